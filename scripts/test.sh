@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# test.sh -- sets up, builds with AddressSanitizer and UBSan, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTARVOSK_SANITIZE=ON -DTARVOSK_TESTS=ON
+cmake --build build-test -j"$(nproc)"
+cd build-test
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,24 @@
+// background.h -- the screen under a dialog window, kept in a file, and dragging windows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "dialogs/messagedialog.h"
+
+struct SavedBackground {
+  uint16_t size;       // bytes of the saved block
+  uint8_t* block;      // held only while keptInMemory
+  bool keptInMemory;   // the file could not be created
+};
+
+// File names under gameDir + "TEMPORY\".
+extern const std::string MessageDialogBackgroundFile;  // "FENSTER.TMP"
+extern const std::string DriveDialogBackgroundFile;    // "SFENSTER.TMP"
+extern const std::string FileDialogBackgroundFile;     // "SEARCH.TMP"
+
+void saveWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background);
+void restoreWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background);
+// fileDialogVariant: the cursor is shown while the old outline is gone, as the file dialog does.
+void dragWindowOutline(WindowRect& window, const std::string& fileName, SavedBackground& background,
+                       bool fileDialogVariant);

@@ -1,0 +1,29 @@
+// filedialog.h -- choosing a file on any drive and directory with the mouse.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "dialogs/background.h"
+
+struct FileDialog {
+  WindowRect window;
+  std::string currentDir;
+  std::array<std::string, 65> directories;  // 1..64
+  std::array<std::string, 54> files;        // 1..53
+  int directoryTop;                         // 1..60
+  int fileTop;                              // 1..49
+  std::string selection;
+  SavedBackground background;
+};
+extern FileDialog fileDialog;
+
+std::string chooseFile();
+void readDirectoryListing();
+void drawFileDialog();
+void drawFileRows();
+void drawDirectoryRows();
+void drawSelectionField();
+void drawPathLine();
+void enterDirectory(const std::string& name);
+void stepDrive(bool next);

@@ -1,0 +1,6 @@
+// maprewrite.h -- opening one square of the working copy of the map.
+#pragma once
+
+#include <cstdint>
+
+void openMapSquare(uint8_t row, uint8_t column);

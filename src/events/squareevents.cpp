@@ -1,0 +1,6 @@
+// squareevents.cpp -- pending.
+#include "events/squareevents.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+void runSquareEvents() {}

@@ -1,0 +1,4 @@
+// squareevents.h -- story texts, the ceiling trap, the gates and the winning square.
+#pragma once
+
+void runSquareEvents();

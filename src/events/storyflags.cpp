@@ -1,0 +1,7 @@
+// storyflags.cpp -- pending.
+#include "events/storyflags.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+StoryFlags storyFlags{};
+void resetStoryFlags() {}

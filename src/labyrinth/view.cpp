@@ -1,0 +1,8 @@
+// view.cpp -- pending.
+#include "labyrinth/view.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+std::string viewTileName() { return {}; }
+void drawView() {}
+void redrawLabyrinth() {}

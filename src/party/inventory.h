@@ -1,0 +1,15 @@
+// inventory.h -- moving items between the mouse cursor, hands, backpacks and equipment.
+#pragma once
+
+#include <cstdint>
+
+void setCursorItem(uint8_t item);
+void handleHandClick(int number, int hand);
+void scanBackpackClicks();
+void scanEquipmentClicks();
+void handleBackpackClick(int number, int row, int column);
+void handleEquipmentClick(int number, int slot);
+bool fitsEquipmentSlot(uint8_t item, int slot);
+void updateProtection(int number);
+void drawInventoryCell(int row, int column);
+void drawInventoryItems(int number);

@@ -1,0 +1,35 @@
+// backend.h -- what a backend (real window or headless) supplies to the platform core.
+// Only the platform's own files include this.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Display: opened by openGraphics once the driver file checked out.
+bool backendOpenDisplay();
+void backendCloseDisplay();
+// Takes host events: keys go to keyboardPush*, the mouse to mouseSetState.
+// Called at every keyboard test and mouse poll; a backend may yield the CPU here when
+// nothing happened.
+void backendPoll();
+// Shows the newest frame, then waits.
+void backendWait(uint32_t milliseconds);
+uint32_t backendClock();
+void backendSpeakerOn(uint16_t frequency);
+void backendSpeakerOff();
+// The terminal: UTF-8 text as the player sees it.
+void backendConsoleWrite(const std::string& utf8);
+void backendConsoleClear();
+[[noreturn]] void backendExit(int code);
+// Seed for randomize(): the time of day in hundredths of seconds.
+uint32_t backendTimeOfDaySeed();
+// Initial current directory, as a host path.
+std::string backendStartDirectory();
+
+// Core entry points for the backends.
+void keyboardPush(uint8_t code);          // drops the key and beeps when the buffer is full
+void keyboardPushExtended(uint8_t scan);  // 0 then the scan code, as one buffer entry
+void keyboardClear();
+void mouseSetState(int x, int y, uint16_t buttons);
+// Restores every core state to its start-up value (the headless harness between runs).
+void platformReset(uint32_t heapSize);

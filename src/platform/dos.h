@@ -1,0 +1,70 @@
+// dos.h -- drives, directories and files as a DOS program sees them, over the host file system.
+//
+// The host file system is drive C:, its root the host's root directory. Paths use
+// backslashes, names match without regard to case, and host names that are no valid 8.3
+// names appear under a short alias (NAME~1.EXT) that resolves back to them. No other
+// drive letter exists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Current directory of the current drive: "C:\PATH\SUB", or "C:\" at the root.
+std::string currentDirectory();
+// A path, or a drive "X:". Returns false when it cannot be entered.
+bool changeDirectory(const std::string& path);
+
+constexpr uint8_t AttrReadOnly = 0x01;
+constexpr uint8_t AttrHidden = 0x02;
+constexpr uint8_t AttrSystem = 0x04;
+constexpr uint8_t AttrDirectory = 0x10;
+constexpr uint8_t AttrArchive = 0x20;
+
+struct FindState {
+  std::vector<std::string> names;  // matching names, in the directory's order
+  std::size_t next = 0;
+};
+// Pattern is a DOS pattern ("PIC\*.LAB", "*.*"). The archive attribute finds ordinary
+// files only; the directory attribute finds directories as well.
+bool findFirst(const std::string& pattern, uint8_t attributes, FindState& state, std::string& name);
+bool findNext(FindState& state, std::string& name);
+// Attribute bits of a file or directory; -1 when it does not exist.
+int fileAttributes(const std::string& path);
+
+// Text files with the game's line rules: a line ends at CR, an LF right after it belongs
+// to the line end, a lone LF is a character, code 26 ends the file, a line keeps 255
+// characters and skips the rest, every written line ends with CR LF.
+struct TextFile {
+  int fd = -1;
+  std::string hostPath;
+  std::string dosPath;
+  bool writing = false;
+  std::vector<uint8_t> buffer;
+  std::size_t position = 0;
+  std::size_t filled = 0;
+  bool hostEnd = false;
+};
+bool textOpenRead(TextFile& file, const std::string& path);  // false: not found or not readable
+bool textCreate(TextFile& file, const std::string& path);    // false: cannot be created
+std::string textReadLine(TextFile& file);                    // empty past the end
+bool textEof(TextFile& file);
+void textWriteLine(TextFile& file, const std::string& line);
+void textClose(TextFile& file);
+
+// Untyped files of 1-byte records, read and written in blocks of up to 65535 bytes.
+struct BlockFile {
+  int fd = -1;
+  std::string hostPath;
+  std::string dosPath;
+};
+bool blockOpen(BlockFile& file, const std::string& path);
+bool blockCreate(BlockFile& file, const std::string& path);
+uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count);  // bytes really read
+void blockWrite(BlockFile& file, const uint8_t* data, uint32_t count);
+void blockClose(BlockFile& file);
+
+// Host path a DOS path resolves to ("" when a directory on the way is missing).
+std::string hostPathOf(const std::string& dosPath);
+// DOS path of a host path ("C:\..." with aliases where needed).
+std::string dosPathOf(const std::string& hostPath);

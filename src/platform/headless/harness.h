@@ -1,0 +1,66 @@
+// harness.h -- the headless backend's test controls: scripted input, virtual clock,
+// recorded tones, console text, framebuffer snapshots and the caught program end.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// One scripted input, due `after` virtual milliseconds after the previous one was due.
+// Keys go into the keyboard buffer when due; mouse changes are handed out one per mouse
+// poll, so the game sees every position and button state of the script.
+struct ScriptEvent {
+  enum Kind { Key, ExtendedKey, MouseMove, MouseButtons, CloseWindow };
+  uint32_t after;
+  Kind kind;
+  int a = 0;  // key code, scan code, x, button bits
+  int b = 0;  // y
+};
+
+// Shorthands for readable scripts.
+ScriptEvent key(uint8_t code, uint32_t after = 20);
+ScriptEvent extendedKey(uint8_t scan, uint32_t after = 20);
+ScriptEvent moveMouse(int x, int y, uint32_t after = 20);
+ScriptEvent buttons(int bits, uint32_t after = 20);
+// Move there, press the left (or given) button, release.
+std::vector<ScriptEvent> click(int x, int y, int bits = 1, uint32_t after = 20);
+
+struct Tone {
+  uint32_t frequency;
+  uint32_t start;     // virtual milliseconds
+  uint32_t duration;  // virtual milliseconds
+};
+
+struct HarnessSetup {
+  std::string gameDirectory;        // host directory the program starts in
+  uint32_t heapSize = 560000;       // bytes of the simulated heap
+  uint32_t randomSeed = 12345;      // what randomize() seeds with
+  bool displayAvailable = true;     // false: opening graphics fails
+  std::vector<ScriptEvent> script;
+  uint32_t idleLimit = 60000;       // virtual ms past the last event before the run fails
+};
+
+struct RunResult {
+  bool ended = false;            // the program ended through endProgram or a run-time error
+  int exitCode = -1;
+  bool scriptExhausted = false;  // the game kept waiting after the script ran out
+  std::string console;           // everything written to the text console (code page 437)
+  std::vector<Tone> tones;
+  uint32_t clock = 0;
+};
+
+// Resets the whole platform to its start-up state with this setup.
+void harnessStart(const HarnessSetup& setup);
+// Runs body (runGame, or any routine) until it returns or the program ends.
+RunResult harnessRun(const std::function<void()>& body);
+// Adds events to the script while a run is paused between harnessRun calls.
+void harnessAppendScript(const std::vector<ScriptEvent>& events);
+
+// The state of the platform right now.
+const std::vector<Tone>& harnessTones();
+const std::string& harnessConsole();
+uint32_t harnessClock();
+bool harnessGraphicsOpen();
+// The framebuffer through the DAC as an 8-bit RGB PNG.
+void harnessWritePng(const std::string& hostPath);

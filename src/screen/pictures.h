@@ -1,0 +1,16 @@
+// pictures.h -- POF (text rows of colour codes) and TIS (screen block) pictures from PIC.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// PictureMode: 0 ordinary drawing, 2 the cursor picture itself.
+constexpr uint8_t PictureNormal = 0;
+constexpr uint8_t PictureCursor = 2;
+
+constexpr uint8_t TransparentColour = 254;
+
+// The name with its default extension when it carries none (fourth-last character not '.').
+std::string pictureFileName(const std::string& name, const std::string& defaultExtension);
+void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode);
+void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& name);

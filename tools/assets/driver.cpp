@@ -1,0 +1,4 @@
+// driver.cpp -- pending.
+#include "generators.h"
+
+void writeDriver(const AssetPaths&) {}

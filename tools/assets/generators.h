@@ -1,0 +1,17 @@
+// generators.h -- the parts of the game data, each written into the game directory.
+#pragma once
+
+#include <string>
+
+struct AssetPaths {
+  std::string gameDir;      // build/game: GRAPH/, PIC/, TEMPORY/
+  std::string sheetDir;     // contact sheets for review
+  std::string dataDir;      // tools/data: map source and pixel grids
+};
+
+void writePalette(const AssetPaths& paths);
+void writeDriver(const AssetPaths& paths);
+void writeMap(const AssetPaths& paths);
+void writeViewTiles(const AssetPaths& paths);
+void writePictures(const AssetPaths& paths);   // title, char, portraits, invman
+void writeItemIcons(const AssetPaths& paths);  // 000..110

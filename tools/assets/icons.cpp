@@ -1,0 +1,4 @@
+// icons.cpp -- pending.
+#include "generators.h"
+
+void writeItemIcons(const AssetPaths&) {}

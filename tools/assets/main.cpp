@@ -1,0 +1,22 @@
+// main.cpp -- the asset tool: tarvosk_assets <game dir> <contact sheet dir> <data dir>.
+#include <cstdio>
+#include <filesystem>
+
+#include "generators.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: tarvosk_assets <game dir> <contact sheet dir> <data dir>\n");
+    return 2;
+  }
+  AssetPaths paths{argv[1], argv[2], argv[3]};
+  for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(paths.gameDir + "/" + sub);
+  std::filesystem::create_directories(paths.sheetDir);
+  writePalette(paths);
+  writeDriver(paths);
+  writeMap(paths);
+  writeViewTiles(paths);
+  writePictures(paths);
+  writeItemIcons(paths);
+  return 0;
+}

@@ -1,0 +1,4 @@
+// map.cpp -- pending.
+#include "generators.h"
+
+void writeMap(const AssetPaths&) {}

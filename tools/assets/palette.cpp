@@ -1,0 +1,4 @@
+// palette.cpp -- pending.
+#include "generators.h"
+
+void writePalette(const AssetPaths&) {}

@@ -1,0 +1,4 @@
+// pictures.cpp -- pending.
+#include "generators.h"
+
+void writePictures(const AssetPaths&) {}

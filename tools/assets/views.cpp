@@ -1,0 +1,4 @@
+// views.cpp -- pending.
+#include "generators.h"
+
+void writeViewTiles(const AssetPaths&) {}
