@@ -11,8 +11,8 @@ std::vector<ScriptEvent> click(int x, int y, int bits, uint32_t after) { return 
 void harnessStart(const HarnessSetup& setup) {}
 RunResult harnessRun(const std::function<void()>& body) { return {}; }
 void harnessAppendScript(const std::vector<ScriptEvent>& events) {}
-const std::vector<Tone>& harnessTones() { return {}; }
-const std::string& harnessConsole() { return {}; }
+const std::vector<Tone>& harnessTones() { static std::vector<Tone> t; return t; }
+const std::string& harnessConsole() { static std::string s; return s; }
 uint32_t harnessClock() { return {}; }
 bool harnessGraphicsOpen() { return {}; }
 void harnessWritePng(const std::string& hostPath) {}
