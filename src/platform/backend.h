@@ -31,5 +31,7 @@ void keyboardPush(uint8_t code);          // drops the key and beeps when the bu
 void keyboardPushExtended(uint8_t scan);  // 0 then the scan code, as one buffer entry
 void keyboardClear();
 void mouseSetState(int x, int y, uint16_t buttons);
+// The host wants the program to end; safe to call from a signal handler.
+void requestQuit();
 // Restores every core state to its start-up value (the headless harness between runs).
 void platformReset(uint32_t heapSize);

@@ -8,3 +8,4 @@ void keyboardPushExtended(uint8_t scan) {}
 void keyboardClear() {}
 void mouseSetState(int x, int y, uint16_t buttons) {}
 void platformReset(uint32_t heapSize) {}
+void requestQuit() {}

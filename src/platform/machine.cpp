@@ -22,3 +22,4 @@ void consoleWrite(const std::string& text) {}
 void consoleLineEnd() {}
 [[noreturn]] void endProgram(int code) { for (;;) {} }
 [[noreturn]] void runtimeError(int code, const std::string& what, const std::string& path, int hostErrno) { for (;;) {} }
+void setQuitHandler(void (*handler)()) {}

@@ -40,6 +40,10 @@ void consoleClear();
 void consoleWrite(const std::string& text);
 void consoleLineEnd();
 
+// The host asked the program to end (window closed, SIGINT, SIGTERM): at the next poll,
+// key test or wait the platform runs this handler once; without one it ends with code 0.
+void setQuitHandler(void (*handler)());
+
 // Program end and run-time errors. Neither returns.
 [[noreturn]] void endProgram(int code);
 // A failure the game does not test for: a run-time error line naming the file and the
