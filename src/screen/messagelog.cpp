@@ -1,11 +1,66 @@
-// messagelog.cpp -- pending.
+// messagelog.cpp -- the six-line message log at the bottom of the screen and its sounds.
 #include "screen/messagelog.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "platform/graphics.h"
+#include "screen/cursor.h"
+#include "screen/text.h"
+#include "screen/video.h"
 
 std::array<std::string, 6> messageLog{};
-const std::string LogSeparator = {};
-void appendMessage(const std::string& text) {}
-std::string newestMessage() { return {}; }
-void clearMessageLog() {}
-void waitForKeyPrompt() {}
+const std::string LogSeparator(1, '\xFF');
+
+namespace {
+
+constexpr std::size_t LineLength = 51;
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The sound of a message, judged on the line as stored; the first rule that applies wins.
+void playMessageSound(const std::string& line) {
+  if (!line.empty() && static_cast<uint8_t>(line.front()) == 255) {
+    playTone(300, 20);
+  } else if (!line.empty() && line.back() == ' ') {
+    playTone(10000, 40);
+    playTone(5000, 30);
+  } else if (endsWith(line, "Schaden.")) {
+    playTone(600, 80);
+  } else if (line != "Bewegt.") {
+    playTone(100, 10);
+  }
+}
+
+}  // namespace
+
+void appendMessage(const std::string& text) {
+  hideCursor();
+  setColour(96);
+  setFill(48);
+  drawBar3d(121, 388, 538, 479);
+  for (std::size_t k = 0; k + 1 < messageLog.size(); ++k) messageLog[k] = messageLog[k + 1];
+  messageLog[5] = text.substr(0, LineLength);
+  for (int k = 1; k <= 6; ++k) drawText(127, static_cast<int16_t>(378 + 14 * k), messageLog[k - 1]);
+  playMessageSound(messageLog[5]);
+  showCursor();
+}
+
+std::string newestMessage() { return messageLog[5]; }
+
+void clearMessageLog() {
+  for (std::string& line : messageLog) line.clear();
+}
+
+void waitForKeyPrompt() {
+  appendMessage("[Taste]");
+  for (;;) {
+    cursorCommand(CursorPoll);
+    if (mouseState.mouseButtons != 0 || keyPressed()) break;
+  }
+  if (keyPressed()) {
+    // An extended key goes with both of its codes.
+    if (readKey() == 0) readKey();
+  }
+  // The prompt stays on the screen; the next message scrolls it up as an empty line.
+  messageLog[5].clear();
+}

@@ -1,8 +1,72 @@
-// pictures.cpp -- pending.
+// pictures.cpp -- drawing POF and TIS pictures, read from their files at every draw.
 #include "screen/pictures.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <cstring>
 
-std::string pictureFileName(const std::string& name, const std::string& defaultExtension) { return {}; }
-void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode) {}
-void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& name) {}
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "shell/game.h"
+
+namespace {
+
+[[noreturn]] void pictureNotFound(const std::string& name, const std::string& extension) {
+  closeGraphics();
+  // The message names the picture as the caller did, with the format's extension after it.
+  consoleWrite("Grafikdatei "_cp + gameDir + "PIC\\" + name + extension + " nicht gefunden.\a"_cp);
+  consoleLineEnd();
+  endProgram(0);
+}
+
+}  // namespace
+
+std::string pictureFileName(const std::string& name, const std::string& defaultExtension) {
+  if (name.size() >= 4 && name[name.size() - 4] == '.') return name;
+  return name + defaultExtension;
+}
+
+void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode) {
+  if (mode != PictureCursor) hideCursor();
+  // Kept on purpose: every POF draw paints the top-left screen pixel with the fill colour.
+  drawBar(0, 0, 0, 0);
+  TextFile file;
+  if (!textOpenRead(file, gameDir + "PIC\\" + pictureFileName(name, ".POF"))) pictureNotFound(name, ".POF");
+  int row = y;
+  for (;;) {
+    std::string line = textReadLine(file);
+    for (std::size_t k = 1; k <= line.size(); ++k) {
+      int px = x + static_cast<int>(k) - 1;
+      auto c = static_cast<uint8_t>(line[k - 1]);
+      // Column 0 and row 0 of the screen are never set by a POF picture.
+      if (px != 0 && row != 0 && c != TransparentColour && px > 0 && px < ScreenWidth && row > 0 &&
+          row < ScreenHeight)
+        putPixel(static_cast<int16_t>(px), static_cast<int16_t>(row), c);
+    }
+    if (textEof(file)) break;
+    ++row;
+  }
+  textClose(file);
+  if (mode != PictureCursor) showCursor();
+}
+
+void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& name) {
+  hideCursor();
+  BlockFile file;
+  if (!blockOpen(file, gameDir + "PIC\\" + pictureFileName(name, ".TIS"))) pictureNotFound(name, ".TIS");
+  // The read is sized by the caller's rectangle; the block is drawn by its own header.
+  uint32_t size = imageSize(x1, y1, x2, y2);
+  uint8_t* block = size > 0 ? heapTake(size) : nullptr;
+  if (block != nullptr) {
+    // A short file leaves the rest of the block black.
+    std::memset(block, 0, size);
+    blockRead(file, block, size);
+  }
+  blockClose(file);
+  if (block != nullptr) {
+    putImage(x1, y1, block, size);
+    heapGive(block, size);
+  }
+  showCursor();
+}

@@ -1,9 +1,71 @@
-// text.cpp -- pending.
+// text.cpp -- text that stops at the right screen edge, framed button labels and their clicks.
 #include "screen/text.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "screen/cursor.h"
 
-void drawText(int16_t x, int16_t y, const std::string& text) {}
-void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label, bool pressed) {}
-bool buttonClicked(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label) { return {}; }
-void ringBell() {}
+namespace {
+
+struct LabelOffset {
+  const char* label;
+  int16_t dx, dy;
+};
+
+// The dialogs' 101-pixel buttons centre these labels; every other label starts 4 pixels in.
+constexpr LabelOffset CentredLabels[] = {
+    {"OK", 41, 3}, {"Ja", 41, 3}, {"Nein", 35, 3}, {"Suche", 30, 3}, {"Abbrechen", 15, 3},
+};
+
+bool mouseInside(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  int x = mouseState.mouseX;
+  int y = mouseState.mouseY;
+  return x1 <= x && x <= x2 && y1 <= y && y <= y2;
+}
+
+}  // namespace
+
+void drawText(int16_t x, int16_t y, const std::string& text) {
+  moveTo(x, y);
+  for (char c : text) {
+    // A character left out does not advance, so everything after it is left out too.
+    if (textX() + 8 > 639) break;
+    outText(std::string(1, c));
+  }
+}
+
+void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label, bool pressed) {
+  hideCursor();
+  setColour(pressed ? 80 : 96);
+  drawRectangle(x1, y1, x2, y2);
+  setFill(pressed ? 40 : 56);
+  drawBar(static_cast<int16_t>(x1 + 1), static_cast<int16_t>(y1 + 1), static_cast<int16_t>(x2 - 1),
+          static_cast<int16_t>(y2 - 1));
+  int16_t dx = 4;
+  int16_t dy = 2;
+  for (const LabelOffset& offset : CentredLabels) {
+    if (label == offset.label) {
+      dx = offset.dx;
+      dy = offset.dy;
+    }
+  }
+  drawText(static_cast<int16_t>(x1 + dx), static_cast<int16_t>(y1 + dy), label);
+  showCursor();
+}
+
+bool buttonClicked(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label) {
+  if (!mouseInside(x1, y1, x2, y2) || mouseState.mouseButtons == 0) return false;
+  cursorCommand(CursorPoll);
+  drawButtonFace(x1, y1, x2, y2, label, true);
+  for (;;) {
+    cursorCommand(CursorPoll);
+    // A key ends the wait but stays in the buffer for whoever reads the keyboard next.
+    if (mouseState.mouseButtons == 0 || !mouseInside(x1, y1, x2, y2) || keyPressed()) break;
+  }
+  drawButtonFace(x1, y1, x2, y2, label, false);
+  bool result = mouseInside(x1, y1, x2, y2);
+  cursorCommand(CursorPoll);
+  return result;
+}
+
+void ringBell() { consoleWrite(std::string(1, '\a')); }
