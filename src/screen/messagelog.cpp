@@ -2,6 +2,7 @@
 #include "screen/messagelog.h"
 
 #include "platform/graphics.h"
+#include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
 #include "screen/video.h"
