@@ -1,0 +1,41 @@
+// fuzz_game_dir.h -- a game directory in which a fuzz input becomes a picture file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/headless/harness.h"
+#include "screen/cursor.h"
+#include "shell/game.h"
+
+inline std::filesystem::path fuzzGameDir() {
+  static std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("tarvosk-fuzz-" + std::to_string(::getpid()));
+    for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(d / sub);
+    std::ofstream(d / "GRAPH" / "VGAVESA.DRV", std::ios::binary) << "TARVOSK-VGAVESA 640x480x256\r\n";
+    std::ofstream(d / "PIC" / "000.POF", std::ios::binary) << "\x0F\x0F\r\n\x0F\x0F\r\n";
+    return d;
+  }();
+  return dir;
+}
+
+// Writes the input as PIC/<name>, resets the platform and opens the graphics mode.
+inline void prepareFuzzRun(const std::string& name, const uint8_t* data, std::size_t size) {
+  std::filesystem::path dir = fuzzGameDir();
+  std::ofstream(dir / "PIC" / name, std::ios::binary).write(reinterpret_cast<const char*>(data),
+                                                          static_cast<std::streamsize>(size));
+  HarnessSetup setup;
+  setup.gameDirectory = dir.string();
+  setup.idleLimit = 100;
+  harnessStart(setup);
+  gameDir = dosPathOf(dir.string()) + "\\";
+  cursorBackgroundSaved = false;
+  cursorItem = "000";
+  harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
+}

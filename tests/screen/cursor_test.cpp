@@ -1,0 +1,134 @@
+// cursor_test.cpp -- the cursor picture, its saved background and the mouse polls.
+#include "screen/cursor.h"
+
+#include "screen_fixture.h"
+
+namespace {
+
+class CursorTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    // A 16 x 16 picture, one more than the saved background holds on either side.
+    std::vector<std::string> rows(16, std::string(16, '\x2A'));
+    writeFile("PIC/big.POF", pofRows(rows));
+  }
+};
+
+TEST_F(CursorTest, SavedRectangleFollowsTheEdgeRule) {
+  struct Case {
+    int x, y;
+    int restoredX2, restoredY2;  // last column and row the hide puts back
+  } cases[] = {
+      {600, 100, 614, 114},  // 15 x 15
+      {624, 100, 639, 114},  // 16 wide at x 624
+      {630, 470, 639, 479},  // cut at the right and bottom edges: 10 x 10
+      {100, 464, 114, 479},  // 16 high at y 464
+  };
+  for (const Case& c : cases) {
+    start({moveMouse(c.x, c.y, 1)});
+    int x = c.x, y = c.y;
+    run([x, y] {
+      fillScreen(3);
+      pollUntilAt(x, y);
+      cursorItem = "big";
+      cursorCommand(CursorRedraw);
+      hideCursor();
+    });
+    int right = std::min(c.x + 15, 639);
+    int bottom = std::min(c.y + 15, 479);
+    EXPECT_EQ(countColour(c.x, c.y, c.restoredX2, c.restoredY2, 3),
+              (c.restoredX2 - c.x + 1) * (c.restoredY2 - c.y + 1))
+        << c.x << "," << c.y;
+    // What lies beyond the saved rectangle stays behind.
+    int leftOver = (right - c.x + 1) * (bottom - c.y + 1) - (c.restoredX2 - c.x + 1) * (c.restoredY2 - c.y + 1);
+    EXPECT_EQ(countColour(c.x, c.y, right, bottom, 0x2A), leftOver) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(CursorTest, ShowAndHideNest) {
+  start({moveMouse(200, 200, 1)});
+  int32_t freeBefore = 0;
+  run([&] {
+    fillScreen(3);
+    pollUntilAt(200, 200);
+    hideCursor();
+    freeBefore = heapTotalFree();
+    showCursor();
+    showCursor();  // saves nothing more, draws the picture again at the same place
+    hideCursor();
+  });
+  EXPECT_EQ(countColour(190, 190, 220, 220, 3), 31 * 31);
+  EXPECT_FALSE(cursorBackgroundSaved);
+  run([&] {
+    putPixel(201, 201, 9);
+    hideCursor();  // nothing held: nothing put back
+  });
+  EXPECT_EQ(pixel(201, 201), 9);
+  run([&] { EXPECT_EQ(heapTotalFree(), freeBefore); });
+}
+
+TEST_F(CursorTest, PollDrawsOnlyWhenTheMouseMoved) {
+  start({moveMouse(300, 300, 1), moveMouse(300, 300, 5), moveMouse(310, 300, 50)});
+  uint32_t versionAfterFirst = 0;
+  uint32_t versionAfterSame = 0;
+  run([&] {
+    fillScreen(3);
+    pollUntilAt(300, 300);
+    versionAfterFirst = screenVersion();
+    while (harnessClock() < 20) cursorCommand(CursorPoll);  // the same place again
+    versionAfterSame = screenVersion();
+  });
+  EXPECT_EQ(versionAfterFirst, versionAfterSame);
+  run([] { pollUntilAt(310, 300); });
+  EXPECT_EQ(pixel(300, 300), 3);  // the old place is put back
+  EXPECT_EQ(pixel(310, 300), 15);
+  EXPECT_EQ(cursorX, 310);
+}
+
+TEST_F(CursorTest, CarriedItemFollowsTheMouseAfterRedraw) {
+  writeFile("PIC/042.POF", pofRows({"\x2B\x2B", "\x2B\x2B"}));
+  start({moveMouse(50, 60, 1)});
+  run([] {
+    fillScreen(3);
+    pollUntilAt(50, 60);
+    cursorItem = "042";
+    cursorCommand(CursorRedraw);
+  });
+  EXPECT_EQ(pixel(50, 60), 0x2B);
+  EXPECT_EQ(pixel(52, 60), 3);
+  run([] {
+    cursorItem = "000";
+    cursorCommand(CursorRedraw);
+  });
+  EXPECT_EQ(pixel(52, 60), 15);
+}
+
+TEST_F(CursorTest, PollWhileHiddenShowsTheCursorAtTheNewPlace) {
+  start({moveMouse(50, 50, 1), moveMouse(80, 90, 10)});
+  run([] {
+    fillScreen(3);
+    pollUntilAt(50, 50);
+    hideCursor();
+    pollUntilAt(80, 90);
+  });
+  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_EQ(pixel(80, 90), 15);
+  EXPECT_EQ(pixel(50, 50), 3);
+}
+
+TEST_F(CursorTest, OtherCodesDoNothingAndHighCodesTakeTheMousePosition) {
+  start({moveMouse(70, 80, 1)});
+  run([] {
+    pollUntilAt(70, 80);
+    hideCursor();
+    uint32_t version = screenVersion();
+    for (int code : {4, 50, 100, 106, 255}) cursorCommand(static_cast<uint8_t>(code));
+    EXPECT_EQ(screenVersion(), version);
+    cursorX = 0;
+    cursorCommand(CursorReleaseBackground);
+    EXPECT_EQ(cursorX, 70);
+  });
+}
+
+}  // namespace

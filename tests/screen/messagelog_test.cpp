@@ -1,0 +1,102 @@
+// messagelog_test.cpp -- scrolling, cutting, the sounds of messages and the key prompt.
+#include "screen/messagelog.h"
+
+#include "screen_fixture.h"
+
+namespace {
+
+class MessageLogTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    clearMessageLog();
+  }
+
+  std::vector<Tone> tonesOf(const std::string& message) {
+    std::size_t before = harnessTones().size();
+    run([&] { appendMessage(message); });
+    return {harnessTones().begin() + static_cast<std::ptrdiff_t>(before), harnessTones().end()};
+  }
+};
+
+TEST_F(MessageLogTest, SeventhMessagePushesTheFirstOut) {
+  run([] {
+    for (int i = 1; i <= 7; ++i) appendMessage("Zeile " + std::to_string(i));
+  });
+  EXPECT_EQ(messageLog[0], "Zeile 2");
+  EXPECT_EQ(messageLog[5], "Zeile 7");
+  EXPECT_EQ(newestMessage(), "Zeile 7");
+}
+
+TEST_F(MessageLogTest, MessagesAreCutAt51Characters) {
+  run([] {
+    appendMessage(std::string(51, 'a'));
+    appendMessage(std::string(60, 'b'));
+  });
+  EXPECT_EQ(messageLog[4], std::string(51, 'a'));
+  EXPECT_EQ(messageLog[5], std::string(51, 'b'));
+}
+
+TEST_F(MessageLogTest, AreaIsRedrawnWithEveryMessage) {
+  run([] {
+    fillScreen(3);
+    appendMessage(std::string(51, '\xDB'));  // a line of full blocks
+  });
+  EXPECT_EQ(pixel(121, 388), 96);  // the frame
+  EXPECT_EQ(pixel(538, 479), 96);
+  EXPECT_EQ(pixel(125, 400), 48);  // the area
+  // Line 6 runs from x 127 to 534 with its top at y 462.
+  EXPECT_EQ(pixel(127, 462), 96);
+  EXPECT_EQ(pixel(534, 469), 96);
+  EXPECT_EQ(pixel(535, 462), 48);
+  EXPECT_EQ(pixel(127, 461), 48);
+}
+
+TEST_F(MessageLogTest, SoundDependsOnTheStoredLine) {
+  struct Case {
+    const char* what;
+    std::string message;
+    std::vector<std::pair<uint32_t, uint32_t>> tones;  // frequency, duration
+  } cases[] = {
+      {"separator", LogSeparator, {{300, 20}}},
+      {"a trailing blank chimes", "Ihr schafft es dir Tuer zu knacken. ", {{10000, 40}, {5000, 30}}},
+      {"a blank as 51st character chimes", std::string(50, 'x') + " rest", {{10000, 40}, {5000, 30}}},
+      {"damage", "Tisi nimmt 12 Schaden.", {{600, 80}}},
+      {"damage on its own", "Schaden.", {{600, 80}}},
+      {"anything else clicks", "Spiel geladen", {{100, 10}}},
+      {"an empty message clicks", "", {{100, 10}}},
+      {"moving is silent", "Bewegt.", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Tone> tones = tonesOf(c.message);
+    ASSERT_EQ(tones.size(), c.tones.size()) << c.what;
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+      EXPECT_EQ(tones[i].frequency, c.tones[i].first) << c.what;
+      EXPECT_EQ(tones[i].duration, c.tones[i].second) << c.what;
+    }
+  }
+}
+
+TEST_F(MessageLogTest, PromptEndsOnAKeyAndSwallowsBothCodesOfAnArrow) {
+  start({extendedKey(72, 50), moveMouse(10, 10, 500)});
+  run([] {
+    appendMessage("Bewegt.");
+    waitForKeyPrompt();
+    EXPECT_FALSE(keyPressed());
+  });
+  EXPECT_EQ(messageLog[4], "[Taste]");
+  EXPECT_EQ(newestMessage(), "");
+}
+
+TEST_F(MessageLogTest, PromptEndsAtOnceOnAHeldButton) {
+  start({buttons(2, 1), moveMouse(10, 10, 500)});
+  RunResult r = run([] {
+    while (mouseState.mouseButtons == 0) cursorCommand(CursorPoll);
+    waitForKeyPrompt();  // the button still held from before ends it
+  });
+  EXPECT_FALSE(r.scriptExhausted);
+  EXPECT_EQ(mouseState.mouseButtons, 2);
+  EXPECT_EQ(newestMessage(), "");
+}
+
+}  // namespace

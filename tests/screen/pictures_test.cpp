@@ -1,0 +1,159 @@
+// pictures_test.cpp -- POF and TIS pictures: names, placement, transparency, edges and bad files.
+#include "screen/pictures.h"
+
+#include "platform/cp437.h"
+#include "screen_fixture.h"
+
+namespace {
+
+using PictureTest = ScreenTest;
+
+TEST(PictureFileName, DefaultExtensionOnlyWithoutOwnExtension) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    const char* expected;
+  } cases[] = {
+      {"000", ".POF", "000.POF"},       {"title", ".TIS", "title.TIS"},
+      {"2L1R1.TI2", ".TIS", "2L1R1.TI2"}, {".TI1", ".TIS", ".TI1"},
+      {"ab", ".TIS", "ab.TIS"},         {"a.b", ".POF", "a.b.POF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pictureFileName(c.name, c.extension), c.expected) << c.name;
+}
+
+TEST_F(PictureTest, PofRowRunsOffTheRightEdge) {
+  writeFile("PIC/row.POF", pofRows({std::string(10, '\x21')}));
+  run([] {
+    fillScreen(3);
+    drawPofPicture(635, 100, "row", PictureNormal);
+  });
+  EXPECT_EQ(countColour(630, 100, 639, 100, 0x21), 5);
+  EXPECT_EQ(pixel(634, 100), 3);
+}
+
+TEST_F(PictureTest, PofNeverSetsColumnZeroOrRowZeroButPaintsTheCorner) {
+  writeFile("PIC/sq.POF", pofRows({"\x21\x21", "\x21\x21"}));
+  run([] {
+    fillScreen(3);
+    setFill(7);
+    drawPofPicture(0, 0, "sq", PictureNormal);
+  });
+  EXPECT_EQ(pixel(0, 0), 7);  // the fill colour, from the corner bar
+  EXPECT_EQ(pixel(1, 0), 3);
+  EXPECT_EQ(pixel(0, 1), 3);
+  EXPECT_EQ(pixel(1, 1), 0x21);
+}
+
+TEST_F(PictureTest, TransparentPixelsKeepTheScreen) {
+  writeFile("PIC/holes.POF", pofRows({"\xFE\x21\xFE", std::string(3, '\xFE')}));
+  run([] {
+    fillScreen(3);
+    setFill(3);
+    drawPofPicture(10, 10, "holes", PictureNormal);
+  });
+  EXPECT_EQ(countColour(0, 0, 639, 479, 3), 640 * 480 - 1);
+  EXPECT_EQ(pixel(11, 10), 0x21);
+}
+
+TEST_F(PictureTest, PofLineRulesGiveDefinedPictures) {
+  struct Case {
+    const char* what;
+    std::string file;
+    int pixelsOfColour;  // colour 0x21 set in the rows 50..55 from x 100
+  } cases[] = {
+      {"empty file", "", 0},
+      {"code 26 ends the picture", "\x21\x21\x1A\x21\r\n\x21\x21\r\n", 2},
+      {"a long line keeps 255 pixels", std::string(300, '\x21') + "\r\n", 255},
+      {"a lone line feed is a pixel of colour 10", "\x21\n\x21\r\n", 2},
+      {"a last line without line end", "\x21\r\n\x21", 2},
+  };
+  for (const Case& c : cases) {
+    writeFile("PIC/case.POF", c.file);
+    RunResult r = run([] {
+      fillScreen(3);
+      drawPofPicture(100, 50, "case", PictureNormal);
+    });
+    EXPECT_FALSE(r.ended) << c.what;
+    EXPECT_EQ(countColour(100, 50, 639, 55, 0x21), c.pixelsOfColour) << c.what;
+  }
+}
+
+TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
+  std::filesystem::create_directories(dir / "PIC" / "adir.POF");
+  struct Case {
+    const char* name;
+    bool pof;
+    const char* tail;
+  } cases[] = {
+      {"nope", true, "PIC\\nope.POF nicht gefunden.\a\n"},
+      {"x.TI1", true, "PIC\\x.TI1.POF nicht gefunden.\a\n"},
+      {"adir", true, "PIC\\adir.POF nicht gefunden.\a\n"},
+      {"gone", false, "PIC\\gone.TIS nicht gefunden.\a\n"},
+  };
+  for (const Case& c : cases) {
+    start({});
+    std::string name = c.name;
+    bool pof = c.pof;
+    RunResult r = run([&] {
+      if (pof)
+        drawPofPicture(10, 10, name, PictureNormal);
+      else
+        drawTisPicture(10, 10, 20, 20, name);
+    });
+    EXPECT_TRUE(r.ended) << c.name;
+    EXPECT_EQ(r.exitCode, 0) << c.name;
+    EXPECT_FALSE(harnessGraphicsOpen()) << c.name;
+    EXPECT_EQ(r.console, "Grafikdatei "_cp + gameDir + c.tail) << c.name;
+  }
+}
+
+TEST_F(PictureTest, TisBlockIsDrawnByItsHeaderAndCutAtTheEdges) {
+  writeFile("PIC/wide.TIS", tisBlock(640, 2, 0x22));
+  writeFile("PIC/box.TIS", tisBlock(4, 4, 0x23));
+  run([] {
+    fillScreen(3);
+    drawTisPicture(1, 10, 640, 11, "wide");    // its right edge passes 639: nothing
+    drawTisPicture(0, 20, 639, 21, "wide");    // fits exactly
+    drawTisPicture(100, 478, 103, 481, "box");  // rows below 479 are cut
+    drawTisPicture(200, 100, 230, 130, "box");  // a larger read: the header decides the size
+  });
+  EXPECT_EQ(countColour(0, 10, 639, 11, 0x22), 0);
+  EXPECT_EQ(countColour(0, 20, 639, 21, 0x22), 1280);
+  EXPECT_EQ(countColour(100, 478, 103, 479, 0x23), 8);
+  EXPECT_EQ(countColour(200, 100, 230, 130, 0x23), 16);
+}
+
+TEST_F(PictureTest, BrokenTisFilesDrawOnlyWhatTheyHold) {
+  std::string shortFile = tisBlock(4, 4, 0x23).substr(0, 4 + 8);  // two of four rows
+  std::string lying = tisBlock(2, 2, 0x23);
+  lying[0] = static_cast<char>(0xFF);  // claims 256 x 2 pixels
+  lying[1] = 0;
+  writeFile("PIC/short.TIS", shortFile);
+  writeFile("PIC/lying.TIS", lying);
+  RunResult r = run([] {
+    fillScreen(3);
+    drawTisPicture(10, 10, 13, 13, "short");
+    drawTisPicture(10, 100, 11, 101, "lying");
+  });
+  EXPECT_FALSE(r.ended);
+  EXPECT_EQ(countColour(10, 10, 13, 11, 0x23), 8);
+  EXPECT_EQ(countColour(10, 12, 13, 13, 0), 8);  // the unread rest of the block is black
+  EXPECT_LE(countColour(0, 100, 639, 101, 0x23), 4);
+}
+
+TEST_F(PictureTest, DrawingLeavesTheHeapAsItWas) {
+  writeFile("PIC/box.TIS", tisBlock(4, 4, 0x23));
+  writeFile("PIC/dot.POF", pofRows({"\x21"}));
+  int32_t before = 0;
+  int32_t after = 0;
+  run([&] {
+    showCursor();
+    before = heapTotalFree();
+    drawTisPicture(10, 10, 13, 13, "box");
+    drawPofPicture(50, 50, "dot", PictureNormal);
+    after = heapTotalFree();
+  });
+  EXPECT_EQ(before, after);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// screen_fixture.h -- a small game directory with the graphics mode on, for the screen tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/headless/harness.h"
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "shell/game.h"
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir;
+
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("tarvosk-screen-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
+    writeFile("GRAPH/VGAVESA.DRV", "TARVOSK-VGAVESA 640x480x256\r\ntest driver\r\n");
+    // A plain 3 x 3 cursor of colour 15.
+    writeFile("PIC/000.POF", pofRows({"\x0F\x0F\x0F", "\x0F\x0F\x0F", "\x0F\x0F\x0F"}));
+    start({});
+  }
+
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // Resets the platform with this script and switches the graphics mode on.
+  void start(const std::vector<ScriptEvent>& script, uint32_t heapSize = 560000) {
+    HarnessSetup setup;
+    setup.gameDirectory = dir.string();
+    setup.heapSize = heapSize;
+    setup.script = script;
+    setup.idleLimit = 5000;
+    harnessStart(setup);
+    gameDir = dosPathOf(dir.string()) + "\\";
+    mouseState = {};
+    cursorItem = "000";
+    cursorX = 0;
+    cursorY = 0;
+    cursorBackgroundSaved = false;
+    RunResult r = harnessRun([] { ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0); });
+    ASSERT_FALSE(r.ended);
+  }
+
+  RunResult run(const std::function<void()>& body) { return harnessRun(body); }
+
+  void writeFile(const std::string& relative, const std::string& bytes) {
+    std::ofstream out(dir / relative, std::ios::binary);
+    out << bytes;
+  }
+
+  static std::string pofRows(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows) text += row + "\r\n";
+    return text;
+  }
+
+  static std::string tisBlock(int width, int height, uint8_t colour) {
+    std::string bytes;
+    auto u16 = [&](int v) {
+      bytes += static_cast<char>(v & 0xFF);
+      bytes += static_cast<char>((v >> 8) & 0xFF);
+    };
+    u16(width - 1);
+    u16(height - 1);
+    bytes += std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour));
+    bytes += std::string(2, '\0');
+    return bytes;
+  }
+
+  // Polls until the scripted mouse has arrived there.
+  static void pollUntilAt(int x, int y) {
+    while (mouseState.mouseX != x || mouseState.mouseY != y) cursorCommand(CursorPoll);
+  }
+
+  static uint8_t pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }
+
+  static int countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += pixel(x, y) == colour;
+    return n;
+  }
+
+  static void fillScreen(uint8_t colour) {
+    setFill(colour);
+    drawBar(0, 0, 639, 479);
+  }
+};

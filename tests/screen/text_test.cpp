@@ -1,0 +1,115 @@
+// text_test.cpp -- text at the right edge, button faces and the click test of a button.
+#include "screen/text.h"
+
+#include "screen_fixture.h"
+
+namespace {
+
+using TextTest = ScreenTest;
+
+TEST_F(TextTest, TextStopsBeforeTheRightEdge) {
+  struct Case {
+    int x;
+    std::size_t length;
+    int endX;  // text position after drawing
+  } cases[] = {
+      {500, 20, 636},  // 17 of 20 characters, the last one from x 628
+      {631, 3, 639},   // one character fits, from 631 to 638
+      {632, 3, 632},   // none fits
+      {0, 5, 40},
+  };
+  for (const Case& c : cases) {
+    int16_t endX = 0;
+    int x = c.x;
+    std::size_t length = c.length;
+    run([&] {
+      fillScreen(3);
+      setColour(96);
+      drawText(static_cast<int16_t>(x), 10, std::string(length, '\xDB'));  // full blocks
+      endX = textX();
+    });
+    EXPECT_EQ(endX, c.endX) << c.x;
+    EXPECT_EQ(pixel(639, 12), 3) << c.x;  // column 639 is never written
+  }
+}
+
+TEST_F(TextTest, ButtonFaceColoursAndLabelPositions) {
+  struct Case {
+    const char* label;
+    int dx, dy;
+  } cases[] = {
+      {"OK", 41, 3},    {"Ja", 41, 3},          {"Nein", 35, 3}, {"Suche", 30, 3},
+      {"Abbrechen", 15, 3}, {"Einstellungen", 4, 2}, {"ok", 4, 2},  {"", 4, 2},
+  };
+  for (const Case& c : cases) {
+    std::string label = c.label;
+    int16_t endX = 0;
+    int16_t endY = 0;
+    run([&] {
+      fillScreen(3);
+      drawButtonFace(100, 200, 200, 220, label, false);
+      endX = textX();
+      endY = textY();
+    });
+    EXPECT_EQ(endX, 100 + c.dx + 8 * static_cast<int>(label.size())) << c.label;
+    EXPECT_EQ(endY, 200 + c.dy) << c.label;
+  }
+  run([] { drawButtonFace(100, 200, 200, 220, "", false); });
+  EXPECT_EQ(pixel(100, 200), 96);
+  EXPECT_EQ(pixel(200, 220), 96);
+  EXPECT_EQ(pixel(150, 219), 56);
+  run([] { drawButtonFace(100, 200, 200, 220, "", true); });
+  EXPECT_EQ(pixel(100, 220), 80);
+  EXPECT_EQ(pixel(101, 201), 40);
+}
+
+// The mouse goes to the button's rectangle (100,200)-(200,220) or elsewhere as scripted;
+// the test waits for the first press, then asks the button.
+struct ClickCase {
+  const char* what;
+  std::vector<ScriptEvent> script;
+  bool clicked;
+  bool keyLeft;
+};
+
+TEST_F(TextTest, ButtonClickedFollowsTheMouseUntilRelease) {
+  ClickCase cases[] = {
+      {"press and release inside", {moveMouse(150, 210), buttons(1), buttons(0)}, true, false},
+      {"drag out and release outside",
+       {moveMouse(150, 210), buttons(1), moveMouse(300, 300), buttons(0)}, false, false},
+      {"press outside, move in, release inside",
+       {moveMouse(50, 50), buttons(1), moveMouse(150, 210), buttons(0)}, true, false},
+      {"the right button", {moveMouse(150, 210), buttons(2), buttons(0)}, true, false},
+      {"a key while held", {moveMouse(150, 210), buttons(1), key('a', 30)}, true, true},
+  };
+  for (ClickCase& c : cases) {
+    c.script.push_back(moveMouse(400, 400, 500));
+    start(c.script);
+    bool result = false;
+    bool keyLeft = false;
+    run([&] {
+      do {
+        cursorCommand(CursorPoll);
+      } while (mouseState.mouseButtons == 0 || mouseState.mouseX != 150);
+      result = buttonClicked(100, 200, 200, 220, "OK");
+      keyLeft = keyPressed();
+    });
+    EXPECT_EQ(result, c.clicked) << c.what;
+    EXPECT_EQ(keyLeft, c.keyLeft) << c.what;
+  }
+}
+
+TEST_F(TextTest, ButtonClickedIgnoresAMouseOutsideOrUp) {
+  start({moveMouse(150, 210)});
+  run([] {
+    pollUntilAt(150, 210);
+    uint32_t version = screenVersion();
+    uint32_t clock = harnessClock();
+    EXPECT_FALSE(buttonClicked(100, 200, 200, 220, "OK"));  // no button down
+    EXPECT_FALSE(buttonClicked(0, 0, 10, 10, "OK"));
+    EXPECT_EQ(screenVersion(), version);
+    EXPECT_EQ(harnessClock(), clock);  // not even a poll
+  });
+}
+
+}  // namespace
