@@ -36,8 +36,8 @@ void cursorMove(benchmark::State& state) {
     int16_t x = 100;
     for (auto _ : state) {
       // One move: restore, release, save and draw the picture at the new place.
-      mouseState.mouseX = static_cast<uint16_t>(x);
       hideCursor();
+      mouseState.mouseX = static_cast<uint16_t>(x);
       showCursor();
       x = static_cast<int16_t>(x == 100 ? 101 : 100);
     }
