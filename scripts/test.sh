@@ -7,3 +7,6 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTARVOSK_SANITIZE=ON -DTARVOS
 cmake --build build-test -j"$(nproc)"
 cd build-test
 ctest --output-on-failure -j"$(nproc)"
+cd ..
+# Short, bounded fuzzing of the readers of files a player can replace.
+bash scripts/fuzz.sh 20
