@@ -64,3 +64,11 @@ constexpr uint8_t shade(uint8_t base, int level) {  // level clamped to 0..RampL
 }
 
 }  // namespace colour
+
+// The colours themselves, 6-bit intensities as the colour registers take them.
+struct PaletteColour {
+  uint8_t red;    // 0..63
+  uint8_t green;  // 0..63
+  uint8_t blue;   // 0..63
+};
+PaletteColour paletteColour(uint8_t index);
