@@ -1,0 +1,116 @@
+// audio.cpp -- the PC speaker on the host's audio device; without a device the game runs silent.
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+
+#include "platform/backend.h"
+#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/speaker_synth.h"
+#include "platform/sdl/speaker_timing.h"
+
+namespace {
+
+struct SpeakerSwitch {
+  uint64_t time;       // steady clock in ns when the game switched
+  uint16_t frequency;  // 0 off
+  bool placed;         // sample is valid
+  uint64_t sample;     // where it takes effect
+};
+
+// Shared with the audio thread; the main thread touches it only under SDL_LockAudioDevice.
+struct SpeakerQueue {
+  std::array<SpeakerSwitch, 64> switches{};  // a ring of pending switches
+  int first = 0;                              // oldest pending
+  int count = 0;                              // pending ones
+  SpeakerVoice voice;                         // the audio thread's synthesiser
+  SpeakerTiming timing;                       // placement of the switches
+  uint64_t samplesRendered = 0;               // the device's sample clock
+};
+
+SDL_AudioDeviceID device = 0;
+SpeakerQueue queue;
+
+uint64_t nowNanoseconds() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+void renderAudio(void*, Uint8* stream, int length) {
+  float* out = reinterpret_cast<float*>(stream);
+  const int total = length / static_cast<int>(sizeof(float));
+  const uint64_t start = queue.samplesRendered;
+  const uint64_t now = nowNanoseconds();
+  int done = 0;
+  while (done < total) {
+    int until = total;
+    if (queue.count > 0) {
+      SpeakerSwitch& s = queue.switches[queue.first];
+      if (!s.placed) {
+        s.sample = placeSwitch(queue.timing, s.time, now, start, queue.voice.sampleRate);
+        s.placed = true;
+      }
+      if (s.sample <= start + done) {
+        speakerSwitch(queue.voice, s.frequency);
+        queue.first = (queue.first + 1) % static_cast<int>(queue.switches.size());
+        --queue.count;
+        continue;
+      }
+      if (s.sample < start + total) until = static_cast<int>(s.sample - start);
+    }
+    speakerRender(queue.voice, out + done, until - done);
+    done = until;
+  }
+  queue.samplesRendered += static_cast<uint64_t>(total);
+}
+
+void pushSwitch(uint16_t frequency) {
+  if (device == 0) return;
+  SDL_LockAudioDevice(device);
+  if (queue.count == static_cast<int>(queue.switches.size())) {
+    // A full ring means the audio thread stalled; the oldest switch is stale by now.
+    queue.first = (queue.first + 1) % static_cast<int>(queue.switches.size());
+    --queue.count;
+  }
+  int slot = (queue.first + queue.count) % static_cast<int>(queue.switches.size());
+  queue.switches[slot] = {nowNanoseconds(), frequency, false, 0};
+  ++queue.count;
+  SDL_UnlockAudioDevice(device);
+}
+
+}  // namespace
+
+void openAudio() {
+  if (device != 0) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = renderAudio;
+  SDL_AudioSpec have{};
+  device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  queue = SpeakerQueue{};
+  queue.voice.sampleRate = have.freq;
+  SDL_PauseAudioDevice(device, 0);
+}
+
+void closeAudio() {
+  if (device == 0) return;
+  SDL_CloseAudioDevice(device);
+  device = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void backendSpeakerOn(uint16_t frequency) {
+  // Frequency 0 would divide the timer by zero; the speaker then stays as it was.
+  if (frequency != 0) pushSwitch(frequency);
+}
+
+void backendSpeakerOff() { pushSwitch(0); }

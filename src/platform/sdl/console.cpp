@@ -1,0 +1,69 @@
+// console.cpp -- the terminal, the clock, waits, the time of day and the program's end.
+#include <SDL.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point startTime = Clock::now();
+
+}  // namespace
+
+uint32_t backendClock() {
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count());
+}
+
+void backendWait(uint32_t milliseconds) {
+  presentFrame(true);
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  // Sleep most of it, then spin the last stretch: a sleep may overshoot by a scheduler tick.
+  constexpr auto spin = std::chrono::microseconds(1500);
+  for (;;) {
+    auto left = end - Clock::now();
+    if (left <= Clock::duration::zero()) break;
+    if (left > spin) std::this_thread::sleep_for(left - spin);
+  }
+}
+
+void backendConsoleWrite(const std::string& utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fflush(stdout);
+}
+
+void backendConsoleClear() {
+  if (isatty(STDOUT_FILENO)) backendConsoleWrite("\x1b[2J\x1b[H");
+}
+
+[[noreturn]] void backendExit(int code) {
+  backendCloseDisplay();
+  SDL_Quit();
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+uint32_t backendTimeOfDaySeed() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+  return static_cast<uint32_t>((local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 100 + hundredths);
+}
+
+std::string backendStartDirectory() {
+  std::error_code error;
+  std::filesystem::path dir = std::filesystem::current_path(error);
+  return error ? std::string(".") : dir.string();
+}

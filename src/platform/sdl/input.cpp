@@ -1,0 +1,122 @@
+// input.cpp -- host events into the keyboard buffer and the mouse driver, and the quiet idle poll.
+#include <SDL.h>
+
+#include <csignal>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/sdl/keys.h"
+#include "platform/sdl/scaling.h"
+#include "platform/sdl/sdl_state.h"
+
+SdlInputState sdlInput;
+
+namespace {
+
+void onSignal(int) { sdlInput.quitSignal.store(true); }
+
+void handleKeyDown(const SDL_KeyboardEvent& e) {
+  KeyResult k = translateKey(e.keysym.sym, e.keysym.mod);
+  switch (k.kind) {
+    case KeyKind::Character:
+      keyboardPush(k.code);
+      break;
+    case KeyKind::Extended:
+      keyboardPushExtended(k.code);
+      break;
+    case KeyKind::ToggleFullscreen:
+      // Key repeat of a held Alt+Enter must not flip the window back and forth.
+      if (e.repeat == 0) toggleFullscreen();
+      break;
+    case KeyKind::None:
+      break;
+  }
+}
+
+void handleText(const char* utf8) {
+  for (char c : cp437::fromUtf8(utf8)) keyboardPush(static_cast<uint8_t>(c));
+}
+
+uint16_t buttonBit(uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+// Returns true when the event may change what the game sees or shows.
+bool handleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      requestQuit();
+      return true;
+    case SDL_KEYDOWN:
+      handleKeyDown(e.key);
+      return true;
+    case SDL_TEXTINPUT:
+      handleText(e.text.text);
+      return true;
+    case SDL_MOUSEMOTION:
+      sdlInput.windowX = e.motion.x;
+      sdlInput.windowY = e.motion.y;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      sdlInput.windowX = e.button.x;
+      sdlInput.windowY = e.button.y;
+      sdlInput.buttons |= buttonBit(e.button.button);
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      sdlInput.windowX = e.button.x;
+      sdlInput.windowY = e.button.y;
+      sdlInput.buttons &= static_cast<uint16_t>(~buttonBit(e.button.button));
+      return true;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdlInput.buttons = 0;
+      sdlWindow.presentPending = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void installSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+void refreshPointer() {
+  if (sdlWindow.window == nullptr) return;
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(sdlWindow.window, &ww, &wh);
+  SDL_GetRendererOutputSize(sdlWindow.renderer, &dw, &dh);
+  GamePoint g = gamePixelAt(sdlInput.windowX, sdlInput.windowY, ww, wh, dw, dh);
+  mouseSetState(g.x, g.y, sdlInput.buttons);
+  DrawablePoint p = drawablePointOf(sdlInput.windowX, sdlInput.windowY, ww, wh, dw, dh);
+  bool overPicture = insidePicture(pictureRect(dw, dh), p);
+  if (overPicture == sdlWindow.pointerShown) {
+    sdlWindow.pointerShown = !overPicture;
+    SDL_ShowCursor(sdlWindow.pointerShown ? SDL_ENABLE : SDL_DISABLE);
+  }
+}
+
+void backendPoll() {
+  if (sdlInput.quitSignal.exchange(false)) requestQuit();
+  if (sdlWindow.window == nullptr) return;
+  bool busy = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) busy |= handleEvent(e);
+  if (busy) refreshPointer();
+  bool presented = presentFrame(false);
+  // The game polls in a busy loop: an idle pass sleeps until the next event or a millisecond.
+  // An event ends the sleep at once, so input gains no latency.
+  if (!busy && !presented) SDL_WaitEventTimeout(nullptr, 1);
+}

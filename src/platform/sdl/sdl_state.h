@@ -1,0 +1,48 @@
+// sdl_state.h -- the window backend's shared state; only the files of this folder include it.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdint>
+
+struct SdlWindowState {
+  SDL_Window* window = nullptr;      // the game's one window, null while no display is open
+  SDL_Renderer* renderer = nullptr;  // draws the texture, letterboxed
+  SDL_Texture* texture = nullptr;    // 640x480 ARGB, refilled from the indexes at each present
+  bool vsync = false;                // present blocks until the display's next frame
+  uint32_t frameInterval = 16;       // milliseconds between two presents without vsync
+  uint32_t presentedVersion = 0;     // screenVersion() of the frame on the display
+  bool presentPending = true;        // the window needs a present whatever the version says
+  uint32_t lastPresent = 0;          // backendClock() of the last present
+  bool fullscreen = false;           // borderless desktop fullscreen after Alt+Enter
+  SDL_Rect windowedBounds{};         // place and size to return to from fullscreen
+  bool pointerShown = true;          // host pointer visible (over the letterbox)
+};
+extern SdlWindowState sdlWindow;
+
+struct SdlInputState {
+  int windowX = 0, windowY = 0;  // last pointer position in window coordinates
+  uint16_t buttons = 0;          // bit 0 left, 1 right, 2 middle
+  std::atomic<bool> quitSignal{false};  // SIGINT or SIGTERM arrived
+};
+extern SdlInputState sdlInput;
+
+// window.cpp
+// Shows the newest frame if it changed (or force); without vsync at most once per frame
+// interval unless force. True when it presented.
+bool presentFrame(bool force);
+void toggleFullscreen();
+// Draws the texture into the renderer's output: whole factor, centred, black letterbox.
+void drawPicture(SDL_Renderer* renderer, SDL_Texture* texture);
+// Fills the texture from the framebuffer and DAC.
+void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const struct DacColour* dac);
+
+// input.cpp
+void installSignalHandlers();
+// Updates the pointer's game position and the host pointer's visibility.
+void refreshPointer();
+
+// audio.cpp
+void openAudio();
+void closeAudio();

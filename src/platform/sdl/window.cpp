@@ -1,0 +1,171 @@
+// window.cpp -- the game's window: opening on a real display, whole-number scaling, presenting frames.
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/sdl/scaling.h"
+#include "platform/sdl/sdl_state.h"
+
+SdlWindowState sdlWindow;
+
+namespace {
+
+// SDL falls back to an invisible offscreen driver when no display answers; the game must
+// then give its no-graphics message instead of running unseen.
+bool initRealVideo() {
+  // SDL's own setting (the tests choose a driver with it) goes first.
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return SDL_VideoInit(nullptr) == 0;
+  for (const char* driver : {"x11", "wayland", "kmsdrm"}) {
+    if (SDL_VideoInit(driver) == 0) return true;
+  }
+  return false;
+}
+
+// Without a GPU the OpenGL renderer runs in a software rasteriser: the same pixels at several
+// times the CPU and about 100 MB resident. SDL's own software renderer is then the better one.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  // A machine without direct rendering devices has no GPU to give OpenGL. (A hint of normal
+  // priority; SDL's own setting in the environment still wins.)
+  std::error_code error;
+  if (!std::filesystem::is_directory("/dev/dri", error)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (r == nullptr) r = SDL_CreateRenderer(window, -1, 0);
+  if (r == nullptr) return nullptr;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) == 0 && SDL_strcmp(info.name, "software") != 0) {
+    // Some GL stacks without a GPU only show themselves by name once a context exists.
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = nullptr;
+    if (context != nullptr && getString != nullptr)
+      name = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+    if (name != nullptr && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") ||
+                            SDL_strstr(name, "Software Rasterizer") || SDL_strstr(name, "swrast"))) {
+      SDL_DestroyRenderer(r);
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      r = SDL_CreateRenderer(window, -1, 0);
+      if (r == nullptr) return nullptr;
+      SDL_GetRendererInfo(r, &info);
+    }
+  }
+  sdlWindow.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  return r;
+}
+
+uint32_t displayFrameInterval(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return static_cast<uint32_t>(1000 / mode.refresh_rate);
+  return 16;
+}
+
+}  // namespace
+
+bool backendOpenDisplay() {
+  if (sdlWindow.window != nullptr) return true;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  installSignalHandlers();
+  if (!initRealVideo()) return false;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // The window must not keep the desktop's screen saver away while the game idles.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+  SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  int factor = wholeFactor(usable.w, usable.h);
+  sdlWindow.window = SDL_CreateWindow("tarvosk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      ScreenWidth * factor, ScreenHeight * factor,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (sdlWindow.window == nullptr) {
+    SDL_VideoQuit();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(sdlWindow.window, ScreenWidth, ScreenHeight);
+  sdlWindow.renderer = createRenderer(sdlWindow.window);
+  if (sdlWindow.renderer != nullptr)
+    sdlWindow.texture = SDL_CreateTexture(sdlWindow.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
+  if (sdlWindow.texture == nullptr) {
+    backendCloseDisplay();
+    return false;
+  }
+  sdlWindow.frameInterval = displayFrameInterval(sdlWindow.window);
+  sdlWindow.presentPending = true;
+  SDL_StartTextInput();
+  openAudio();
+  return true;
+}
+
+void backendCloseDisplay() {
+  closeAudio();
+  if (sdlWindow.texture != nullptr) SDL_DestroyTexture(sdlWindow.texture);
+  if (sdlWindow.renderer != nullptr) SDL_DestroyRenderer(sdlWindow.renderer);
+  if (sdlWindow.window != nullptr) {
+    SDL_DestroyWindow(sdlWindow.window);
+    SDL_VideoQuit();
+  }
+  sdlWindow.texture = nullptr;
+  sdlWindow.renderer = nullptr;
+  sdlWindow.window = nullptr;
+  sdlWindow.fullscreen = false;
+}
+
+void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac) {
+  uint32_t palette[256];
+  paletteToArgb(dac, palette);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+  convertPixels(indexes, palette, static_cast<uint32_t*>(pixels), pitch / 4);
+  SDL_UnlockTexture(texture);
+}
+
+void drawPicture(SDL_Renderer* renderer, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  PictureRect rect = pictureRect(w, h);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_Rect dst{rect.x, rect.y, rect.width, rect.height};
+  SDL_RenderCopy(renderer, texture, nullptr, &dst);
+}
+
+bool presentFrame(bool force) {
+  if (sdlWindow.renderer == nullptr) return false;
+  uint32_t version = screenVersion();
+  bool changed = version != sdlWindow.presentedVersion || sdlWindow.presentPending;
+  if (!changed) return false;
+  uint32_t now = backendClock();
+  // Without vsync a game that draws at every poll would present thousands of times a second.
+  if (!force && !sdlWindow.vsync && now - sdlWindow.lastPresent < sdlWindow.frameInterval) return false;
+  const uint8_t* pixels = screenPixels();
+  const DacColour* dac = dacRegisters();
+  if (pixels != nullptr && dac != nullptr) uploadFrame(sdlWindow.texture, pixels, dac);
+  drawPicture(sdlWindow.renderer, sdlWindow.texture);
+  SDL_RenderPresent(sdlWindow.renderer);
+  sdlWindow.presentedVersion = version;
+  sdlWindow.presentPending = false;
+  sdlWindow.lastPresent = now;
+  return true;
+}
+
+void toggleFullscreen() {
+  SDL_Window* w = sdlWindow.window;
+  if (w == nullptr) return;
+  if (!sdlWindow.fullscreen) {
+    SDL_GetWindowPosition(w, &sdlWindow.windowedBounds.x, &sdlWindow.windowedBounds.y);
+    SDL_GetWindowSize(w, &sdlWindow.windowedBounds.w, &sdlWindow.windowedBounds.h);
+    // Desktop fullscreen stays on the monitor the window is on and changes no video mode.
+    if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) sdlWindow.fullscreen = true;
+  } else {
+    SDL_SetWindowFullscreen(w, 0);
+    SDL_SetWindowSize(w, sdlWindow.windowedBounds.w, sdlWindow.windowedBounds.h);
+    SDL_SetWindowPosition(w, sdlWindow.windowedBounds.x, sdlWindow.windowedBounds.y);
+    sdlWindow.fullscreen = false;
+  }
+  sdlWindow.presentPending = true;
+}
