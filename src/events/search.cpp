@@ -1,7 +1,105 @@
-// search.cpp -- pending.
+// search.cpp -- the "Suchen" button: stones, boulder, chest and the two items to find.
 #include "events/search.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "dialogs/messagedialog.h"
+#include "events/maprewrite.h"
+#include "events/storyflags.h"
+#include "labyrinth/position.h"
+#include "party/catalogue.h"
+#include "party/inventory.h"
+#include "platform/cp437.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
 
-void searchSquare() {}
-bool pickUpItem(uint8_t item) { return {}; }
+namespace {
+
+struct SearchSpot {
+  uint8_t row, column;
+  char facing;
+  uint8_t StoryFlags::*usedUp;  // nullptr: the spot never wears out
+  void (*action)();
+};
+
+void takeSpell() {
+  if (pickUpItem(ItemFireballSpell)) storyFlags.spellScrollFound = 1;
+}
+
+void pushFirstStone() {
+  openMapSquare(11, 23);
+  storyFlags.firstStoneMoved = 1;
+  appendMessage(LogSeparator);
+  appendMessage("Ihr verschiebt alle zusammen den Stein."_cp);
+}
+
+void pushSecondStone() {
+  openMapSquare(11, 24);
+  storyFlags.secondStoneMoved = 1;
+  appendMessage(LogSeparator);
+  appendMessage("Ihr verschiebt alle zusammen auch diesen Stein."_cp);
+}
+
+void tryChest() {
+  appendMessage("Alle Versuche mißlingen die Kiste von ihrem Stand-"_cp);
+  appendMessage("ort zu rücken, oder sie gar zu öffnen."_cp);
+}
+
+void shiftBoulder() {
+  openMapSquare(13, 18);
+  storyFlags.boulderMoved = 1;
+  appendMessage(LogSeparator);
+  appendMessage("Als ihr langsam den riesigen Stein um ein paar"_cp);
+  appendMessage("Zentimeter verschiebt, es reicht gerade, um durch-"_cp);
+  appendMessage("zuschlüpfen, seht ihr zum ersten Mal wieder das"_cp);
+  appendMessage("Tageslicht. Es ist gerade Dämmerung draußen und"_cp);
+  appendMessage("ihr hört noch ein paar Vögel singen, sonst ist es"_cp);
+  waitForKeyPrompt();
+  appendMessage("völlig still. Vor euch könnt ihr einen regelrechten"_cp);
+  appendMessage("Urwald ausmachen, der so riesig und komplex er-"_cp);
+  appendMessage("scheint, er vielmehr, so überkommen euch eure Ge-"_cp);
+  appendMessage("danken, riesig groß und kaum überwindbar sein muß."_cp);
+}
+
+void takeKey() {
+  appendMessage(LogSeparator);
+  appendMessage("Als ihr einen kleinen Steinhaufen durchwühlt,"_cp);
+  appendMessage("könnt ihr einen kleinen Schlüssel ausmachen und"_cp);
+  appendMessage("nehmt ihn."_cp);
+  // A refused key stays in the heap; the next search tells the lines again.
+  if (pickUpItem(ItemSmallKey)) storyFlags.keyFound = 1;
+}
+
+const SearchSpot Spots[] = {
+    {11, 7, 'N', &StoryFlags::spellScrollFound, takeSpell},
+    {11, 22, 'O', &StoryFlags::firstStoneMoved, pushFirstStone},
+    {10, 23, 'S', &StoryFlags::firstStoneMoved, pushFirstStone},
+    {11, 23, 'O', &StoryFlags::secondStoneMoved, pushSecondStone},
+    {11, 25, 'S', nullptr, tryChest},
+    {12, 18, 'S', &StoryFlags::boulderMoved, shiftBoulder},
+    {25, 19, 'S', &StoryFlags::keyFound, takeKey},
+};
+
+}  // namespace
+
+void searchSquare() {
+  for (const SearchSpot& spot : Spots) {
+    if (spot.row != labPosition.row || spot.column != labPosition.column || spot.facing != labPosition.facing)
+      continue;
+    if (spot.usedUp != nullptr && storyFlags.*spot.usedUp) continue;
+    spot.action();
+    return;
+  }
+  appendMessage("Ihr könnt nichts entdecken."_cp);
+}
+
+bool pickUpItem(uint8_t item) {
+  appendMessage(LogSeparator);
+  if (cursorItem == "000") {
+    setCursorItem(item);
+    appendMessage(itemName(item) + " aufgenommen.");
+    return true;
+  }
+  // "Gegenstang" is the game's own spelling.
+  messageDialog("Hinweis", "Bevor ihr etwas aufnehmen könnt, müßt ihr den"_cp, "als Cursor aktiven Gegenstang ablegen.",
+                DialogOk);
+  return false;
+}

@@ -1,6 +1,107 @@
-// squareevents.cpp -- pending.
+// squareevents.cpp -- the event table of the squares: story texts, the gates, the trap, the way out.
 #include "events/squareevents.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <string>
 
-void runSquareEvents() {}
+#include "events/doors.h"
+#include "events/ending.h"
+#include "events/maprewrite.h"
+#include "events/storyflags.h"
+#include "events/storytexts.h"
+#include "labyrinth/position.h"
+#include "party/panels.h"
+#include "party/party.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr char AnyFacing = '*';
+
+struct SquareEvent {
+  uint8_t row, column;
+  char facing;
+  uint8_t StoryFlags::*flag;  // nullptr: no condition
+  uint8_t flagValue;          // the value the flag must have
+  void (*action)();
+};
+
+void tellStoneLine() {
+  appendMessage(LogSeparator);
+  appendMessage("Ihr seht vor euch einen großen runden Stein."_cp);
+}
+
+void tellChestLine() {
+  appendMessage(LogSeparator);
+  // "Kleine" with a capital letter as the game has always written it.
+  appendMessage("Ihr seht hier eine Kleine Kiste stehen."_cp);
+}
+
+void tellJingling() {
+  appendMessage(LogSeparator);
+  appendMessage("Ihr hört weiter südlich etwas klimpern.."_cp);
+}
+
+void springCeilingTrap() {
+  storyFlags.ceilingTrapSprung = 1;
+  tellStory(ceilingTrapText());
+  openMapSquare(11, 7);
+  for (int number = 1; number <= 6; ++number) {
+    auto damage = static_cast<uint8_t>(4 + randomNumber(20));
+    appendMessage(party[number].name + " nimmt " + std::to_string(damage) + " Schaden.");
+    // No check for zero: nothing else lowers health, so it stays well above.
+    party[number].health.current = static_cast<uint8_t>(party[number].health.current - damage);
+    hideCursor();
+    drawValueBars(number);
+    showCursor();
+    if (number == 5) waitForKeyPrompt();
+  }
+  appendMessage("Ihr rappelt euch auf.");
+  int hinting = 1 + static_cast<int>(randomNumber(6));
+  appendMessage(party[hinting].name + " hat etwas seltsames bemerkt.");
+  playTone(400, 80);
+}
+
+const SquareEvent Events[] = {
+    {9, 7, 'O', &StoryFlags::ironGateClosed, 1, [] { tellStory(ironGateText()); showDoorQuestion(); }},
+    {9, 23, 'O', &StoryFlags::latticeGateClosed, 1, [] { tellStory(latticeGateText()); showDoorQuestion(); }},
+    {11, 8, 'W', &StoryFlags::ceilingTrapSprung, 0, springCeilingTrap},
+    {11, 22, 'O', &StoryFlags::firstStoneMoved, 0, tellStoneLine},
+    {10, 23, 'S', &StoryFlags::firstStoneMoved, 0, tellStoneLine},
+    {11, 23, 'O', &StoryFlags::secondStoneMoved, 0, tellStoneLine},
+    {12, 18, 'S', &StoryFlags::boulderMoved, 0, [] { tellStory(boulderText()); }},
+    {6, 8, 'W', nullptr, 0, [] { tellStory(spiderRoomText()); }},
+    {9, 11, 'O', nullptr, 0, [] { tellStory(corpsesText()); }},
+    {11, 25, 'O', nullptr, 0, [] { tellStory(paintedRoomText()); }},
+    {11, 25, 'S', nullptr, 0, tellChestLine},
+    {25, 34, 'S', nullptr, 0, [] { tellStory(beachText()); }},
+    {22, 20, 'S', nullptr, 0, tellJingling},
+    {5, 34, AnyFacing, nullptr, 0, [] { finishGame(); }},
+};
+
+bool matches(const SquareEvent& event) {
+  if (event.row != labPosition.row || event.column != labPosition.column) return false;
+  if (event.facing != AnyFacing && event.facing != labPosition.facing) return false;
+  return event.flag == nullptr || storyFlags.*event.flag == event.flagValue;
+}
+
+void reportMove() {
+  // A long walk leaves a single "Bewegt." in the log.
+  if (newestMessage() != "Bewegt.") appendMessage("Bewegt.");
+  if (storyFlags.doorQuestionShown) hideDoorQuestion();
+}
+
+}  // namespace
+
+void runSquareEvents() {
+  for (const SquareEvent& event : Events) {
+    if (matches(event)) {
+      event.action();
+      return;
+    }
+  }
+  reportMove();
+}

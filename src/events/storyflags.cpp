@@ -1,7 +1,10 @@
-// storyflags.cpp -- pending.
+// storyflags.cpp -- the labyrinth's story state and its values at a new game.
 #include "events/storyflags.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-
 StoryFlags storyFlags{};
-void resetStoryFlags() {}
+
+void resetStoryFlags() {
+  storyFlags = {};
+  storyFlags.ironGateClosed = 1;
+  storyFlags.latticeGateClosed = 1;
+}

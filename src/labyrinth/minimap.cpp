@@ -1,7 +1,89 @@
-// minimap.cpp -- pending.
+// minimap.cpp -- the map window drawn as text from the working copy, the arrow and the compass.
 #include "labyrinth/minimap.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "labyrinth/position.h"
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "shell/game.h"
 
-void drawMiniMap() {}
-bool isOpenSquare(int16_t x, int16_t y) { return {}; }
+namespace {
+
+constexpr uint8_t FrameColour = 96;
+constexpr int WindowRows = 11;
+constexpr std::size_t WindowSquares = 12;
+
+[[noreturn]] void mapNotFound() {
+  closeGraphics();
+  // The message names the delivered map, although the working copy is what failed to open.
+  consoleWrite("Grafikdatei "_cp + gameDir + "PIC\\" + currentMapName + ".LAB nicht gefunden.\a"_cp);
+  consoleLineEnd();
+  endProgram(0);
+}
+
+std::string arrowFor(char facing) {
+  switch (facing) {
+    case 'N':
+      return std::string(1, '\x1E');
+    case 'O':
+      return std::string(1, '\x10');
+    case 'S':
+      return std::string(1, '\x1F');
+    case 'W':
+      return std::string(1, '\x11');
+    default:
+      return {};
+  }
+}
+
+void drawWindowRows(TextFile& file) {
+  const int wanted = 48 + labPosition.row;
+  // The row six above the party; lines with codes below 48 stand for rows above row 0.
+  while (!textEof(file)) {
+    std::string line = textReadLine(file);
+    if (!line.empty() && static_cast<uint8_t>(line[0]) + 6 == wanted) break;
+  }
+  if (textEof(file)) return;
+  moveTo(542, 382);
+  int start = labPosition.column - 4;
+  if (start < 1) start = 1;
+  for (int i = 0; i < WindowRows; ++i) {
+    std::string line = textReadLine(file);
+    moveTo(542, static_cast<int16_t>(textY() + 8));
+    if (static_cast<std::size_t>(start) <= line.size()) outText(line.substr(start - 1, WindowSquares));
+  }
+}
+
+}  // namespace
+
+void drawMiniMap() {
+  hideCursor();
+  setColour(FrameColour);
+  setFill(MiniMapBackground);
+  drawBar3d(540, 388, 639, 479);
+  drawBar3d(569, 352, 609, 386);
+  drawLine(589, 362, 589, 384);
+  drawLine(571, 369, 607, 369);
+
+  TextFile file;
+  if (!textOpenRead(file, gameDir + "TEMPORY\\" + currentMapName + ".LAB")) mapNotFound();
+  textReadLine(file);
+  textReadLine(file);
+  setTextSize(0);
+  drawWindowRows(file);
+  textClose(file);
+
+  std::string arrow = arrowFor(labPosition.facing);
+  if (!arrow.empty()) {
+    moveTo(590, 430);
+    outText(arrow);
+    moveTo(586, 354);
+    outText(std::string(1, labPosition.facing));
+  }
+  setTextSize(2);
+  showCursor();
+}
+
+bool isOpenSquare(int16_t x, int16_t y) { return getPixel(x, y) == MiniMapBackground; }

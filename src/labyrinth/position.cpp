@@ -1,7 +1,5 @@
-// position.cpp -- pending.
+// position.cpp -- where the party stands: the one position and map name of the run.
 #include "labyrinth/position.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-
-LabPosition labPosition{};
-std::string currentMapName{};
+LabPosition labPosition{StartRow, StartColumn, StartFacing};
+std::string currentMapName = "001";

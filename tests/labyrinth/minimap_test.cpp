@@ -1,0 +1,118 @@
+// minimap_test.cpp -- which map squares the mini-map window shows, the arrow, the compass and the missing map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "labyrinth/minimap.h"
+#include "labyrinth/movement.h"
+#include "labyrinth/position.h"
+#include "platform/graphics.h"
+#include "shell/game.h"
+#include "support/labyrinth_fixtures.h"
+
+namespace {
+
+// An irregular pattern, so that a window shifted by one row or column shows other squares.
+bool patternOpen(int row, int column) { return ((row * 31 + column * 17) ^ (row * column)) % 3 == 0; }
+
+std::string patternMap() {
+  std::vector<std::pair<int, int>> open;
+  for (int r = 0; r < 30; ++r)
+    for (int c = 0; c < 40; ++c)
+      if (patternOpen(r, c)) open.push_back({r, c});
+  return labWithOpenSquares(open);
+}
+
+class MiniMapTest : public LabyrinthTest {};
+
+TEST_F(MiniMapTest, WindowShowsElevenRowsAndTwelveColumnsAroundTheParty) {
+  struct Position {
+    uint8_t row, column;
+  };
+  // The start square, the leftmost column a map may use, and somewhere further in.
+  for (Position p : {Position{11, 6}, Position{11, 5}, Position{14, 9}}) {
+    SCOPED_TRACE(testing::Message() << "row " << int(p.row) << ", column " << int(p.column));
+    writeMap(patternMap());
+    labPosition = {p.row, p.column, 'N'};
+    RunResult r = run([] { drawMiniMap(); });
+    ASSERT_FALSE(r.ended) << r.console;
+    for (int i = 1; i <= 11; ++i) {
+      for (int k = 1; k <= 12; ++k) {
+        int row = p.row - 6 + i;
+        int column = p.column - 7 + k;
+        if ((i == 6 && k == 7) || column < 0) continue;  // the arrow; the row character
+        EXPECT_EQ(miniMapCell(i, k) == MiniMapBackground, patternOpen(row, column))
+            << "window row " << i << ", square " << k;
+      }
+    }
+  }
+}
+
+TEST_F(MiniMapTest, ArrowAndCompassLetterFollowTheFacing) {
+  struct Facing {
+    char letter;
+    uint8_t arrow;
+  };
+  for (Facing f : {Facing{'N', 30}, Facing{'O', 16}, Facing{'S', 31}, Facing{'W', 17}}) {
+    SCOPED_TRACE(f.letter);
+    writeMap(labWithOpenSquares({{11, 6}}));
+    labPosition = {11, 6, f.letter};
+    RunResult r = run([] { drawMiniMap(); });
+    ASSERT_FALSE(r.ended) << r.console;
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        bool arrowSet = (fontGlyph(f.arrow)[y] >> (7 - x)) & 1;
+        bool letterSet = (fontGlyph(static_cast<uint8_t>(f.letter))[y] >> (7 - x)) & 1;
+        EXPECT_EQ(pixel(590 + x, 430 + y), arrowSet ? 96 : 32) << "arrow " << x << "," << y;
+        EXPECT_EQ(pixel(586 + x, 354 + y), letterSet ? 96 : 32) << "letter " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(pixel(589, 363), 96) << "compass cross";
+    EXPECT_EQ(pixel(571, 369), 96) << "compass cross";
+    EXPECT_EQ(pixel(540, 388), 96) << "window frame";
+  }
+}
+
+TEST_F(MiniMapTest, NoLinesAboveRowZeroLeaveAnEmptyWindowThatIsOpenEverywhere) {
+  // Rows 0 to 20, walls all round the party at row 3: the line of row -3 does not exist.
+  writeMap(labWithOpenSquares({{3, 6}}, 21, 20));
+  labPosition = {3, 6, 'N'};
+  RunResult r = run([] {
+    drawMiniMap();
+    moveParty(ScanUp);
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  for (int i = 1; i <= 11; ++i) {
+    for (int k = 1; k <= 12; ++k) {
+      if (i != 6 || k != 7) {
+        EXPECT_EQ(miniMapCell(i, k), MiniMapBackground) << i << "," << k;
+      }
+    }
+  }
+  EXPECT_EQ(labPosition.row, 2) << "the wall to the north was not drawn, so the step passes";
+}
+
+TEST_F(MiniMapTest, SquaresBeyondAShortLineReadOpen) {
+  // Every line holds its row character and the walls of columns 0 to 3 only.
+  std::vector<std::string> rows(30, "####");
+  writeMap(labFile(rows));
+  RunResult r = run([] { drawMiniMap(); });
+  ASSERT_FALSE(r.ended) << r.console;
+  for (int i = 1; i <= 11; ++i) {
+    for (int k = 1; k <= 12; ++k) {
+      if (i == 6 && k == 7) continue;
+      EXPECT_EQ(miniMapCell(i, k) == MiniMapBackground, k > 4) << i << "," << k;
+    }
+  }
+}
+
+TEST_F(MiniMapTest, MissingWorkingCopyEndsTheProgramNamingTheDeliveredMap) {
+  std::filesystem::remove(dir / "TEMPORY" / "001.LAB");
+  RunResult r = run([] { drawMiniMap(); });
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_FALSE(harnessGraphicsOpen());
+  EXPECT_EQ(r.console.rfind("Grafikdatei " + gameDir + "PIC\\001.LAB nicht gefunden.\a", 0), 0u) << r.console;
+}
+
+}  // namespace

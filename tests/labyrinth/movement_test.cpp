@@ -1,0 +1,118 @@
+// movement_test.cpp -- steps, turns and the beep at walls, each followed by a redraw and the square events.
+#include <gtest/gtest.h>
+
+#include "labyrinth/minimap.h"
+#include "labyrinth/movement.h"
+#include "labyrinth/position.h"
+#include "labyrinth/view.h"
+#include "platform/graphics.h"
+#include "screen/messagelog.h"
+#include "support/labyrinth_fixtures.h"
+
+namespace {
+
+class MovementTest : public LabyrinthTest {
+ protected:
+  // A plus-shaped hall around the start square: the four neighbours open, the corners walls.
+  void SetUp() override {
+    LabyrinthTest::SetUp();
+    writeMap(labWithOpenSquares({{11, 6}, {10, 6}, {12, 6}, {11, 5}, {11, 7}}));
+  }
+};
+
+bool beeped(const RunResult& r) {
+  for (const Tone& t : r.tones)
+    if (t.frequency == 440 && t.duration == 80) return true;
+  return false;
+}
+
+TEST_F(MovementTest, StepsGoWhereTheKeyAndFacingSay) {
+  struct StepCase {
+    uint8_t key;
+    char facing;
+    int row, column;
+  };
+  const StepCase cases[] = {
+      {ScanUp, 'N', 10, 6},  {ScanUp, 'O', 11, 7},  {ScanUp, 'S', 12, 6},  {ScanUp, 'W', 11, 5},
+      {ScanDown, 'N', 12, 6}, {ScanDown, 'O', 11, 5}, {ScanDown, 'S', 10, 6}, {ScanDown, 'W', 11, 7},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.key == ScanUp ? "up" : "down") << " facing " << c.facing);
+    labPosition = {11, 6, c.facing};
+    RunResult r = run([&] {
+      redrawLabyrinth();
+      moveParty(c.key);
+    });
+    ASSERT_FALSE(r.ended) << r.console;
+    EXPECT_EQ(labPosition.row, c.row);
+    EXPECT_EQ(labPosition.column, c.column);
+    EXPECT_EQ(labPosition.facing, c.facing) << "a step never turns";
+    EXPECT_FALSE(beeped(r));
+  }
+}
+
+TEST_F(MovementTest, BlockedStepBeepsAndStillRedrawsAndRunsTheEvents) {
+  labPosition = {10, 6, 'N'};  // the square north of row 10 is a wall
+  RunResult r = run([] {
+    redrawLabyrinth();
+    // Spoil the window and the view so that only a redraw brings them back.
+    setFill(7);
+    drawBar(540, 388, 639, 479);
+    drawBar(101, 21, 539, 349);
+    moveParty(ScanUp);
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  EXPECT_EQ(labPosition.row, 10);
+  EXPECT_EQ(labPosition.column, 6);
+  EXPECT_TRUE(beeped(r));
+  EXPECT_EQ(miniMapCell(7, 7), MiniMapBackground) << "the square south, back in the redrawn window";
+  EXPECT_EQ(drawnTileName(), "1");
+  EXPECT_EQ(newestMessage(), "Bewegt.");
+}
+
+TEST_F(MovementTest, TurnsGoRoundTheCompass) {
+  struct TurnCase {
+    uint8_t key;
+    const char* facings;  // the facing after each of four presses, from N
+  };
+  for (TurnCase c : {TurnCase{ScanRight, "OSWN"}, TurnCase{ScanLeft, "WSON"}}) {
+    labPosition = {11, 6, 'N'};
+    std::string seen;
+    RunResult r = run([&] {
+      redrawLabyrinth();
+      for (int k = 0; k < 4; ++k) {
+        moveParty(c.key);
+        seen += labPosition.facing;
+      }
+    });
+    ASSERT_FALSE(r.ended) << r.console;
+    EXPECT_EQ(seen, c.facings);
+    EXPECT_EQ(labPosition.row, 11);
+    EXPECT_EQ(labPosition.column, 6);
+    EXPECT_FALSE(beeped(r));
+  }
+  RunResult r = run([] {
+    moveParty(ScanRight);
+    moveParty(ScanLeft);
+  });
+  EXPECT_EQ(labPosition.facing, 'N') << "a right and a left turn cancel";
+}
+
+TEST_F(MovementTest, EveryTurnRedrawsTheViewForTheNewFacing) {
+  // Open to the north, north-east and east only.
+  writeMap(labWithOpenSquares({{11, 6}, {10, 6}, {10, 7}, {11, 7}}));
+  std::vector<std::string> views;
+  RunResult r = run([&] {
+    redrawLabyrinth();
+    for (int k = 0; k < 4; ++k) {
+      setFill(7);
+      drawBar(101, 21, 539, 349);
+      moveParty(ScanRight);
+      views.push_back(drawnTileName());
+    }
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  EXPECT_EQ(views, (std::vector<std::string>{"2L1L2", "1L1", "1R1", "2R1R2"}));
+}
+
+}  // namespace

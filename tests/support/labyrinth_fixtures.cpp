@@ -1,0 +1,148 @@
+// labyrinth_fixtures.cpp -- the labyrinth tests' game directory, maps and tiles.
+#include "support/labyrinth_fixtures.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "events/storyflags.h"
+#include "labyrinth/position.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "shell/game.h"
+
+namespace {
+
+constexpr char Wall = '\xDB';
+
+std::string tisBlock(int width, int height, uint8_t colour) {
+  std::string bytes;
+  auto u16 = [&](int v) {
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>((v >> 8) & 0xFF);
+  };
+  u16(width - 1);
+  u16(height - 1);
+  bytes += std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour));
+  bytes += std::string(2, '\0');
+  return bytes;
+}
+
+std::string pofSquare(uint8_t colour) {
+  std::string row(3, static_cast<char>(colour));
+  return row + "\r\n" + row + "\r\n" + row + "\r\n";
+}
+
+}  // namespace
+
+std::vector<std::string> allViewTileNames() {
+  std::vector<std::string> names;
+  for (const char* ahead : {"1", "2"}) {
+    for (int mask = 0; mask < 16; ++mask) {
+      std::string name = ahead;
+      if (mask & 1) name += "L1";
+      if (mask & 2) name += "L2";
+      if (mask & 4) name += "R1";
+      if (mask & 8) name += "R2";
+      names.push_back(name.substr(0, 8));
+    }
+  }
+  return names;
+}
+
+uint8_t tileColour(const std::string& name) {
+  std::vector<std::string> names = allViewTileNames();
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (names[k] == name) return static_cast<uint8_t>(160 + k);
+  return 0;
+}
+
+std::string labFile(const std::vector<std::string>& rows, int firstRow, const std::string& header1,
+                    const std::string& header2) {
+  std::string text = header1 + "\r\n" + header2 + "\r\n";
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    std::string line(1, static_cast<char>(48 + firstRow + static_cast<int>(k)));
+    for (char c : rows[k]) line += c == '#' ? Wall : c;
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+std::string labWithOpenSquares(const std::vector<std::pair<int, int>>& open, int height, int width) {
+  std::vector<std::string> rows(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), '#'));
+  for (auto [row, column] : open) rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = ' ';
+  return labFile(rows);
+}
+
+void LabyrinthTest::SetUp() {
+  dir = std::filesystem::temp_directory_path() /
+        ("tarvosk-lab-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(dir);
+  for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
+  writeFile("GRAPH/VGAVESA.DRV", "TARVOSK-VGAVESA 640x480x256\r\ntest driver\r\n");
+  writeFile("PIC/000.POF", pofSquare(15));
+  // The two items the searches hand out, as plain squares of their own colours.
+  writeFile("PIC/043.POF", pofSquare(43));
+  writeFile("PIC/076.POF", pofSquare(76));
+  for (const std::string& name : allViewTileNames())
+    for (const char* band : {".TI1", ".TI2", ".TI3"}) writeFile("PIC/" + name + band, tisBlock(4, 2, tileColour(name)));
+  start();
+}
+
+void LabyrinthTest::TearDown() { std::filesystem::remove_all(dir); }
+
+void LabyrinthTest::start(const std::vector<ScriptEvent>& script) {
+  HarnessSetup setup;
+  setup.gameDirectory = dir.string();
+  setup.script = script;
+  setup.idleLimit = 5000;
+  harnessStart(setup);
+  gameDir = dosPathOf(dir.string()) + "\\";
+  mouseState = {};
+  cursorItem = "000";
+  cursorX = 0;
+  cursorY = 0;
+  cursorBackgroundSaved = false;
+  labPosition = {StartRow, StartColumn, StartFacing};
+  currentMapName = "001";
+  resetStoryFlags();
+  clearMessageLog();
+  RunResult r = harnessRun([] { ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0); });
+  ASSERT_FALSE(r.ended);
+}
+
+void LabyrinthTest::writeFile(const std::string& relative, const std::string& bytes) {
+  std::ofstream out(dir / relative, std::ios::binary);
+  out << bytes;
+}
+
+std::string LabyrinthTest::readFile(const std::string& relative) const {
+  std::ifstream in(dir / relative, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+uint8_t LabyrinthTest::pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }
+
+std::string LabyrinthTest::drawnTileName() {
+  uint8_t top = pixel(101, 21);
+  if (pixel(101, 131) != top || pixel(101, 240) != top) return "";
+  for (const std::string& name : allViewTileNames())
+    if (tileColour(name) == top) return name;
+  return "";
+}
+
+std::vector<std::string> LabyrinthTest::logTail(std::size_t n) {
+  return std::vector<std::string>(messageLog.end() - static_cast<std::ptrdiff_t>(n), messageLog.end());
+}
+
+std::string LabyrinthTest::snapshotPath(const std::string& name) {
+  std::filesystem::path out = std::filesystem::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
+  std::filesystem::create_directories(out);
+  return (out / name).string();
+}
