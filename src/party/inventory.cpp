@@ -1,15 +1,207 @@
-// inventory.cpp -- pending.
+// inventory.cpp -- moving items between the mouse cursor, hands, backpacks and equipment.
 #include "party/inventory.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <string>
 
-void setCursorItem(uint8_t item) {}
-void handleHandClick(int number, int hand) {}
-void scanBackpackClicks() {}
-void scanEquipmentClicks() {}
-void handleBackpackClick(int number, int row, int column) {}
-void handleEquipmentClick(int number, int slot) {}
-bool fitsEquipmentSlot(uint8_t item, int slot) { return {}; }
-void updateProtection(int number) {}
-void drawInventoryCell(int row, int column) {}
-void drawInventoryItems(int number) {}
+#include "dialogs/messagedialog.h"
+#include "party/catalogue.h"
+#include "party/panels.h"
+#include "party/party.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "screen/pictures.h"
+#include "screen/text.h"
+
+namespace {
+
+enum class Exchange { Nothing, Done, Refused };
+
+constexpr int AnySlot = 0;
+
+// Cell geometry of the all-characters view: column c and row r of character n.
+int cellColumn(int number) { return (number - 1) % 2; }
+int cellRow(int number) { return (number - 1) / 2; }
+
+void refuse(uint8_t item) {
+  ringBell();
+  messageDialog("Oops", itemName(item) + " können Sie dort nicht plazieren!"_cp, "", DialogOk);
+}
+
+// The one exchange rule for every place. afterCursor runs right after the carried item
+// changed, before the log line, so that the hands show the new state while it sounds.
+template <typename AfterCursor>
+Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
+  uint8_t carried = itemFromPictureName(cursorItem);
+  uint8_t held = place;
+  if (held == 0 && carried == 0) return Exchange::Nothing;
+  if (carried == 0) {
+    place = 0;
+    setCursorItem(held);
+    afterCursor();
+    appendMessage(itemName(held) + " aufgenommen.");
+    return Exchange::Done;
+  }
+  if (slot != AnySlot && !fitsEquipmentSlot(carried, slot)) {
+    refuse(carried);
+    return Exchange::Refused;
+  }
+  place = carried;
+  setCursorItem(held);
+  afterCursor();
+  if (held == 0)
+    appendMessage(itemName(carried) + " abgelegt.");
+  else
+    appendMessage(itemName(carried) + " getauscht zu " + itemName(held));
+  return Exchange::Done;
+}
+
+void waitForRelease() {
+  do cursorCommand(CursorPoll);
+  while (mouseState.mouseButtons != 0);
+}
+
+bool inside(int x1, int y1, int x2, int y2) {
+  return mouseState.mouseX >= x1 && mouseState.mouseX <= x2 && mouseState.mouseY >= y1 && mouseState.mouseY <= y2;
+}
+
+int16_t backpackX(int c, int column) { return static_cast<int16_t>(219 * c + 82 + 20 * column); }
+int16_t backpackY(int r, int row) { return static_cast<int16_t>(110 * r + 2 + 20 * row); }
+int16_t slotX(int c) { return static_cast<int16_t>(219 * c + 292); }
+int16_t slotY(int r, int slot) { return static_cast<int16_t>(110 * r + 3 + 25 * slot); }
+
+void drawBackpackBox(int c, int r, int row, int column) {
+  drawBar3d(backpackX(c, column), backpackY(r, row), backpackX(c, column) + 18, backpackY(r, row) + 18);
+}
+
+void drawSlotBox(int c, int r, int slot) { drawBar3d(slotX(c), slotY(r, slot), slotX(c) + 18, slotY(r, slot) + 18); }
+
+void drawBackpackItem(int c, int r, int row, int column, uint8_t item) {
+  if (item != 0) drawPofPicture(backpackX(c, column) + 3, backpackY(r, row) + 2, itemPictureName(item), PictureNormal);
+}
+
+void drawSlotItem(int c, int r, int slot, uint8_t item) {
+  if (item != 0) drawPofPicture(slotX(c) + 2, slotY(r, slot) + 2, itemPictureName(item), PictureNormal);
+}
+
+}  // namespace
+
+void setCursorItem(uint8_t item) {
+  cursorItem = itemPictureName(item);
+  cursorCommand(CursorRedraw);
+}
+
+void handleHandClick(int number, int hand) {
+  uint8_t& place = party[number].hands[hand - 1];
+  if (exchangeItem(place, AnySlot, [number] { drawHandSlots(number); }) == Exchange::Nothing) return;
+  waitForRelease();
+}
+
+void scanBackpackClicks() {
+  if (mouseState.mouseButtons == 0) return;
+  for (int n = 1; n <= 6; ++n) {
+    int c = cellColumn(n), r = cellRow(n);
+    for (int k = 1; k <= 7; ++k) {
+      for (int w = 1; w <= 2; ++w) {
+        // The click area lies one pixel right of the drawn box.
+        int x1 = backpackX(c, k) + 1;
+        if (inside(x1, backpackY(r, w), x1 + 18, backpackY(r, w) + 18)) handleBackpackClick(n, w, k);
+      }
+    }
+  }
+}
+
+void scanEquipmentClicks() {
+  if (mouseState.mouseButtons == 0) return;
+  for (int n = 1; n <= 6; ++n) {
+    int c = cellColumn(n), r = cellRow(n);
+    for (int s = 1; s <= 4; ++s) {
+      if (inside(slotX(c), slotY(r, s), slotX(c) + 18, slotY(r, s) + 18)) {
+        handleEquipmentClick(n, s);
+        return;
+      }
+    }
+  }
+}
+
+void handleBackpackClick(int number, int row, int column) {
+  uint8_t& place = party[number].backpack[row - 1][column - 1];
+  if (exchangeItem(place, AnySlot, [] {}) == Exchange::Nothing) return;
+  waitForRelease();
+  int c = cellColumn(number), r = cellRow(number);
+  hideCursor();
+  setColour(96);
+  setFill(56);
+  drawBackpackBox(c, r, row, column);
+  drawBackpackItem(c, r, row, column, place);
+  showCursor();
+}
+
+void handleEquipmentClick(int number, int slot) {
+  uint8_t& place = party[number].equipment[slot - 1];
+  Exchange result = exchangeItem(place, slot, [] {});
+  if (result == Exchange::Nothing) return;
+  if (result == Exchange::Done) updateProtection(number);
+  waitForRelease();
+  int c = cellColumn(number), r = cellRow(number);
+  hideCursor();
+  setColour(96);
+  setFill(56);
+  drawSlotBox(c, r, slot);
+  drawSlotItem(c, r, slot, place);
+  showCursor();
+}
+
+bool fitsEquipmentSlot(uint8_t item, int slot) { return slot >= 1 && slot <= 4 && equipmentSlotOf(item) == slot; }
+
+void updateProtection(int number) {
+  int c = cellColumn(number), r = cellRow(number);
+  hideCursor();
+  setTextSize(0);
+  Character& member = party[number];
+  member.protection = 0;
+  for (uint8_t item : member.equipment) member.protection = static_cast<uint8_t>(member.protection + protectionValue(item));
+  setColour(96);
+  setFill(48);
+  int16_t x = static_cast<int16_t>(219 * c + 182);
+  int16_t y = static_cast<int16_t>(110 * r + 95);
+  drawBar(x, y, x + 46, y + 6);
+  drawText(x, y, "STZ " + std::to_string(member.protection));
+  setTextSize(2);
+  // The cursor stays off: the caller shows it again.
+}
+
+void drawInventoryCell(int row, int column) {
+  int c = column, r = row;
+  drawTisPicture(static_cast<int16_t>(219 * c + 251), static_cast<int16_t>(110 * r + 28),
+                 static_cast<int16_t>(219 * c + 283), static_cast<int16_t>(110 * r + 120), "invman");
+  hideCursor();
+  for (int s = 1; s <= 4; ++s) {
+    int16_t y = static_cast<int16_t>(110 * r + 12 + 25 * s);
+    drawLine(static_cast<int16_t>(219 * c + 268), y, static_cast<int16_t>(219 * c + 291), y);
+    drawSlotBox(c, r, s);
+  }
+  for (int k = 1; k <= 7; ++k) {
+    drawBackpackBox(c, r, 1, k);
+    drawBackpackBox(c, r, 2, k);
+  }
+  setTextSize(0);
+  int16_t x1 = static_cast<int16_t>(219 * c + 102);
+  int16_t x2 = static_cast<int16_t>(219 * c + 179);
+  int16_t y = static_cast<int16_t>(110 * r);
+  drawButtonFace(x1, y + 69, x2, y + 79, "Benutzen", false);
+  drawButtonFace(x1, y + 81, x2, y + 91, "Prüfen"_cp, false);
+  drawButtonFace(x1, y + 93, x2, y + 103, "Wegwerfen", false);
+  showCursor();
+}
+
+void drawInventoryItems(int number) {
+  int c = cellColumn(number), r = cellRow(number);
+  const Character& member = party[number];
+  for (int k = 1; k <= 7; ++k) {
+    drawBackpackItem(c, r, 1, k, member.backpack[0][k - 1]);
+    drawBackpackItem(c, r, 2, k, member.backpack[1][k - 1]);
+  }
+  for (int s = 1; s <= 4; ++s) drawSlotItem(c, r, s, member.equipment[s - 1]);
+}

@@ -1,14 +1,105 @@
-// panelinput.cpp -- pending.
+// panelinput.cpp -- clicks on the six side panels and the all-characters view.
 #include "party/panelinput.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "labyrinth/view.h"
+#include "party/inventory.h"
+#include "party/panels.h"
+#include "platform/graphics.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "shell/mainloop.h"
 
 bool allCharactersViewOpen{};
-void handlePartyPanel() {}
-void openAllCharactersView() {}
-void drawCharacterSheet(int number) {}
-void renameCharacter(int number) {}
-void showCharacterValues(int number) {}
-std::string raceName(int number) { return {}; }
-std::string professionName(int number) { return {}; }
-std::string sexLetter(int number) { return {}; }
+
+namespace {
+
+// A click area of the side panels: x ranges of the left and right column, y of the top row.
+struct PanelArea {
+  int leftX1, leftX2;
+  int rightX1, rightX2;
+  int y1, y2;
+};
+
+constexpr PanelArea Hand1Area = {80, 98, 619, 637, 71, 89};
+constexpr PanelArea Hand2Area = {80, 98, 619, 637, 91, 109};
+constexpr PanelArea NameArea = {2, 98, 541, 637, 111, 128};
+// One pixel wider on the right than the hands and the name: the bars' frame reaches x 638.
+constexpr PanelArea ValueBarsArea = {80, 98, 619, 638, 22, 69};
+constexpr PanelArea PortraitArea = {0, 78, 539, 617, 20, 109};
+
+bool buttonDown() { return mouseState.mouseButtons != 0; }
+
+// A button is down and the cursor lies in the area of this character's column and row.
+bool clickedIn(const PanelArea& area, int number) {
+  if (!buttonDown()) return false;
+  int dy = 110 * ((number - 1) / 2);
+  bool left = (number - 1) % 2 == 0;
+  int x1 = left ? area.leftX1 : area.rightX1;
+  int x2 = left ? area.leftX2 : area.rightX2;
+  return mouseState.mouseX >= x1 && mouseState.mouseX <= x2 && mouseState.mouseY >= area.y1 + dy &&
+         mouseState.mouseY <= area.y2 + dy;
+}
+
+void panelPass(bool& opened) {
+  for (int n = 1; n <= 6; ++n) {
+    if (clickedIn(Hand1Area, n)) handleHandClick(n, 1);
+    if (clickedIn(Hand2Area, n)) handleHandClick(n, 2);
+    if (clickedIn(NameArea, n)) renameCharacter(n);
+    if (clickedIn(ValueBarsArea, n)) showCharacterValues(n);
+    if (!allCharactersViewOpen) {
+      if (clickedIn(PortraitArea, n)) {
+        openAllCharactersView();
+        opened = true;
+      }
+    } else {
+      if (clickedIn(PortraitArea, n))
+        loopState = LoopCloseView;
+      else if (buttonDown() && mouseState.mouseY >= 351)
+        loopState = LoopCloseView;
+      else if (buttonDown() && mouseState.mouseY <= 20)
+        loopState = LoopCloseView;
+    }
+    if (allCharactersViewOpen) {
+      scanBackpackClicks();
+      scanEquipmentClicks();
+    }
+  }
+}
+
+}  // namespace
+
+void handlePartyPanel() {
+  loopState = 0;
+  allCharactersViewOpen = false;
+  bool opened = false;
+  do {
+    panelPass(opened);
+    cursorCommand(CursorPoll);
+  } while (allCharactersViewOpen && loopState != LoopCloseView);
+  if (!opened) return;
+  // The portraits carry the sheet texts; the labyrinth lies under the overlay.
+  for (int n = 1; n <= 6; ++n) drawPortrait(n);
+  redrawLabyrinth();
+}
+
+void openAllCharactersView() {
+  appendMessage("Ansicht aller Charaktere angezeigt.");
+  hideCursor();
+  setColour(96);
+  setFill(48);
+  drawBar(101, 21, 538, 349);
+  drawLine(319, 21, 319, 349);
+  drawLine(101, 130, 538, 130);
+  drawLine(101, 240, 538, 240);
+  setFill(56);
+  for (int row = 0; row <= 2; ++row) {
+    drawInventoryCell(row, 0);
+    drawInventoryCell(row, 1);
+  }
+  hideCursor();
+  for (int n = 1; n <= 6; ++n) drawCharacterSheet(n);
+  showCursor();
+  allCharactersViewOpen = true;
+  do cursorCommand(CursorPoll);
+  while (buttonDown());
+}
