@@ -15,6 +15,9 @@ SdlInputState sdlInput;
 
 namespace {
 
+SDL_Event heldBackEvent;  // a button release kept for the next poll
+bool heldBack = false;
+
 void onSignal(int) { sdlInput.quitSignal.store(true); }
 
 void handleKeyDown(const SDL_KeyboardEvent& e) {
@@ -112,8 +115,23 @@ void backendPoll() {
   if (sdlInput.quitSignal.exchange(false)) requestQuit();
   if (sdlWindow.window == nullptr) return;
   bool busy = false;
+  if (heldBack) {
+    heldBack = false;
+    busy |= handleEvent(heldBackEvent);
+  }
+  // The game reads the buttons' state, not their events: a click whose press and release came
+  // in between two polls would never be seen. Its release waits for the next poll.
+  uint16_t pressedNow = 0;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) busy |= handleEvent(e);
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_MOUSEBUTTONUP && (pressedNow & buttonBit(e.button.button)) != 0) {
+      heldBackEvent = e;
+      heldBack = true;
+      break;
+    }
+    if (e.type == SDL_MOUSEBUTTONDOWN) pressedNow |= buttonBit(e.button.button);
+    busy |= handleEvent(e);
+  }
   if (busy) refreshPointer();
   bool presented = presentFrame(false);
   // The game polls in a busy loop: an idle pass sleeps until the next event or a millisecond.

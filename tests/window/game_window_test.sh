@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# game_window_test.sh -- the real game in a real window: size, screenshot, input, the normal end.
+# Usage: game_window_test.sh <game directory>; runs inside xvfb_run.sh.
+set -u
+game_dir=$1
+for tool in xdotool xwininfo; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+work=$(mktemp -d)
+game=""
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+# A copy of its own: the game writes into TEMPORY, and other tests run at the same time.
+cp -r "$game_dir" "$work/game"
+rm -rf "$work/game/TEMPORY"/*
+(cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
+game=$!
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- stdout"; cat "$work/stdout"
+  echo "--- stderr"; tail -n 30 "$work/stderr"
+  exit 1
+}
+running() { kill -0 "$game" 2>/dev/null; }
+
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --name '^tarvosk$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  running || fail "the game ended before its window appeared"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window named tarvosk"
+
+# Wait until it is mapped, then check the size: 640x480 times a whole number.
+for _ in $(seq 1 100); do
+  xwininfo -id "$window" | grep -q "IsViewable" && break
+  sleep 0.1
+done
+info=$(xwininfo -id "$window")
+width=$(echo "$info" | awk '/Width:/ {print $2}')
+height=$(echo "$info" | awk '/Height:/ {print $2}')
+echo "window $window: ${width}x${height}"
+[ $((width % 640)) -eq 0 ] && [ $((height % 480)) -eq 0 ] && [ $((width / 640)) -eq $((height / 480)) ] &&
+  [ "$width" -ge 640 ] || fail "window size ${width}x${height} is not a whole multiple of 640x480"
+# The test display has 1280x1024: 2x is the largest that fits.
+[ "$width" -eq 1280 ] || fail "window is ${width} wide, 1280 expected on a 1280x1024 display"
+
+sleep 1
+if command -v import >/dev/null 2>&1; then
+  import -window "$window" "$work/shot.png" || fail "no screenshot"
+else
+  xwd -id "$window" -out "$work/shot.xwd" || fail "no screenshot"
+fi
+
+# Without a window manager the keyboard goes to the window under the pointer.
+xdotool mousemove --window "$window" $((width / 2)) $((height / 2))
+# Whatever dialogs come first take Enter; in the main loop a right click alone ends the game.
+for _ in $(seq 1 25); do
+  running || break
+  xdotool key Return
+  sleep 0.3
+  running || break
+  xdotool mousedown 3
+  sleep 0.2
+  xdotool mouseup 3
+  sleep 0.5
+done
+for _ in $(seq 1 100); do
+  running || break
+  sleep 0.1
+done
+running && fail "the game did not end after Enter and a right click"
+wait "$game"
+code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+
+tr -d '\r' <"$work/stdout" | tail -n 3 >"$work/end"
+line1=$(sed -n 1p "$work/end")
+line2=$(sed -n 2p "$work/end")
+line3=$(sed -n 3p "$work/end")
+case "$line1" in Speicher:*) ;; *) fail "no memory report before the end line" ;; esac
+[ -z "$line2" ] || fail "no empty line after the memory report"
+[ "$line3" = "tarvosk wurde normal beendet." ] || fail "the last line is not the normal end"
+echo "PASS: window ${width}x${height}, normal end"
