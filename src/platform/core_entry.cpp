@@ -1,11 +1,41 @@
-// core_entry.cpp -- pending.
+// core_entry.cpp -- the reset of the whole core and the host's request to end the program.
+#include <atomic>
+
 #include "platform/backend.h"
+#include "platform/core.h"
+#include "platform/machine.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+namespace {
 
-void keyboardPush(uint8_t code) {}
-void keyboardPushExtended(uint8_t scan) {}
-void keyboardClear() {}
-void mouseSetState(int x, int y, uint16_t buttons) {}
-void platformReset(uint32_t heapSize) {}
-void requestQuit() {}
+struct QuitState {
+  std::atomic<bool> requested{false};  // set by the backend, also from a signal handler
+  void (*handler)() = nullptr;         // the game's own orderly end
+  bool running = false;                // the handler is on its way; it must not start again
+};
+
+QuitState quit;
+
+}  // namespace
+
+void requestQuit() { quit.requested.store(true); }
+
+void setQuitHandler(void (*handler)()) { quit.handler = handler; }
+
+void serviceQuitRequest() {
+  if (quit.running || !quit.requested.exchange(false)) return;
+  quit.running = true;
+  if (quit.handler) quit.handler();
+  endProgram(0);
+}
+
+void platformReset(uint32_t heapSize) {
+  graphicsReset();
+  dosReset();
+  heapReset(heapSize);
+  inputReset();
+  mouseReset();
+  machineReset();
+  quit.requested.store(false);
+  quit.handler = nullptr;
+  quit.running = false;
+}

@@ -1,23 +1,293 @@
-// dos.cpp -- pending.
+// dos.cpp -- the host file system seen as drive C: with 8.3 names, aliases and the current directory.
 #include "platform/dos.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <dirent.h>
+#include <sys/stat.h>
 
-std::string currentDirectory() { return {}; }
-bool changeDirectory(const std::string& path) { return {}; }
-bool findFirst(const std::string& pattern, uint8_t attributes, FindState& state, std::string& name) { return {}; }
-bool findNext(FindState& state, std::string& name) { return {}; }
-int fileAttributes(const std::string& path) { return {}; }
-bool textOpenRead(TextFile& file, const std::string& path) { return {}; }
-bool textCreate(TextFile& file, const std::string& path) { return {}; }
-std::string textReadLine(TextFile& file) { return {}; }
-bool textEof(TextFile& file) { return {}; }
-void textWriteLine(TextFile& file, const std::string& line) {}
-void textClose(TextFile& file) {}
-bool blockOpen(BlockFile& file, const std::string& path) { return {}; }
-bool blockCreate(BlockFile& file, const std::string& path) { return {}; }
-uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count) { return {}; }
-void blockWrite(BlockFile& file, const uint8_t* data, uint32_t count) {}
-void blockClose(BlockFile& file) {}
-std::string hostPathOf(const std::string& dosPath) { return {}; }
-std::string dosPathOf(const std::string& hostPath) { return {}; }
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/backend.h"
+#include "platform/core.h"
+#include "platform/dosview.h"
+
+namespace {
+
+struct DosState {
+  std::string cwd;   // current directory as a host path
+  bool cwdKnown;     // false until taken from the backend's start directory
+};
+
+DosState dos = {"", false};
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool validDosChar(char c) {
+  auto u = static_cast<unsigned char>(c);
+  if (u >= 128 || u <= 32) return false;
+  if (std::isalnum(u)) return true;
+  return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
+}
+
+// The upper-cased host name when it is a valid 8.3 name, else "".
+std::string plainDosName(const std::string& host) {
+  std::string name = upper(host);
+  std::size_t dot = name.find('.');
+  if (dot == 0) return "";
+  if (dot != std::string::npos && name.find('.', dot + 1) != std::string::npos) return "";
+  std::string base = name.substr(0, dot);
+  std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
+  if (base.empty() || base.size() > 8 || ext.size() > 3) return "";
+  if (dot != std::string::npos && ext.empty()) return "";
+  for (char c : base + ext)
+    if (!validDosChar(c)) return "";
+  return name;
+}
+
+std::string keepValid(const std::string& s, std::size_t limit) {
+  std::string out;
+  for (char c : upper(s))
+    if (validDosChar(c) && out.size() < limit) out += c;
+  return out;
+}
+
+std::string aliasFor(const std::string& host, const std::set<std::string>& taken) {
+  std::string name = host;
+  while (!name.empty() && name[0] == '.') name.erase(0, 1);
+  std::size_t dot = name.rfind('.');
+  std::string base = keepValid(name.substr(0, dot), 8);
+  std::string ext = dot == std::string::npos ? "" : keepValid(name.substr(dot + 1), 3);
+  if (base.empty()) base = "_";
+  for (int n = 1;; ++n) {
+    std::string tail = "~" + std::to_string(n);
+    std::string candidate = base.substr(0, 8 - tail.size()) + tail + (ext.empty() ? "" : "." + ext);
+    if (!taken.count(candidate)) return candidate;
+  }
+}
+
+std::string joinHost(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+std::string parentHost(const std::string& dir) {
+  std::size_t slash = dir.rfind('/');
+  return slash == 0 || slash == std::string::npos ? "/" : dir.substr(0, slash);
+}
+
+const DosEntry* findEntry(const std::vector<DosEntry>& entries, const std::string& component) {
+  std::string wanted = upper(component);
+  for (const DosEntry& e : entries)
+    if (e.dosName == wanted) return &e;
+  for (const DosEntry& e : entries)
+    if (upper(e.hostName) == wanted) return &e;
+  return nullptr;
+}
+
+// DOS pattern match in the manner of the old file control blocks: both sides padded to
+// 8 + 3 characters, "*" fills its part with "?", and "?" also matches the padding.
+std::string fcbForm(const std::string& name, bool pattern) {
+  std::string base = name, ext;
+  if (name != "." && name != "..") {
+    std::size_t dot = name.find('.');
+    if (dot != std::string::npos) {
+      base = name.substr(0, dot);
+      ext = name.substr(dot + 1);
+    }
+  }
+  auto pad = [pattern](const std::string& part, std::size_t width) {
+    std::string out;
+    for (char c : part) {
+      if (out.size() >= width) break;
+      if (pattern && c == '*') {
+        out.append(width - out.size(), '?');
+        break;
+      }
+      out += c;
+    }
+    out.append(width - std::min(width, out.size()), ' ');
+    return out;
+  };
+  return pad(upper(base), 8) + pad(upper(ext), 3);
+}
+
+bool patternMatches(const std::string& pattern, const std::string& name) {
+  std::string p = fcbForm(pattern, true), n = fcbForm(name, false);
+  for (std::size_t i = 0; i < p.size(); ++i)
+    if (p[i] != '?' && p[i] != n[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+void dosReset() {
+  dos.cwd.clear();
+  dos.cwdKnown = false;
+}
+
+const std::string& currentHostDirectory() {
+  if (!dos.cwdKnown) {
+    std::filesystem::path start = std::filesystem::path(backendStartDirectory()).lexically_normal();
+    dos.cwd = start.string();
+    while (dos.cwd.size() > 1 && dos.cwd.back() == '/') dos.cwd.pop_back();
+    if (dos.cwd.empty() || dos.cwd[0] != '/') dos.cwd = "/";
+    dos.cwdKnown = true;
+  }
+  return dos.cwd;
+}
+
+std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
+  std::vector<DosEntry> entries;
+  DIR* d = ::opendir(hostDirectory.c_str());
+  if (!d) return entries;
+  while (dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    bool directory = e->d_type == DT_DIR;
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      struct stat st;
+      if (::stat(joinHost(hostDirectory, name).c_str(), &st) != 0) continue;
+      directory = S_ISDIR(st.st_mode);
+    }
+    entries.push_back({"", name, directory, name[0] == '.'});
+  }
+  ::closedir(d);
+
+  // Plain names first, so that an alias never takes a name a valid host name holds; a name
+  // that another one differs from only in case keeps it only for the first in sorted order.
+  std::vector<std::size_t> order(entries.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return entries[a].hostName < entries[b].hostName; });
+  std::set<std::string> taken;
+  for (std::size_t i : order) {
+    std::string plain = plainDosName(entries[i].hostName);
+    if (!plain.empty() && !taken.count(plain)) {
+      entries[i].dosName = plain;
+      taken.insert(plain);
+    }
+  }
+  for (std::size_t i : order) {
+    if (!entries[i].dosName.empty()) continue;
+    entries[i].dosName = aliasFor(entries[i].hostName, taken);
+    taken.insert(entries[i].dosName);
+  }
+  return entries;
+}
+
+std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
+  std::string path = dosPath;
+  if (path.size() >= 2 && path[1] == ':') {
+    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C') return "";
+    path.erase(0, 2);
+  }
+  std::string host = currentHostDirectory();
+  if (!path.empty() && (path[0] == '\\' || path[0] == '/')) host = "/";
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : path + "\\") {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string& p = parts[i];
+    if (p == ".") continue;
+    if (p == "..") {
+      host = parentHost(host);
+      continue;
+    }
+    std::vector<DosEntry> entries = dosListing(host);
+    const DosEntry* e = findEntry(entries, p);
+    bool last = i + 1 == parts.size();
+    if (!e) {
+      if (!(last && allowMissingLast)) return "";
+      struct stat st;
+      if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
+      return joinHost(host, upper(p));
+    }
+    if (!last && !e->directory) return "";
+    host = joinHost(host, e->hostName);
+  }
+  return host;
+}
+
+std::string currentDirectory() { return dosPathOf(currentHostDirectory()); }
+
+bool changeDirectory(const std::string& path) {
+  if (path.size() == 2 && path[1] == ':') return std::toupper(static_cast<unsigned char>(path[0])) == 'C';
+  if (path.empty()) return false;
+  std::string host = resolveDosPath(path, false);
+  if (host.empty()) return false;
+  struct stat st;
+  if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  currentHostDirectory();
+  dos.cwd = host;
+  return true;
+}
+
+bool findFirst(const std::string& pattern, uint8_t attributes, FindState& state, std::string& name) {
+  state = {};
+  std::size_t cut = pattern.find_last_of("\\/:");
+  std::string dirPart = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
+  std::string namePart = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
+  std::string dirHost = dirPart.empty() ? currentHostDirectory() : resolveDosPath(dirPart, false);
+  struct stat st;
+  if (dirHost.empty() || ::stat(dirHost.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  bool wantDirs = attributes & AttrDirectory;
+  bool wantHidden = attributes & AttrHidden;
+  if (dirHost != "/" && wantDirs)
+    for (const char* dot : {".", ".."})
+      if (patternMatches(namePart, dot)) state.names.push_back(dot);
+  for (const DosEntry& e : dosListing(dirHost)) {
+    if (e.directory && !wantDirs) continue;
+    if (e.hidden && !wantHidden) continue;
+    if (patternMatches(namePart, e.dosName)) state.names.push_back(e.dosName);
+  }
+  return findNext(state, name);
+}
+
+bool findNext(FindState& state, std::string& name) {
+  if (state.next >= state.names.size()) return false;
+  name = state.names[state.next++];
+  return true;
+}
+
+int fileAttributes(const std::string& path) {
+  std::string host = resolveDosPath(path, false);
+  struct stat st;
+  if (host.empty() || ::stat(host.c_str(), &st) != 0) return -1;
+  int attributes = S_ISDIR(st.st_mode) ? AttrDirectory : AttrArchive;
+  std::string leaf = host.substr(host.rfind('/') + 1);
+  if (!leaf.empty() && leaf[0] == '.') attributes |= AttrHidden;
+  if (!(st.st_mode & S_IWUSR)) attributes |= AttrReadOnly;
+  return attributes;
+}
+
+std::string hostPathOf(const std::string& dosPath) { return resolveDosPath(dosPath, true); }
+
+std::string dosPathOf(const std::string& hostPath) {
+  std::filesystem::path p = std::filesystem::path(hostPath);
+  if (p.is_relative()) p = std::filesystem::path(currentHostDirectory()) / p;
+  p = p.lexically_normal();
+  std::string result = "C:";
+  std::string host = "/";
+  for (const auto& part : p.relative_path()) {
+    std::string name = part.string();
+    if (name.empty() || name == ".") continue;
+    std::vector<DosEntry> entries = dosListing(host);
+    std::string dosName = upper(name);
+    for (const DosEntry& e : entries)
+      if (e.hostName == name) dosName = e.dosName;
+    result += "\\" + dosName;
+    host = joinHost(host, name);
+  }
+  return result == "C:" ? "C:\\" : result;
+}

@@ -35,6 +35,7 @@ int fileAttributes(const std::string& path);
 // Text files with the game's line rules: a line ends at CR, an LF right after it belongs
 // to the line end, a lone LF is a character, code 26 ends the file, a line keeps 255
 // characters and skips the rest, every written line ends with CR LF.
+constexpr std::size_t TextBufferSize = 128;  // bytes read from the host at a time
 struct TextFile {
   int fd = -1;
   std::string hostPath;

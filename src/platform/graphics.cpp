@@ -1,32 +1,212 @@
-// graphics.cpp -- pending.
+// graphics.cpp -- the framebuffer, the colour registers and the drawing operations.
 #include "platform/graphics.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 
-int installDriver(const std::string& name) { return {}; }
-int openGraphics(int driver, int mode, const std::string& driverDirectory) { return {}; }
-void closeGraphics() {}
-bool graphicsOpen() { return {}; }
-void writeDacRegister(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {}
-const DacColour* dacRegisters() { return {}; }
-void setColour(uint8_t index) {}
-uint8_t currentColour() { return {}; }
-void setFill(uint8_t index) {}
-uint8_t currentFill() { return {}; }
-void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {}
-void drawRectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {}
-void drawBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {}
-void drawBar3d(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {}
-void putPixel(int16_t x, int16_t y, uint8_t index) {}
-uint8_t getPixel(int16_t x, int16_t y) { return {}; }
-uint32_t imageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { return {}; }
-void saveImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t* block) {}
-void putImage(int16_t x, int16_t y, const uint8_t* block, uint32_t blockSize) {}
-void moveTo(int16_t x, int16_t y) {}
-int16_t textX() { return {}; }
-int16_t textY() { return {}; }
-void setTextSize(uint8_t size) {}
-uint8_t textSize() { return {}; }
-void outText(const std::string& text) {}
-const uint8_t* screenPixels() { return {}; }
-uint32_t screenVersion() { return {}; }
+#include "platform/backend.h"
+#include "platform/core.h"
+#include "platform/dos.h"
+
+namespace {
+
+constexpr int VgaVesaDriver = 1;
+constexpr int VgaVesaMode = 2;
+constexpr const char* DriverSignature = "TARVOSK-VGAVESA 640x480x256";
+
+struct GraphicsState {
+  uint8_t pixels[ScreenWidth * ScreenHeight];  // palette index per pixel, row by row
+  DacColour dac[256];                          // 6-bit colour registers
+  bool open;                                   // the graphics mode is on
+  uint8_t colour;                              // lines, outlines and text
+  uint8_t fill;                                // bars
+  int16_t textX, textY;                        // text position
+  uint8_t textSize;                            // as set; every size draws 8x8 cells
+  uint32_t version;                            // bumped at every change of pixels or DAC
+};
+
+GraphicsState g = {{}, {}, false, 15, 15, 0, 0, 2, 1};
+
+bool onScreen(int x, int y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
+
+void plot(int x, int y, uint8_t index) {
+  if (onScreen(x, y)) g.pixels[y * ScreenWidth + x] = index;
+}
+
+void fillRect(int x1, int y1, int x2, int y2, uint8_t index) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, ScreenWidth - 1);
+  y2 = std::min(y2, ScreenHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y) std::memset(&g.pixels[y * ScreenWidth + x1], index, static_cast<std::size_t>(x2 - x1 + 1));
+  ++g.version;
+}
+
+void line(int x1, int y1, int x2, int y2, uint8_t index) {
+  int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    plot(x1, y1, index);
+    if (x1 == x2 && y1 == y2) break;
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+  ++g.version;
+}
+
+void outline(int x1, int y1, int x2, int y2, uint8_t index) {
+  line(x1, y1, x2, y1, index);
+  line(x2, y1, x2, y2, index);
+  line(x2, y2, x1, y2, index);
+  line(x1, y2, x1, y1, index);
+}
+
+bool driverFileValid(const std::string& directory) {
+  std::string host = hostPathOf(directory + "\\VGAVESA.DRV");
+  if (host.empty()) return false;
+  std::ifstream in(host, std::ios::binary);
+  if (!in) return false;
+  std::string head(std::strlen(DriverSignature), '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  return in.gcount() == static_cast<std::streamsize>(head.size()) && head == DriverSignature;
+}
+
+}  // namespace
+
+void graphicsReset() {
+  std::memset(g.pixels, 0, sizeof g.pixels);
+  std::memset(g.dac, 0, sizeof g.dac);
+  g.open = false;
+  g.colour = 15;
+  g.fill = 15;
+  g.textX = g.textY = 0;
+  g.textSize = 2;
+  ++g.version;
+}
+
+int installDriver(const std::string& name) { return name == "VGAVESA" ? VgaVesaDriver : -1; }
+
+int openGraphics(int driver, int mode, const std::string& driverDirectory) {
+  if (driver != VgaVesaDriver) return -2;
+  if (mode != VgaVesaMode) return -10;
+  if (!driverFileValid(driverDirectory)) return -3;
+  if (!backendOpenDisplay()) return -4;
+  g.open = true;
+  std::memset(g.pixels, 0, sizeof g.pixels);
+  g.colour = 15;
+  g.fill = 15;
+  g.textX = g.textY = 0;
+  ++g.version;
+  return 0;
+}
+
+void closeGraphics() {
+  if (!g.open) return;
+  g.open = false;
+  backendCloseDisplay();
+}
+
+bool graphicsOpen() { return g.open; }
+
+void writeDacRegister(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
+  g.dac[index] = {static_cast<uint8_t>(red & 63), static_cast<uint8_t>(green & 63), static_cast<uint8_t>(blue & 63)};
+  ++g.version;
+}
+
+const DacColour* dacRegisters() { return g.dac; }
+
+void setColour(uint8_t index) { g.colour = index; }
+uint8_t currentColour() { return g.colour; }
+void setFill(uint8_t index) { g.fill = index; }
+uint8_t currentFill() { return g.fill; }
+
+void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { line(x1, y1, x2, y2, g.colour); }
+void drawRectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { outline(x1, y1, x2, y2, g.colour); }
+void drawBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { fillRect(x1, y1, x2, y2, g.fill); }
+
+void drawBar3d(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  fillRect(x1, y1, x2, y2, g.fill);
+  outline(x1, y1, x2, y2, g.colour);
+}
+
+void putPixel(int16_t x, int16_t y, uint8_t index) {
+  if (!onScreen(x, y)) return;
+  g.pixels[y * ScreenWidth + x] = index;
+  ++g.version;
+}
+
+uint8_t getPixel(int16_t x, int16_t y) { return onScreen(x, y) ? g.pixels[y * ScreenWidth + x] : 0; }
+
+uint32_t imageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (x2 < x1 || y2 < y1) return 0;
+  uint32_t size = 4 + static_cast<uint32_t>(x2 - x1 + 1) * static_cast<uint32_t>(y2 - y1 + 1) + 2;
+  return size > 65535 ? 0 : size;
+}
+
+void saveImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t* block) {
+  if (x2 < x1 || y2 < y1) return;
+  int w = x2 - x1 + 1, h = y2 - y1 + 1;
+  block[0] = static_cast<uint8_t>((w - 1) & 0xFF);
+  block[1] = static_cast<uint8_t>((w - 1) >> 8);
+  block[2] = static_cast<uint8_t>((h - 1) & 0xFF);
+  block[3] = static_cast<uint8_t>((h - 1) >> 8);
+  uint8_t* out = block + 4;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) *out++ = getPixel(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  out[0] = out[1] = 0;
+}
+
+void putImage(int16_t x, int16_t y, const uint8_t* block, uint32_t blockSize) {
+  if (blockSize < 4) return;
+  int w = (block[0] | block[1] << 8) + 1;
+  int h = (block[2] | block[3] << 8) + 1;
+  if (x + w - 1 > ScreenWidth - 1) return;
+  uint32_t available = blockSize - 4;
+  const uint8_t* in = block + 4;
+  for (int row = 0; row < h; ++row) {
+    int sy = y + row;
+    if (sy > ScreenHeight - 1) break;
+    uint32_t rowStart = static_cast<uint32_t>(row) * static_cast<uint32_t>(w);
+    if (rowStart >= available) break;
+    if (sy < 0) continue;
+    uint32_t count = std::min<uint32_t>(static_cast<uint32_t>(w), available - rowStart);
+    for (uint32_t col = 0; col < count; ++col) plot(x + static_cast<int>(col), sy, in[rowStart + col]);
+  }
+  ++g.version;
+}
+
+void moveTo(int16_t x, int16_t y) {
+  g.textX = x;
+  g.textY = y;
+}
+int16_t textX() { return g.textX; }
+int16_t textY() { return g.textY; }
+void setTextSize(uint8_t size) { g.textSize = size; }
+uint8_t textSize() { return g.textSize; }
+
+void outText(const std::string& text) {
+  for (char c : text) {
+    const uint8_t* glyph = fontGlyph(static_cast<uint8_t>(c));
+    for (int r = 0; r < 8; ++r)
+      for (int b = 0; b < 8; ++b)
+        if (glyph[r] & (0x80 >> b)) plot(g.textX + b, g.textY + r, g.colour);
+    g.textX = static_cast<int16_t>(g.textX + 8);
+  }
+  ++g.version;
+}
+
+const uint8_t* screenPixels() { return g.pixels; }
+uint32_t screenVersion() { return g.version; }

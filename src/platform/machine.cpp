@@ -1,25 +1,56 @@
-// machine.cpp -- pending.
+// machine.cpp -- speaker, clock, random numbers, program end and run-time errors.
 #include "platform/machine.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <cstdio>
+#include <cstring>
 
-uint8_t* heapTake(uint32_t size) { return {}; }
-void heapGive(uint8_t* block, uint32_t size) {}
-int32_t heapTotalFree() { return {}; }
-int32_t heapLargestFree() { return {}; }
-bool keyPressed() { return {}; }
-uint8_t readKey() { return {}; }
-MouseRegisters mouseDriver(uint16_t function) { return {}; }
-void speakerOn(uint16_t frequency) {}
-void speakerOff() {}
-void waitMilliseconds(uint16_t milliseconds) {}
-uint32_t clockMilliseconds() { return {}; }
-void randomize() {}
-uint32_t randomNumber(uint32_t n) { return {}; }
-void consoleInit() {}
-void consoleClear() {}
-void consoleWrite(const std::string& text) {}
-void consoleLineEnd() {}
-[[noreturn]] void endProgram(int code) { for (;;) {} }
-[[noreturn]] void runtimeError(int code, const std::string& what, const std::string& path, int hostErrno) { for (;;) {} }
-void setQuitHandler(void (*handler)()) {}
+#include "platform/backend.h"
+#include "platform/core.h"
+
+namespace {
+
+struct MachineState {
+  uint32_t randomState = 0;  // linear congruential generator
+  std::string errorLine;     // the last run-time error as printed
+};
+
+MachineState machine;
+
+}  // namespace
+
+void machineReset() { machine = {}; }
+
+void speakerOn(uint16_t frequency) { backendSpeakerOn(frequency); }
+void speakerOff() { backendSpeakerOff(); }
+
+void waitMilliseconds(uint16_t milliseconds) {
+  serviceQuitRequest();
+  backendWait(milliseconds);
+  serviceQuitRequest();
+}
+
+uint32_t clockMilliseconds() { return backendClock(); }
+
+void randomize() { machine.randomState = backendTimeOfDaySeed(); }
+
+uint32_t randomNumber(uint32_t n) {
+  machine.randomState = machine.randomState * 1664525u + 1013904223u;
+  // The high bits of the generator are the random ones; scaling keeps the draw uniform.
+  return static_cast<uint32_t>((static_cast<uint64_t>(machine.randomState) * n) >> 32);
+}
+
+void endProgram(int code) { backendExit(code); }
+
+void runtimeError(int code, const std::string& what, const std::string& path, int hostErrno) {
+  std::string line = "Runtime error " + std::to_string(code);
+  if (!path.empty()) line += " at " + path;
+  line += ": " + what;
+  if (hostErrno != 0) line += std::string(" (") + std::strerror(hostErrno) + ")";
+  machine.errorLine = line;
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  backendExit(code);
+}
+
+const std::string& lastRuntimeErrorLine() { return machine.errorLine; }
+void forgetRuntimeError() { machine.errorLine.clear(); }

@@ -53,3 +53,4 @@ constexpr int ErrorDiskRead = 100;
 constexpr int ErrorDiskWrite = 101;
 constexpr int ErrorFileNotOpen = 103;
 constexpr int ErrorHeapOverflow = 203;
+constexpr int ErrorInvalidPointer = 204;  // a heap block given back twice or with a wrong size

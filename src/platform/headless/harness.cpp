@@ -1,18 +1,105 @@
-// harness.cpp -- pending.
+// harness.cpp -- the test controls of the headless backend: script, runs, snapshots.
 #include "platform/headless/harness.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <png.h>
 
-ScriptEvent key(uint8_t code, uint32_t after) { return {}; }
-ScriptEvent extendedKey(uint8_t scan, uint32_t after) { return {}; }
-ScriptEvent moveMouse(int x, int y, uint32_t after) { return {}; }
-ScriptEvent buttons(int bits, uint32_t after) { return {}; }
-std::vector<ScriptEvent> click(int x, int y, int bits, uint32_t after) { return {}; }
-void harnessStart(const HarnessSetup& setup) {}
-RunResult harnessRun(const std::function<void()>& body) { return {}; }
-void harnessAppendScript(const std::vector<ScriptEvent>& events) {}
-const std::vector<Tone>& harnessTones() { static std::vector<Tone> t; return t; }
-const std::string& harnessConsole() { static std::string s; return s; }
-uint32_t harnessClock() { return {}; }
-bool harnessGraphicsOpen() { return {}; }
-void harnessWritePng(const std::string& hostPath) {}
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/backend.h"
+#include "platform/core.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless_state.h"
+
+namespace {
+
+void recordConsole(const std::string& text) { headless.console += text; }
+
+void schedule(const std::vector<ScriptEvent>& events) {
+  for (const ScriptEvent& e : events) {
+    headless.lastDue += e.after;
+    headless.script.push_back({e, headless.lastDue});
+  }
+}
+
+}  // namespace
+
+ScriptEvent key(uint8_t code, uint32_t after) { return {after, ScriptEvent::Key, code, 0}; }
+ScriptEvent extendedKey(uint8_t scan, uint32_t after) { return {after, ScriptEvent::ExtendedKey, scan, 0}; }
+ScriptEvent moveMouse(int x, int y, uint32_t after) { return {after, ScriptEvent::MouseMove, x, y}; }
+ScriptEvent buttons(int bits, uint32_t after) { return {after, ScriptEvent::MouseButtons, bits, 0}; }
+
+std::vector<ScriptEvent> click(int x, int y, int bits, uint32_t after) {
+  return {moveMouse(x, y, after), buttons(bits, after), buttons(0, after)};
+}
+
+void harnessStart(const HarnessSetup& setup) {
+  headless = {};
+  headless.setup = setup;
+  consoleObserver = recordConsole;
+  platformReset(setup.heapSize);
+  headless.lastDue = headless.clock;
+  schedule(setup.script);
+}
+
+RunResult harnessRun(const std::function<void()>& body) {
+  RunResult result;
+  std::size_t consoleStart = headless.console.size();
+  std::size_t tonesStart = headless.tones.size();
+  consoleObserver = recordConsole;
+  forgetRuntimeError();
+  try {
+    body();
+  } catch (const HeadlessProgramEnd& end) {
+    result.ended = !end.scriptExhausted;
+    result.exitCode = end.code;
+    result.scriptExhausted = end.scriptExhausted;
+    result.errorText = lastRuntimeErrorLine();
+  }
+  result.console = headless.console.substr(consoleStart);
+  result.tones.assign(headless.tones.begin() + static_cast<std::ptrdiff_t>(tonesStart), headless.tones.end());
+  result.clock = headless.clock;
+  return result;
+}
+
+void harnessAppendScript(const std::vector<ScriptEvent>& events) {
+  // A script that had run dry continues from now, not from its old last event.
+  if (headless.lastDue < headless.clock) headless.lastDue = headless.clock;
+  schedule(events);
+}
+
+const std::vector<Tone>& harnessTones() { return headless.tones; }
+const std::string& harnessConsole() { return headless.console; }
+uint32_t harnessClock() { return headless.clock; }
+bool harnessGraphicsOpen() { return graphicsOpen(); }
+
+void harnessWritePng(const std::string& hostPath) {
+  FILE* out = std::fopen(hostPath.c_str(), "wb");
+  if (!out) throw std::runtime_error("cannot create " + hostPath);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    throw std::runtime_error("cannot write " + hostPath);
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const uint8_t* pixels = screenPixels();
+  const DacColour* dac = dacRegisters();
+  std::vector<png_byte> row(ScreenWidth * 3);
+  for (int y = 0; y < ScreenHeight; ++y) {
+    for (int x = 0; x < ScreenWidth; ++x) {
+      const DacColour& c = dac[pixels[y * ScreenWidth + x]];
+      row[x * 3 + 0] = static_cast<png_byte>(c.red * 255 / 63);
+      row[x * 3 + 1] = static_cast<png_byte>(c.green * 255 / 63);
+      row[x * 3 + 2] = static_cast<png_byte>(c.blue * 255 / 63);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(out);
+}

@@ -45,9 +45,10 @@ struct RunResult {
   bool ended = false;            // the program ended through endProgram or a run-time error
   int exitCode = -1;
   bool scriptExhausted = false;  // the game kept waiting after the script ran out
-  std::string console;           // everything written to the text console (code page 437)
-  std::vector<Tone> tones;
+  std::string console;           // what this run wrote to the text console (code page 437)
+  std::vector<Tone> tones;       // the tones of this run
   uint32_t clock = 0;
+  std::string errorText;         // the run-time error line, when the run ended with one
 };
 
 // Resets the whole platform to its start-up state with this setup.

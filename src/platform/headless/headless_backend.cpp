@@ -1,17 +1,91 @@
-// headless_backend.cpp -- pending.
+// headless_backend.cpp -- the backend for tests: virtual clock, scripted input, recorded tones.
 #include "platform/backend.h"
+#include "platform/core.h"
+#include "platform/headless/headless_state.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+HeadlessState headless;
 
-bool backendOpenDisplay() { return {}; }
-void backendCloseDisplay() {}
-void backendPoll() {}
-void backendWait(uint32_t milliseconds) {}
-uint32_t backendClock() { return {}; }
-void backendSpeakerOn(uint16_t frequency) {}
-void backendSpeakerOff() {}
-void backendConsoleWrite(const std::string& utf8) {}
+namespace {
+
+void checkIdle() {
+  if (headless.clock > headless.lastDue + headless.setup.idleLimit) {
+    if (headless.toneOn) backendSpeakerOff();
+    throw HeadlessProgramEnd{-1, true};
+  }
+}
+
+bool isMouseEvent(const ScriptEvent& e) { return e.kind == ScriptEvent::MouseMove || e.kind == ScriptEvent::MouseButtons; }
+
+void deliverInput() {
+  auto& s = headless.script;
+  for (std::size_t i = headless.nextInput; i < s.size() && s[i].due <= headless.clock; ++i) {
+    if (s[i].done || isMouseEvent(s[i].event)) continue;
+    s[i].done = true;
+    const ScriptEvent& e = s[i].event;
+    if (e.kind == ScriptEvent::Key) keyboardPush(static_cast<uint8_t>(e.a));
+    if (e.kind == ScriptEvent::ExtendedKey) keyboardPushExtended(static_cast<uint8_t>(e.a));
+    if (e.kind == ScriptEvent::CloseWindow) requestQuit();
+  }
+  while (headless.nextInput < s.size() && (s[headless.nextInput].done || isMouseEvent(s[headless.nextInput].event)))
+    ++headless.nextInput;
+}
+
+void applyOneMouseEvent() {
+  auto& s = headless.script;
+  while (headless.nextMouse < s.size() && !isMouseEvent(s[headless.nextMouse].event)) ++headless.nextMouse;
+  if (headless.nextMouse >= s.size() || s[headless.nextMouse].due > headless.clock) return;
+  ScheduledEvent& next = s[headless.nextMouse++];
+  next.done = true;
+  if (next.event.kind == ScriptEvent::MouseMove) {
+    headless.mouseX = next.event.a;
+    headless.mouseY = next.event.b;
+  } else {
+    headless.mouseButtons = static_cast<uint16_t>(next.event.a);
+  }
+  mouseSetState(headless.mouseX, headless.mouseY, headless.mouseButtons);
+}
+
+}  // namespace
+
+bool backendOpenDisplay() {
+  headless.displayOpen = headless.setup.displayAvailable;
+  return headless.displayOpen;
+}
+
+void backendCloseDisplay() { headless.displayOpen = false; }
+
+void backendPoll() {
+  ++headless.clock;
+  deliverInput();
+  if (mousePollActive()) applyOneMouseEvent();
+  checkIdle();
+}
+
+void backendWait(uint32_t milliseconds) {
+  headless.clock += milliseconds;
+  checkIdle();
+}
+
+uint32_t backendClock() { return headless.clock; }
+
+void backendSpeakerOn(uint16_t frequency) {
+  if (headless.toneOn) backendSpeakerOff();
+  headless.tones.push_back({frequency, headless.clock, 0});
+  headless.toneOn = true;
+}
+
+void backendSpeakerOff() {
+  if (!headless.toneOn) return;
+  headless.tones.back().duration = headless.clock - headless.tones.back().start;
+  headless.toneOn = false;
+}
+
+// The console text is recorded in code page 437 through the core's observer.
+void backendConsoleWrite(const std::string&) {}
 void backendConsoleClear() {}
-uint32_t backendTimeOfDaySeed() { return {}; }
-std::string backendStartDirectory() { return {}; }
-[[noreturn]] void backendExit(int code) { for (;;) {} }
+
+uint32_t backendTimeOfDaySeed() { return headless.setup.randomSeed; }
+
+std::string backendStartDirectory() { return headless.setup.gameDirectory; }
+
+void backendExit(int code) { throw HeadlessProgramEnd{code, false}; }

@@ -1,0 +1,45 @@
+// console.cpp -- the text console: code page 437 text to the terminal, the bell as a beep.
+#include "platform/backend.h"
+#include "platform/core.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+
+namespace {
+constexpr char Bell = 7;
+constexpr uint16_t BellFrequency = 880;
+constexpr uint32_t BellMilliseconds = 100;
+}  // namespace
+
+void (*consoleObserver)(const std::string& cp437Text) = nullptr;
+
+void consoleInit() {}
+
+void consoleClear() { backendConsoleClear(); }
+
+void consoleWrite(const std::string& text) {
+  if (consoleObserver) consoleObserver(text);
+  std::string run;
+  for (char c : text) {
+    if (c != Bell) {
+      run += c;
+      continue;
+    }
+    if (!run.empty()) backendConsoleWrite(cp437::toUtf8(run));
+    run.clear();
+    // The terminal cannot beep while the window shows the graphics screen.
+    if (graphicsOpen()) {
+      speakerOn(BellFrequency);
+      backendWait(BellMilliseconds);
+      speakerOff();
+    } else {
+      backendConsoleWrite("\a");
+    }
+  }
+  if (!run.empty()) backendConsoleWrite(cp437::toUtf8(run));
+}
+
+void consoleLineEnd() {
+  if (consoleObserver) consoleObserver("\n");
+  backendConsoleWrite("\n");
+}

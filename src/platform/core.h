@@ -1,0 +1,33 @@
+// core.h -- what the platform core's own files share with each other and with the backends.
+// Nothing outside src/platform includes this.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The heap of the real program: a figure like the free conventional memory of a DOS
+// machine with its drivers loaded, comfortably above the game's 100000-byte minimum.
+constexpr uint32_t DefaultHeapSize = 560000;
+
+// Resets of the single subsystems, called by platformReset.
+void graphicsReset();
+void dosReset();
+void heapReset(uint32_t size);
+void inputReset();
+void mouseReset();
+void machineReset();
+
+// True while the mouse driver's position call polls the backend; the headless backend
+// hands out one scripted mouse change per such poll.
+bool mousePollActive();
+
+// Runs the quit handler when the host asked the program to end; called at every poll,
+// key test and wait.
+void serviceQuitRequest();
+
+// Optional observer of the console text in code page 437, as the game wrote it
+// (the headless backend records it this way).
+extern void (*consoleObserver)(const std::string& cp437Text);
+// The line of the last run-time error, for the headless harness.
+const std::string& lastRuntimeErrorLine();
+void forgetRuntimeError();

@@ -1,0 +1,20 @@
+// dosview.h -- the DOS names of host directory entries, shared by the platform's file code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct DosEntry {
+  std::string dosName;   // upper-case 8.3 name or its alias
+  std::string hostName;  // the name on the host
+  bool directory;        // a directory (symbolic links followed)
+  bool hidden;           // the host name begins with a dot
+};
+
+// The entries of a host directory in the host's own order, "." and ".." left out.
+std::vector<DosEntry> dosListing(const std::string& hostDirectory);
+// Host path of a DOS path. With allowMissingLast the last component need not exist (it is
+// then the upper-cased DOS name in its directory). "" when the path cannot be resolved.
+std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast);
+// The current directory as a host path, without a trailing slash ("/" at the root).
+const std::string& currentHostDirectory();

@@ -1,0 +1,37 @@
+// headless_state.h -- the state the headless backend and its harness share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/headless/harness.h"
+
+struct ScheduledEvent {
+  ScriptEvent event;
+  uint32_t due;       // virtual milliseconds
+  bool done = false;  // delivered
+};
+
+struct HeadlessState {
+  HarnessSetup setup;                   // of the last harnessStart
+  uint32_t clock = 0;                   // virtual milliseconds
+  std::vector<ScheduledEvent> script;   // every scripted event with its due time
+  std::size_t nextInput = 0;            // first key or window event not yet delivered
+  std::size_t nextMouse = 0;            // first mouse event not yet applied
+  uint32_t lastDue = 0;                 // due time of the last scripted event
+  int mouseX = 0, mouseY = 0;           // the scripted pointer
+  uint16_t mouseButtons = 0;            // the scripted buttons
+  std::vector<Tone> tones;              // every tone since harnessStart
+  bool toneOn = false;                  // the last tone is still sounding
+  std::string console;                  // console text since harnessStart, code page 437
+  bool displayOpen = false;             // the backend's display is open
+};
+
+extern HeadlessState headless;
+
+// How a run ends inside the harness: thrown by backendExit, caught by harnessRun.
+struct HeadlessProgramEnd {
+  int code;               // exit code
+  bool scriptExhausted;   // the run waited past the end of the script
+};

@@ -1,0 +1,128 @@
+// textfile.cpp -- text files with the game's line rules over host files.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos.h"
+#include "platform/dosview.h"
+#include "platform/machine.h"
+
+namespace {
+
+constexpr std::size_t MaxLine = 255;
+constexpr int EndOfFile = -1;
+constexpr uint8_t CtrlZ = 26;
+
+void requireOpen(const TextFile& file) {
+  if (file.fd < 0) runtimeError(ErrorFileNotOpen, "file not open", file.dosPath, 0);
+}
+
+// The next character without taking it; EndOfFile at the host's end or at code 26.
+int peek(TextFile& file) {
+  requireOpen(file);
+  if (file.position >= file.filled) {
+    if (file.hostEnd) return EndOfFile;
+    file.buffer.resize(TextBufferSize);
+    ssize_t n;
+    do n = ::read(file.fd, file.buffer.data(), file.buffer.size());
+    while (n < 0 && errno == EINTR);
+    if (n < 0) runtimeError(ErrorDiskRead, "disk read error", file.dosPath, errno);
+    file.position = 0;
+    file.filled = static_cast<std::size_t>(n);
+    if (n == 0) {
+      file.hostEnd = true;
+      return EndOfFile;
+    }
+  }
+  uint8_t c = file.buffer[file.position];
+  if (c == CtrlZ) {
+    // Whatever follows the end-of-file mark does not exist for the reader.
+    file.hostEnd = true;
+    file.position = file.filled;
+    return EndOfFile;
+  }
+  return c;
+}
+
+void flush(TextFile& file) {
+  std::size_t done = 0;
+  while (done < file.filled) {
+    ssize_t n = ::write(file.fd, file.buffer.data() + done, file.filled - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) runtimeError(ErrorDiskWrite, "disk write error", file.dosPath, n < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+  file.filled = 0;
+}
+
+}  // namespace
+
+bool textOpenRead(TextFile& file, const std::string& path) {
+  file = {};
+  std::string host = resolveDosPath(path, false);
+  if (host.empty()) return false;
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  file.fd = fd;
+  file.hostPath = host;
+  file.dosPath = dosPathOf(host);
+  return true;
+}
+
+bool textCreate(TextFile& file, const std::string& path) {
+  file = {};
+  std::string host = resolveDosPath(path, true);
+  if (host.empty()) return false;
+  int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  file.fd = fd;
+  file.hostPath = host;
+  file.dosPath = dosPathOf(host);
+  file.writing = true;
+  file.buffer.reserve(TextBufferSize * 2);
+  return true;
+}
+
+std::string textReadLine(TextFile& file) {
+  std::string line;
+  for (;;) {
+    int c = peek(file);
+    if (c == EndOfFile) break;
+    ++file.position;
+    if (c == '\r') {
+      if (peek(file) == '\n') ++file.position;
+      break;
+    }
+    if (line.size() < MaxLine) line += static_cast<char>(c);
+  }
+  return line;
+}
+
+bool textEof(TextFile& file) { return peek(file) == EndOfFile; }
+
+void textWriteLine(TextFile& file, const std::string& line) {
+  requireOpen(file);
+  file.buffer.resize(file.filled);
+  file.buffer.insert(file.buffer.end(), line.begin(), line.end());
+  file.buffer.push_back('\r');
+  file.buffer.push_back('\n');
+  file.filled = file.buffer.size();
+  if (file.filled >= TextBufferSize) flush(file);
+}
+
+void textClose(TextFile& file) {
+  requireOpen(file);
+  if (file.writing) flush(file);
+  int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0)
+    runtimeError(file.writing ? ErrorDiskWrite : ErrorDiskRead, file.writing ? "disk write error" : "disk read error",
+                 file.dosPath, errno);
+}
