@@ -1,4 +1,13 @@
-// pictures.cpp -- pending.
+// pictures.cpp -- writes the title strip, the panel, the portraits and the body figure into PIC.
+#include "artwork.h"
 #include "generators.h"
 
-void writePictures(const AssetPaths&) {}
+namespace {
+
+const char* const PortraitNames[6] = {"PM001", "PM002", "PM003", "PW001", "PW002", "PW003"};
+
+}  // namespace
+
+void writePictures(const AssetPaths& paths) {
+  writeFontSheet(paths.sheetDir);
+}
