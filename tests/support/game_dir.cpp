@@ -1,0 +1,84 @@
+// game_dir.cpp -- temporary game directories, fixture files and script helpers for the tests.
+#include "game_dir.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "shell/game.h"
+
+namespace fs = std::filesystem;
+
+const char* const DriverFileText = "TARVOSK-VGAVESA 640x480x256\r\nHeadless test driver\r\n";
+
+TempGameDir::TempGameDir(const std::string& tag, bool withGameData) {
+  static int serial = 0;
+  path = fs::temp_directory_path() /
+         ("tarvosk-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+  fs::remove_all(path);
+  fs::create_directories(path);
+  if (withGameData) {
+    fs::path game = TARVOSK_GAME_DIR;
+    for (const char* sub : {"GRAPH", "PIC"})
+      if (fs::exists(game / sub)) fs::copy(game / sub, path / sub, fs::copy_options::recursive);
+  }
+  for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) fs::create_directories(path / sub);
+  if (!fs::exists(path / "GRAPH" / "VGAVESA.DRV")) write("GRAPH/VGAVESA.DRV", DriverFileText);
+}
+
+TempGameDir::~TempGameDir() {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+void TempGameDir::write(const std::string& relative, const std::string& bytes) const {
+  writeBytes(path / relative, bytes);
+}
+
+std::string TempGameDir::read(const std::string& relative) const { return readBytes(path / relative); }
+
+std::string TempGameDir::dosDir() const { return dosPathOf(path.string()) + "\\"; }
+
+HarnessSetup TempGameDir::setup(const std::vector<ScriptEvent>& script) const {
+  HarnessSetup s;
+  s.gameDirectory = path.string();
+  s.script = script;
+  return s;
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write fixture " + file.string());
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string consoleUtf8(const RunResult& result) { return cp437::toUtf8(result.console); }
+
+std::vector<ScriptEvent> typeText(const std::string& text, uint32_t after) {
+  std::vector<ScriptEvent> events;
+  for (char c : text) events.push_back(key(static_cast<uint8_t>(c), after));
+  return events;
+}
+
+std::vector<ScriptEvent> join(const std::vector<std::vector<ScriptEvent>>& pieces) {
+  std::vector<ScriptEvent> all;
+  for (const auto& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());
+  return all;
+}
+
+RunResult runInGameDir(const TempGameDir& dir, const std::function<void()>& body) {
+  gameDir = dir.dosDir();
+  return harnessRun(body);
+}
