@@ -23,35 +23,43 @@ bool initRealVideo() {
   return false;
 }
 
-// Without a GPU the OpenGL renderer runs in a software rasteriser: the same pixels at several
-// times the CPU and about 100 MB resident. SDL's own software renderer is then the better one.
+bool softwareRasteriser(const char* name) {
+  return name != nullptr && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") ||
+                             SDL_strstr(name, "Software Rasterizer") || SDL_strstr(name, "swrast"));
+}
+
+// SDL's software renderer. Its window surface must not be an OpenGL texture in disguise, or the
+// rasteriser is loaded all the same.
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Its vsync is only simulated; presentFrame paces it instead.
+  sdlWindow.vsync = false;
+  return SDL_CreateRenderer(window, -1, 0);
+}
+
+// Without a GPU, OpenGL runs in a software rasteriser: the same pixels at about six times the
+// CPU per frame and over 100 MB resident, against under 20 MB for SDL's software renderer.
+// Hints are of normal priority: SDL's own settings in the environment still win.
 SDL_Renderer* createRenderer(SDL_Window* window) {
-  // A machine without direct rendering devices has no GPU to give OpenGL. (A hint of normal
-  // priority; SDL's own setting in the environment still wins.)
   std::error_code error;
-  if (!std::filesystem::is_directory("/dev/dri", error)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (r == nullptr) r = SDL_CreateRenderer(window, -1, 0);
-  if (r == nullptr) return nullptr;
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r, &info) == 0 && SDL_strcmp(info.name, "software") != 0) {
-    // Some GL stacks without a GPU only show themselves by name once a context exists.
-    SDL_GLContext context = SDL_GL_GetCurrentContext();
+  // A machine without direct rendering devices has no GPU to give OpenGL.
+  if (!std::filesystem::is_directory("/dev/dri", error)) return createSoftwareRenderer(window);
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (r == nullptr) return createSoftwareRenderer(window);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  if (SDL_strncmp(info.name, "opengl", 6) == 0) {
+    // A GPU device may be there and still not serve this display (a virtual X server).
     using GetString = const unsigned char* (*)(unsigned);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const char* name = nullptr;
-    if (context != nullptr && getString != nullptr)
-      name = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
-    if (name != nullptr && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") ||
-                            SDL_strstr(name, "Software Rasterizer") || SDL_strstr(name, "swrast"))) {
+    const unsigned GlRenderer = 0x1F01;
+    if (getString != nullptr && softwareRasteriser(reinterpret_cast<const char*>(getString(GlRenderer)))) {
       SDL_DestroyRenderer(r);
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-      r = SDL_CreateRenderer(window, -1, 0);
-      if (r == nullptr) return nullptr;
-      SDL_GetRendererInfo(r, &info);
+      return createSoftwareRenderer(window);
     }
   }
-  sdlWindow.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  sdlWindow.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && SDL_strcmp(info.name, "software") != 0;
   return r;
 }
 
