@@ -1,0 +1,13 @@
+// sheet_text.cpp -- labels on the review sheets, drawn with the game's own 8x8 font.
+#include "sheet_text.h"
+
+#include "platform/graphics.h"
+
+void drawSheetText(Canvas& canvas, int x, int y, const std::string& text, uint8_t index) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t* glyph = fontGlyph(static_cast<uint8_t>(text[i]));
+    for (int row = 0; row < 8; ++row)
+      for (int col = 0; col < 8; ++col)
+        if (glyph[row] & (0x80 >> col)) setPixel(canvas, x + 8 * static_cast<int>(i) + col, y + row, index);
+  }
+}
