@@ -1,0 +1,158 @@
+// party_fixtures.cpp -- the party tests' game directory and pictures.
+#include "support/party_fixtures.h"
+
+#include <fstream>
+
+#include <unistd.h>
+
+#include "events/storyflags.h"
+#include "labyrinth/position.h"
+#include "party/panelinput.h"
+#include "party/party.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "shell/game.h"
+
+namespace {
+
+std::string tisBlock(int width, int height, uint8_t colour) {
+  std::string bytes;
+  auto u16 = [&](int v) {
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>((v >> 8) & 0xFF);
+  };
+  u16(width - 1);
+  u16(height - 1);
+  bytes += std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour));
+  bytes += std::string(2, '\0');
+  return bytes;
+}
+
+// A 5 x 5 square; item pictures and the cursor stay inside the 15 x 15 the cursor saves.
+std::string pofSquare(uint8_t colour) {
+  std::string row(5, static_cast<char>(colour));
+  std::string text;
+  for (int i = 0; i < 5; ++i) text += row + "\r\n";
+  return text;
+}
+
+std::vector<std::string> viewTileNames() {
+  std::vector<std::string> names;
+  for (int bits = 0; bits < 32; ++bits) {
+    std::string name = (bits & 1) ? "2" : "1";
+    if (bits & 2) name += "L1";
+    if (bits & 4) name += "L2";
+    if (bits & 8) name += "R1";
+    if (bits & 16) name += "R2";
+    names.push_back(name.substr(0, 8));
+  }
+  return names;
+}
+
+}  // namespace
+
+uint8_t portraitColour(char sex, int portrait) { return static_cast<uint8_t>((sex == 'M' ? 64 : 68) + portrait); }
+
+// 121..230: clear of the fixed colours the panels and the view draw with.
+uint8_t itemColour(uint8_t item) { return static_cast<uint8_t>(120 + item); }
+
+void PartyTest::SetUp() {
+  dir = std::filesystem::temp_directory_path() /
+        ("tarvosk-party-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(dir);
+  for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
+  writeFile("GRAPH/VGAVESA.DRV", "TARVOSK-VGAVESA 640x480x256\r\ntest driver\r\n");
+  writeFile("PIC/000.POF", pofSquare(15));
+  for (int item = 1; item <= 110; ++item) {
+    char name[16];
+    std::snprintf(name, sizeof name, "PIC/%03d.POF", item);
+    writeFile(name, pofSquare(itemColour(static_cast<uint8_t>(item))));
+  }
+  writeFile("PIC/char.TIS", tisBlock(101, 111, PanelColour));
+  writeFile("PIC/invman.TIS", tisBlock(33, 93, InvmanColour));
+  for (char sex : {'M', 'W'})
+    for (int p = 1; p <= 3; ++p)
+      writeFile(std::string("PIC/P") + sex + "00" + std::to_string(p) + ".TIS", tisBlock(77, 88, portraitColour(sex, p)));
+  // No map rows: the mini-map window stays empty and every square reads as open.
+  writeFile("TEMPORY/001.LAB", "Testkarte\r\nKopf\r\n");
+  for (const std::string& name : viewTileNames())
+    for (const char* band : {".TI1", ".TI2", ".TI3"}) writeFile("PIC/" + name + band, tisBlock(1, 1, ViewTileColour));
+}
+
+void PartyTest::TearDown() { std::filesystem::remove_all(dir); }
+
+void PartyTest::start(const std::vector<ScriptEvent>& script, uint32_t randomSeed) {
+  HarnessSetup setup;
+  setup.gameDirectory = dir.string();
+  setup.script = script;
+  setup.randomSeed = randomSeed;
+  setup.idleLimit = 5000;
+  harnessStart(setup);
+  gameDir = dosPathOf(dir.string()) + "\\";
+  mouseState = {};
+  cursorItem = "000";
+  cursorX = 0;
+  cursorY = 0;
+  cursorBackgroundSaved = false;
+  labPosition = {StartRow, StartColumn, StartFacing};
+  currentMapName = "001";
+  resetStoryFlags();
+  clearMessageLog();
+  party = {};
+  allCharactersViewOpen = false;
+  RunResult r = harnessRun([] {
+    ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0);
+    randomize();
+  });
+  ASSERT_FALSE(r.ended);
+}
+
+void PartyTest::writeFile(const std::string& relative, const std::string& bytes) {
+  std::ofstream out(dir / relative, std::ios::binary);
+  out << bytes;
+}
+
+void PartyTest::useBuiltGameData() {
+  std::filesystem::path built(TARVOSK_GAME_DIR);
+  for (const char* sub : {"GRAPH", "PIC"}) {
+    if (!std::filesystem::is_directory(built / sub)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(built / sub))
+      if (entry.is_regular_file())
+        std::filesystem::copy_file(entry.path(), dir / sub / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+uint8_t PartyTest::pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }
+
+int PartyTest::countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += pixel(x, y) == colour;
+  return n;
+}
+
+std::vector<std::string> PartyTest::logTail(std::size_t n) {
+  return std::vector<std::string>(messageLog.end() - static_cast<std::ptrdiff_t>(n), messageLog.end());
+}
+
+std::string PartyTest::snapshotPath(const std::string& name) {
+  std::filesystem::path out = std::filesystem::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
+  std::filesystem::create_directories(out);
+  return (out / name).string();
+}
+
+void PartyTest::pollUntilAt(int x, int y) {
+  while (mouseState.mouseX != x || mouseState.mouseY != y) cursorCommand(CursorPoll);
+}
+
+void PartyTest::panelPasses(uint32_t until) {
+  while (harnessClock() < until) {
+    cursorCommand(CursorPoll);
+    handlePartyPanel();
+  }
+}

@@ -1,0 +1,48 @@
+// party_fixtures.h -- a small game directory with tiny panel, portrait, item and view pictures for the party tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/harness.h"
+
+// Colours of the fixture pictures, so that a test can tell which picture lies where.
+constexpr uint8_t PanelColour = 60;      // "char"
+constexpr uint8_t InvmanColour = 75;     // "invman"
+constexpr uint8_t ViewTileColour = 120;  // every view tile
+uint8_t portraitColour(char sex, int portrait);  // 'M' or 'W', 1..3
+uint8_t itemColour(uint8_t item);                // 1..110; the empty cursor "000" is colour 15
+
+class PartyTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Resets the platform with this script, switches the graphics mode on and puts the game
+  // state into its values at start-up: nothing carried, empty log, party zeroed.
+  void start(const std::vector<ScriptEvent>& script = {}, uint32_t randomSeed = 12345);
+  RunResult run(const std::function<void()>& body) { return harnessRun(body); }
+
+  void writeFile(const std::string& relative, const std::string& bytes);
+  // Copies the built game's pictures and palette over the fixture ones, where there are any.
+  void useBuiltGameData();
+
+  static uint8_t pixel(int x, int y);
+  static int countColour(int x1, int y1, int x2, int y2, uint8_t colour);
+  // The last n lines of the message log, oldest first.
+  static std::vector<std::string> logTail(std::size_t n);
+  // Where test snapshots go: the build's test-output folder.
+  static std::string snapshotPath(const std::string& name);
+  // Polls until the scripted mouse has arrived there.
+  static void pollUntilAt(int x, int y);
+  // Runs main-loop passes of the panel (poll, then handlePartyPanel) until the virtual
+  // clock passes `until`.
+  static void panelPasses(uint32_t until);
+};
