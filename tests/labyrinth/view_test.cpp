@@ -32,7 +32,7 @@ struct TileCase {
 const TileCase TileCases[] = {
     {"open hall facing north", "   ", "   ", "   ", 'N', "2L1L2R1R"},
     {"open hall facing south", "   ", "   ", "   ", 'S', "2L1L2R1R"},
-    {"wall ahead and left, open right facing west", " ##", "#  ", "###", 'W', "1R1R2"},
+    {"wall ahead and left, open right facing west", "  #", "#  ", "###", 'W', "1R1R2"},
     {"dead end facing north", "###", "# #", "# #", 'N', "1"},
     {"corridor north-east facing north", "#  ", "#  ", "###", 'N', "2R1R2"},
     {"corridor north-east facing east", "#  ", "#  ", "###", 'O', "2L1L2"},
@@ -64,14 +64,13 @@ TEST_F(ViewTest, TileNameFollowsFacingAndOpenSquares) {
 }
 
 TEST_F(ViewTest, CursorOverTheMiniMapDoesNotCloseASquare) {
+  start({moveMouse(593, 425)});
   writeMap(mapAroundStart("   ", "   ", "   "));
   std::string name;
   RunResult r = run([&] {
     drawMiniMap();
-    // The cursor picture (3 x 3 of colour 15) lies on the centre of the square ahead.
-    mouseState.mouseX = 593;
-    mouseState.mouseY = 425;
-    showCursor();
+    // The cursor picture (3 x 3 of colour 15) comes to lie on the centre of the square ahead.
+    while (mouseState.mouseX != 593) cursorCommand(CursorPoll);
     ASSERT_EQ(pixel(594, 426), 15);
     name = viewTileName();
   });

@@ -1,0 +1,55 @@
+// events_fixture.h -- the event tests' party, map and main-loop passes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "events/doors.h"
+#include "events/storyflags.h"
+#include "labyrinth/position.h"
+#include "labyrinth/view.h"
+#include "party/party.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "support/labyrinth_fixtures.h"
+
+class EventsTest : public LabyrinthTest {
+ protected:
+  // Walls everywhere except the squares the events stand on; the party is only put there.
+  void SetUp() override {
+    LabyrinthTest::SetUp();
+    writeMap(labWithOpenSquares({{9, 7}, {9, 23}, {11, 6}, {11, 8}, {11, 22}, {10, 23}, {12, 18}, {11, 25}}));
+    const char* names[] = {"Eins", "Zwei", "Drei", "Vier", "Fuenf", "Sechs"};
+    for (int n = 1; n <= 6; ++n) {
+      party[n] = {};
+      party[n].name = names[n - 1];
+      party[n].health = {100, 100};
+      party[n].stamina = {100, 100};
+    }
+  }
+
+  void standAt(uint8_t row, uint8_t column, char facing) { labPosition = {row, column, facing}; }
+
+  // What the main loop does for the door buttons, a few passes long.
+  static void doorPasses(int passes = 8) {
+    for (int k = 0; k < passes; ++k) {
+      cursorCommand(CursorPoll);
+      handleDoorButtons();
+    }
+  }
+
+  // The map square as the working copy now holds it.
+  char square(int row, int column) const {
+    std::string map = workCopy();
+    std::string start = std::string("\r\n") + static_cast<char>(48 + row);
+    std::size_t at = map.find(start);
+    if (at == std::string::npos) return '\0';
+    return map[at + 2 + 1 + static_cast<std::size_t>(column)];
+  }
+
+  static int countTones(const RunResult& r, uint32_t frequency, uint32_t duration) {
+    int n = 0;
+    for (const Tone& t : r.tones) n += t.frequency == frequency && t.duration == duration;
+    return n;
+  }
+};

@@ -1,0 +1,141 @@
+// search_test.cpp -- "Suchen": the stones, the boulder, the chest, the spell and the key.
+#include <gtest/gtest.h>
+
+#include "events/search.h"
+#include "events/squareevents.h"
+#include "events_fixture.h"
+#include "labyrinth/minimap.h"
+#include "party/catalogue.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+
+namespace {
+
+const std::string NothingFound = "Ihr könnt nichts entdecken."_cp;
+
+TEST_F(EventsTest, SearchingElsewhereOrFacingAwayFindsNothing) {
+  struct Spot {
+    uint8_t row, column;
+    char facing;
+  };
+  for (Spot s : {Spot{11, 6, 'N'}, Spot{11, 7, 'O'}, Spot{11, 22, 'N'}, Spot{12, 18, 'W'}, Spot{25, 19, 'N'}}) {
+    SCOPED_TRACE(testing::Message() << int(s.row) << "," << int(s.column) << " " << s.facing);
+    clearMessageLog();
+    standAt(s.row, s.column, s.facing);
+    RunResult r = run([] { searchSquare(); });
+    ASSERT_FALSE(r.ended) << r.console;
+    EXPECT_EQ(logTail(2), (std::vector<std::string>{"", NothingFound})) << "no separator";
+  }
+}
+
+TEST_F(EventsTest, SpellIsTakenOnce) {
+  standAt(11, 7, 'N');
+  std::vector<std::string> taken;
+  RunResult r = run([&] {
+    searchSquare();
+    taken = logTail(3);
+    searchSquare();
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  EXPECT_EQ(taken, (std::vector<std::string>{"", LogSeparator, itemName(ItemFireballSpell) + " aufgenommen."}));
+  EXPECT_EQ(cursorItem, "076");
+  EXPECT_TRUE(storyFlags.spellScrollFound);
+  EXPECT_EQ(newestMessage(), NothingFound);
+}
+
+TEST_F(EventsTest, StonesAndBoulderOpenTheirSquaresOnce) {
+  struct PushCase {
+    const char* what;
+    uint8_t row, column;
+    char facing;
+    uint8_t openedRow, openedColumn;
+    int pauses;
+    std::string lastLine;
+  };
+  const PushCase cases[] = {
+      {"first stone from the west", 11, 22, 'O', 11, 23, 0, "Ihr verschiebt alle zusammen den Stein."_cp},
+      {"first stone from the north", 10, 23, 'S', 11, 23, 0, "Ihr verschiebt alle zusammen den Stein."_cp},
+      {"boulder", 12, 18, 'S', 13, 18, 1, "danken, riesig groß und kaum überwindbar sein muß."_cp},
+  };
+  for (const PushCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(c.pauses ? std::vector<ScriptEvent>{key(' ', 300)} : std::vector<ScriptEvent>{});
+    writeMap(labWithOpenSquares({{11, 22}, {10, 23}, {12, 18}}));
+    standAt(c.row, c.column, c.facing);
+    std::string told;
+    RunResult r = run([&] {
+      redrawLabyrinth();
+      searchSquare();
+      told = newestMessage();
+      runSquareEvents();
+      searchSquare();
+    });
+    ASSERT_FALSE(r.ended) << r.console;
+    EXPECT_EQ(told, c.lastLine);
+    EXPECT_EQ(square(c.openedRow, c.openedColumn), ' ');
+    EXPECT_EQ(logTail(2), (std::vector<std::string>{"Bewegt.", NothingFound}))
+        << "the spot's event line is gone and the spot is used up";
+  }
+}
+
+TEST_F(EventsTest, SecondStoneGoesOnlyAfterTheFirst) {
+  writeMap(labWithOpenSquares({{11, 22}}));
+  standAt(11, 22, 'O');
+  RunResult r = run([this] {
+    searchSquare();
+    standAt(11, 23, 'O');
+    redrawLabyrinth();
+    searchSquare();
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  EXPECT_TRUE(storyFlags.secondStoneMoved);
+  EXPECT_EQ(square(11, 24), ' ');
+  EXPECT_EQ(newestMessage(), "Ihr verschiebt alle zusammen auch diesen Stein."_cp);
+  EXPECT_EQ(logTail(2)[0], LogSeparator);
+}
+
+TEST_F(EventsTest, ChestResistsEverySearch) {
+  standAt(11, 25, 'S');
+  const std::vector<std::string> chestLines = {"Alle Versuche mißlingen die Kiste von ihrem Stand-"_cp,
+                                               "ort zu rücken, oder sie gar zu öffnen."_cp};
+  std::vector<std::string> first;
+  RunResult r = run([&] {
+    searchSquare();
+    first = logTail(3);
+    searchSquare();
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  EXPECT_EQ(first, (std::vector<std::string>{"", chestLines[0], chestLines[1]}));
+  EXPECT_EQ(logTail(4), (std::vector<std::string>{chestLines[0], chestLines[1], chestLines[0], chestLines[1]}));
+}
+
+TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
+  // Enter closes the "Hinweis" notice.
+  start({key(13, 500)});
+  cursorItem = "076";
+  standAt(25, 19, 'S');
+  const std::vector<std::string> keyLines = {LogSeparator, "Als ihr einen kleinen Steinhaufen durchwühlt,"_cp,
+                                             "könnt ihr einen kleinen Schlüssel ausmachen und"_cp, "nehmt ihn."_cp};
+  std::vector<std::string> refused;
+  bool foundWhileCarrying = true;
+  RunResult r = run([&] {
+    searchSquare();
+    refused = logTail(5);
+    foundWhileCarrying = storyFlags.keyFound;
+    cursorItem = "000";
+    searchSquare();
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  std::vector<std::string> expectedRefused = keyLines;
+  expectedRefused.push_back(LogSeparator);
+  EXPECT_EQ(refused, expectedRefused);
+  EXPECT_FALSE(foundWhileCarrying);
+  std::vector<std::string> expectedFound = keyLines;
+  expectedFound.push_back(LogSeparator);
+  expectedFound.push_back("Schlüssel aufgenommen."_cp);
+  EXPECT_EQ(logTail(6), expectedFound);
+  EXPECT_EQ(cursorItem, "043");
+  EXPECT_TRUE(storyFlags.keyFound);
+}
+
+}  // namespace
