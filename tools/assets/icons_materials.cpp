@@ -22,8 +22,8 @@ Material wood() { return ramp(Wood); }
 Material leather() { return table({shade(Wood, 0), shade(Wood, 1), shade(Wood, 2), shade(Wood, 3), shade(Wood, 4),
                                    shade(Wood, 5), shade(Wood, 6), shade(Wood, 7), shade(Wood, 8), shade(Wood, 9)}); }
 Material fur() { return ramp(Hair); }
-Material linen() { return table({shade(Earth, 3), shade(Earth, 5), shade(Earth, 6), shade(Earth, 7), shade(Earth, 8),
-                                 shade(Earth, 9), shade(Earth, 10), shade(Earth, 11), 12, White}); }
+Material linen() { return table({shade(Earth, 2), shade(Earth, 3), shade(Earth, 4), shade(Earth, 5), shade(Earth, 6),
+                                 shade(Earth, 7), shade(Earth, 8), shade(Earth, 9), shade(Earth, 10), shade(Earth, 11)}); }
 Material bone() { return table({shade(Earth, 4), shade(Earth, 6), shade(Earth, 7), shade(Earth, 8), shade(Earth, 9),
                                 shade(Earth, 10), shade(Earth, 11), shade(Skin, 11), 12, White}); }
 Material copper() { return table({shade(Fire, 0), shade(Fire, 1), shade(Wood, 5), shade(Fire, 3), shade(Wood, 7),
@@ -36,8 +36,8 @@ Material emerald() { return ramp(Foliage); }
 Material violet() { return ramp(Violet); }
 Material glass() { return table({shade(Teal, 1), shade(Teal, 2), shade(Teal, 3), shade(Teal, 4), shade(Teal, 5),
                                  shade(Teal, 6), shade(Teal, 7), shade(Teal, 8), shade(Teal, 9), shade(Teal, 10)}); }
-Material parchment() { return table({shade(Earth, 5), shade(Earth, 6), shade(Earth, 7), shade(Earth, 8), shade(Earth, 9),
-                                     shade(Earth, 10), shade(Earth, 11), shade(Skin, 10), shade(Skin, 11), White}); }
+Material parchment() { return table({shade(Earth, 3), shade(Earth, 4), shade(Earth, 5), shade(Earth, 6), shade(Earth, 7),
+                                     shade(Earth, 8), shade(Earth, 9), shade(Earth, 9), shade(Earth, 10), shade(Earth, 11)}); }
 Material fire() { return ramp(Fire); }
 Material ice() { return table({shade(Water, 3), shade(Water, 5), shade(Sky, 5), shade(Sky, 6), shade(Sky, 7),
                                shade(Sky, 8), shade(Sky, 9), shade(Sky, 10), shade(Sky, 11), White}); }
