@@ -1,5 +1,5 @@
 // game_dir.cpp -- temporary game directories, fixture files and script helpers for the tests.
-#include "game_dir.h"
+#include "support/game_dir.h"
 
 #include <unistd.h>
 

@@ -61,8 +61,10 @@ void backendPoll() {
   checkIdle();
 }
 
+// Keys typed during a wait land in the buffer, as the keyboard interrupt puts them there.
 void backendWait(uint32_t milliseconds) {
   headless.clock += milliseconds;
+  deliverInput();
   checkIdle();
 }
 

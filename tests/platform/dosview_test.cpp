@@ -1,0 +1,136 @@
+// dosview_test.cpp -- host names seen as 8.3 names and aliases, directory searches, the current directory.
+#include <algorithm>
+#include <set>
+
+#include "platform/dos.h"
+#include "platform_fixture.h"
+
+namespace {
+
+class DosViewTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    for (const char* name : {"readme.txt", "LongFileName.txt", "longfilename2.txt", "a.b.c", ".hidden", "Case.txt",
+                             "CASE.TXT", "noext", "PIC/one.lab", "PIC/two.lab", "PIC/skip.pof"})
+      dir->write(std::string("DOS/") + name, name);
+    std::filesystem::create_directories(dir->path / "DOS" / "sub dir");
+    std::filesystem::create_directories(dir->path / "DOS" / ".git");
+    start({});
+  }
+
+  std::string host(const std::string& relative) const { return (dir->path / "DOS" / relative).string(); }
+
+  std::vector<std::string> find(const std::string& pattern, uint8_t attributes) {
+    std::vector<std::string> names;
+    FindState state;
+    std::string name;
+    for (bool more = findFirst(pattern, attributes, state, name); more; more = findNext(state, name)) names.push_back(name);
+    return names;
+  }
+};
+
+TEST_F(DosViewTest, HostNamesAppearAsUpperCaseNamesOrAliasesAndResolveBack) {
+  struct Case {
+    const char* hostName;
+    const char* dosName;
+  } cases[] = {
+      {"readme.txt", "README.TXT"},       {"LongFileName.txt", "LONGFI~1.TXT"}, {"longfilename2.txt", "LONGFI~2.TXT"},
+      {"a.b.c", "AB~1.C"},                {".hidden", "HIDDEN~1"},          {"CASE.TXT", "CASE.TXT"},
+      {"Case.txt", "CASE~1.TXT"},         {"sub dir", "SUBDIR~1"},          {"noext", "NOEXT"},
+  };
+  run([&] {
+    std::string base = dosPathOf((dir->path / "DOS").string());
+    for (const Case& c : cases) {
+      EXPECT_EQ(dosPathOf(host(c.hostName)), base + "\\" + c.dosName) << c.hostName;
+      EXPECT_EQ(hostPathOf(base + "\\" + c.dosName), host(c.hostName)) << c.dosName;
+    }
+    EXPECT_EQ(hostPathOf(base + "\\ReadMe.Txt"), host("readme.txt"));  // any case
+    EXPECT_EQ(hostPathOf(base + "\\pic\\ONE.LAB"), host("PIC/one.lab"));
+    EXPECT_EQ(hostPathOf(base + "\\PIC\\NEW.LAB"), host("PIC/NEW.LAB"));  // a file still to be made
+    EXPECT_EQ(hostPathOf(base + "\\NODIR\\NEW.LAB"), "");
+    EXPECT_EQ(hostPathOf("D:\\X"), "");
+  });
+}
+
+TEST_F(DosViewTest, SearchesMatchDosPatternsAndAttributes) {
+  struct Case {
+    const char* pattern;
+    uint8_t attributes;
+    std::set<std::string> names;
+  } cases[] = {
+      {"DOS\\*.*", AttrArchive, {"README.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "AB~1.C", "CASE.TXT", "CASE~1.TXT", "NOEXT"}},
+      {"DOS\\*", AttrArchive, {"NOEXT"}},
+      {"dos\\*.txt", AttrArchive, {"README.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "CASE.TXT", "CASE~1.TXT"}},
+      {"DOS\\?EADME.*", AttrArchive, {"README.TXT"}},
+      {"DOS\\CASE?.TXT", AttrArchive, {"CASE.TXT"}},
+      {"DOS\\PIC\\*.LAB", AttrArchive, {"ONE.LAB", "TWO.LAB"}},
+      {"DOS\\S*.*", AttrDirectory, {"SUBDIR~1"}},
+      {"DOS\\*.*", AttrArchive | AttrHidden, {"README.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "AB~1.C", "CASE.TXT",
+                                             "CASE~1.TXT", "NOEXT", "HIDDEN~1"}},
+      {"DOS\\NOTHERE.*", AttrDirectory, {}},
+      {"NODIR\\*.*", AttrDirectory, {}},
+  };
+  run([&] {
+    for (const Case& c : cases) {
+      std::vector<std::string> found = find(c.pattern, c.attributes);
+      EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), c.names) << c.pattern;
+      EXPECT_EQ(found.size(), c.names.size()) << c.pattern << ": a name found twice";
+    }
+  });
+}
+
+TEST_F(DosViewTest, DotEntriesComeFirstExceptAtTheRoot) {
+  run([&] {
+    std::vector<std::string> names = find("DOS\\*.*", AttrDirectory);
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[0], ".");
+    EXPECT_EQ(names[1], "..");
+    EXPECT_NE(std::find(names.begin(), names.end(), "SUBDIR~1"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "README.TXT"), names.end());  // files as well
+    EXPECT_EQ(std::find(names.begin(), names.end(), "GIT~1"), names.end());       // hidden
+    std::vector<std::string> root = find("C:\\*.*", AttrDirectory);
+    EXPECT_EQ(std::count(root.begin(), root.end(), "."), 0);
+    EXPECT_EQ(std::count(root.begin(), root.end(), ".."), 0);
+    EXPECT_NE(std::find(root.begin(), root.end(), "TMP"), root.end());
+  });
+}
+
+TEST_F(DosViewTest, TheCurrentDirectoryFollowsChangesWithoutTouchingTheHost) {
+  std::filesystem::path processDirectory = std::filesystem::current_path();
+  run([&] {
+    std::string game = dosPathOf(dir->path.string());
+    EXPECT_EQ(currentDirectory(), game);
+    struct Step {
+      std::string path;
+      bool ok;
+      std::string after;
+    } steps[] = {
+        {"dos\\pic", true, game + "\\DOS\\PIC"},
+        {"..", true, game + "\\DOS"},
+        {".", true, game + "\\DOS"},
+        {"SUBDIR~1", true, game + "\\DOS\\SUBDIR~1"},
+        {"README.TXT", false, game + "\\DOS\\SUBDIR~1"},
+        {"..\\NOPE", false, game + "\\DOS\\SUBDIR~1"},
+        {"C:", true, game + "\\DOS\\SUBDIR~1"},
+        {"d:", false, game + "\\DOS\\SUBDIR~1"},
+        {"\\", true, "C:\\"},
+        {"..", true, "C:\\"},
+        {game + "\\DOS\\", true, game + "\\DOS"},
+    };
+    for (const Step& s : steps) {
+      EXPECT_EQ(changeDirectory(s.path), s.ok) << s.path;
+      EXPECT_EQ(currentDirectory(), s.after) << s.path;
+    }
+    EXPECT_EQ(fileAttributes("README.TXT"), AttrArchive);
+    EXPECT_EQ(fileAttributes("PIC"), AttrDirectory);
+    EXPECT_EQ(fileAttributes("HIDDEN~1"), AttrArchive | AttrHidden);
+    EXPECT_EQ(fileAttributes("NOPE"), -1);
+    TextFile f;
+    EXPECT_TRUE(textOpenRead(f, "pic\\one.lab"));  // relative to the new directory
+    textClose(f);
+  });
+  EXPECT_EQ(std::filesystem::current_path(), processDirectory);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// textfile_test.cpp -- the line rules of text files, their writing, and errors after opening.
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/machine.h"
+#include "platform_fixture.h"
+
+namespace {
+
+using TextFileTest = PlatformTest;
+
+std::vector<std::string> readAll(const std::string& dosPath) {
+  std::vector<std::string> lines;
+  TextFile f;
+  EXPECT_TRUE(textOpenRead(f, dosPath));
+  // The bound keeps a reader that never reaches its end from hanging the test.
+  while (!textEof(f) && lines.size() < 100) lines.push_back(textReadLine(f));
+  EXPECT_EQ(textReadLine(f), "");  // past the end
+  textClose(f);
+  return lines;
+}
+
+TEST_F(TextFileTest, LinesFollowTheGameRules) {
+  std::string crAtBoundary = std::string(TextBufferSize - 1, 'x') + "\r\ny\r\n";  // CR last in a buffer
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"CR LF line ends", "ab\r\ncd\r\n", {"ab", "cd"}},
+      {"CR alone ends a line", "ab\rcd", {"ab", "cd"}},
+      {"lone LF is a character", "a\nb\r\n", {"a\nb"}},
+      {"LF only right after CR", "a\r\r\nb", {"a", "", "b"}},
+      {"CR LF across the buffer boundary", crAtBoundary, {std::string(TextBufferSize - 1, 'x'), "y"}},
+      {"code 26 inside a line ends the file", std::string("ab\x1A" "cd\r\nef\r\n"), {"ab"}},
+      {"only code 26 left is the end", std::string("a\r\n\x1A\x1A"), {"a"}},
+      {"long line keeps 255 characters", std::string(300, 'a') + "\r\nb", {std::string(255, 'a'), "b"}},
+      {"last line without line end", "abc", {"abc"}},
+      {"empty file", "", {}},
+      {"file of only CR LF", "\r\n", {""}},
+  };
+  for (const Case& c : cases) {
+    dir->write("PIC/T.TXT", c.bytes);
+    std::vector<std::string> lines;
+    RunResult r = run([&] { lines = readAll("PIC\\T.TXT"); });
+    EXPECT_FALSE(r.ended) << c.what << ": " << r.errorText;
+    EXPECT_EQ(lines, c.lines) << c.what;
+  }
+}
+
+TEST_F(TextFileTest, WrittenLinesEndWithCrLfAndReplaceTheFileUnderItsHostName) {
+  dir->write("TEMPORY/map.lab", "old contents that are longer than the new ones\r\n");
+  std::string longLine(200, 'z');
+  RunResult r = run([&] {
+    TextFile f;
+    ASSERT_TRUE(textCreate(f, "TEMPORY\\MAP.LAB"));
+    textWriteLine(f, "one");
+    textWriteLine(f, "");
+    textWriteLine(f, longLine);
+    textClose(f);
+  });
+  EXPECT_FALSE(r.ended) << r.errorText;
+  EXPECT_EQ(dir->read("TEMPORY/map.lab"), "one\r\n\r\n" + longLine + "\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir->path / "TEMPORY" / "MAP.LAB"));
+}
+
+TEST_F(TextFileTest, OpeningFailsForMissingFilesAndDirectories) {
+  run([] {
+    TextFile t;
+    BlockFile b;
+    EXPECT_FALSE(textOpenRead(t, "PIC\\NOPE.LAB"));
+    EXPECT_FALSE(textOpenRead(t, "NODIR\\X.LAB"));
+    EXPECT_FALSE(textOpenRead(t, "PIC"));
+    EXPECT_FALSE(blockOpen(b, "PIC"));
+    EXPECT_FALSE(textCreate(t, "NODIR\\X.LAB"));
+    EXPECT_FALSE(blockCreate(b, "PIC"));
+  });
+}
+
+TEST_F(TextFileTest, BlockFilesReadWhatIsThere) {
+  RunResult r = run([] {
+    BlockFile f;
+    ASSERT_TRUE(blockCreate(f, "TEMPORY\\B.TMP"));
+    const uint8_t data[5] = {1, 2, 3, 4, 5};
+    blockWrite(f, data, 5);
+    blockClose(f);
+    uint8_t back[8] = {};
+    ASSERT_TRUE(blockOpen(f, "tempory\\b.tmp"));
+    EXPECT_EQ(blockRead(f, back, 8), 5u);
+    EXPECT_EQ(back[4], 5);
+    EXPECT_EQ(blockRead(f, back, 8), 0u);
+    blockClose(f);
+  });
+  EXPECT_FALSE(r.ended) << r.errorText;
+}
+
+// The host's memory file fails every read at address 0 and its full device every write:
+// both stop the program with the run-time error of the operation, naming file and reason.
+TEST_F(TextFileTest, HostErrorsAfterOpeningAreRunTimeErrors) {
+  struct Case {
+    const char* what;
+    std::function<void()> body;
+    int code;
+    std::string line;
+  } cases[] = {
+      {"text read",
+       [] {
+         TextFile f;
+         ASSERT_TRUE(textOpenRead(f, "C:\\PROC\\SELF\\MEM"));
+         textReadLine(f);
+       },
+       ErrorDiskRead, "Runtime error 100 at C:\\PROC\\SELF\\MEM: disk read error (Input/output error)"},
+      {"block write",
+       [] {
+         BlockFile f;
+         ASSERT_TRUE(blockCreate(f, "C:\\DEV\\FULL"));
+         uint8_t byte = 1;
+         blockWrite(f, &byte, 1);
+       },
+       ErrorDiskWrite, "Runtime error 101 at C:\\DEV\\FULL: disk write error (No space left on device)"},
+      {"text write at close",
+       [] {
+         TextFile f;
+         ASSERT_TRUE(textCreate(f, "C:\\DEV\\FULL"));
+         textWriteLine(f, "x");
+         textClose(f);
+       },
+       ErrorDiskWrite, "Runtime error 101 at C:\\DEV\\FULL: disk write error (No space left on device)"},
+      {"read of a closed file",
+       [] {
+         TextFile f;
+         textReadLine(f);
+       },
+       ErrorFileNotOpen, "Runtime error 103: file not open"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run(c.body);
+    EXPECT_TRUE(r.ended) << c.what;
+    EXPECT_EQ(r.exitCode, c.code) << c.what;
+    EXPECT_EQ(r.errorText, c.line) << c.what;
+  }
+}
+
+}  // namespace
