@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # game_window_test.sh -- the real game in a real window: size, screenshot, input, the normal end.
-# Usage: game_window_test.sh <game directory>; runs inside xvfb_run.sh.
+# Usage: game_window_test.sh <game directory> | --launcher <installed launcher>; inside xvfb_run.sh.
 set -u
-game_dir=$1
 for tool in xdotool xwininfo; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "$tool is not installed: skipped"
@@ -12,10 +11,15 @@ done
 work=$(mktemp -d)
 game=""
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
-# A copy of its own: the game writes into TEMPORY, and other tests run at the same time.
-cp -r "$game_dir" "$work/game"
-rm -rf "$work/game/TEMPORY"/*
-(cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
+if [ "$1" = "--launcher" ]; then
+  # The installed game makes its own directory under XDG_DATA_HOME and starts there.
+  (cd "$work" && XDG_DATA_HOME="$work/data" exec "$2" >"$work/stdout" 2>"$work/stderr") &
+else
+  # A copy of its own: the game writes into TEMPORY, and other tests run at the same time.
+  cp -r "$1" "$work/game"
+  rm -rf "$work/game/TEMPORY"/*
+  (cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
+fi
 game=$!
 
 fail() {
