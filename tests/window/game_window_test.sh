@@ -56,8 +56,11 @@ echo "window $window: ${width}x${height}"
 sleep 1
 if command -v import >/dev/null 2>&1; then
   import -window "$window" "$work/shot.png" || fail "no screenshot"
-else
+  [ -s "$work/shot.png" ] || fail "empty screenshot"
+elif command -v xwd >/dev/null 2>&1; then
   xwd -id "$window" -out "$work/shot.xwd" || fail "no screenshot"
+else
+  echo "neither import nor xwd installed: no screenshot"
 fi
 
 # Without a window manager the keyboard goes to the window under the pointer.
