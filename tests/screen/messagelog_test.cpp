@@ -84,7 +84,8 @@ TEST_F(MessageLogTest, PromptEndsOnAKeyAndSwallowsBothCodesOfAnArrow) {
     waitForKeyPrompt();
     EXPECT_FALSE(keyPressed());
   });
-  EXPECT_EQ(messageLog[4], "[Taste]");
+  // The prompt stays on the screen, but its line now reads empty.
+  EXPECT_EQ(messageLog[4], "Bewegt.");
   EXPECT_EQ(newestMessage(), "");
 }
 

@@ -34,6 +34,7 @@ TEST_F(PictureTest, PofRowRunsOffTheRightEdge) {
 TEST_F(PictureTest, PofNeverSetsColumnZeroOrRowZeroButPaintsTheCorner) {
   writeFile("PIC/sq.POF", pofRows({"\x21\x21", "\x21\x21"}));
   run([] {
+    mouseState = {600, 400, 0};  // keep the cursor picture out of the corner
     fillScreen(3);
     setFill(7);
     drawPofPicture(0, 0, "sq", PictureNormal);
@@ -50,6 +51,7 @@ TEST_F(PictureTest, TransparentPixelsKeepTheScreen) {
     fillScreen(3);
     setFill(3);
     drawPofPicture(10, 10, "holes", PictureNormal);
+    hideCursor();
   });
   EXPECT_EQ(countColour(0, 0, 639, 479, 3), 640 * 480 - 1);
   EXPECT_EQ(pixel(11, 10), 0x21);
