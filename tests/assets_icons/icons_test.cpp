@@ -1,5 +1,6 @@
 // icons_test.cpp -- the item pictures of the built game directory: readable POF, small enough, all there, repeatable.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +10,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -30,8 +29,8 @@ std::string readBytes(const std::filesystem::path& path) {
 }
 
 struct Pof {
-  bool ok = true;            // every row ended in CR LF and no byte was a text-file control code
-  std::string fault;         // what was wrong
+  bool ok = true;     // every row ended in CR LF and no byte was a text-file control code
+  std::string fault;  // what was wrong
   std::vector<std::string> rows;
 };
 
@@ -60,7 +59,9 @@ bool opaque(const Pof& pof, int x, int y) {
          static_cast<unsigned char>(pof.rows[y][x]) != Transparent;
 }
 
-std::filesystem::path pictureDir() { return std::filesystem::path(TARVOSK_GAME_DIR) / "PIC"; }
+std::filesystem::path pictureDir() {
+  return std::filesystem::path(TARVOSK_GAME_DIR) / "PIC";
+}
 
 TEST(ItemPictures, EveryPictureIsAReadableSmallPofWithSomethingInIt) {
   for (int item = 0; item < ItemPictures; ++item) {

@@ -35,7 +35,7 @@ Material glass();
 Material parchment();
 Material fire();
 Material ice();
-Material ebony();     // near-black wood, black iron
+Material ebony();  // near-black wood, black iron
 
 void paintWeapons(const ShapeBook& book, IconSet& set);  // 1..31
 void paintThings(const ShapeBook& book, IconSet& set);   // 0, 32..52, 53, 75, 109, 110

@@ -22,14 +22,22 @@ bool paintColour(char c, const Paint& paint, uint8_t& out) {
   if (c >= 'a' && c <= 'j') return out = paint.secondary.shades[c - 'a'], true;
   if (c >= 'A' && c <= 'J') return out = paint.third.shades[c - 'A'], true;
   switch (c) {
-    case 'r': return out = paint.accent.shades[2], true;
-    case 's': return out = paint.accent.shades[5], true;
-    case 't': return out = paint.accent.shades[8], true;
-    case 'u': return out = paint.accent.shades[9], true;
-    case 'W': return out = colour::White, true;
-    case 'k': return out = colour::Dark, true;
-    case '#': return out = OutlineColour, true;
-    default: return false;
+    case 'r':
+      return out = paint.accent.shades[2], true;
+    case 's':
+      return out = paint.accent.shades[5], true;
+    case 't':
+      return out = paint.accent.shades[8], true;
+    case 'u':
+      return out = paint.accent.shades[9], true;
+    case 'W':
+      return out = colour::White, true;
+    case 'k':
+      return out = colour::Dark, true;
+    case '#':
+      return out = OutlineColour, true;
+    default:
+      return false;
   }
 }
 
@@ -41,7 +49,9 @@ Material ramp(uint8_t base) {
   return m;
 }
 
-Canvas emptyIcon() { return makeCanvas(IconSize, IconSize, colour::Transparent); }
+Canvas emptyIcon() {
+  return makeCanvas(IconSize, IconSize, colour::Transparent);
+}
 
 void readShapes(const std::string& path, ShapeBook& book) {
   std::ifstream in(path);

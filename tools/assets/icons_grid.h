@@ -11,7 +11,6 @@
 
 constexpr int IconSize = 15;  // the cursor's saved block, so every item picture fits it
 
-
 // Ten colour indexes from dark to light; a shape's digit or letter picks one of them.
 struct Material {
   std::array<uint8_t, 10> shades;
@@ -35,7 +34,7 @@ struct IconSet {
 };
 
 Material ramp(uint8_t base);  // a twelve-shade ramp spread over ten steps
-Canvas emptyIcon();  // IconSize × IconSize, all transparent
+Canvas emptyIcon();           // IconSize × IconSize, all transparent
 
 // Reads every "= name" block of a grid file into the book; stops the tool on a bad block.
 void readShapes(const std::string& path, ShapeBook& book);

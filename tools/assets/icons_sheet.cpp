@@ -14,8 +14,16 @@ constexpr int LabelHeight = 7;
 
 // Digits of 3 × 5 pixels, one row of three bits per line, top first.
 constexpr std::array<std::array<uint8_t, 5>, 10> Digits = {{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 3, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 2, 2, 2},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
 }};
 
 void drawNumber(Canvas& canvas, int x, int y, int number, uint8_t index) {
@@ -24,8 +32,8 @@ void drawNumber(Canvas& canvas, int x, int y, int number, uint8_t index) {
   for (int i = 0; text[i]; ++i)
     for (int row = 0; row < 5; ++row)
       for (int bit = 0; bit < 3; ++bit)
-        if (Digits[text[i] - '0'][row] & (4 >> bit)) fillRect(canvas, x + i * 8 + bit * 2, y + row * 2,
-                                                               x + i * 8 + bit * 2 + 1, y + row * 2 + 1, index);
+        if (Digits[text[i] - '0'][row] & (4 >> bit))
+          fillRect(canvas, x + i * 8 + bit * 2, y + row * 2, x + i * 8 + bit * 2 + 1, y + row * 2 + 1, index);
 }
 
 }  // namespace

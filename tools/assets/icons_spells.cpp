@@ -10,7 +10,9 @@ struct SpellSign {
   Paint paint;
 };
 
-Paint one(Material m) { return {m, m, m, m}; }
+Paint one(Material m) {
+  return {m, m, m, m};
+}
 
 }  // namespace
 
@@ -21,17 +23,23 @@ void paintSpells(const ShapeBook& book, IconSet& set) {
   const Paint bomb = {ebony(), wood(), ebony(), fire()};
   const Paint eye = {silver(), silver(), silver(), sapphire()};
   const SpellSign signs[] = {
-      {76, "fireball", one(fire())},       {77, "firewall", one(fire())},      {78, "fireshield", flame},
-      {79, "lightning", one(gold())},      {80, "energy", one(violet())},      {81, "bomb", bomb},
-      {82, "wind", one(silver())},         {83, "storm", one(silver())},       {84, "help", one(gold())},
-      {85, "poisoncloud", one(emerald())}, {86, "frost", one(ice())},          {87, "iceball", one(ice())},
-      {88, "freeze", one(ice())},          {89, "iceshield", one(ice())},      {90, "lockclosed", one(iron())},
-      {91, "lockopen", one(emerald())},    {92, "arrowup", one(emerald())},    {93, "arrowdown", one(blood())},
-      {94, "moon", one(gold())},           {95, "heart", one(blood())},        {96, "question", one(violet())},
-      {97, "eye", eye},                    {98, "ankh", one(gold())},          {99, "latincross", one(gold())},
-      {100, "magicshield", one(violet())}, {101, "skull", one(bone())},        {102, "fireball", one(fire())},
-      {103, "fireshield", flame},          {104, "breath", one(ice())},        {105, "help", one(gold())},
-      {106, "iceball", one(ice())},        {107, "wave", one(sapphire())},     {108, "iceshield", one(ice())},
+      {76, "fireball", one(fire())},       {77, "firewall", one(fire())},
+      {78, "fireshield", flame},           {79, "lightning", one(gold())},
+      {80, "energy", one(violet())},       {81, "bomb", bomb},
+      {82, "wind", one(silver())},         {83, "storm", one(silver())},
+      {84, "help", one(gold())},           {85, "poisoncloud", one(emerald())},
+      {86, "frost", one(ice())},           {87, "iceball", one(ice())},
+      {88, "freeze", one(ice())},          {89, "iceshield", one(ice())},
+      {90, "lockclosed", one(iron())},     {91, "lockopen", one(emerald())},
+      {92, "arrowup", one(emerald())},     {93, "arrowdown", one(blood())},
+      {94, "moon", one(gold())},           {95, "heart", one(blood())},
+      {96, "question", one(violet())},     {97, "eye", eye},
+      {98, "ankh", one(gold())},           {99, "latincross", one(gold())},
+      {100, "magicshield", one(violet())}, {101, "skull", one(bone())},
+      {102, "fireball", one(fire())},      {103, "fireshield", flame},
+      {104, "breath", one(ice())},         {105, "help", one(gold())},
+      {106, "iceball", one(ice())},        {107, "wave", one(sapphire())},
+      {108, "iceshield", one(ice())},
   };
   const Shape& sheet = shapeNamed(book, "spellsheet");
   const Shape& seal = shapeNamed(book, "seal");
