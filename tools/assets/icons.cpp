@@ -46,7 +46,7 @@ void writeItemIcons(const AssetPaths& paths) {
     if (item != 0) centre(grid);
     outline(grid);
     makePofSafe(grid);
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "%03d", item);
     writePof(paths.gameDir + "/PIC/" + name + ".POF", grid);
   }

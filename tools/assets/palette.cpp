@@ -75,8 +75,8 @@ std::array<Rgb, 256> makePalette() {
   p[colour::MapBackground] = bronze(9);
   p[colour::LogBack] = bronze(12);
   p[colour::PressedFace] = bronze(16);
-  p[colour::ButtonFace] = bronze(27);
-  p[colour::PressedFrame] = {47, 41, 31};
+  p[colour::ButtonFace] = bronze(22);
+  p[colour::PressedFrame] = {54, 48, 37};
   p[colour::Frame] = {60, 55, 45};
   p[colour::PathText] = {63, 50, 22};
   p[colour::HealthBack] = {18, 3, 3};
