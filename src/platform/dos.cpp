@@ -19,9 +19,12 @@ namespace {
 struct DosState {
   std::string cwd;   // current directory as a host path
   bool cwdKnown;     // false until taken from the backend's start directory
+  // Aliases handed out so far, per host directory: an alias stays what it was first seen
+  // as while its host entry exists, whatever other programs add to the directory.
+  std::map<std::string, std::map<std::string, std::string>> aliases;
 };
 
-DosState dos = {"", false};
+DosState dos = {"", false, {}};
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -128,6 +131,7 @@ bool patternMatches(const std::string& pattern, const std::string& name) {
 void dosReset() {
   dos.cwd.clear();
   dos.cwdKnown = false;
+  dos.aliases.clear();
 }
 
 const std::string& currentHostDirectory() {
@@ -164,18 +168,31 @@ std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return entries[a].hostName < entries[b].hostName; });
   std::set<std::string> taken;
+  std::map<std::string, std::string>& known = dos.aliases[hostDirectory];
+  for (DosEntry& e : entries) {
+    auto it = known.find(e.hostName);
+    if (it != known.end() && !taken.count(it->second)) {
+      e.dosName = it->second;
+      taken.insert(e.dosName);
+    }
+  }
   for (std::size_t i : order) {
+    if (!entries[i].dosName.empty()) continue;
     std::string plain = plainDosName(entries[i].hostName);
     if (!plain.empty() && !taken.count(plain)) {
       entries[i].dosName = plain;
       taken.insert(plain);
     }
   }
+  std::map<std::string, std::string> stillKnown;
   for (std::size_t i : order) {
-    if (!entries[i].dosName.empty()) continue;
-    entries[i].dosName = aliasFor(entries[i].hostName, taken);
-    taken.insert(entries[i].dosName);
+    if (entries[i].dosName.empty()) {
+      entries[i].dosName = aliasFor(entries[i].hostName, taken);
+      taken.insert(entries[i].dosName);
+    }
+    if (entries[i].dosName != plainDosName(entries[i].hostName)) stillKnown[entries[i].hostName] = entries[i].dosName;
   }
+  known = std::move(stillKnown);
   return entries;
 }
 
