@@ -1,6 +1,7 @@
 // input.cpp -- host events into the keyboard buffer and the mouse driver, and the quiet idle poll.
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace {
 
 SDL_Event heldBackEvent;  // a button release kept for the next poll
 bool heldBack = false;
+int idlePolls = 0;        // polls in a row that found nothing to do
 
 void onSignal(int) { sdlInput.quitSignal.store(true); }
 
@@ -134,7 +136,20 @@ void backendPoll() {
   }
   if (busy) refreshPointer();
   bool presented = presentFrame(false);
-  // The game polls in a busy loop: an idle pass sleeps until the next event or a millisecond.
-  // An event ends the sleep at once, so input gains no latency.
-  if (!busy && !presented) SDL_WaitEventTimeout(nullptr, 1);
+  // The game polls in a busy loop. An idle poll sleeps until the next event or a short timeout;
+  // an event ends the sleep at once, so input gains no latency. The timeout grows while
+  // nothing happens: a thousand wake-ups a second alone would cost a few percent of a core.
+  if (busy || presented) {
+    idlePolls = 0;
+    return;
+  }
+  ++idlePolls;
+  int timeout = idlePolls < 100 ? 1 : 10;
+  if (screenVersion() != sdlWindow.presentedVersion || sdlWindow.presentPending) {
+    // A frame waits for its turn: wake up when it is due.
+    uint32_t since = backendClock() - sdlWindow.lastPresent;
+    int due = since >= sdlWindow.frameInterval ? 0 : static_cast<int>(sdlWindow.frameInterval - since);
+    timeout = std::max(1, std::min(timeout, due));
+  }
+  SDL_WaitEventTimeout(nullptr, timeout);
 }
