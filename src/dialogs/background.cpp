@@ -1,11 +1,56 @@
-// background.cpp -- pending.
+// background.cpp -- the screen under a dialog window, kept in a file in TEMPORY while the window is open.
 #include "dialogs/background.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "shell/game.h"
 
-const std::string MessageDialogBackgroundFile = {};
-const std::string DriveDialogBackgroundFile = {};
-const std::string FileDialogBackgroundFile = {};
-void saveWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background) {}
-void restoreWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background) {}
-void dragWindowOutline(WindowRect& window, const std::string& fileName, SavedBackground& background, bool fileDialogVariant) {}
+const std::string MessageDialogBackgroundFile = "FENSTER.TMP";
+const std::string DriveDialogBackgroundFile = "SFENSTER.TMP";
+const std::string FileDialogBackgroundFile = "SEARCH.TMP";
+
+namespace {
+
+std::string backgroundPath(const std::string& fileName) { return gameDir + "TEMPORY\\" + fileName; }
+
+}  // namespace
+
+void saveWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background) {
+  // Only the visible part is saved; the window itself keeps its corners.
+  int16_t x1 = window.x1 < 0 ? int16_t{0} : window.x1;
+  int16_t y1 = window.y1;
+  int16_t x2 = window.x2 > 639 ? int16_t{639} : window.x2;
+  int16_t y2 = window.y2 > 479 ? int16_t{479} : window.y2;
+  background.keptInMemory = false;
+  background.size = static_cast<uint16_t>(imageSize(x1, y1, x2, y2));
+  background.block = heapTake(background.size);
+  saveImage(x1, y1, x2, y2, background.block);
+
+  BlockFile file;
+  if (!blockCreate(file, backgroundPath(fileName))) {
+    // A write-protected or missing TEMPORY costs memory, not the dialog.
+    background.keptInMemory = true;
+    return;
+  }
+  blockWrite(file, background.block, background.size);
+  blockClose(file);
+  heapGive(background.block, background.size);
+  background.block = nullptr;
+}
+
+void restoreWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background) {
+  int16_t x1 = window.x1 < 0 ? int16_t{0} : window.x1;
+  if (!background.keptInMemory) {
+    BlockFile file;
+    // The opening is not tested: reading a file that did not open stops the program.
+    blockOpen(file, backgroundPath(fileName));
+    background.block = heapTake(background.size);
+    if (blockRead(file, background.block, background.size) != background.size)
+      runtimeError(ErrorDiskRead, "disk read error", file.dosPath, 0);
+    blockClose(file);
+  }
+  putImage(x1, window.y1, background.block, background.size);
+  heapGive(background.block, background.size);
+  background.block = nullptr;
+}

@@ -1,9 +1,275 @@
-// messagedialog.cpp -- pending.
+// messagedialog.cpp -- the modal notice, question and text-input box with its own input loop.
 #include "dialogs/messagedialog.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <algorithm>
+
+#include "dialogs/background.h"
+#include "dialogs/filedialog.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "screen/text.h"
+#include "screen/video.h"
 
 std::string dialogText{};
-bool dialogHasInput(uint8_t kind) { return {}; }
-WindowRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind) { return {}; }
-bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind) { return {}; }
+
+namespace {
+
+constexpr std::size_t InputCapacity = 80;
+
+// Everything one open dialog needs; nested dialogs each have their own.
+struct MessageDialog {
+  std::string title;
+  std::string text1;
+  std::string text2;
+  uint8_t kind;
+  WindowRect window;
+  std::string backgroundFile;
+  SavedBackground background;
+  std::string inputText;
+  int16_t inputX;
+};
+
+int16_t middle(const WindowRect& w) { return static_cast<int16_t>((w.x1 + w.x2) / 2); }
+
+bool hasCentreOk(uint8_t kind) { return kind == 1 || kind == 11; }
+bool hasSearch(uint8_t kind) { return kind == 112 || kind == 113; }
+bool hasOkCancel(uint8_t kind) { return kind == 2 || kind == 12 || kind == 112; }
+bool hasYesNo(uint8_t kind) { return kind == 3 || kind == 13 || kind == 113; }
+
+bool fitsInField(const MessageDialog& d) {
+  return d.inputX + 8 < d.window.x2 - 7 && d.inputText.size() < InputCapacity;
+}
+
+// Copies characters into the empty field until the first one that does not fit.
+void fillField(MessageDialog& d, const std::string& text) {
+  d.inputText.clear();
+  d.inputX = static_cast<int16_t>(d.window.x1 + 7);
+  for (char c : text) {
+    if (!fitsInField(d)) break;
+    d.inputText += c;
+    d.inputX = static_cast<int16_t>(d.inputX + 8);
+  }
+}
+
+// One text of the body: a carriage return starts the next line; characters that would pass
+// the right screen edge are left out.
+void drawBodyText(int16_t x, const std::string& text) {
+  for (char c : text) {
+    if (c == '\r') {
+      moveTo(x, static_cast<int16_t>(textY() + 14));
+    } else if (textX() + 8 <= 639) {
+      outText(std::string(1, c));
+    }
+  }
+}
+
+void drawMessageDialog(MessageDialog& d) {
+  const WindowRect& w = d.window;
+  auto at = [](int v) { return static_cast<int16_t>(v); };
+  setColour(0);
+  drawRectangle(w.x1, w.y1, w.x2, w.y2);
+  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
+  setFill(32);
+  drawBar(at(w.x1 + 2), at(w.y1 + 22), at(w.x2 - 2), at(w.y2 - 2));
+
+  setColour(80);
+  int16_t textLeft = at(w.x1 + 5);
+  moveTo(textLeft, at(w.y1 + 25));
+  drawBodyText(textLeft, d.text1);
+  moveTo(textLeft, at(textY() + 14));
+  drawBodyText(textLeft, d.text2);
+
+  drawButtonFace(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x", false);
+  drawButtonFace(at(w.x1 + 2), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), d.title, false);
+
+  int16_t xm = middle(w);
+  int16_t top = at(w.y2 - 25);
+  int16_t bottom = at(w.y2 - 5);
+  if (hasCentreOk(d.kind)) drawButtonFace(at(xm - 50), top, at(xm + 50), bottom, "OK", false);
+  if (hasSearch(d.kind)) drawButtonFace(at(xm - 50), top, at(xm + 50), bottom, "Suche", false);
+  if (hasOkCancel(d.kind)) {
+    drawButtonFace(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "OK", false);
+    drawButtonFace(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Abbrechen", false);
+  }
+  if (hasYesNo(d.kind)) {
+    drawButtonFace(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "Ja", false);
+    drawButtonFace(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Nein", false);
+  }
+
+  if (dialogHasInput(d.kind)) {
+    setFill(24);
+    setColour(48);
+    drawBar3d(at(w.x1 + 5), at(w.y2 - 50), at(w.x2 - 5), at(w.y2 - 31));
+    setColour(48);
+    drawText(at(w.x1 + 7), at(w.y2 - 48), d.inputText);
+    d.inputX = at(w.x1 + 7 + 8 * static_cast<int>(d.inputText.size()));
+  }
+}
+
+void redrawDialog(MessageDialog& d) {
+  hideCursor();
+  drawMessageDialog(d);
+  showCursor();
+}
+
+void dragDialog(MessageDialog& d) {
+  const WindowRect& w = d.window;
+  drawButtonFace(static_cast<int16_t>(w.x1 + 2), static_cast<int16_t>(w.y1 + 2), static_cast<int16_t>(w.x2 - 22),
+                 static_cast<int16_t>(w.y1 + 21), d.title, true);
+  dragWindowOutline(d.window, d.backgroundFile, d.background, false);
+  hideCursor();
+  saveWindowBackground(d.window, d.backgroundFile, d.background);
+  drawMessageDialog(d);
+  showCursor();
+}
+
+bool mouseOnTitleBar(const WindowRect& w) {
+  int x = mouseState.mouseX;
+  int y = mouseState.mouseY;
+  return w.x1 + 2 <= x && x <= w.x2 - 22 && w.y1 + 2 <= y && y <= w.y1 + 21;
+}
+
+void typeCharacter(MessageDialog& d, char c) {
+  if (!fitsInField(d)) return;  // a full field drops the character without a sound
+  hideCursor();
+  setColour(48);
+  drawText(d.inputX, static_cast<int16_t>(d.window.y2 - 48), std::string(1, c));
+  d.inputText += c;
+  d.inputX = static_cast<int16_t>(d.inputX + 8);
+  showCursor();
+}
+
+void eraseCharacter(MessageDialog& d) {
+  if (d.inputText.empty() || d.inputX - 8 < d.window.x1 + 7) return;
+  hideCursor();
+  d.inputX = static_cast<int16_t>(d.inputX - 8);
+  d.inputText.pop_back();
+  setFill(24);
+  drawBar(d.inputX, static_cast<int16_t>(d.window.y2 - 49), static_cast<int16_t>(d.inputX + 8),
+          static_cast<int16_t>(d.window.y2 - 32));
+  showCursor();
+}
+
+void handleKey(MessageDialog& d) {
+  auto code = readKey();
+  if (code == 13) {
+    mouseState.mouseButtons = DialogConfirmed;
+  } else if (code == 27) {
+    mouseState.mouseButtons = DialogCancelled;
+  } else if (code == 8) {
+    eraseCharacter(d);  // never beeps, not even in an empty field
+  } else if (dialogHasInput(d.kind) && code > 31) {
+    typeCharacter(d, static_cast<char>(code));
+  } else {
+    playTone(500, 30);
+  }
+}
+
+void runPass(MessageDialog& d) {
+  cursorCommand(CursorPoll);
+  if (mouseOnTitleBar(d.window) && mouseState.mouseButtons != 0) dragDialog(d);
+
+  const WindowRect& w = d.window;
+  auto at = [](int v) { return static_cast<int16_t>(v); };
+  int16_t xm = middle(w);
+  int16_t top = at(w.y2 - 25);
+  int16_t bottom = at(w.y2 - 5);
+  if (hasCentreOk(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, "OK"))
+    mouseState.mouseButtons = DialogConfirmed;
+  if (hasSearch(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, "Suche")) {
+    std::string path = chooseFile();
+    if (!path.empty()) {
+      fillField(d, path);
+      redrawDialog(d);
+    }
+  }
+  if (hasOkCancel(d.kind)) {
+    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "OK")) mouseState.mouseButtons = DialogConfirmed;
+    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Abbrechen"))
+      mouseState.mouseButtons = DialogCancelled;
+  }
+  if (hasYesNo(d.kind)) {
+    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "Ja")) mouseState.mouseButtons = DialogConfirmed;
+    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Nein")) mouseState.mouseButtons = DialogCancelled;
+  }
+  if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
+    mouseState.mouseButtons = DialogCancelled;
+  if (keyPressed()) handleKey(d);
+}
+
+}  // namespace
+
+bool dialogHasInput(uint8_t kind) {
+  return kind == 11 || kind == 12 || kind == 13 || kind == 112 || kind == 113;
+}
+
+WindowRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
+                               uint8_t kind) {
+  int w = 8 * static_cast<int>(title.size()) + 48;
+  int returns = 0;
+  for (const std::string* text : {&text1, &text2}) {
+    int count = 0;
+    for (char c : *text) {
+      if (c == '\r') {
+        w = std::max(w, 8 * count);
+        count = 0;
+        ++returns;
+      } else {
+        ++count;
+      }
+    }
+    w = std::max(w, 8 * count);
+  }
+  int lines = returns + (text1.empty() ? 0 : 2);
+  int h = 14 * lines + (text2.empty() ? 35 : 50);
+  int r = (h + 1) / 2;
+  int x1 = 320 - w / 2 - 4;
+  int x2 = 320 + w / 2 + 4;
+  int y1 = 240 - r - 2;
+  int y2 = 240 + r + 2;
+  x1 = std::min(x1, 210);
+  x2 = std::max(x2, 430);
+  if (dialogHasInput(kind)) {
+    y1 -= 13;
+    y2 += 13;
+    x1 = std::min(x1, 162);
+    x2 = std::max(x2, 478);
+  }
+  return {static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), static_cast<int16_t>(y2)};
+}
+
+bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind) {
+  MessageDialog d{title, text1, text2, kind, layoutMessageDialog(title, text1, text2, kind), {}, {}, {}, 0};
+  const WindowRect& w = d.window;
+  uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
+  if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {
+    ringBell();
+    return false;
+  }
+  // The drive-letter question opens inside the file dialog, over two backgrounds still on disk.
+  d.backgroundFile = title == "Laufwerk ändern"_cp ? DriveDialogBackgroundFile : MessageDialogBackgroundFile;
+  hideCursor();
+  saveWindowBackground(d.window, d.backgroundFile, d.background);
+  showCursor();
+
+  d.inputText.clear();
+  d.inputX = static_cast<int16_t>(w.x1 + 7);
+  if (dialogHasInput(kind) && !dialogText.empty() && dialogText.back() == PrefillMarker)
+    fillField(d, dialogText.substr(0, dialogText.size() - 1));
+  redrawDialog(d);
+
+  do {
+    runPass(d);
+  } while (mouseState.mouseButtons != DialogConfirmed && mouseState.mouseButtons != DialogCancelled);
+
+  bool result = mouseState.mouseButtons == DialogConfirmed;
+  hideCursor();
+  restoreWindowBackground(d.window, d.backgroundFile, d.background);
+  showCursor();
+  dialogText.clear();
+  if (dialogHasInput(kind) && result) dialogText = d.inputText;
+  cursorCommand(CursorPoll);
+  return result;
+}

@@ -1,12 +1,108 @@
-// game.cpp -- pending.
+// game.cpp -- start-up checks and set-up, the run of the program and its normal end.
 #include "shell/game.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "screen/video.h"
+#include "shell/mainloop.h"
+#include "shell/title.h"
 
 std::string gameDir{};
 int32_t startFreeHeap{};
 int32_t startLargestBlock{};
-void runGame() {}
-void checkMemory() {}
-void copyMapsToWorkDir() {}
-void closeScreen() {}
+
+namespace {
+
+void writeLine(const std::string& text) {
+  consoleWrite(text);
+  consoleLineEnd();
+}
+
+void shutdownReport() {
+  writeLine("Speicher: " + std::to_string(heapTotalFree()) + "/" + std::to_string(heapLargestFree()) + " von " +
+            std::to_string(startFreeHeap) + "/" + std::to_string(startLargestBlock));
+  consoleLineEnd();
+  writeLine("tarvosk wurde normal beendet.");
+}
+
+// The normal end; also what a host request to quit (closing the window, a signal) leads to.
+[[noreturn]] void endNormally() {
+  closeScreen();
+  shutdownReport();
+  endProgram(0);
+}
+
+void setUpMouse() {
+  cursorBackgroundSaved = false;
+  cursorCommand(0);
+  cursorCommand(2);
+  // Filled straight from the driver: nothing may be drawn before the cursor item is set.
+  MouseRegisters regs = mouseDriver(3);
+  mouseState.mouseX = regs.cx;
+  mouseState.mouseY = regs.dx;
+  mouseState.mouseButtons = regs.bx;
+  cursorItem = "000";
+  cursorCommand(CursorSaveBackground);
+  cursorCommand(CursorDrawPicture);
+}
+
+}  // namespace
+
+void runGame() {
+  consoleInit();
+  gameDir = currentDirectory() + "\\";
+  checkMemory();
+  setQuitHandler([] { endNormally(); });
+  startGraphics();
+  loadPalette();
+  copyMapsToWorkDir();
+  setUpMouse();
+  randomize();
+  showTitleScreens();
+  mainLoop();
+  endNormally();
+}
+
+void checkMemory() {
+  startFreeHeap = heapTotalFree();
+  startLargestBlock = heapLargestFree();
+  if (startFreeHeap >= MinimumFreeHeap) return;
+  consoleClear();
+  // The figure is in bytes although the text says kilobytes.
+  writeLine("Es stehen nur "_cp + std::to_string(startFreeHeap) +
+            " KB Heap zur Verfügung, es werden aber mindestens\a"_cp);
+  writeLine("100000 KB an Heap-Speicher benötigt!"_cp);
+  writeLine("");
+  writeLine("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"_cp);
+  writeLine("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!"_cp);
+  endProgram(0);
+}
+
+void copyMapsToWorkDir() {
+  FindState search;
+  std::string name;
+  for (bool found = findFirst("PIC\\*.LAB", AttrArchive, search, name); found; found = findNext(search, name)) {
+    TextFile source;
+    textOpenRead(source, "PIC\\" + name);  // a map that cannot be opened is noticed when it is drawn
+    TextFile copy;
+    if (!textCreate(copy, "TEMPORY\\" + name)) {
+      closeGraphics();
+      writeLine("Im Verzeichnis TEMPORY darf nicht geschrieben werden."_cp);
+      endProgram(0);
+    }
+    // At least one line: an empty map yields a copy of one empty line.
+    do {
+      textWriteLine(copy, textReadLine(source));
+    } while (!textEof(source));
+    textClose(source);
+    textClose(copy);
+  }
+}
+
+void closeScreen() {
+  hideCursor();
+  closeGraphics();
+}

@@ -1,8 +1,84 @@
-// mainloop.cpp -- pending.
+// mainloop.cpp -- the game's heart beat: keys, the panels, the door question and the command bar.
 #include "shell/mainloop.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "dialogs/messagedialog.h"
+#include "events/doors.h"
+#include "events/search.h"
+#include "labyrinth/movement.h"
+#include "labyrinth/position.h"
+#include "labyrinth/view.h"
+#include "party/panelinput.h"
+#include "party/party.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "screen/text.h"
+#include "shell/title.h"
 
 uint16_t loopState{};
-void mainLoop() {}
-void restartGame() {}
+
+namespace {
+
+constexpr uint8_t DialogLoadOrSave = DialogOkCancel + DialogWithInput + DialogWithSearch;
+
+void handleKey() {
+  uint8_t code = readKey();
+  if (code == 0) {
+    uint8_t scan = readKey();
+    if (scan == ScanUp || scan == ScanLeft || scan == ScanRight || scan == ScanDown)
+      moveParty(scan);
+    else
+      ringBell();
+  } else if (code == 'S' || code == 's') {
+    restartGame();
+  } else {
+    ringBell();
+  }
+}
+
+void testCommandBar() {
+  if (buttonClicked(482, 352, 538, 368, "Suchen")) searchSquare();
+  // "Resten" is the dialog's title as the game has always shown it.
+  if (buttonClicked(482, 370, 538, 386, "Rasten"))
+    messageDialog("Resten", "Ihr benötigt keine Rast, denn Ihr seid frisch."_cp, "", DialogOk);
+  if (buttonClicked(0, 350, 119, 367, "Info")) {
+    appendMessage("info-window");
+    messageDialog("Infos", infoText1(), infoText2(), DialogOk);
+  }
+  // There is no loading or saving: the log reports it all the same, the dialog says it does not work.
+  if (buttonClicked(0, 367, 119, 384, "Laden")) {
+    appendMessage("Spiel geladen");
+    messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogLoadOrSave);
+  }
+  if (buttonClicked(0, 384, 119, 401, "Speichern")) {
+    appendMessage("Spiel gespeichert");
+    messageDialog("Ein Spiel speichern", "geht nicht..", "", DialogLoadOrSave);
+  }
+  if (buttonClicked(0, 401, 119, 418, "Einstellungen")) appendMessage("Einstelungen verändert"_cp);
+  if (buttonClicked(0, 462, 119, 479, "Ende")) {
+    appendMessage("game exitet.");
+    if (messageDialog("end tarvosk", "really exit tarvosk?", "", DialogYesNo)) loopState = LoopEnd;
+  }
+}
+
+}  // namespace
+
+void mainLoop() {
+  loopState = 0;
+  do {
+    cursorCommand(CursorPoll);
+    if (keyPressed()) handleKey();
+    handlePartyPanel();
+    handleDoorButtons();
+    testCommandBar();
+    // The right button alone, as the last poll of this pass found it, ends the game at once.
+  } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
+}
+
+void restartGame() {
+  initParty();
+  labPosition = {StartRow, StartColumn, StartFacing};
+  currentMapName = "001";
+  redrawLabyrinth();
+}
