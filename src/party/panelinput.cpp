@@ -29,6 +29,11 @@ constexpr PanelArea PortraitArea = {0, 78, 539, 617, 20, 109};
 
 bool buttonDown() { return mouseState.mouseButtons != 0; }
 
+void waitForRelease() {
+  do cursorCommand(CursorPoll);
+  while (buttonDown());
+}
+
 // A button is down and the cursor lies in the area of this character's column and row.
 bool clickedIn(const PanelArea& area, int number) {
   if (!buttonDown()) return false;
@@ -80,6 +85,9 @@ void handlePartyPanel() {
   // The portraits carry the sheet texts; the labyrinth lies under the overlay.
   for (int n = 1; n <= 6; ++n) drawPortrait(n);
   redrawLabyrinth();
+  // The closing click is used up here: still held, it would open the view again on a
+  // portrait, press a command button below the view or, with the right button, end the game.
+  waitForRelease();
 }
 
 void openAllCharactersView() {
@@ -100,6 +108,5 @@ void openAllCharactersView() {
   for (int n = 1; n <= 6; ++n) drawCharacterSheet(n);
   showCursor();
   allCharactersViewOpen = true;
-  do cursorCommand(CursorPoll);
-  while (buttonDown());
+  waitForRelease();
 }
