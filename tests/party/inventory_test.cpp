@@ -1,0 +1,126 @@
+// inventory_test.cpp -- one scripted session moving items through hands, backpack and slots.
+#include "party/inventory.h"
+
+#include <algorithm>
+
+#include "party/catalogue.h"
+#include "party/panelinput.h"
+#include "party/party.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "support/party_fixtures.h"
+
+namespace {
+
+// Click points of character 1 (left column, top row) and character 2.
+constexpr int Hand1X = 89, Hand1Y = 80, Hand2Y = 100;
+constexpr int RightHandX = 628;
+constexpr int PortraitX = 40, PortraitY = 60;
+
+// Click areas of character 1: backpack cell (row w, column k) and equipment slot s.
+std::vector<ScriptEvent> backpackClick(int w, int k) { return click(92 + 20 * k, 11 + 20 * w); }
+std::vector<ScriptEvent> slotClick(int s) { return click(301, 12 + 25 * s); }
+// A refused item: the "Oops" notice is closed with Enter once the beep is over.
+std::vector<ScriptEvent> refusedSlotClick(int s) {
+  std::vector<ScriptEvent> events = slotClick(s);
+  events.push_back(key(13, 200));
+  return events;
+}
+
+std::vector<ScriptEvent> join(const std::vector<std::vector<ScriptEvent>>& parts) {
+  std::vector<ScriptEvent> events;
+  for (const auto& part : parts) events.insert(events.end(), part.begin(), part.end());
+  return events;
+}
+
+int bells(const std::string& console) { return static_cast<int>(std::count(console.begin(), console.end(), '\a')); }
+
+class InventorySession : public PartyTest {
+ protected:
+  // Plays the events through main-loop passes of the panel and checks the lines they add.
+  RunResult play(const std::vector<ScriptEvent>& events, const std::vector<std::string>& newLines) {
+    std::array<std::string, 6> before = messageLog;
+    harnessAppendScript(events);
+    uint32_t until = harnessClock() + 400 + 60 * static_cast<uint32_t>(events.size());
+    RunResult r = run([until] { panelPasses(until); });
+    EXPECT_FALSE(r.ended) << r.console;
+    EXPECT_FALSE(r.scriptExhausted);
+    std::size_t n = newLines.size();
+    for (std::size_t i = 0; i + n < 6; ++i) EXPECT_EQ(messageLog[i], before[i + n]) << "older line " << i;
+    for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(messageLog[6 - n + i], newLines[i]) << "new line " << i;
+    return r;
+  }
+};
+
+TEST_F(InventorySession, TakesPutsAndSwapsWithTheExactLogLines) {
+  start();
+  run([] { initParty(); });
+  party[1].hands = {1, 0};
+  party[2].hands = {30, 0};
+  party[1].backpack[0] = {110, 55, 58, 57, 70, 66, 74};
+  messageLog = {};
+
+  // Hands, with the view closed.
+  play(click(Hand1X, Hand1Y), {"Schwert (L) aufgenommen."});
+  EXPECT_EQ(party[1].hands[0], 0);
+  EXPECT_EQ(cursorItem, "001");
+  EXPECT_EQ(pixel(84, 75), 56);  // the emptied slot is redrawn
+
+  play(click(RightHandX, Hand1Y), {"Schwert (L) getauscht zu Bogen (A)"});
+  EXPECT_EQ(party[2].hands[0], 1);
+  EXPECT_EQ(cursorItem, "030");
+  EXPECT_EQ(pixel(539 + 84, 75), itemColour(1));
+
+  play(click(Hand1X, Hand2Y), {"Bogen (A) abgelegt."});
+  EXPECT_EQ(party[1].hands[1], 30);
+  EXPECT_EQ(cursorItem, "000");
+  EXPECT_EQ(pixel(84, 95), itemColour(30));
+
+  // An empty hand with nothing carried does nothing at all.
+  play(click(Hand1X, Hand1Y), {});
+  EXPECT_EQ(party[1].hands[0], 0);
+  EXPECT_EQ(cursorItem, "000");
+
+  // Backpack and slots in the open view; a helmet does not go on the upper body.
+  const std::string console = harnessConsole();
+  play(join({click(PortraitX, PortraitY), backpackClick(1, 2), refusedSlotClick(2), slotClick(1),
+             click(300, 10)}),
+       {"Ansicht aller Charaktere angezeigt.", "Helm +3 aufgenommen.", "Helm +3 abgelegt."});
+  EXPECT_EQ(bells(harnessConsole()) - bells(console), 1);
+  EXPECT_EQ(party[1].backpack[0][1], 0);
+  EXPECT_EQ((std::array<uint8_t, 4>{55, 0, 0, 0}), party[1].equipment);
+  EXPECT_EQ(party[1].protection, 3);
+  EXPECT_EQ(cursorItem, "000");
+
+  // A harness fits no slot: four refusals, the worn helmet stays, no line, no protection change.
+  const std::string console2 = harnessConsole();
+  play(join({click(PortraitX, PortraitY), backpackClick(1, 3), refusedSlotClick(1), refusedSlotClick(2),
+             refusedSlotClick(3), refusedSlotClick(4), backpackClick(1, 3), click(300, 10)}),
+       {"Ansicht aller Charaktere angezeigt.", "Fellharnisch +1 aufgenommen.", "Fellharnisch +1 abgelegt."});
+  EXPECT_EQ(bells(harnessConsole()) - bells(console2), 4);
+  EXPECT_EQ((std::array<uint8_t, 4>{55, 0, 0, 0}), party[1].equipment);
+  EXPECT_EQ(party[1].backpack[0][2], 58);
+  EXPECT_EQ(party[1].protection, 3);
+
+  // Swapping in a slot, and the strongest piece for every slot; closed below the view.
+  play(join({click(PortraitX, PortraitY), backpackClick(1, 4), slotClick(1), backpackClick(1, 4),
+             backpackClick(1, 5), slotClick(2), click(300, 400)}),
+       {"Ansicht aller Charaktere angezeigt.", "Eisenhelm +5 aufgenommen.", "Eisenhelm +5 getauscht zu Helm +3",
+        "Helm +3 abgelegt.", "Eisenrüstung O +9 aufgenommen."_cp, "Eisenrüstung O +9 abgelegt."_cp});
+  EXPECT_EQ(party[1].backpack[0][3], 55);
+  EXPECT_EQ(party[1].protection, 14);
+
+  play(join({click(PortraitX, PortraitY), backpackClick(1, 6), slotClick(3), backpackClick(1, 7), slotClick(4),
+             click(PortraitX, PortraitY)}),
+       {"Ansicht aller Charaktere angezeigt.", "Eisenrüstung U +8 aufgenommen."_cp, "Eisenrüstung U +8 abgelegt."_cp,
+        "\"Eisentreter\" +6 aufgenommen.", "\"Eisentreter\" +6 abgelegt."});
+  EXPECT_EQ((std::array<uint8_t, 4>{57, 70, 66, 74}), party[1].equipment);
+  EXPECT_EQ(party[1].protection, 28);
+  EXPECT_EQ((std::array<uint8_t, 7>{110, 0, 58, 55, 0, 0, 0}), party[1].backpack[0]);
+  EXPECT_EQ(cursorItem, "000");
+  EXPECT_FALSE(allCharactersViewOpen);
+}
+
+}  // namespace
