@@ -44,6 +44,8 @@ void heapReset(uint32_t size) {
 uint8_t* heapTake(uint32_t size) {
   ensureHeap();
   if (size == 0) return nullptr;
+  // Beyond the arena no hole can fit; checked first so that the rounding cannot wrap.
+  if (size > heap.size) runtimeError(ErrorHeapOverflow, "heap overflow", "", 0);
   uint32_t need = rounded(size);
   for (auto it = heap.freeList.begin(); it != heap.freeList.end(); ++it) {
     if (it->second < need) continue;

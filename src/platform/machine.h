@@ -52,5 +52,7 @@ void setQuitHandler(void (*handler)());
 constexpr int ErrorDiskRead = 100;
 constexpr int ErrorDiskWrite = 101;
 constexpr int ErrorFileNotOpen = 103;
+constexpr int ErrorNotOpenForInput = 104;   // a text file made for writing was read
+constexpr int ErrorNotOpenForOutput = 105;  // a text file opened for reading was written
 constexpr int ErrorHeapOverflow = 203;
 constexpr int ErrorInvalidPointer = 204;  // a heap block given back twice or with a wrong size

@@ -19,9 +19,21 @@ void requireOpen(const TextFile& file) {
   if (file.fd < 0) runtimeError(ErrorFileNotOpen, "file not open", file.dosPath, 0);
 }
 
+// A file made for writing is not read from, nor one opened for reading written to: the
+// write buffer and the read buffer are the same bytes.
+void requireInput(const TextFile& file) {
+  requireOpen(file);
+  if (file.writing) runtimeError(ErrorNotOpenForInput, "file not open for input", file.dosPath, 0);
+}
+
+void requireOutput(const TextFile& file) {
+  requireOpen(file);
+  if (!file.writing) runtimeError(ErrorNotOpenForOutput, "file not open for output", file.dosPath, 0);
+}
+
 // The next character without taking it; EndOfFile at the host's end or at code 26.
 int peek(TextFile& file) {
-  requireOpen(file);
+  requireInput(file);
   if (file.position >= file.filled) {
     if (file.hostEnd) return EndOfFile;
     file.buffer.resize(TextBufferSize);
@@ -108,7 +120,7 @@ std::string textReadLine(TextFile& file) {
 bool textEof(TextFile& file) { return peek(file) == EndOfFile; }
 
 void textWriteLine(TextFile& file, const std::string& line) {
-  requireOpen(file);
+  requireOutput(file);
   file.buffer.resize(file.filled);
   file.buffer.insert(file.buffer.end(), line.begin(), line.end());
   file.buffer.push_back('\r');

@@ -39,6 +39,7 @@ TEST_F(HeapTest, MisuseStopsTheProgramWithARunTimeError) {
     int code;
   } cases[] = {
       {"more than the largest block", [] { heapTake(1001); }, ErrorHeapOverflow},
+      {"a size whose rounding would wrap", [] { heapTake(0xFFFFFFFFu); }, ErrorHeapOverflow},
       {"fragmented: enough in total, not in one piece",
        [] {
          uint8_t* a = heapTake(400);

@@ -91,6 +91,16 @@ TEST_F(TextFileTest, BlockFilesReadWhatIsThere) {
     EXPECT_EQ(back[4], 5);
     EXPECT_EQ(blockRead(f, back, 8), 0u);
     blockClose(f);
+    // The largest block the game moves in one call, both ways.
+    std::vector<uint8_t> big(65535), again(65535);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7 + i / 256);
+    ASSERT_TRUE(blockCreate(f, "TEMPORY\\BIG.TMP"));
+    blockWrite(f, big.data(), 65535);
+    blockClose(f);
+    ASSERT_TRUE(blockOpen(f, "TEMPORY\\BIG.TMP"));
+    EXPECT_EQ(blockRead(f, again.data(), 65535), 65535u);
+    blockClose(f);
+    EXPECT_EQ(again, big);
   });
   EXPECT_FALSE(r.ended) << r.errorText;
 }
@@ -133,13 +143,42 @@ TEST_F(TextFileTest, HostErrorsAfterOpeningAreRunTimeErrors) {
          textReadLine(f);
        },
        ErrorFileNotOpen, "Runtime error 103: file not open"},
+      {"read of a file made for writing",
+       [] {
+         TextFile f;
+         ASSERT_TRUE(textCreate(f, "TEMPORY\\OUT.TXT"));
+         textWriteLine(f, "x");
+         textReadLine(f);
+       },
+       ErrorNotOpenForInput, "Runtime error 104 at {game}\\TEMPORY\\OUT.TXT: file not open for input"},
+      {"end test of a file made for writing",
+       [] {
+         TextFile f;
+         ASSERT_TRUE(textCreate(f, "TEMPORY\\OUT.TXT"));
+         textEof(f);
+       },
+       ErrorNotOpenForInput, "Runtime error 104 at {game}\\TEMPORY\\OUT.TXT: file not open for input"},
+      {"write to a file opened for reading",
+       [] {
+         TextFile f;
+         ASSERT_TRUE(textOpenRead(f, "PIC\\IN.TXT"));
+         textReadLine(f);
+         textWriteLine(f, "lost");
+       },
+       ErrorNotOpenForOutput, "Runtime error 105 at {game}\\PIC\\IN.TXT: file not open for output"},
   };
+  dir->write("PIC/IN.TXT", "a\r\nb\r\n");
+  std::string game = dir->dosDir();
+  game.pop_back();
   for (const Case& c : cases) {
     RunResult r = run(c.body);
+    std::string line = c.line;
+    if (std::size_t at = line.find("{game}"); at != std::string::npos) line.replace(at, 6, game);
     EXPECT_TRUE(r.ended) << c.what;
     EXPECT_EQ(r.exitCode, c.code) << c.what;
-    EXPECT_EQ(r.errorText, c.line) << c.what;
+    EXPECT_EQ(r.errorText, line) << c.what;
   }
+  EXPECT_EQ(dir->read("PIC/IN.TXT"), "a\r\nb\r\n") << "the reader's file stays as it was";
 }
 
 }  // namespace
