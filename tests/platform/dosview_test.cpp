@@ -53,6 +53,25 @@ TEST_F(DosViewTest, HostNamesAppearAsUpperCaseNamesOrAliasesAndResolveBack) {
   });
 }
 
+TEST_F(DosViewTest, AnAliasStaysWhileItsFileExists) {
+  run([&] {
+    std::string base = dosPathOf((dir->path / "DOS").string());
+    ASSERT_EQ(dosPathOf(host("LongFileName.txt")), base + "\\LONGFI~1.TXT");
+    // A newcomer that sorts first must not take the alias a dialog may already show.
+    dir->write("DOS/LongFileA.txt", "a");
+    EXPECT_EQ(dosPathOf(host("LongFileName.txt")), base + "\\LONGFI~1.TXT");
+    EXPECT_EQ(dosPathOf(host("longfilename2.txt")), base + "\\LONGFI~2.TXT");
+    EXPECT_EQ(dosPathOf(host("LongFileA.txt")), base + "\\LONGFI~3.TXT");
+    EXPECT_EQ(hostPathOf(base + "\\LONGFI~1.TXT"), host("LongFileName.txt"));
+    // Once the file is gone its alias is free again.
+    std::filesystem::remove(dir->path / "DOS" / "LongFileName.txt");
+    EXPECT_EQ(hostPathOf(base + "\\LONGFI~1.TXT"), host("LONGFI~1.TXT")) << "a name still to be made";
+    dir->write("DOS/LongFileB.txt", "b");
+    EXPECT_EQ(dosPathOf(host("LongFileB.txt")), base + "\\LONGFI~1.TXT");
+    EXPECT_EQ(dosPathOf(host("LongFileA.txt")), base + "\\LONGFI~3.TXT");
+  });
+}
+
 TEST_F(DosViewTest, SearchesMatchDosPatternsAndAttributes) {
   struct Case {
     const char* pattern;
