@@ -2,7 +2,8 @@
 # setup.sh -- installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
-  libbenchmark-dev clang xvfb xauth xdotool x11-utils imagemagick)
+  libbenchmark-dev clang xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick appstream
+  desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

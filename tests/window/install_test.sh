@@ -24,10 +24,14 @@ ls "$prefix"/share/tarvosk/PIC/*.LAB >/dev/null 2>&1 || fail "no maps installed"
 if command -v appstreamcli >/dev/null 2>&1; then
   appstreamcli validate --no-net "$prefix/share/metainfo/org.tarvosk.tarvosk.metainfo.xml" ||
     fail "the metainfo does not validate"
+else
+  echo "appstreamcli is not installed: metainfo not validated"
 fi
 if command -v desktop-file-validate >/dev/null 2>&1; then
   desktop-file-validate "$prefix/share/applications/org.tarvosk.tarvosk.desktop" ||
     fail "the desktop entry does not validate"
+else
+  echo "desktop-file-validate is not installed: desktop entry not validated"
 fi
 
 # Nothing may ever be written below the prefix: make it read-only and compare afterwards.
