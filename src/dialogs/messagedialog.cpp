@@ -99,6 +99,8 @@ void drawMessageDialog(MessageDialog& d) {
   }
 
   if (dialogHasInput(d.kind)) {
+    // The faces above put the cursor back; the field must not be painted under it.
+    hideCursor();
     setFill(24);
     setColour(48);
     drawBar3d(at(w.x1 + 5), at(w.y2 - 50), at(w.x2 - 5), at(w.y2 - 31));
