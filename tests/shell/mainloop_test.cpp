@@ -1,0 +1,233 @@
+// mainloop_test.cpp -- the command bar's buttons, the keys of the main loop, restart and the two ends.
+#include <algorithm>
+
+#include "events/storyflags.h"
+#include "labyrinth/movement.h"
+#include "labyrinth/position.h"
+#include "party/party.h"
+#include "platform/cp437.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "shell/mainloop.h"
+#include "shell/title.h"
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr uint8_t DialogLoadSave = 112;
+constexpr uint8_t NoDialog = 0;
+
+// The lines a dialog shows: text1's, then text2's on a line of their own.
+std::vector<std::string> textLines(const std::string& text1, const std::string& text2) {
+  std::vector<std::string> lines(1);
+  for (const std::string* text : {&text1, &text2}) {
+    if (text == &text2) {
+      if (text2.empty()) break;
+      lines.emplace_back();
+    }
+    for (char c : *text) {
+      if (c == '\r')
+        lines.emplace_back();
+      else
+        lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+std::vector<std::size_t> lengthsOf(const std::vector<std::string>& lines) {
+  std::vector<std::size_t> lengths;
+  for (const std::string& l : lines) lengths.push_back(l.size());
+  return lengths;
+}
+
+int bells(const RunResult& r) { return static_cast<int>(std::count(r.console.begin(), r.console.end(), '\a')); }
+
+int tonesOf(const RunResult& r, uint32_t frequency, uint32_t duration) {
+  int n = 0;
+  for (const Tone& t : r.tones) n += t.frequency == frequency && t.duration == duration;
+  return n;
+}
+
+struct ButtonCase {
+  BarButton button;
+  std::string logLine;  // the newest message after the click; "" for none
+  std::string title, text1, text2;
+  uint8_t kind;
+};
+
+TEST_F(ShellTest, EachCommandButtonLogsAndOpensItsDialog) {
+  const ButtonCase cases[] = {
+      {SearchButton, "Ihr könnt nichts entdecken."_cp, "", "", "", NoDialog},
+      {RestButton, "", "Resten", "Ihr benötigt keine Rast, denn Ihr seid frisch."_cp, "", DialogOk},
+      {InfoButton, "info-window", "Infos", infoText1(), infoText2(), DialogOk},
+      {LoadButton, "Spiel geladen", "Ein Spiel geladen", "geht nicht..", "", DialogLoadSave},
+      {SaveButton, "Spiel gespeichert", "Ein Spiel speichern", "geht nicht..", "", DialogLoadSave},
+      {SettingsButton, "Einstelungen verändert"_cp, "", "", "", NoDialog},
+      {EndButton, "game exitet.", "end tarvosk", "really exit tarvosk?", "", DialogYesNo},
+  };
+  for (const ButtonCase& c : cases) {
+    SCOPED_TRACE(c.button.label);
+    // An 'x' after the click: the main loop rings the bell, a notice refuses it with its
+    // beep, a field takes it.
+    HarnessSetup setup =
+        dir.setup(join({throughTitle(), click(c.button.centreX(), c.button.centreY()), {key('x', 500)}}));
+    setup.idleLimit = 2000;
+    RunResult r = play(setup);
+    ASSERT_TRUE(r.scriptExhausted) << r.console;
+    if (c.logLine.empty()) {
+      EXPECT_EQ(messageLog[0].size(), 51u) << "nothing logged: the greeting is all there";
+      EXPECT_EQ(messageLog[5], "");
+    } else {
+      EXPECT_EQ(messageLog[5], c.logLine);
+      EXPECT_EQ(messageLog[4], "") << "exactly one message";
+    }
+    if (c.kind == NoDialog) {
+      EXPECT_EQ(bells(r), 1);
+      continue;
+    }
+    EXPECT_EQ(bells(r), 0);
+    const WindowRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
+    ShownDialog shown = shownDialog(w, lengthsOf(textLines(c.text1, c.text2)), c.title.size());
+    EXPECT_EQ(shown.title, c.title);
+    EXPECT_EQ(shown.lines, textLines(c.text1, c.text2));
+    const int xm = (w.x1 + w.x2) / 2, labelY = w.y2 - 22;
+    if (c.kind == DialogOk) {
+      EXPECT_EQ(screenText(xm - 50 + 41, labelY, 2, 96), "OK");
+      EXPECT_EQ(tonesOf(r, 500, 30), 1);
+    } else if (c.kind == DialogYesNo) {
+      EXPECT_EQ(w.x1, 210);
+      EXPECT_EQ(w.y1, 206);
+      EXPECT_EQ(screenText(w.x1 + 5 + 41, labelY, 2, 96), "Ja");
+      EXPECT_EQ(screenText(w.x2 - 105 + 35, labelY, 4, 96), "Nein");
+      EXPECT_EQ(tonesOf(r, 500, 30), 1);
+    } else {
+      EXPECT_EQ(screenText(w.x1 + 5 + 41, labelY, 2, 96), "OK");
+      EXPECT_EQ(screenText(xm - 50 + 30, labelY, 5, 96), "Suche");
+      EXPECT_EQ(screenText(w.x2 - 105 + 15, labelY, 9, 96), "Abbrechen");
+      EXPECT_EQ(screenText(w.x1 + 7, w.y2 - 48, 1, 48), "x") << "typed into the field";
+      EXPECT_EQ(tonesOf(r, 500, 30), 0);
+    }
+  }
+}
+
+TEST_F(ShellTest, AllButtonsInOneSessionKeepTheGameRunning) {
+  auto press = [](const BarButton& b) { return click(b.centreX(), b.centreY(), 1, 300); };
+  const std::vector<ScriptEvent> escape = {key(27, 500)};
+  RunResult r = play(session({press(SearchButton), press(RestButton), escape, press(InfoButton), escape,
+                              press(LoadButton), escape, press(SaveButton), escape, press(SettingsButton),
+                              press(EndButton), click(375, 259, 1, 500)}));
+  EXPECT_TRUE(r.ended) << r.console;
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(bells(r), 0);
+  EXPECT_EQ(messageLog, (std::array<std::string, 6>{"Ihr könnt nichts entdecken."_cp, "info-window", "Spiel geladen",
+                                                     "Spiel gespeichert", "Einstelungen verändert"_cp,
+                                                     "game exitet."}));
+  EXPECT_EQ(consoleUtf8(r), normalEndReport(560000, 560000, 560000, 560000));
+}
+
+TEST_F(ShellTest, TheExitQuestionEndsOnlyWhenConfirmed) {
+  struct Case {
+    const char* answer;
+    std::vector<ScriptEvent> script;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"Ja", click(265, 259, 1, 500), true},
+      {"Enter", {key(13, 500)}, true},
+      {"Nein", click(375, 259, 1, 500), false},
+      {"Escape", {key(27, 500)}, false},
+      {"close box", click(419, 217, 1, 500), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    // The 'x' shows whether the main loop still runs after the answer.
+    RunResult r = play(join({throughTitle(), click(EndButton.centreX(), EndButton.centreY(), 1, 300), c.script,
+                             {key('x', 500)}, rightButtonEnd()}));
+    EXPECT_TRUE(r.ended) << r.console;
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(messageLog[5], "game exitet.");
+    std::string report = normalEndReport(560000, 560000, 560000, 560000);
+    EXPECT_EQ(consoleUtf8(r), c.ends ? report : "\a" + report);
+  }
+}
+
+TEST_F(ShellTest, KeysWithoutAMeaningRingTheBellAndArrowsTurn) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> keys;
+    int bells;
+    char facing;
+  };
+  const Case cases[] = {
+      {"function key, Enter, Escape, a letter, Home",
+       {extendedKey(59), key(13), key(27), key('x'), extendedKey(71)}, 5, 'N'},
+      {"left arrow", {extendedKey(ScanLeft)}, 0, 'W'},
+      {"right arrow twice", {extendedKey(ScanRight), extendedKey(ScanRight)}, 0, 'S'},
+      {"left arrow, then S", {extendedKey(ScanLeft), key('S')}, 0, 'N'},
+      {"right arrow, then s", {extendedKey(ScanRight), key('s')}, 0, 'N'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunResult r = play(session({c.keys}));
+    EXPECT_TRUE(r.ended) << r.console;
+    EXPECT_EQ(bells(r), c.bells);
+    EXPECT_EQ(r.console.substr(0, static_cast<std::size_t>(c.bells)), std::string(static_cast<std::size_t>(c.bells), '\a'));
+    EXPECT_EQ(labPosition.row, 11);
+    EXPECT_EQ(labPosition.column, 6);
+    EXPECT_EQ(labPosition.facing, c.facing);
+  }
+}
+
+TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
+  // Turn west and take the first character's hand item onto the cursor; once without and
+  // once with the restart after it.
+  const std::vector<ScriptEvent> before = join({{extendedKey(ScanLeft)}, click(89, 80, 1, 300)});
+  RunResult without = play(session({before}));
+  ASSERT_TRUE(without.ended) << without.console;
+  const std::array<std::string, 6> logWithout = messageLog;
+  const std::string carried = cursorItem;
+  ASSERT_NE(carried, "000") << "the hand item is on the cursor";
+  EXPECT_EQ(party[1].hands[0], 0);
+  EXPECT_EQ(labPosition.facing, 'W');
+
+  RunResult with = play(session({before, {key('S', 300)}}));
+  ASSERT_TRUE(with.ended) << with.console;
+  EXPECT_EQ(bells(with), 0);
+  EXPECT_EQ(cursorItem, carried) << "the item stays carried";
+  EXPECT_NE(party[1].hands[0], 0) << "a new party with its hand items";
+  EXPECT_EQ(labPosition.row, 11);
+  EXPECT_EQ(labPosition.column, 6);
+  EXPECT_EQ(labPosition.facing, 'N');
+  EXPECT_EQ(currentMapName, "001");
+  EXPECT_EQ(storyFlags.ironGateClosed, 1);
+  EXPECT_EQ(messageLog, logWithout) << "the restart writes nothing into the log";
+  snapshot("shell-after-restart.png");
+}
+
+TEST_F(ShellTest, TheRightButtonAloneEndsTheLoop) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> script;
+    int bells;  // the 'x' typed after the first press is only read while the loop runs
+    std::string lastLog;
+  };
+  const Case cases[] = {
+      {"right alone", {buttons(2, 200), key('x', 300)}, 0, ""},
+      {"both, then the right one alone", {buttons(3, 200), key('x', 300), buttons(2, 300)}, 1, ""},
+      {"right on a command button works it",
+       join({click(SettingsButton.centreX(), SettingsButton.centreY(), 2, 300), {key('x', 300)}, rightButtonEnd()}), 1,
+       "Einstelungen verändert"_cp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunResult r = play(join({throughTitle(), c.script}));
+    EXPECT_TRUE(r.ended) << r.console;
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(bells(r), c.bells);
+    EXPECT_EQ(messageLog[5], c.lastLog);
+    EXPECT_NE(r.console.find("tarvosk wurde normal beendet.\n"), std::string::npos);
+  }
+}
+
+}  // namespace
