@@ -48,6 +48,98 @@ TEST_F(MiniMapTest, WindowShowsElevenRowsAndTwelveColumnsAroundTheParty) {
   }
 }
 
+// A map of rows firstRow..lastRow (row characters from code 48 + firstRow), width columns,
+// walls where open() says no.
+std::string mapOf(int firstRow, int lastRow, int width, bool (*open)(int, int), const std::string& header1 = "Testkarte",
+                  const std::string& header2 = "Kopf") {
+  std::vector<std::string> rows;
+  for (int r = firstRow; r <= lastRow; ++r) {
+    std::string line;
+    for (int c = 0; c < width; ++c) line += open(r, c) ? ' ' : '#';
+    rows.push_back(line);
+  }
+  return labFile(rows, firstRow, header1, header2);
+}
+
+bool allWalls(int, int) { return false; }
+
+TEST_F(MiniMapTest, TheSearchForTheRowSixAboveDecidesWhatTheWindowShows) {
+  struct Case {
+    const char* what;
+    std::string map;
+    uint8_t row, column;
+    bool (*expectOpen)(int row, int column);
+  } cases[] = {
+      {"header lines that look like rows are skipped", mapOf(0, 29, 40, patternOpen, "5" + std::string(40, ' '),
+                                                             "6" + std::string(40, ' ')),
+       11, 6, patternOpen},
+      {"lines below code 48 are the rows above row 0", mapOf(-4, 25, 40, patternOpen), 2, 8, patternOpen},
+      {"rows past the end of the file are empty", mapOf(0, 29, 40, patternOpen), 25, 9,
+       [](int row, int column) { return row > 29 || patternOpen(row, column); }},
+      {"the row six above is the last line: empty window", mapOf(0, 5, 40, allWalls), 11, 6,
+       [](int, int) { return true; }},
+      {"the row six above is missing: empty window", mapOf(0, 29, 40, allWalls), 60, 6, [](int, int) { return true; }},
+      {"a line over 255 characters keeps columns 0 to 253", mapOf(0, 29, 300, allWalls), 11, 250,
+       [](int, int column) { return column > 253; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeMap(c.map);
+    labPosition = {c.row, c.column, 'N'};
+    RunResult r = run([] { drawMiniMap(); });
+    ASSERT_FALSE(r.ended) << r.console;
+    for (int i = 1; i <= 11; ++i) {
+      for (int k = 1; k <= 12; ++k) {
+        int row = c.row - 6 + i;
+        int column = c.column - 7 + k;
+        if (i == 6 && k == 7) continue;  // the arrow
+        EXPECT_EQ(miniMapCell(i, k) == MiniMapBackground, c.expectOpen(row, column))
+            << "window row " << i << ", square " << k;
+      }
+    }
+  }
+}
+
+TEST_F(MiniMapTest, BoxesCrossArrowLetterAndSquaresCoverExactlyTheirPixels) {
+  // Open everywhere but one 'X' at row 9, column 9: window row 4, square 10.
+  std::vector<std::string> rows(30, std::string(40, ' '));
+  rows[9][9] = 'X';
+  writeMap(labFile(rows));
+  labPosition = {11, 6, 'W'};
+  RunResult r = run([] {
+    setFill(7);
+    drawBar(0, 0, 639, 479);
+    drawMiniMap();
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  auto glyphAt = [](uint8_t code, int left, int top, int x, int y) {
+    int col = x - left, row = y - top;
+    return col >= 0 && col < 8 && row >= 0 && row < 8 && ((fontGlyph(code)[row] >> (7 - col)) & 1);
+  };
+  auto expected = [&](int x, int y) -> int {
+    bool inWindow = x >= 540 && x <= 639 && y >= 388 && y <= 479;
+    bool inCompass = x >= 569 && x <= 609 && y >= 352 && y <= 386;
+    if (inWindow) {
+      if (x == 540 || x == 639 || y == 388 || y == 479) return 96;
+      if (glyphAt(17, 590, 430, x, y) || glyphAt('X', 542 + 8 * 9, 382 + 8 * 4, x, y)) return 96;
+      return 32;
+    }
+    if (inCompass) {
+      if (x == 569 || x == 609 || y == 352 || y == 386) return 96;
+      if (x == 589 && y >= 362 && y <= 384) return 96;
+      if (y == 369 && x >= 571 && x <= 607) return 96;
+      if (glyphAt('W', 586, 354, x, y)) return 96;
+      return 32;
+    }
+    return 7;
+  };
+  int wrong = 0;
+  for (int y = 340; y < ScreenHeight; ++y)
+    for (int x = 520; x < ScreenWidth; ++x)
+      if (pixel(x, y) != expected(x, y) && ++wrong <= 10) ADD_FAILURE() << "pixel " << x << "," << y << " is " << int(pixel(x, y));
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(MiniMapTest, ArrowAndCompassLetterFollowTheFacing) {
   struct Facing {
     char letter;

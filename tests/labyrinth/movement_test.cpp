@@ -70,6 +70,42 @@ TEST_F(MovementTest, BlockedStepBeepsAndStillRedrawsAndRunsTheEvents) {
   EXPECT_EQ(newestMessage(), "Bewegt.");
 }
 
+TEST_F(MovementTest, AnUnknownFacingCannotStepOrTurn) {
+  struct Case {
+    uint8_t key;
+    bool beeps;
+  } cases[] = {{ScanUp, true}, {ScanDown, true}, {ScanRight, false}, {ScanLeft, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.key));
+    labPosition = {11, 6, 'X'};
+    RunResult r = run([&] {
+      drawMiniMap();
+      setFill(7);
+      drawBar(540, 388, 639, 479);
+      moveParty(c.key);
+    });
+    EXPECT_EQ(labPosition.row, 11);
+    EXPECT_EQ(labPosition.column, 6);
+    EXPECT_EQ(labPosition.facing, 'X');
+    EXPECT_EQ(beeped(r), c.beeps);
+    EXPECT_EQ(miniMapCell(5, 7), MiniMapBackground) << "the window is drawn again";
+    EXPECT_TRUE(r.ended) << "the view asks for the nameless tiles";
+    EXPECT_NE(r.console.find("PIC\\.TI1"), std::string::npos) << r.console;
+  }
+}
+
+TEST_F(MovementTest, TheBeepIsOneToneOf440HertzFor80Milliseconds) {
+  labPosition = {10, 6, 'N'};
+  RunResult r = run([] {
+    redrawLabyrinth();
+    moveParty(ScanUp);
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  ASSERT_EQ(r.tones.size(), 1u);
+  EXPECT_EQ(r.tones[0].frequency, 440u);
+  EXPECT_EQ(r.tones[0].duration, 80u);
+}
+
 TEST_F(MovementTest, TurnsGoRoundTheCompass) {
   struct TurnCase {
     uint8_t key;

@@ -1,9 +1,12 @@
 // view_test.cpp -- the view's tile name read off the mini-map, and the three bands drawn from it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
+#include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "support/labyrinth_fixtures.h"
@@ -42,6 +45,7 @@ const TileCase TileCases[] = {
     {"ahead-left and ahead-right only facing north", " # ", "# #", "###", 'N', "1L2R2"},
     {"ahead-right only facing south", "###", "# #", " ##", 'S', "1R2"},
     {"ahead-left only facing east", "## ", "# #", "###", 'O', "1L2"},
+    {"wall ahead, all else open facing north", " # ", "   ", "###", 'N', "1L1L2R1R"},
 };
 
 class ViewTest : public LabyrinthTest {};
@@ -61,6 +65,71 @@ TEST_F(ViewTest, TileNameFollowsFacingAndOpenSquares) {
     EXPECT_EQ(name, c.tile);
     EXPECT_EQ(drawnTileName(), c.tile);
   }
+}
+
+// Every open-or-closed combination of the five squares, for every facing. The squares are
+// placed by turning (ahead, to the right) steps into map directions, independent of the
+// mini-map pixels the view reads.
+TEST_F(ViewTest, AllThirtyTwoNamesForEveryFacing) {
+  struct Facing {
+    char letter;
+    int aheadRow, aheadColumn;  // one step ahead
+    int rightRow, rightColumn;  // one step to the right
+  };
+  const Facing facings[] = {{'N', -1, 0, 0, 1}, {'O', 0, 1, 1, 0}, {'S', 1, 0, 0, -1}, {'W', 0, -1, -1, 0}};
+  struct Square {
+    int ahead, right;
+    const char* part;
+  };
+  // In the order the name is built: ahead, left, ahead-left, right, ahead-right.
+  const Square squares[] = {{1, 0, nullptr}, {0, -1, "L1"}, {1, -1, "L2"}, {0, 1, "R1"}, {1, 1, "R2"}};
+  for (const Facing& f : facings) {
+    std::set<std::string> seen;
+    for (int mask = 0; mask < 32; ++mask) {
+      std::vector<std::pair<int, int>> open = {{11, 6}};
+      std::string expected = mask & 1 ? "2" : "1";
+      for (int k = 0; k < 5; ++k) {
+        if (!(mask & (1 << k))) continue;
+        const Square& q = squares[k];
+        open.push_back({11 + q.ahead * f.aheadRow + q.right * f.rightRow, 6 + q.ahead * f.aheadColumn + q.right * f.rightColumn});
+        if (q.part) expected += q.part;
+      }
+      expected = expected.substr(0, 8);
+      writeMap(labWithOpenSquares(open));
+      labPosition = {11, 6, f.letter};
+      RunResult r = run([] { redrawLabyrinth(); });
+      ASSERT_FALSE(r.ended) << r.console;
+      EXPECT_EQ(drawnTileName(), expected) << "facing " << f.letter << ", mask " << mask;
+      seen.insert(drawnTileName());
+    }
+    EXPECT_EQ(seen.size(), 32u) << "facing " << f.letter;
+  }
+}
+
+TEST_F(ViewTest, EachBandComesFromItsOwnFileAndFillsItsRectangle) {
+  auto band = [](int width, int height, uint8_t colour) {
+    std::string bytes = {static_cast<char>((width - 1) & 255), static_cast<char>((width - 1) >> 8),
+                         static_cast<char>((height - 1) & 255), static_cast<char>((height - 1) >> 8)};
+    return bytes + std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour)) + std::string(2, '\0');
+  };
+  writeFile("PIC/2L1L2R1R.TI1", band(439, 110, 201));
+  writeFile("PIC/2L1L2R1R.TI2", band(439, 109, 202));
+  writeFile("PIC/2L1L2R1R.TI3", band(439, 110, 203));
+  writeMap(mapAroundStart("   ", "   ", "   "));
+  RunResult r = run([] {
+    setFill(7);
+    drawBar(0, 0, 639, 479);
+    redrawLabyrinth();
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  struct Probe {
+    int x, y;
+    uint8_t colour;
+  } probes[] = {
+      {101, 21, 201},  {539, 130, 201}, {101, 131, 202}, {539, 239, 202}, {101, 240, 203}, {539, 349, 203},
+      {320, 185, 202}, {100, 21, 7},    {540, 21, 7},    {101, 20, 7},    {101, 350, 7},   {539, 350, 7},
+  };
+  for (const Probe& p : probes) EXPECT_EQ(pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
 TEST_F(ViewTest, CursorOverTheMiniMapDoesNotCloseASquare) {
