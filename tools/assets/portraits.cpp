@@ -200,6 +200,32 @@ Canvas elfAlchemist() {
   }
   paintNose(p, Skin, 38, 40, 45, 10, 6);
   paintLips(p, 38, 50, 3, Cloth, 0);
+  // Her craft: a round flask of green tincture held up at the lower right.
+  paintShape(
+      p, Wood, [](int x, int y) { return x >= 60 && x <= 64 && y >= 59 && y <= 62; },
+      [](int x, int) { return 8 - (x - 60) * 1.2; });
+  paintShape(
+      p, Teal, [](int x, int y) { return x >= 60 && x <= 64 && y >= 63 && y <= 72; },
+      [](int x, int) { return x == 60 ? 9.5 : x == 64 ? 3 : 5.5; });
+  paintBall(p, Teal, 62, 79, 9, 8.5, 2, 7.5);
+  paintShape(
+      p, Foliage, [](int x, int y) { return inEllipse(x + 0.5, y + 0.5, 62, 79, 7.5, 7) && y >= 77; },
+      [](int x, int y) { return 10.5 - (y - 77) * 0.45 - std::abs(x - 61) * 0.25; });
+  for (int dx = -6; dx <= 6; ++dx) dot(p, 62 + dx, 77, at(Foliage, 11));  // the surface catches the light
+  dot(p, 60, 81, at(Foliage, 11));  // bubbles
+  dot(p, 64, 83, at(Foliage, 11));
+  dot(p, 63, 79, at(Foliage, 10));
+  dot(p, 56, 75, at(Teal, 10));     // glint on the glass
+  dot(p, 57, 74, at(Teal, 10));
+  dot(p, 56, 74, colour::White);
+  // A dark rim keeps the glass apart from the robe behind it.
+  for (int y = 63; y <= 71; ++y) {
+    dot(p, 59, y, at(Teal, 0));
+    dot(p, 65, y, at(Teal, 0));
+  }
+  for (int x = 59; x <= 65; ++x) dot(p, x, 58, at(Wood, 0));
+  drawEllipse(p.canvas, 62, 79, 9, 9, at(Teal, 0));
+  for (int x = 60; x <= 64; ++x) dot(p, x, 70, at(Teal, 5));
   outlineFigure(p, at(Violet, 0));
   return p.canvas;
 }
