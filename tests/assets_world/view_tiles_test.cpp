@@ -1,7 +1,9 @@
 // view_tiles_test.cpp -- the 32 view tiles as built: their files, and what each shows of its five squares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +100,52 @@ TEST(ViewTiles, EachTileShowsItsFiveSquaresOpenOrClosed) {
         EXPECT_GT(mean, 3.0f) << c.name << ": " << p.place << " should show lit stone";
     }
   }
+}
+
+// The view is put together from three files; where one band meets the next, the picture
+// must go on as it does between any two rows inside a band: no dark or bright line, no
+// step in the walls.
+TEST(ViewTiles, BandsJoinWithoutASeam) {
+  std::array<float, 256> brightness = paletteBrightness();
+  for (const TileCase& c : allTileCases()) {
+    std::vector<uint8_t> tile = wholeTile(c.name);
+    ASSERT_EQ(tile.size(), static_cast<size_t>(Width) * Height) << c.name;
+    // Mean brightness change from row y to row y + 1.
+    std::vector<float> step(Height - 1);
+    for (int y = 0; y + 1 < Height; ++y) {
+      float sum = 0;
+      for (int x = 0; x < Width; ++x)
+        sum += std::fabs(brightness[tile[static_cast<size_t>(y + 1) * Width + x]] -
+                         brightness[tile[static_cast<size_t>(y) * Width + x]]);
+      step[static_cast<size_t>(y)] = sum / Width;
+    }
+    std::vector<float> sorted = step;
+    std::sort(sorted.begin(), sorted.end());
+    float usual = sorted[sorted.size() * 95 / 100];
+    for (int seam : {109, 218})
+      EXPECT_LE(step[static_cast<size_t>(seam)], usual + 0.25f)
+          << c.name << ": the join below row " << seam << " stands out (" << step[static_cast<size_t>(seam)]
+          << " against " << usual << ")";
+  }
+}
+
+// Every name must read as its own at a glance: any two tiles differ over a patch of the
+// view that can be seen, not only in a few scattered pixels.
+TEST(ViewTiles, AnyTwoTilesDifferOverAVisibleArea) {
+  std::array<float, 256> brightness = paletteBrightness();
+  std::vector<TileCase> cases = allTileCases();
+  std::vector<std::vector<uint8_t>> tiles;
+  for (const TileCase& c : cases) {
+    tiles.push_back(wholeTile(c.name));
+    ASSERT_EQ(tiles.back().size(), static_cast<size_t>(Width) * Height) << c.name;
+  }
+  for (size_t a = 0; a < tiles.size(); ++a)
+    for (size_t b = 0; b < a; ++b) {
+      int differing = 0;
+      for (size_t i = 0; i < tiles[a].size(); ++i)
+        if (std::fabs(brightness[tiles[a][i]] - brightness[tiles[b][i]]) > 4.0f) ++differing;
+      EXPECT_GE(differing, 1500) << cases[a].name << " and " << cases[b].name << " look alike";
+    }
 }
 
 }  // namespace
