@@ -1,0 +1,106 @@
+// play_script.cpp -- the scripted player and the run of the whole program in a game directory.
+#include "play_script.h"
+
+#include <stdexcept>
+
+#include "labyrinth/movement.h"
+#include "screen/cursor.h"
+#include "screen/messagelog.h"
+#include "shell/game.h"
+#include "support/game_dir.h"
+
+namespace {
+
+// Keys go into the keyboard buffer and wait there, so their order is all that counts.
+constexpr uint32_t KeyGap = 150;
+// A click is only seen by whoever polls the mouse at that moment, so it waits until the
+// longest stretch of texts, tones and pauses before it (the gate encounter) is surely over.
+constexpr uint32_t ClickSettle = 5000;
+constexpr uint32_t ButtonHold = 60;
+// How long a game left waiting runs on before the run is cut off.
+constexpr uint32_t CutOff = 1000;
+
+}  // namespace
+
+PlayScript& PlayScript::walk(const std::string& moves) {
+  for (char move : moves) {
+    uint8_t scan = 0;
+    switch (move) {
+      case 'F':
+        scan = ScanUp;
+        break;
+      case 'B':
+        scan = ScanDown;
+        break;
+      case 'L':
+        scan = ScanLeft;
+        break;
+      case 'R':
+        scan = ScanRight;
+        break;
+      default:
+        throw std::invalid_argument(std::string("no such move: ") + move);
+    }
+    events.push_back(extendedKey(scan, KeyGap));
+  }
+  return *this;
+}
+
+PlayScript& PlayScript::pauses(int count) {
+  for (int k = 0; k < count; ++k) events.push_back(key(' ', KeyGap));
+  return *this;
+}
+
+PlayScript& PlayScript::enter(int count) {
+  for (int k = 0; k < count; ++k) events.push_back(key(13, KeyGap));
+  return *this;
+}
+
+PlayScript& PlayScript::click(int x, int y) {
+  events.push_back(moveMouse(x, y, ClickSettle));
+  events.push_back(buttons(1, ButtonHold));
+  events.push_back(buttons(0, ButtonHold));
+  return *this;
+}
+
+PlayScript& PlayScript::then(const PlayScript& more) {
+  events.insert(events.end(), more.events.begin(), more.events.end());
+  return *this;
+}
+
+PlayScript& PlayScript::portrait(int n) {
+  int c = (n - 1) % 2, r = (n - 1) / 2;
+  return click(c == 0 ? 39 : 578, 64 + 110 * r);
+}
+
+PlayScript& PlayScript::backpack(int n, int row, int column) {
+  int c = (n - 1) % 2, r = (n - 1) / 2;
+  return click(219 * c + 92 + 20 * column, 110 * r + 11 + 20 * row);
+}
+
+PlayOutcome play(const PlayScript& script) {
+  TempGameDir dir("play", true);
+  HarnessSetup setup = dir.setup(script.events);
+  setup.idleLimit = CutOff;
+  harnessStart(setup);
+  PlayOutcome outcome;
+  outcome.run = runInGameDir(dir, [] { runGame(); });
+  outcome.log = messageLog;
+  outcome.workCopy = dir.read("TEMPORY/001.LAB");
+  outcome.cursorItem = cursorItem;
+  return outcome;
+}
+
+char mapSquare(const std::string& workCopy, int row, int column) {
+  std::string start = std::string("\r\n") + static_cast<char>(48 + row);
+  std::size_t at = workCopy.find(start);
+  std::size_t square = at + 3 + static_cast<std::size_t>(column);
+  if (at == std::string::npos || square >= workCopy.size()) return '\0';
+  return workCopy[square];
+}
+
+std::string snapshotFile(const std::string& name) {
+  std::filesystem::path out = std::filesystem::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
+  std::filesystem::create_directories(out);
+  return (out / name).string();
+}

@@ -1,0 +1,217 @@
+// playthrough_test.cpp -- the whole game played from the title screens to its end, by keys and clicks only.
+//
+// Each key moment is reached by playing the game from the start again up to there; the
+// run is cut off while the game waits, and the log, the map and the screen of that moment
+// are looked at. The routes below follow the shipped map.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "platform/cp437.h"
+#include "platform/headless/harness.h"
+#include "play_script.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string Separator(1, '\xFF');
+const std::string Moved = "Bewegt.";
+
+// The legs of the way out. Each names where it ends: row, column, facing.
+const char* const ToIronGate = "FFRF";                      // 9,7 O: the iron gate ahead
+const char* const PastTheCorpses = "FFFFFF";                // 9,13 O, the corpses told on 9,11
+const char* const IntoTheTrap = "RFFRFFFFF";                // 11,8 W: the trap
+const char* const ToTheSpell = "FR";                        // 11,7 N, in the broken wall
+const char* const BackToTheCorridor = "RFFFFFFLFFR";        // 9,13 O
+const char* const AlongTheCorridor = "FFFFF";               // 9,18 O
+const char* const DownToTheStones = "RFFLFFFF";             // 11,22 O: the first stone, the second behind it
+const char* const BackFromTheStones = "RRFFFFFLF";          // 12,18 S: the boulder, from 11,23 O
+const char* const DownToTheBoulder = "RFFF";                // 12,18 S: the boulder, from 9,18 O
+const char* const ThroughTheForest = "FFFFLFFFRFFFRFLFFF";  // 22,20 S: the jingling
+const char* const ToTheStoneHeap = "FFFRFL";                // 25,19 S
+const char* const BackToTheLatticeGate = "LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF";  // 9,23 O
+const char* const ToFreedom = "FFLFFRFFLFFRFFFFFFF";                           // 5,34: out
+
+PlayScript titles() {
+  PlayScript s;
+  s.enter(3);  // the two information dialogs and the closing note
+  return s;
+}
+
+int countTones(const RunResult& r, uint32_t frequency, uint32_t duration) {
+  return static_cast<int>(std::count_if(r.tones.begin(), r.tones.end(), [&](const Tone& t) {
+    return t.frequency == frequency && t.duration == duration;
+  }));
+}
+
+Lines logTail(const PlayOutcome& o, std::size_t n) {
+  return Lines(o.log.end() - static_cast<std::ptrdiff_t>(n), o.log.end());
+}
+
+// The moment is reached and the game waits there; it did not end or stop on its own.
+void expectWaiting(const PlayOutcome& o) {
+  EXPECT_FALSE(o.run.ended) << o.run.console << o.run.errorText;
+  EXPECT_TRUE(o.run.scriptExhausted);
+  EXPECT_EQ(countTones(o.run, 440, 80), 0) << "the route never runs into a wall";
+}
+
+// The end report of a won game, exactly.
+void expectVictory(const PlayOutcome& o, const std::string& score) {
+  EXPECT_TRUE(o.run.ended);
+  EXPECT_EQ(o.run.exitCode, 0);
+  EXPECT_FALSE(harnessGraphicsOpen());
+  EXPECT_EQ(logTail(o, 3), (Lines{Separator, "Ihr habt die Freiheit gefunden.", "[Enter]"}));
+  std::regex report("Speicher: [0-9]+/[0-9]+\n\ntarvosk wurde gel\x94st\\. Ihr findet die ewige Freiheit\\.\n" + score +
+                    "\n");
+  EXPECT_TRUE(std::regex_match(o.run.console, report)) << cp437::toUtf8(o.run.console);
+  EXPECT_EQ(o.run.console.find("normal beendet"), std::string::npos);
+}
+
+// "<name> nimmt <damage> Schaden." for character n of the panels; the damage drawn.
+int damageIn(const std::string& line, int n) {
+  const char* names[] = {"Tisi", "Malth", "Elster", "Monica", "Karoline", "Haasi"};
+  std::smatch m;
+  if (!std::regex_match(line, m, std::regex(std::string(names[n - 1]) + " nimmt ([0-9]+) Schaden\\."))) return -1;
+  return std::stoi(m[1]);
+}
+
+TEST(Playthrough, TakingTheSpellWinsFullMarks) {
+  PlayScript game = titles();
+
+  game.walk(ToIronGate);
+  {
+    SCOPED_TRACE("the gate question");
+    PlayOutcome at = play(game);
+    expectWaiting(at);
+    EXPECT_EQ(logTail(at, 6), (Lines{Separator, "Als ihr müden Schrittes ein paar vage Bewegungen"_cp,
+                                     "vollbringt, nehmt ihr ein Eisentor wahr, daß ver-"_cp,
+                                     "schlossen ist. In dieser Einöde ist es das einzige"_cp,
+                                     "Zeugnis von Leben, wo sonst nur Stille und Dunkel-"_cp, "heit vorherrscht."_cp}));
+    harnessWritePng(snapshotFile("play-1-gate-question.png"));
+  }
+
+  game.pickLock().pauses(2).walk(PastTheCorpses).walk(IntoTheTrap).pauses(2);
+  {
+    SCOPED_TRACE("the ceiling trap");
+    PlayOutcome at = play(game);
+    expectWaiting(at);
+    EXPECT_EQ(mapSquare(at.workCopy, 9, 8), ' ') << "the iron gate was picked open";
+    EXPECT_EQ(mapSquare(at.workCopy, 11, 7), ' ') << "the ceiling broke the wall open";
+    EXPECT_EQ(countTones(at.run, 666, 400), 1) << "the figures behind the gate";
+    EXPECT_EQ(countTones(at.run, 333, 800), 1);
+    EXPECT_EQ(countTones(at.run, 600, 80), 6) << "one sound per damage";
+    ASSERT_FALSE(at.run.tones.empty());
+    EXPECT_EQ(at.run.tones.back().frequency, 400u);
+    EXPECT_EQ(at.run.tones.back().duration, 80u);
+    // Characters 4 and 5, the pause, character 6, the party gets up and one of them noticed something.
+    for (auto [line, n] : {std::pair{0, 4}, {1, 5}, {3, 6}}) {
+      int damage = damageIn(at.log[static_cast<std::size_t>(line)], n);
+      EXPECT_TRUE(damage >= 4 && damage <= 23) << cp437::toUtf8(at.log[static_cast<std::size_t>(line)]);
+    }
+    EXPECT_EQ(at.log[2], "");
+    EXPECT_EQ(at.log[4], "Ihr rappelt euch auf.");
+    EXPECT_TRUE(std::regex_match(at.log[5], std::regex("(Tisi|Malth|Elster|Monica|Karoline|Haasi) hat etwas seltsames "
+                                                       "bemerkt\\.")))
+        << at.log[5];
+    harnessWritePng(snapshotFile("play-2-ceiling-trap.png"));
+  }
+
+  game.walk(ToTheSpell).search().portrait(1).backpack(1, 1, 2);
+  {
+    SCOPED_TRACE("the spell put into Tisi's backpack in the view of all characters");
+    PlayOutcome at = play(game);
+    expectWaiting(at);
+    EXPECT_EQ(logTail(at, 5), (Lines{Moved, Separator, "mag. Spruch \"Feuerball\" aufgenommen.",
+                                     "Ansicht aller Charaktere angezeigt.", "mag. Spruch \"Feuerball\" abgelegt."}));
+    EXPECT_EQ(at.cursorItem, "000");
+    harnessWritePng(snapshotFile("play-3-all-characters.png"));
+  }
+
+  game.portrait(1)
+      .walk(BackToTheCorridor)
+      .walk(AlongTheCorridor)
+      .walk(DownToTheStones)
+      .search()
+      .walk("F")
+      .search()
+      .walk(BackFromTheStones)
+      .search()
+      .pauses(1)
+      .walk(ThroughTheForest)
+      .walk(ToTheStoneHeap)
+      .search()
+      .walk(BackToTheLatticeGate)
+      .useKey()
+      .walk(ToFreedom)
+      .enter();
+  PlayOutcome end = play(game);
+  expectVictory(end, "Punkte: 100/100");
+  for (auto [row, column] : {std::pair{9, 8}, {11, 7}, {11, 23}, {11, 24}, {13, 18}, {9, 24}})
+    EXPECT_EQ(mapSquare(end.workCopy, row, column), ' ') << row << "," << column;
+  EXPECT_EQ(end.cursorItem, "043") << "the key is still carried";
+  EXPECT_EQ(countTones(end.run, 440, 80), 0) << "the route never runs into a wall";
+}
+
+TEST(Playthrough, SkippingTheSpellWinsEightyPoints) {
+  PlayScript game = titles();
+  game.walk(ToIronGate)
+      .pickLock()
+      .pauses(2)
+      .walk(PastTheCorpses)
+      .walk(AlongTheCorridor)
+      .walk(DownToTheBoulder)
+      .search()
+      .pauses(1);
+  {
+    SCOPED_TRACE("daylight behind the boulder");
+    PlayOutcome at = play(game);
+    expectWaiting(at);
+    EXPECT_EQ(mapSquare(at.workCopy, 13, 18), ' ');
+    EXPECT_EQ(logTail(at, 6), (Lines{"ihr hört noch ein paar Vögel singen, sonst ist es"_cp, "",
+                                     "völlig still. Vor euch könnt ihr einen regelrechten"_cp,
+                                     "Urwald ausmachen, der so riesig und komplex er-"_cp,
+                                     "scheint, er vielmehr, so überkommen euch eure Ge-"_cp,
+                                     "danken, riesig groß und kaum überwindbar sein muß."_cp}));
+    harnessWritePng(snapshotFile("play-4-daylight.png"));
+  }
+
+  // On the victory screen other keys and a click change nothing; Enter ends it.
+  game.walk(ThroughTheForest)
+      .walk(ToTheStoneHeap)
+      .search()
+      .walk(BackToTheLatticeGate)
+      .useKey()
+      .walk(ToFreedom)
+      .walk("LR")
+      .click(320, 200)
+      .pauses(1)
+      .enter();
+  PlayOutcome end = play(game);
+  expectVictory(end, "Punkte: 80/100");
+  // The gate opened by the key, then a single report for the whole walk out.
+  EXPECT_EQ(logTail(end, 6), (Lines{Separator, "Ihr seid aus dem Vurmhal entkommen.", Moved, Separator,
+                                    "Ihr habt die Freiheit gefunden.", "[Enter]"}));
+  EXPECT_EQ(end.cursorItem, "043") << "the key is still carried";
+  EXPECT_EQ(countTones(end.run, 600, 80), 0) << "the trap never fired";
+  EXPECT_EQ(countTones(end.run, 440, 80), 0) << "the route never runs into a wall";
+  EXPECT_EQ(mapSquare(end.workCopy, 11, 7), '\xB1') << "the wall before the spell stayed whole";
+  for (auto [row, column] : {std::pair{9, 8}, {13, 18}, {9, 24}})
+    EXPECT_EQ(mapSquare(end.workCopy, row, column), ' ') << row << "," << column;
+}
+
+TEST(Playthrough, EndAndYesGiveTheNormalReport) {
+  PlayScript game = titles();
+  game.walk("FF").quit().click(375, 259);  // "Nein" first: the game goes on
+  game.walk("R").quit().yes();
+  PlayOutcome end = play(game);
+  EXPECT_TRUE(end.run.ended) << end.run.errorText;
+  EXPECT_EQ(end.run.exitCode, 0);
+  EXPECT_FALSE(harnessGraphicsOpen());
+  EXPECT_EQ(logTail(end, 4), (Lines{Moved, "game exitet.", Moved, "game exitet."}));
+  std::regex report("Speicher: ([0-9]+)/([0-9]+) von ([0-9]+)/([0-9]+)\n\ntarvosk wurde normal beendet\\.\n");
+  EXPECT_TRUE(std::regex_match(end.run.console, report)) << cp437::toUtf8(end.run.console);
+}
+
+}  // namespace
