@@ -126,6 +126,13 @@ bool patternMatches(const std::string& pattern, const std::string& name) {
   return true;
 }
 
+// A host name that is its own upper-case 8.3 name, without a "~", always keeps that name in
+// the listing: its case variants sort after it and every alias carries a "~". Such names are
+// taken without listing their directory, which every picture and map read would pay for.
+bool holdsItsOwnName(const std::string& host) {
+  return host.find('~') == std::string::npos && plainDosName(host) == host;
+}
+
 }  // namespace
 
 void dosReset() {
@@ -221,9 +228,19 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
       host = parentHost(host);
       continue;
     }
+    bool last = i + 1 == parts.size();
+    std::string wanted = upper(p);
+    if (holdsItsOwnName(wanted)) {
+      struct stat st;
+      std::string direct = joinHost(host, wanted);
+      if (::stat(direct.c_str(), &st) == 0) {
+        if (!last && !S_ISDIR(st.st_mode)) return "";
+        host = direct;
+        continue;
+      }
+    }
     std::vector<DosEntry> entries = dosListing(host);
     const DosEntry* e = findEntry(entries, p);
-    bool last = i + 1 == parts.size();
     if (!e) {
       if (!(last && allowMissingLast)) return "";
       struct stat st;
@@ -299,10 +316,10 @@ std::string dosPathOf(const std::string& hostPath) {
   for (const auto& part : p.relative_path()) {
     std::string name = part.string();
     if (name.empty() || name == ".") continue;
-    std::vector<DosEntry> entries = dosListing(host);
     std::string dosName = upper(name);
-    for (const DosEntry& e : entries)
-      if (e.hostName == name) dosName = e.dosName;
+    if (!holdsItsOwnName(name))
+      for (const DosEntry& e : dosListing(host))
+        if (e.hostName == name) dosName = e.dosName;
     result += "\\" + dosName;
     host = joinHost(host, name);
   }

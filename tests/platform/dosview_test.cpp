@@ -49,6 +49,8 @@ TEST_F(DosViewTest, HostNamesAppearAsUpperCaseNamesOrAliasesAndResolveBack) {
     EXPECT_EQ(hostPathOf(base + "\\pic\\ONE.LAB"), host("PIC/one.lab"));
     EXPECT_EQ(hostPathOf(base + "\\PIC\\NEW.LAB"), host("PIC/NEW.LAB"));  // a file still to be made
     EXPECT_EQ(hostPathOf(base + "\\NODIR\\NEW.LAB"), "");
+    EXPECT_EQ(hostPathOf(base + "\\CASE.TXT\\NEW.LAB"), "") << "a file is no directory on the way";
+    EXPECT_EQ(hostPathOf(base + "\\case.txt"), host("CASE.TXT")) << "the upper-case host name holds the plain name";
     EXPECT_EQ(hostPathOf("D:\\X"), "");
   });
 }
