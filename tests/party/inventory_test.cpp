@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dialogs/messagedialog.h"
 #include "party/catalogue.h"
 #include "party/panelinput.h"
 #include "party/party.h"
@@ -10,6 +11,7 @@
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "support/game_dir.h"
 #include "support/party_fixtures.h"
 
 namespace {
@@ -29,28 +31,12 @@ std::vector<ScriptEvent> refusedSlotClick(int s) {
   return events;
 }
 
-std::vector<ScriptEvent> join(const std::vector<std::vector<ScriptEvent>>& parts) {
-  std::vector<ScriptEvent> events;
-  for (const auto& part : parts) events.insert(events.end(), part.begin(), part.end());
-  return events;
-}
-
 int bells(const std::string& console) { return static_cast<int>(std::count(console.begin(), console.end(), '\a')); }
 
 class InventorySession : public PartyTest {
  protected:
-  // Plays the events through main-loop passes of the panel and checks the lines they add.
   RunResult play(const std::vector<ScriptEvent>& events, const std::vector<std::string>& newLines) {
-    std::array<std::string, 6> before = messageLog;
-    harnessAppendScript(events);
-    uint32_t until = harnessClock() + 400 + 60 * static_cast<uint32_t>(events.size());
-    RunResult r = run([until] { panelPasses(until); });
-    EXPECT_FALSE(r.ended) << r.console;
-    EXPECT_FALSE(r.scriptExhausted);
-    std::size_t n = newLines.size();
-    for (std::size_t i = 0; i + n < 6; ++i) EXPECT_EQ(messageLog[i], before[i + n]) << "older line " << i;
-    for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(messageLog[6 - n + i], newLines[i]) << "new line " << i;
-    return r;
+    return playPanel(events, newLines);
   }
 };
 
@@ -121,6 +107,64 @@ TEST_F(InventorySession, TakesPutsAndSwapsWithTheExactLogLines) {
   EXPECT_EQ((std::array<uint8_t, 7>{110, 0, 58, 55, 0, 0, 0}), party[1].backpack[0]);
   EXPECT_EQ(cursorItem, "000");
   EXPECT_FALSE(allCharactersViewOpen);
+}
+
+TEST_F(InventorySession, ClickAreasOfBackpackCellsLieOnePixelRightOfTheirBoxes) {
+  start();
+  run([] { initParty(); });
+  party[2].backpack[1][6] = 12;
+  party[1].equipment[0] = 54;
+  messageLog = {};
+  // Character 1's first cell is drawn at x 102..120; character 2's last at x 441..459, y 42..60.
+  play(join({click(40, 60), click(102, 30), click(121, 30), click(103, 22), click(460, 60), click(442, 42),
+             click(300, 10)}),
+       {"Ansicht aller Charaktere angezeigt.", "Lampe aufgenommen.", "Lampe abgelegt.",
+        "Dolch mit Diamanten (A) aufgenommen.", "Dolch mit Diamanten (A) abgelegt."});
+  EXPECT_EQ(party[1].backpack[0][0], ItemLamp);
+  EXPECT_EQ(party[2].backpack[1][6], 12);
+  // Equipment slots react on their drawn box, x 292..310 and y 28..46 for the head.
+  play(join({click(40, 60), click(291, 30), click(310, 46), click(300, 47), click(311, 40), click(292, 28),
+             click(300, 10)}),
+       {"Ansicht aller Charaktere angezeigt.", "Fellmütze +1 aufgenommen."_cp, "Fellmütze +1 abgelegt."_cp});
+  EXPECT_EQ(party[1].equipment[0], 54);
+  EXPECT_EQ(cursorItem, "000");
+
+  // A cell is redrawn after each exchange: box and item, or the empty box.
+  run([] { openAllCharactersView(); });
+  run([] { handleBackpackClick(2, 2, 7); });
+  run([] { handleBackpackClick(2, 2, 6); });
+  EXPECT_EQ(pixel(219 + 85 + 120, 44), itemColour(12));
+  EXPECT_EQ(pixel(219 + 82 + 120, 42), 96);
+  EXPECT_EQ(pixel(219 + 85 + 140, 44), 56);
+  EXPECT_EQ(cursorItem, "000");
+}
+
+TEST_F(InventorySession, ARefusedItemIsNamedInTheOopsNotice) {
+  struct Case {
+    uint8_t item;
+    int slot;
+    std::string text;
+  } cases[] = {
+      // The arm guard's name ends in a blank: two blanks before "können".
+      {61, 1, "verst. Armschutz +5  können Sie dort nicht plazieren!"_cp},
+      {55, 2, "Helm +3 können Sie dort nicht plazieren!"_cp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    start();
+    party[1].equipment = {57, 68, 0, 0};
+    cursorItem = itemPictureName(c.item);
+    const uint8_t item = c.item;
+    const int slot = c.slot;
+    // Nothing answers the notice: the run stops while it is on the screen.
+    RunResult r = run([slot] { handleEquipmentClick(1, slot); });
+    EXPECT_TRUE(r.scriptExhausted);
+    EXPECT_EQ(bells(r.console), 1);
+    EXPECT_EQ(shownDialog("Oops", c.text, "", DialogOk), (std::vector<std::string>{"Oops", c.text, ""}));
+    EXPECT_EQ((std::array<uint8_t, 4>{57, 68, 0, 0}), party[1].equipment);
+    EXPECT_EQ(cursorItem, itemPictureName(item));
+    EXPECT_EQ(logTail(1), std::vector<std::string>{""});
+  }
 }
 
 }  // namespace

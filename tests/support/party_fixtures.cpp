@@ -1,10 +1,13 @@
 // party_fixtures.cpp -- the party tests' game directory and pictures.
 #include "support/party_fixtures.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 #include <unistd.h>
 
+#include "dialogs/messagedialog.h"
 #include "events/storyflags.h"
 #include "labyrinth/position.h"
 #include "party/panelinput.h"
@@ -81,6 +84,11 @@ void PartyTest::SetUp() {
   writeFile("TEMPORY/001.LAB", "Testkarte\r\nKopf\r\n");
   for (const std::string& name : viewTileNames())
     for (const char* band : {".TI1", ".TI2", ".TI3"}) writeFile("PIC/" + name + band, tisBlock(1, 1, ViewTileColour));
+  // With no map rows every square reads as open, and this is the view the party sees: its
+  // bands cover the whole view area, so that a redraw of the labyrinth shows everywhere.
+  writeFile("PIC/2L1L2R1R.TI1", tisBlock(439, 110, ViewTileColour));
+  writeFile("PIC/2L1L2R1R.TI2", tisBlock(439, 109, ViewTileColour));
+  writeFile("PIC/2L1L2R1R.TI3", tisBlock(439, 110, ViewTileColour));
 }
 
 void PartyTest::TearDown() { std::filesystem::remove_all(dir); }
@@ -155,4 +163,70 @@ void PartyTest::panelPasses(uint32_t until) {
     cursorCommand(CursorPoll);
     handlePartyPanel();
   }
+}
+
+RunResult PartyTest::playPanel(const std::vector<ScriptEvent>& events, const std::vector<std::string>& newLines) {
+  std::array<std::string, 6> before = messageLog;
+  harnessAppendScript(events);
+  uint32_t until = harnessClock() + 300;
+  for (const ScriptEvent& e : events) until += e.after;
+  RunResult r = run([until] { panelPasses(until); });
+  EXPECT_FALSE(r.ended) << r.console;
+  EXPECT_FALSE(r.scriptExhausted);
+  std::size_t n = newLines.size();
+  for (std::size_t i = 0; i + n < 6; ++i) EXPECT_EQ(messageLog[i], before[i + n]) << "older line " << i;
+  for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(messageLog[6 - n + i], newLines[i]) << "new line " << i;
+  return r;
+}
+
+std::string PartyTest::screenText(int x, int y, std::size_t count, uint8_t colour) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    uint8_t cell[8] = {};
+    bool blank = true;
+    for (int row = 0; row < 8; ++row)
+      for (int col = 0; col < 8; ++col)
+        if (pixel(x + 8 * static_cast<int>(i) + col, y + row) == colour) {
+          cell[row] |= static_cast<uint8_t>(0x80 >> col);
+          blank = false;
+        }
+    char found = blank ? ' ' : '?';
+    for (int code = 1; code < 256 && !blank && found == '?'; ++code) {
+      const uint8_t* glyph = fontGlyph(static_cast<uint8_t>(code));
+      if (std::equal(cell, cell + 8, glyph)) found = static_cast<char>(code);
+    }
+    text += found;
+  }
+  return text;
+}
+
+std::vector<std::string> PartyTest::shownDialog(const std::string& title, const std::string& text1,
+                                                const std::string& text2, uint8_t kind) {
+  WindowRect w = layoutMessageDialog(title, text1, text2, kind);
+  // The title bar's label starts 4 pixels into the bar; the texts at (x1 + 5, y1 + 25), 14 apart.
+  std::vector<std::string> shown = {screenText(w.x1 + 6, w.y1 + 4, title.size(), 96)};
+  int y = w.y1 + 25;
+  for (const std::string* text : {&text1, &text2}) {
+    std::size_t start = 0;
+    for (;;) {
+      std::size_t end = text->find('\r', start);
+      std::size_t length = (end == std::string::npos ? text->size() : end) - start;
+      shown.push_back(screenText(w.x1 + 5, y, length, 80));
+      y += 14;
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+  return shown;
+}
+
+std::vector<uint8_t> PartyTest::screenRows(int y1, int y2) {
+  std::vector<uint8_t> rows;
+  harnessRun([&] {
+    bool shown = cursorBackgroundSaved;
+    if (shown) hideCursor();
+    rows.assign(screenPixels() + y1 * ScreenWidth, screenPixels() + (y2 + 1) * ScreenWidth);
+    if (shown) showCursor();
+  });
+  return rows;
 }

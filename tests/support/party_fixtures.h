@@ -14,7 +14,7 @@
 // Colours of the fixture pictures, so that a test can tell which picture lies where.
 constexpr uint8_t PanelColour = 60;      // "char"
 constexpr uint8_t InvmanColour = 75;     // "invman"
-constexpr uint8_t ViewTileColour = 120;  // every view tile
+constexpr uint8_t ViewTileColour = 120;  // every view tile; the all-open one fills the view area
 uint8_t portraitColour(char sex, int portrait);  // 'M' or 'W', 1..3
 uint8_t itemColour(uint8_t item);                // 1..110; the empty cursor "000" is colour 15
 
@@ -45,4 +45,17 @@ class PartyTest : public ::testing::Test {
   // Runs main-loop passes of the panel (poll, then handlePartyPanel) until the virtual
   // clock passes `until`.
   static void panelPasses(uint32_t until);
+  // Plays the events through main-loop passes of the panel until they are all due and checks
+  // that exactly these lines were added to the message log.
+  RunResult playPanel(const std::vector<ScriptEvent>& events, const std::vector<std::string>& newLines);
+
+  // The text drawn in `colour` in `count` 8x8 cells from (x, y), read back through the font:
+  // a cell matching no glyph reads as '?', a cell without that colour as ' '.
+  static std::string screenText(int x, int y, std::size_t count, uint8_t colour);
+  // The title and text lines of the message dialog laid out for these texts, read from the
+  // screen while it is open.
+  static std::vector<std::string> shownDialog(const std::string& title, const std::string& text1,
+                                              const std::string& text2, uint8_t kind);
+  // Screen rows y1..y2 as they are, without the mouse cursor.
+  static std::vector<uint8_t> screenRows(int y1, int y2);
 };
