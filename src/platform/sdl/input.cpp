@@ -53,8 +53,14 @@ uint16_t buttonBit(uint8_t button) {
   }
 }
 
+bool isInput(uint32_t type) {
+  return type == SDL_KEYDOWN || type == SDL_TEXTINPUT || type == SDL_MOUSEMOTION ||
+         type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP;
+}
+
 // Returns true when the event may change what the game sees or shows.
 bool handleEvent(const SDL_Event& e) {
+  if (sdlProbe.inputRead != nullptr && isInput(e.type)) sdlProbe.inputRead();
   switch (e.type) {
     case SDL_QUIT:
       requestQuit();

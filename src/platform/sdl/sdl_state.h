@@ -28,6 +28,14 @@ struct SdlInputState {
 };
 extern SdlInputState sdlInput;
 
+// Test programs may watch input and presents to measure the time between them; the game never
+// sets these.
+struct SdlProbe {
+  void (*inputRead)() = nullptr;  // a key, text, pointer or button event was taken from the host
+  void (*presented)() = nullptr;  // a changed frame has just been presented
+};
+extern SdlProbe sdlProbe;
+
 // window.cpp
 // Shows the newest frame if it changed (or force); without vsync at most once per frame
 // interval unless force. True when it presented.

@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_state.h"
 
 SdlWindowState sdlWindow;
+SdlProbe sdlProbe;
 
 namespace {
 
@@ -155,6 +156,7 @@ bool presentFrame(bool force) {
   if (pixels != nullptr && dac != nullptr) uploadFrame(sdlWindow.texture, pixels, dac);
   drawPicture(sdlWindow.renderer, sdlWindow.texture);
   SDL_RenderPresent(sdlWindow.renderer);
+  if (sdlProbe.presented != nullptr) sdlProbe.presented();
   sdlWindow.presentedVersion = version;
   sdlWindow.presentPending = false;
   sdlWindow.lastPresent = now;
