@@ -117,6 +117,19 @@ TEST_F(InputTest, ClosingTheWindowRunsTheQuitHandlerOnce) {
   }
 }
 
+TEST_F(InputTest, ARunKeepsWhereItClearedTheTextScreen) {
+  run([] { consoleWrite("before"); });
+  RunResult r = run([] {
+    consoleWrite("ab");
+    consoleClear();
+    consoleWrite("c");
+    consoleLineEnd();
+    consoleClear();
+  });
+  EXPECT_EQ(r.console, "abc\n");
+  EXPECT_EQ(r.consoleClears, (std::vector<std::size_t>{2, 4}));
+}
+
 TEST_F(InputTest, TheBellBeepsInGraphicsModeAndGoesToTheTerminalOtherwise) {
   RunResult r = run([] { consoleWrite("a\ab"); consoleLineEnd(); });
   EXPECT_EQ(r.console, "a\ab\n");

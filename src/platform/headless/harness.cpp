@@ -46,6 +46,7 @@ RunResult harnessRun(const std::function<void()>& body) {
   RunResult result;
   std::size_t consoleStart = headless.console.size();
   std::size_t tonesStart = headless.tones.size();
+  std::size_t clearsStart = headless.clears.size();
   consoleObserver = recordConsole;
   forgetRuntimeError();
   try {
@@ -57,6 +58,8 @@ RunResult harnessRun(const std::function<void()>& body) {
     result.errorText = lastRuntimeErrorLine();
   }
   result.console = headless.console.substr(consoleStart);
+  for (std::size_t k = clearsStart; k < headless.clears.size(); ++k)
+    result.consoleClears.push_back(headless.clears[k] - consoleStart);
   result.tones.assign(headless.tones.begin() + static_cast<std::ptrdiff_t>(tonesStart), headless.tones.end());
   result.clock = headless.clock;
   return result;

@@ -46,6 +46,7 @@ struct RunResult {
   int exitCode = -1;
   bool scriptExhausted = false;  // the game kept waiting after the script ran out
   std::string console;           // what this run wrote to the text console (code page 437)
+  std::vector<std::size_t> consoleClears;  // offsets in console at which the text screen was cleared
   std::vector<Tone> tones;       // the tones of this run
   uint32_t clock = 0;
   std::string errorText;         // the run-time error line, when the run ended with one

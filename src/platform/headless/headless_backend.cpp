@@ -84,7 +84,7 @@ void backendSpeakerOff() {
 
 // The console text is recorded in code page 437 through the core's observer.
 void backendConsoleWrite(const std::string&) {}
-void backendConsoleClear() {}
+void backendConsoleClear() { headless.clears.push_back(headless.console.size()); }
 
 uint32_t backendTimeOfDaySeed() { return headless.setup.randomSeed; }
 

@@ -25,6 +25,7 @@ struct HeadlessState {
   std::vector<Tone> tones;              // every tone since harnessStart
   bool toneOn = false;                  // the last tone is still sounding
   std::string console;                  // console text since harnessStart, code page 437
+  std::vector<std::size_t> clears;      // offsets in console at which the text screen was cleared
   bool displayOpen = false;             // the backend's display is open
 };
 
