@@ -56,6 +56,11 @@ PlayScript& PlayScript::enter(int count) {
   return *this;
 }
 
+PlayScript& PlayScript::restart() {
+  events.push_back(key('S', KeyGap));
+  return *this;
+}
+
 PlayScript& PlayScript::click(int x, int y) {
   events.push_back(moveMouse(x, y, ClickSettle));
   events.push_back(buttons(1, ButtonHold));
@@ -71,6 +76,11 @@ PlayScript& PlayScript::then(const PlayScript& more) {
 PlayScript& PlayScript::portrait(int n) {
   int c = (n - 1) % 2, r = (n - 1) / 2;
   return click(c == 0 ? 39 : 578, 64 + 110 * r);
+}
+
+PlayScript& PlayScript::hand(int n, int which) {
+  int c = (n - 1) % 2, r = (n - 1) / 2;
+  return click(c == 0 ? 89 : 628, 110 * r + 60 + 20 * which);
 }
 
 PlayScript& PlayScript::backpack(int n, int row, int column) {

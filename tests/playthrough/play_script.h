@@ -16,6 +16,8 @@ class PlayScript {
   PlayScript& pauses(int count = 1);
   // Enter: closes a notice, ends the victory screen.
   PlayScript& enter(int count = 1);
+  // The restart key: a new party on the start square.
+  PlayScript& restart();
   // A left click, made once everything before it has been shown and sounded.
   PlayScript& click(int x, int y);
   PlayScript& then(const PlayScript& more);
@@ -30,6 +32,8 @@ class PlayScript {
   PlayScript& yes() { return click(265, 259); }
   // The portrait of character n opens the view of all characters, and closes it again.
   PlayScript& portrait(int n);
+  // Hand 1 or 2 on the side panel of character n.
+  PlayScript& hand(int n, int which);
   // A backpack cell of character n while that view is open.
   PlayScript& backpack(int n, int row, int column);
 

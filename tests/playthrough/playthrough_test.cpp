@@ -214,4 +214,30 @@ TEST(Playthrough, EndAndYesGiveTheNormalReport) {
   EXPECT_TRUE(std::regex_match(end.run.console, report)) << cp437::toUtf8(end.run.console);
 }
 
+TEST(Playthrough, RestartKeepsTheOpenedGateTheLogAndTheCarriedItem) {
+  PlayScript game = titles();
+  game.walk(ToIronGate).pickLock().pauses(2).hand(1, 1).restart();
+  std::string carried;
+  {
+    SCOPED_TRACE("just after the restart");
+    PlayOutcome at = play(game);
+    expectWaiting(at);
+    carried = at.cursorItem;
+    EXPECT_NE(carried, "000") << "Tisi's weapon is on the cursor";
+    // Nothing is logged for the restart: the encounter's end, its pause, the weapon taken.
+    EXPECT_EQ(logTail(at, 3)[0], "vor und die vierte verschwindet in der Dunkelheit."_cp);
+    EXPECT_EQ(logTail(at, 3)[1], "");
+    EXPECT_TRUE(std::regex_match(at.log[5], std::regex(".+ aufgenommen\\."))) << at.log[5];
+    EXPECT_EQ(mapSquare(at.workCopy, 9, 8), ' ');
+  }
+
+  // The new party meets the gate closed by its flags, though the square is open, and walks through.
+  game.walk(ToIronGate).walk("F");
+  PlayOutcome at = play(game);
+  expectWaiting(at);
+  EXPECT_EQ(logTail(at, 3),
+            (Lines{"Zeugnis von Leben, wo sonst nur Stille und Dunkel-"_cp, "heit vorherrscht."_cp, Moved}));
+  EXPECT_EQ(at.cursorItem, carried) << "still carried";
+}
+
 }  // namespace
