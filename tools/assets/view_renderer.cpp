@@ -35,7 +35,7 @@ float smoothStep(float edge0, float edge1, float x) {
 
 // The party's lamp: warm and bright close by, cooler and gone at about three squares.
 ColourF lampLight(float distance) {
-  float strength = 1.55f / (1.0f + 0.8f * distance * distance) * (1.0f - smoothStep(1.9f, 3.4f, distance));
+  float strength = 2.2f / (1.0f + 0.8f * distance * distance) * (1.0f - smoothStep(1.9f, 3.4f, distance));
   float cool = smoothStep(0.4f, 2.4f, distance);
   ColourF warm{1.0f, 0.82f, 0.58f}, far{0.80f, 0.80f, 0.88f};
   return {strength * (warm.r + (far.r - warm.r) * cool), strength * (warm.g + (far.g - warm.g) * cool),
