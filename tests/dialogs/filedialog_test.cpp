@@ -1,0 +1,424 @@
+// filedialog_test.cpp -- the file-selection dialog: its lists, scrolling, directories and
+// drives, the way back to the start directory, and the "Suche" button that opens it.
+#include <filesystem>
+
+#include "dialogs_fixture.h"
+#include "platform/cp437.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points of the window at its place of every opening, (180,148)-(460,351).
+constexpr int CloseX = 449, CloseY = 159;
+constexpr int OkX = 408, OkY = 340;
+constexpr int DriveBoxX = 213, PreviousDriveX = 191, NextDriveX = 235, DriveY = 180;
+constexpr int FilesUpX = 191, UpY = 220, DownY = 300;
+constexpr int DirectoriesUpX = 448;
+constexpr int FileRowX = 254, DirectoryRowX = 386;
+int rowY(int i) { return 220 + 20 * i; }
+
+std::vector<ScriptEvent> clicks(int x, int y, int times) {
+  std::vector<ScriptEvent> events;
+  for (int i = 0; i < times; ++i)
+    for (const ScriptEvent& e : click(x, y)) events.push_back(e);
+  return events;
+}
+
+// Holds a scroll thumb and moves it dy pixels down.
+std::vector<ScriptEvent> holdThumb(int x, int y, int dy) {
+  return {moveMouse(x, y), buttons(1), moveMouse(x, y + dy), buttons(0)};
+}
+
+class FileDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    fs::path b = dir->path / "BROWSE";
+    for (int i = 0; i < 60; ++i) dir->write("BROWSE/MANY/F" + twoDigits(i) + ".TXT", "x");
+    for (int i = 0; i < 70; ++i) fs::create_directories(b / "MANY" / ("D" + twoDigits(i)));
+    dir->write("BROWSE/FEW/A.TXT", "a");
+    dir->write("BROWSE/FEW/B.TXT", "b");
+    dir->write("BROWSE/FEW/.HIDDEN", "h");
+    fs::create_directories(b / "FEW" / "SUB");
+    fs::create_directories(b / "FEW" / ".HIDE");
+    fs::create_directories(b / "EMPTY");
+    fs::create_directories(b / "NEST" / "INNER");
+    dir->write("BROWSE/NEST/INNER/IN.TXT", "i");
+    dir->write("BROWSE/ODD/a rather long file name.text", "o");
+    dir->write("BROWSE/ODD/Mixed.Case.Name", "o");
+    fs::create_directories(b / "ODD" / "Long Directory Name");
+  }
+
+  static std::string twoDigits(int i) { return std::string(1, static_cast<char>('0' + i / 10)) + char('0' + i % 10); }
+
+  // The visible entries of a host directory in the host's own order.
+  std::vector<std::string> hostOrder(const std::string& relative, bool directories) const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir->path / relative)) {
+      std::string name = e.path().filename().string();
+      if (e.is_directory() == directories && name[0] != '.') names.push_back(name);
+    }
+    return names;
+  }
+
+  std::string startDirectory() const { return gameDir.substr(0, gameDir.size() - 1); }
+};
+
+TEST_F(FileDialogTest, ListingKeepsTheSearchOrderWithinItsLimits) {
+  struct Case {
+    const char* what;
+    std::string relative, dos;
+  } cases[] = {
+      {"more than 53 files and 64 directories", "BROWSE/MANY", "BROWSE\\MANY"},
+      {"a few, hidden ones left out", "BROWSE/FEW", "BROWSE\\FEW"},
+      {"an empty directory", "BROWSE/EMPTY", "BROWSE\\EMPTY"},
+  };
+  for (const Case& c : cases) {
+    start({});
+    std::string dos = c.dos;
+    RunResult r = run([&] {
+      ASSERT_TRUE(changeDirectory(dos));
+      fileDialog.fileTop = 7;
+      fileDialog.directoryTop = 9;
+      fileDialog.selection = "OLD";
+      readDirectoryListing();
+    });
+    ASSERT_FALSE(r.ended) << c.what << r.errorText;
+    // In a subdirectory the backslash row (from ".") and ".." come first.
+    std::vector<std::string> dirs = {"\\", ".."};
+    for (const std::string& d : hostOrder(c.relative, true)) dirs.push_back(d);
+    std::vector<std::string> files = hostOrder(c.relative, false);
+    for (std::size_t i = 1; i <= 64; ++i)
+      EXPECT_EQ(fileDialog.directories[i], i <= dirs.size() ? dirs[i - 1] : "") << c.what << " directory " << i;
+    for (std::size_t i = 1; i <= 53; ++i)
+      EXPECT_EQ(fileDialog.files[i], i <= files.size() ? files[i - 1] : "") << c.what << " file " << i;
+    EXPECT_EQ(fileDialog.fileTop, 1) << c.what;
+    EXPECT_EQ(fileDialog.directoryTop, 1) << c.what;
+    EXPECT_EQ(fileDialog.selection, files.empty() ? "" : files[0]) << c.what;
+    EXPECT_EQ(fileDialog.currentDir, startDirectory() + "\\" + c.dos) << c.what;
+  }
+}
+
+TEST_F(FileDialogTest, RootHasNoDotRowsAndLongNamesAreShortAliases) {
+  start({});
+  std::vector<std::string> odd;
+  RunResult r = run([&] {
+    changeDirectory("\\");
+    readDirectoryListing();
+    EXPECT_EQ(fileDialog.currentDir, "C:\\");
+    for (std::size_t i = 1; i <= 64; ++i) {
+      EXPECT_NE(fileDialog.directories[i], "\\");
+      EXPECT_NE(fileDialog.directories[i], "..");
+    }
+    EXPECT_NE(fileDialog.directories[1], "");
+    changeDirectory(gameDir + "BROWSE\\ODD");
+    readDirectoryListing();
+    for (std::size_t i = 1; i <= 64; ++i) odd.push_back(fileDialog.directories[i]);
+    for (std::size_t i = 1; i <= 53; ++i) odd.push_back(fileDialog.files[i]);
+  });
+  ASSERT_FALSE(r.ended) << r.errorText;
+  int named = 0;
+  for (const std::string& name : odd) {
+    EXPECT_LE(name.size(), 12u) << name;
+    named += !name.empty();
+  }
+  EXPECT_EQ(named, 5);  // backslash, "..", one directory, two files
+}
+
+// Files scroll down by one and up by five, directories by five either way, each within its
+// limits; "OK" without a row clicked returns the first file of the directory.
+TEST_F(FileDialogTest, ScrollButtonsMoveTheListsWithinTheirLimits) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> script;
+    int fileTop, directoryTop;
+  } cases[] = {
+      {"files down three times", clicks(FilesUpX, DownY, 3), 4, 1},
+      {"files down three, up once", join({clicks(FilesUpX, DownY, 3), clicks(FilesUpX, UpY, 1)}), 1, 1},
+      {"files down eight, up once", join({clicks(FilesUpX, DownY, 8), clicks(FilesUpX, UpY, 1)}), 4, 1},
+      {"files up at the top", clicks(FilesUpX, UpY, 2), 1, 1},
+      {"files down from 47 stop at 49", join({holdThumb(190, 236, 46), clicks(FilesUpX, DownY, 3)}), 49, 1},
+      {"files up from 47", join({holdThumb(190, 236, 46), clicks(FilesUpX, UpY, 1)}), 42, 1},
+      {"directories down once", clicks(DirectoriesUpX, DownY, 1), 1, 6},
+      {"directories down twice, up once", join({clicks(DirectoriesUpX, DownY, 2), clicks(DirectoriesUpX, UpY, 1)}),
+       1, 6},
+      {"directories down from 55 stop at 59", join({holdThumb(448, 240, 27), clicks(DirectoriesUpX, DownY, 2)}), 1,
+       59},
+      {"directories down from 60 stay there", join({holdThumb(448, 240, 40), clicks(DirectoriesUpX, DownY, 1)}), 1,
+       60},
+      {"directories up from 60", join({holdThumb(448, 240, 40), clicks(DirectoriesUpX, UpY, 1)}), 1, 55},
+      {"directories up at the top", clicks(DirectoriesUpX, UpY, 1), 1, 1},
+  };
+  for (const Case& c : cases) {
+    start(join({c.script, click(OkX, OkY)}));
+    std::string result;
+    RunResult r = run([&] {
+      changeDirectory("BROWSE\\MANY");
+      result = chooseFile();
+    });
+    ASSERT_FALSE(r.ended) << c.what << r.errorText;
+    ASSERT_FALSE(r.scriptExhausted) << c.what;
+    EXPECT_EQ(fileDialog.fileTop, c.fileTop) << c.what;
+    EXPECT_EQ(fileDialog.directoryTop, c.directoryTop) << c.what;
+    EXPECT_EQ(result, startDirectory() + "\\BROWSE\\MANY\\" + fileDialog.files[1]) << c.what;
+    EXPECT_EQ(mouseState.mouseButtons, 0) << c.what;
+  }
+}
+
+TEST_F(FileDialogTest, ThumbsFollowTheMouseWithinTheirLimits) {
+  struct Case {
+    const char* what;
+    int x, y;              // where the thumb is held at the top of its list
+    std::vector<int> dys;  // mouse steps while held
+    bool directories;
+    int top;
+  } cases[] = {
+      {"file thumb ten down", 190, 236, {10}, false, 11},
+      {"file thumb down and back a little", 190, 236, {10, 5, -3}, false, 13},
+      {"file thumb far down stops at 49", 190, 236, {200}, false, 49},
+      {"file thumb down and far up stops at 1", 190, 236, {20, -200}, false, 1},
+      {"directory thumb five down moves ten", 448, 240, {5}, true, 11},
+      {"directory thumb far down stops at 60", 448, 240, {100}, true, 60},
+      {"directory thumb down and back", 448, 240, {10, -4}, true, 13},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptEvent> script = {moveMouse(c.x, c.y), buttons(1)};
+    int y = c.y;
+    for (int dy : c.dys) script.push_back(moveMouse(c.x, y += dy));
+    script.push_back(buttons(0));
+    script.push_back(moveMouse(c.x + 200, 40));
+    for (const ScriptEvent& e : click(CloseX, CloseY)) script.push_back(e);
+    start(script);
+    std::string result = "x";
+    RunResult r = run([&] {
+      changeDirectory("BROWSE\\MANY");
+      result = chooseFile();
+    });
+    ASSERT_FALSE(r.ended) << c.what << r.errorText;
+    EXPECT_EQ(result, "") << c.what;
+    EXPECT_EQ(c.directories ? fileDialog.directoryTop : fileDialog.fileTop, c.top) << c.what;
+    EXPECT_EQ(c.directories ? fileDialog.fileTop : fileDialog.directoryTop, 1) << c.what;
+  }
+}
+
+TEST_F(FileDialogTest, FileRowsChooseTheResult) {
+  struct Case {
+    const char* what;
+    const char* start;
+    std::vector<ScriptEvent> script;
+    int file;  // index into the listing, 0 for an empty selection
+  } cases[] = {
+      {"the third row after scrolling five", "BROWSE\\MANY",
+       join({clicks(FilesUpX, DownY, 5), click(FileRowX, rowY(2))}), 8},
+      {"an empty row", "BROWSE\\FEW", click(FileRowX, rowY(4)), 0},
+      {"a row, then an empty one", "BROWSE\\FEW", join({click(FileRowX, rowY(1)), click(FileRowX, rowY(3))}), 0},
+      {"the second row", "BROWSE\\FEW", click(FileRowX, rowY(1)), 2},
+  };
+  for (const Case& c : cases) {
+    start(join({c.script, click(OkX, OkY)}));
+    std::string result, from = c.start;
+    RunResult r = run([&] {
+      changeDirectory(from);
+      result = chooseFile();
+    });
+    ASSERT_FALSE(r.ended) << c.what << r.errorText;
+    std::string name = c.file ? fileDialog.files[static_cast<std::size_t>(c.file)] : "";
+    EXPECT_FALSE(c.file && name.empty()) << c.what;
+    EXPECT_EQ(fileDialog.selection, name) << c.what;
+    EXPECT_EQ(result, startDirectory() + "\\" + from + "\\" + name) << c.what;
+  }
+}
+
+// Into a subdirectory, back up, to the root: wherever the player went, the game's own
+// directory is the current one again when the dialog is closed.
+TEST_F(FileDialogTest, DirectoryRowsBrowseAndTheStartDirectoryComesBack) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> script;
+    bool ok;
+    std::string endsIn;  // the directory the dialog was last in, after the start directory
+  } cases[] = {
+      {"into INNER", click(DirectoryRowX, rowY(2)), true, "\\BROWSE\\NEST\\INNER"},
+      {"into INNER and up again", join({click(DirectoryRowX, rowY(2)), click(DirectoryRowX, rowY(1))}), true,
+       "\\BROWSE\\NEST"},
+      {"into INNER and closed", click(DirectoryRowX, rowY(2)), false, "\\BROWSE\\NEST\\INNER"},
+      {"an empty row does nothing", click(DirectoryRowX, rowY(4)), true, "\\BROWSE\\NEST"},
+      {"to the root", click(DirectoryRowX, rowY(0)), true, ""},
+  };
+  for (const Case& c : cases) {
+    start(join({c.script, c.ok ? click(OkX, OkY) : click(CloseX, CloseY)}));
+    std::string result, after;
+    int gameFile = -1;
+    RunResult r = run([&] {
+      changeDirectory("BROWSE\\NEST");
+      result = chooseFile();
+      after = currentDirectory();
+      gameFile = fileAttributes("PIC\\000.POF");
+    });
+    ASSERT_FALSE(r.ended) << c.what << r.errorText;
+    std::string last = c.endsIn.empty() ? "C:\\" : startDirectory() + c.endsIn;
+    EXPECT_EQ(fileDialog.currentDir, last) << c.what;
+    EXPECT_EQ(result, c.ok ? last + "\\" + fileDialog.selection : "") << c.what;
+    EXPECT_EQ(after, startDirectory()) << c.what;
+    EXPECT_GE(gameFile, 0) << c.what;
+  }
+  // In the root the path already ends in a backslash, so the result has two.
+  EXPECT_EQ(fileDialog.currentDir, "C:\\");
+}
+
+TEST_F(FileDialogTest, DriveButtonsAndTheDriveLetterQuestion) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> script;
+    bool reread;  // the lists were read again: the file list is back at its top
+  } cases[] = {
+      {"previous drive does not exist", click(PreviousDriveX, DriveY), false},
+      {"next drive does not exist", click(NextDriveX, DriveY), false},
+      {"drive C typed", join({click(DriveBoxX, DriveY), typeText("c\r")}), true},
+      {"drive C and more typed", join({click(DriveBoxX, DriveY), typeText("C:\\X\r")}), true},
+      {"drive D typed", join({click(DriveBoxX, DriveY), typeText("D\r")}), false},
+      {"nothing typed", join({click(DriveBoxX, DriveY), typeText("\r")}), false},
+      {"question cancelled", join({click(DriveBoxX, DriveY), typeText("C\x1B")}), false},
+  };
+  for (const Case& c : cases) {
+    start(join({clicks(FilesUpX, DownY, 2), c.script, click(OkX, OkY)}));
+    std::string result;
+    std::vector<uint8_t> shot;
+    RunResult r = run([&] {
+      changeDirectory("BROWSE\\MANY");
+      showCursor();
+      result = chooseFile();
+      shot = screenWithoutCursor();
+    });
+    ASSERT_FALSE(r.ended) << c.what << r.errorText;
+    ASSERT_FALSE(r.scriptExhausted) << c.what;
+    EXPECT_EQ(fileDialog.fileTop, c.reread ? 1 : 3) << c.what;
+    EXPECT_EQ(fileDialog.currentDir, startDirectory() + "\\BROWSE\\MANY") << c.what;
+    EXPECT_EQ(result, fileDialog.currentDir + "\\" + fileDialog.selection) << c.what;
+    EXPECT_EQ(changedPixels(shot), 0) << c.what;
+  }
+}
+
+TEST_F(FileDialogTest, KeysAreReadAndThrownAway) {
+  start(join({typeText("ab\r\x1B"), {extendedKey(80)}, click(OkX, OkY, 1, 100)}));
+  std::string result;
+  bool keyLeft = true;
+  RunResult r = run([&] {
+    result = chooseFile();
+    keyLeft = keyPressed();
+  });
+  ASSERT_FALSE(r.ended) << r.errorText;
+  EXPECT_EQ(result, startDirectory() + "\\" + fileDialog.selection);
+  EXPECT_FALSE(keyLeft);
+  EXPECT_TRUE(r.tones.empty());
+}
+
+// Dragged anywhere by its title bar, closed at its new place: the screen is as before.
+TEST_F(FileDialogTest, DraggedFileDialogRestoresTheScreen) {
+  struct Case {
+    int dx, dy;
+    WindowRect end;
+  } cases[] = {
+      {50, 40, {230, 188, 510, 391}},
+      {170, 0, {350, 148, 630, 351}},
+      {-200, 0, {-20, 148, 260, 351}},
+      {0, -148, {180, 0, 460, 203}},
+      {0, 200, {180, 348, 460, 551}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptEvent> script = {moveMouse(220, 158), buttons(1), moveMouse(220 + c.dx, 158 + c.dy),
+                                       buttons(0)};
+    for (const ScriptEvent& e : click(c.end.x2 - 11, c.end.y1 + 11)) script.push_back(e);
+    start(script);
+    std::string result = "x";
+    std::vector<uint8_t> shot;
+    RunResult r = run([&] {
+      result = chooseFile();
+      shot = screenWithoutCursor();
+    });
+    std::string what = std::to_string(c.dx) + "," + std::to_string(c.dy);
+    ASSERT_FALSE(r.ended) << what << r.errorText;
+    ASSERT_FALSE(r.scriptExhausted) << what;
+    EXPECT_EQ(result, "") << what;
+    EXPECT_EQ(fileDialog.window.x1, c.end.x1) << what;
+    EXPECT_EQ(fileDialog.window.y1, c.end.y1) << what;
+    EXPECT_EQ(changedPixels(shot), 0) << what;
+  }
+}
+
+using SearchButtonTest = FileDialogTest;
+
+// The load dialog's window (162,193)-(478,287) with "Suche" at (270,262)-(370,282).
+bool loadDialog() { return messageDialog("Ein Spiel geladen", "geht nicht..", "", 112); }
+
+TEST_F(SearchButtonTest, ChosenPathFillsTheFieldAndCancellingKeepsIt) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> inFileDialog;
+    uint32_t heapSize;
+    bool replaced;
+    int bells;
+  } cases[] = {
+      {"closed without a choice", click(CloseX, CloseY), 560000, false, 0},
+      {"OK with the first file", click(OkX, OkY), 560000, true, 0},
+      {"too little memory for the file dialog", {}, 50000, false, 1},
+  };
+  for (const Case& c : cases) {
+    start(join({typeText("abc"), click(320, 272), c.inFileDialog, {key(13, 100)}}), c.heapSize);
+    bool result = false;
+    std::vector<uint8_t> shot;
+    RunResult r = run([&] {
+      changeDirectory("BROWSE\\NEST\\INNER");
+      result = loadDialog();
+      shot = screenWithoutCursor();
+    });
+    ASSERT_FALSE(r.ended) << c.what << r.errorText;
+    ASSERT_FALSE(r.scriptExhausted) << c.what;
+    EXPECT_TRUE(result) << c.what;
+    std::string path = startDirectory() + "\\BROWSE\\NEST\\INNER\\IN.TXT";
+    ASSERT_GT(path.size(), 37u);
+    EXPECT_EQ(dialogText, c.replaced ? path.substr(0, 37) : "abc") << c.what;
+    EXPECT_EQ(bells(r), c.bells) << c.what;
+    EXPECT_EQ(changedPixels(shot), 0) << c.what;
+  }
+}
+
+// Message dialog, file dialog and drive-letter question open at once, each over the
+// screen the one below left, each in its own file.
+TEST_F(SearchButtonTest, NestedDialogsHoldThreeBackgroundsAtOnce) {
+  start(join({click(320, 272), click(DriveBoxX, DriveY), {captureNow(100)}}));
+  std::vector<std::string> files;
+  atCapture = [&] {
+    for (const char* name : {"FENSTER.TMP", "SEARCH.TMP", "SFENSTER.TMP"}) files.push_back(dir->read(std::string("TEMPORY/") + name));
+  };
+  RunResult r = run([] { loadDialog(); });
+  ASSERT_TRUE(r.ended);
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(files[0].size(), imageSize(162, 193, 478, 287));
+  EXPECT_EQ(files[1].size(), imageSize(180, 148, 460, 351));
+  EXPECT_EQ(files[2].size(), imageSize(162, 193, 478, 287));
+  // The lowest holds the screen as it was; the two above hold dialogs, not the screen.
+  std::string under;
+  for (int y = 193; y <= 287; ++y)
+    for (int x = 162; x <= 478; ++x) under += static_cast<char>(at(pattern, x, y));
+  EXPECT_EQ(files[0].substr(4, under.size()), under);
+  EXPECT_EQ(files[1][4 + (230 - 148) * 281 + (200 - 180)], 32);  // the message dialog's body at (200,230)
+  EXPECT_EQ(files[2][4 + (205 - 193) * 317 + (185 - 162)], 56);  // the "Dateien" face at (185,205)
+  // The drive-letter question stands on top, with its field.
+  EXPECT_EQ(at(capturedScreen, 167, 237), 48);
+
+  // All three closed again in turn: the screen is as it was.
+  start(join({click(320, 272), click(DriveBoxX, DriveY), {key(27, 100)}, click(CloseX, CloseY), {key(27, 100)}}));
+  std::vector<uint8_t> shot;
+  r = run([&] {
+    loadDialog();
+    shot = screenWithoutCursor();
+  });
+  ASSERT_FALSE(r.ended) << r.errorText;
+  ASSERT_FALSE(r.scriptExhausted);
+  EXPECT_EQ(changedPixels(shot), 0);
+  EXPECT_EQ(dialogText, "");
+}
+
+}  // namespace
