@@ -118,10 +118,14 @@ TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
                                              "könnt ihr einen kleinen Schlüssel ausmachen und"_cp, "nehmt ihn."_cp};
   std::vector<std::string> refused;
   bool foundWhileCarrying = true;
+  std::string carriedAfterRefusal;
+  bool noticeClosed = false;
   RunResult r = run([&] {
     searchSquare();
     refused = logTail(5);
     foundWhileCarrying = storyFlags.keyFound;
+    carriedAfterRefusal = cursorItem;
+    noticeClosed = !keyPressed();
     cursorItem = "000";
     searchSquare();
   });
@@ -130,6 +134,8 @@ TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
   expectedRefused.push_back(LogSeparator);
   EXPECT_EQ(refused, expectedRefused);
   EXPECT_FALSE(foundWhileCarrying);
+  EXPECT_EQ(carriedAfterRefusal, "076") << "the carried item stays on the cursor";
+  EXPECT_TRUE(noticeClosed) << "the notice was shown and took the Enter key";
   std::vector<std::string> expectedFound = keyLines;
   expectedFound.push_back(LogSeparator);
   expectedFound.push_back("Schlüssel aufgenommen."_cp);
