@@ -347,6 +347,74 @@ TEST_F(FileDialogTest, DraggedFileDialogRestoresTheScreen) {
   }
 }
 
+// Every face of the window as the open dialog shows it, in its normal or pressed look.
+TEST_F(FileDialogTest, FacesStandWhereTheyBelong) {
+  start({captureNow(60)});
+  RunResult r = run([] {
+    changeDirectory("BROWSE\\FEW");
+    chooseFile();
+  });
+  ASSERT_TRUE(r.ended);
+  const auto& s = capturedScreen;
+  struct Face {
+    const char* what;
+    int x1, y1, x2, y2;  // relative to (180,148)
+    bool pressed;
+  } faces[] = {
+      {"box at the top left", 2, 2, 21, 21, false},  {"close box", 259, 2, 278, 21, false},
+      {"title bar", 22, 2, 258, 21, false},          {"previous drive", 2, 22, 21, 41, false},
+      {"drive box", 22, 22, 45, 41, false},          {"next drive", 46, 22, 65, 41, false},
+      {"filler", 66, 22, 278, 41, true},             {"files header", 2, 42, 126, 61, false},
+      {"files up", 2, 62, 21, 81, false},            {"file row 0", 22, 62, 126, 81, false},
+      {"file row 4", 22, 142, 126, 161, false},      {"file thumb", 2, 83, 21, 93, false},
+      {"files down", 2, 142, 21, 161, false},        {"filler between the lists", 127, 42, 153, 161, true},
+      {"directories header", 154, 42, 278, 61, false}, {"directories up", 259, 62, 278, 81, false},
+      {"directory row 0", 154, 62, 258, 81, false},  {"directory row 4", 154, 142, 258, 161, false},
+      {"directory thumb", 259, 82, 278, 111, false}, {"directories down", 259, 142, 278, 161, false},
+      {"path line", 2, 162, 278, 181, true},         {"Auswahl:", 2, 182, 72, 202, false},
+      {"selection field", 73, 182, 177, 202, false}, {"OK", 178, 182, 278, 202, false},
+  };
+  for (const Face& f : faces) {
+    uint8_t frame = f.pressed ? 80 : 96, face = f.pressed ? 40 : 56;
+    EXPECT_EQ(at(s, 180 + f.x1, 148 + f.y1), frame) << f.what;
+    EXPECT_EQ(at(s, 180 + f.x2, 148 + f.y2), frame) << f.what;
+    EXPECT_EQ(at(s, 180 + f.x1 + 1, 148 + f.y2 - 1), face) << f.what;
+  }
+  EXPECT_EQ(at(s, 259 + 180 + 19, 141 + 148), 80);  // the directory track below its thumb
+  EXPECT_EQ(at(s, 21 + 180, 141 + 148), 80);        // the file track below its thumb
+  for (int i : {0, 1}) {
+    EXPECT_EQ(at(s, 180 + i, 148 + i), 0);
+    EXPECT_EQ(at(s, 460 - i, 351 - i), 0);
+  }
+  EXPECT_EQ(changedPixels(s, 0, 0, 179, 479), 0);
+  EXPECT_EQ(changedPixels(s, 461, 0, 639, 479), 0);
+}
+
+// The path is written in colour 89 from (188,314) and cut where a character would pass x2.
+TEST_F(FileDialogTest, LongPathIsCutAtTheWindowEdge) {
+  fs::create_directories(dir->path / "BROWSE" / "NEST" / "INNER" / "DEEPER" / "DEEPEST" / "END");
+  start({captureNow(60)});
+  std::string path;
+  RunResult r = run([&] {
+    changeDirectory("BROWSE\\NEST\\INNER\\DEEPER\\DEEPEST\\END");
+    path = currentDirectory();
+    chooseFile();
+  });
+  ASSERT_TRUE(r.ended);
+  ASSERT_GT(path.size(), 34u);
+  int right = 0, first = 640;
+  for (int y = 314; y <= 321; ++y)
+    for (int x = 180; x <= 460; ++x)
+      if (at(capturedScreen, x, y) == 89) {
+        right = std::max(right, x);
+        first = std::min(first, x);
+      }
+  EXPECT_GE(first, 188);
+  EXPECT_LE(first, 189);
+  EXPECT_LE(right, 459);   // 34 characters, the last from x 452
+  EXPECT_GE(right, 452);
+}
+
 using SearchButtonTest = FileDialogTest;
 
 // The load dialog's window (162,193)-(478,287) with "Suche" at (270,262)-(370,282).
