@@ -176,6 +176,7 @@ TEST_F(ShellTest, KeysWithoutAMeaningRingTheBellAndArrowsTurn) {
     EXPECT_EQ(labPosition.row, 11);
     EXPECT_EQ(labPosition.column, 6);
     EXPECT_EQ(labPosition.facing, c.facing);
+    EXPECT_EQ(screenText(586, 354, 1, 96), std::string(1, c.facing)) << "the compass is redrawn";
   }
 }
 
@@ -199,6 +200,7 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   EXPECT_EQ(labPosition.row, 11);
   EXPECT_EQ(labPosition.column, 6);
   EXPECT_EQ(labPosition.facing, 'N');
+  EXPECT_EQ(screenText(586, 354, 1, 96), "N") << "the labyrinth is redrawn";
   EXPECT_EQ(currentMapName, "001");
   EXPECT_EQ(storyFlags.ironGateClosed, 1);
   EXPECT_EQ(messageLog, logWithout) << "the restart writes nothing into the log";

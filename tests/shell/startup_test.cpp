@@ -108,6 +108,16 @@ TEST_F(ShellTest, ClosingTheWindowEndsLikeTheNormalEnd) {
   }
 }
 
+TEST_F(ShellTest, WithoutAnyMapTheStartGoesOnUntilTheMapIsDrawn) {
+  for (const auto& entry : fs::directory_iterator(dir.path / "PIC"))
+    if (entry.path().extension() == ".LAB") fs::remove(entry.path());
+  RunResult r = play({key(13), key(13), key(13)});
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_FALSE(harnessGraphicsOpen());
+  EXPECT_EQ(r.console, "Grafikdatei "_cp + dir.dosDir() + "PIC\\001.LAB nicht gefunden.\a\n"_cp);
+}
+
 TEST_F(ShellTest, MapsAreCopiedFreshWithTheLineRules) {
   const std::string longLine(300, 'x');
   struct Map {
