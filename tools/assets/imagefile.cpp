@@ -152,7 +152,12 @@ void writePof(const std::string& path, const Canvas& canvas) {
   writeBytes(path, bytes);
 }
 
-void writePng(const std::string& path, const Canvas& canvas) {
+namespace {
+
+// 6-bit intensities to 8 bits, with the top bits repeated so that 63 is full white.
+uint8_t eightBits(int sixBits) { return static_cast<uint8_t>(sixBits << 2 | sixBits >> 4); }
+
+void writeRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) fail("cannot create", path);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -163,21 +168,45 @@ void writePng(const std::string& path, const Canvas& canvas) {
     fail("cannot write", path);
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, canvas.width, canvas.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<uint8_t> row(static_cast<size_t>(canvas.width) * 3);
-  for (int y = 0; y < canvas.height; ++y) {
-    for (int x = 0; x < canvas.width; ++x) {
-      PaletteColour c = paletteColour(pixelAt(canvas, x, y));
-      // 6-bit intensities to 8 bits, with the top bits repeated so that 63 is full white.
-      row[x * 3 + 0] = static_cast<uint8_t>(c.red << 2 | c.red >> 4);
-      row[x * 3 + 1] = static_cast<uint8_t>(c.green << 2 | c.green >> 4);
-      row[x * 3 + 2] = static_cast<uint8_t>(c.blue << 2 | c.blue >> 4);
-    }
-    png_write_row(png, row.data());
-  }
+  for (int y = 0; y < height; ++y) png_write_row(png, rgb.data() + static_cast<size_t>(y) * width * 3);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   if (std::fclose(file) != 0) fail("cannot write", path);
+}
+
+}  // namespace
+
+void writePng(const std::string& path, const Canvas& canvas) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(canvas.width) * canvas.height * 3);
+  for (size_t i = 0; i < canvas.pixels.size(); ++i) {
+    PaletteColour c = paletteColour(canvas.pixels[i]);
+    rgb[i * 3 + 0] = eightBits(c.red);
+    rgb[i * 3 + 1] = eightBits(c.green);
+    rgb[i * 3 + 2] = eightBits(c.blue);
+  }
+  writeRgbPng(path, canvas.width, canvas.height, rgb);
+}
+
+void writeHalfSizePng(const std::string& path, const Canvas& canvas) {
+  int width = canvas.width / 2, height = canvas.height / 2;
+  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int r = 0, g = 0, b = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          PaletteColour c = paletteColour(pixelAt(canvas, 2 * x + dx, 2 * y + dy));
+          r += eightBits(c.red);
+          g += eightBits(c.green);
+          b += eightBits(c.blue);
+        }
+      uint8_t* out = rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
+      out[0] = static_cast<uint8_t>((r + 2) / 4);
+      out[1] = static_cast<uint8_t>((g + 2) / 4);
+      out[2] = static_cast<uint8_t>((b + 2) / 4);
+    }
+  writeRgbPng(path, width, height, rgb);
 }

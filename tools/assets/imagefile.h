@@ -39,3 +39,6 @@ void writeTis(const std::string& path, const Canvas& canvas);
 void writePof(const std::string& path, const Canvas& canvas);
 // Through the game palette, for looking at the pictures.
 void writePng(const std::string& path, const Canvas& canvas);
+// At half the size, each 2 x 2 block of pixels mixed into one colour, so that dithered
+// shading keeps its tone instead of breaking into a pattern.
+void writeHalfSizePng(const std::string& path, const Canvas& canvas);

@@ -49,13 +49,6 @@ Canvas labelled(const Canvas& tile, const std::string& name) {
   return cell;
 }
 
-Canvas halved(const Canvas& picture) {
-  Canvas small = makeCanvas(picture.width / 2, picture.height / 2, colour::Black);
-  for (int y = 0; y < small.height; ++y)
-    for (int x = 0; x < small.width; ++x) setPixel(small, x, y, pixelAt(picture, 2 * x, 2 * y));
-  return small;
-}
-
 }  // namespace
 
 void writeViewTiles(const AssetPaths& paths) {
@@ -75,5 +68,5 @@ void writeViewTiles(const AssetPaths& paths) {
   for (const Canvas& cell : cells) sheet.push_back(&cell);
   Canvas full = composeSheet(sheet, 4, 6, colour::LogBack);
   writePng(paths.sheetDir + "/view_tiles.png", full);
-  writePng(paths.sheetDir + "/view_tiles_small.png", halved(full));
+  writeHalfSizePng(paths.sheetDir + "/view_tiles_small.png", full);
 }
