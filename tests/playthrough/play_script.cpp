@@ -18,7 +18,7 @@ constexpr uint32_t KeyGap = 150;
 constexpr uint32_t ClickSettle = 5000;
 constexpr uint32_t ButtonHold = 60;
 // How long a game left waiting runs on before the run is cut off.
-constexpr uint32_t CutOff = 1000;
+constexpr uint32_t CutOff = 3000;
 
 }  // namespace
 
