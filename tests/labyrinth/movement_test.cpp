@@ -6,6 +6,7 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "platform/graphics.h"
+#include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "support/labyrinth_fixtures.h"
 
@@ -104,6 +105,21 @@ TEST_F(MovementTest, TheBeepIsOneToneOf440HertzFor80Milliseconds) {
   ASSERT_EQ(r.tones.size(), 1u);
   EXPECT_EQ(r.tones[0].frequency, 440u);
   EXPECT_EQ(r.tones[0].duration, 80u);
+}
+
+TEST_F(MovementTest, TheCursorOverTheSquareAheadDoesNotBlockTheStep) {
+  start({moveMouse(593, 425)});
+  writeMap(labWithOpenSquares({{11, 6}, {10, 6}, {12, 6}, {11, 5}, {11, 7}}));
+  RunResult r = run([] {
+    drawMiniMap();
+    // The cursor picture (3 x 3 of colour 15) comes to lie on the centre of the square ahead.
+    while (mouseState.mouseX != 593) cursorCommand(CursorPoll);
+    ASSERT_EQ(pixel(594, 426), 15);
+    moveParty(ScanUp);
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  EXPECT_EQ(labPosition.row, 10);
+  EXPECT_FALSE(beeped(r));
 }
 
 TEST_F(MovementTest, TurnsGoRoundTheCompass) {

@@ -96,7 +96,7 @@ TEST_F(InputTest, ClosingTheWindowRunsTheQuitHandlerOnce) {
       {"key test, no handler", false, [] { for (;;) keyPressed(); }},
   };
   for (const Case& c : cases) {
-    start({{30, ScriptEvent::CloseWindow}, {30, ScriptEvent::CloseWindow}});
+    start({closeWindow(30), closeWindow(30)});
     quitRuns = 0;
     quitBody = c.wait;
     RunResult r = run([&] {

@@ -23,6 +23,8 @@ ScriptEvent key(uint8_t code, uint32_t after = 20);
 ScriptEvent extendedKey(uint8_t scan, uint32_t after = 20);
 ScriptEvent moveMouse(int x, int y, uint32_t after = 20);
 ScriptEvent buttons(int bits, uint32_t after = 20);
+// The player closes the window (as SIGINT and SIGTERM do).
+ScriptEvent closeWindow(uint32_t after = 20);
 // Move there, press the left (or given) button, release.
 std::vector<ScriptEvent> click(int x, int y, int bits = 1, uint32_t after = 20);
 
