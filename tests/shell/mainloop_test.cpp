@@ -1,4 +1,6 @@
 // mainloop_test.cpp -- the command bar's buttons, the keys of the main loop, restart and the two ends.
+#include "shell/mainloop.h"
+
 #include <algorithm>
 
 #include "events/storyflags.h"
@@ -8,7 +10,6 @@
 #include "platform/cp437.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
-#include "shell/mainloop.h"
 #include "shell/title.h"
 #include "shell_fixture.h"
 
@@ -41,7 +42,9 @@ std::vector<std::size_t> lengthsOf(const std::vector<std::string>& lines) {
   return lengths;
 }
 
-int bells(const RunResult& r) { return static_cast<int>(std::count(r.console.begin(), r.console.end(), '\a')); }
+int bells(const RunResult& r) {
+  return static_cast<int>(std::count(r.console.begin(), r.console.end(), '\a'));
+}
 
 int tonesOf(const RunResult& r, uint32_t frequency, uint32_t duration) {
   int n = 0;
@@ -114,15 +117,14 @@ TEST_F(ShellTest, EachCommandButtonLogsAndOpensItsDialog) {
 TEST_F(ShellTest, AllButtonsInOneSessionKeepTheGameRunning) {
   auto press = [](const BarButton& b) { return click(b.centreX(), b.centreY(), 1, 300); };
   const std::vector<ScriptEvent> escape = {key(27, 500)};
-  RunResult r = play(session({press(SearchButton), press(RestButton), escape, press(InfoButton), escape,
-                              press(LoadButton), escape, press(SaveButton), escape, press(SettingsButton),
-                              press(EndButton), click(375, 259, 1, 500)}));
+  RunResult r = play(
+      session({press(SearchButton), press(RestButton), escape, press(InfoButton), escape, press(LoadButton), escape,
+               press(SaveButton), escape, press(SettingsButton), press(EndButton), click(375, 259, 1, 500)}));
   EXPECT_TRUE(r.ended) << r.console;
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(bells(r), 0);
   EXPECT_EQ(messageLog, (std::array<std::string, 6>{"Ihr könnt nichts entdecken."_cp, "info-window", "Spiel geladen",
-                                                     "Spiel gespeichert", "Einstelungen verändert"_cp,
-                                                     "game exitet."}));
+                                                    "Spiel gespeichert", "Einstelungen verändert"_cp, "game exitet."}));
   EXPECT_EQ(consoleUtf8(r), normalEndReport(560000, 560000, 560000, 560000));
 }
 
@@ -133,17 +135,18 @@ TEST_F(ShellTest, TheExitQuestionEndsOnlyWhenConfirmed) {
     bool ends;
   };
   const Case cases[] = {
-      {"Ja", click(265, 259, 1, 500), true},
-      {"Enter", {key(13, 500)}, true},
-      {"Nein", click(375, 259, 1, 500), false},
-      {"Escape", {key(27, 500)}, false},
+      {"Ja", click(265, 259, 1, 500), true},         {"Enter", {key(13, 500)}, true},
+      {"Nein", click(375, 259, 1, 500), false},      {"Escape", {key(27, 500)}, false},
       {"close box", click(419, 217, 1, 500), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     // The 'x' shows whether the main loop still runs after the answer.
-    RunResult r = play(join({throughTitle(), click(EndButton.centreX(), EndButton.centreY(), 1, 300), c.script,
-                             {key('x', 500)}, rightButtonEnd()}));
+    RunResult r = play(join({throughTitle(),
+                             click(EndButton.centreX(), EndButton.centreY(), 1, 300),
+                             c.script,
+                             {key('x', 500)},
+                             rightButtonEnd()}));
     EXPECT_TRUE(r.ended) << r.console;
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(messageLog[5], "game exitet.");
@@ -161,7 +164,9 @@ TEST_F(ShellTest, KeysWithoutAMeaningRingTheBellAndArrowsTurn) {
   };
   const Case cases[] = {
       {"function key, Enter, Escape, a letter, Home",
-       {extendedKey(59), key(13), key(27), key('x'), extendedKey(71)}, 5, 'N'},
+       {extendedKey(59), key(13), key(27), key('x'), extendedKey(71)},
+       5,
+       'N'},
       {"left arrow", {extendedKey(ScanLeft)}, 0, 'W'},
       {"right arrow twice", {extendedKey(ScanRight), extendedKey(ScanRight)}, 0, 'S'},
       {"left arrow, then S", {extendedKey(ScanLeft), key('S')}, 0, 'N'},
@@ -172,7 +177,8 @@ TEST_F(ShellTest, KeysWithoutAMeaningRingTheBellAndArrowsTurn) {
     RunResult r = play(session({c.keys}));
     EXPECT_TRUE(r.ended) << r.console;
     EXPECT_EQ(bells(r), c.bells);
-    EXPECT_EQ(r.console.substr(0, static_cast<std::size_t>(c.bells)), std::string(static_cast<std::size_t>(c.bells), '\a'));
+    EXPECT_EQ(r.console.substr(0, static_cast<std::size_t>(c.bells)),
+              std::string(static_cast<std::size_t>(c.bells), '\a'));
     EXPECT_EQ(labPosition.row, 11);
     EXPECT_EQ(labPosition.column, 6);
     EXPECT_EQ(labPosition.facing, c.facing);

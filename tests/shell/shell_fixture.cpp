@@ -14,7 +14,9 @@ const BarButton SaveButton{"Speichern", 0, 384, 119, 401};
 const BarButton SettingsButton{"Einstellungen", 0, 401, 119, 418};
 const BarButton EndButton{"Ende", 0, 462, 119, 479};
 
-RunResult ShellTest::play(const std::vector<ScriptEvent>& script) { return play(dir.setup(script)); }
+RunResult ShellTest::play(const std::vector<ScriptEvent>& script) {
+  return play(dir.setup(script));
+}
 
 RunResult ShellTest::play(HarnessSetup setup) {
   harnessStart(setup);
@@ -27,7 +29,9 @@ std::vector<ScriptEvent> ShellTest::throughTitle() {
   return {key(13), key(13), key(13), moveMouse(RestX, RestY, 3000)};
 }
 
-std::vector<ScriptEvent> ShellTest::rightButtonEnd() { return {moveMouse(RestX, RestY, 200), buttons(2, 200)}; }
+std::vector<ScriptEvent> ShellTest::rightButtonEnd() {
+  return {moveMouse(RestX, RestY, 200), buttons(2, 200)};
+}
 
 std::vector<ScriptEvent> ShellTest::session(const std::vector<std::vector<ScriptEvent>>& pieces) {
   std::vector<std::vector<ScriptEvent>> all = {throughTitle()};
@@ -36,13 +40,14 @@ std::vector<ScriptEvent> ShellTest::session(const std::vector<std::vector<Script
   return join(all);
 }
 
-std::string ShellTest::normalEndReport(int32_t nowFree, int32_t nowLargest, int32_t startFree,
-                                       int32_t startLargest) {
+std::string ShellTest::normalEndReport(int32_t nowFree, int32_t nowLargest, int32_t startFree, int32_t startLargest) {
   return "Speicher: " + std::to_string(nowFree) + "/" + std::to_string(nowLargest) + " von " +
          std::to_string(startFree) + "/" + std::to_string(startLargest) + "\n\ntarvosk wurde normal beendet.\n";
 }
 
-uint8_t pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }
+uint8_t pixel(int x, int y) {
+  return screenPixels()[y * ScreenWidth + x];
+}
 
 std::string screenText(int x, int y, std::size_t count, uint8_t colour) {
   std::string text;
@@ -78,8 +83,7 @@ ShownDialog shownDialog(const WindowRect& window, const std::vector<std::size_t>
   // The title bar's label starts 4 pixels inside the bar; the texts at (x1 + 5, y1 + 25), 14 apart.
   shown.title = screenText(window.x1 + 6, window.y1 + 4, titleLength, 96);
   for (std::size_t k = 0; k < lineLengths.size(); ++k)
-    shown.lines.push_back(
-        screenText(window.x1 + 5, window.y1 + 25 + 14 * static_cast<int>(k), lineLengths[k], 80));
+    shown.lines.push_back(screenText(window.x1 + 5, window.y1 + 25 + 14 * static_cast<int>(k), lineLengths[k], 80));
   return shown;
 }
 

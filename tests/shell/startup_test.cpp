@@ -130,7 +130,10 @@ TEST_F(ShellTest, MapsAreCopiedFreshWithTheLineRules) {
       {"B.LAB", "ohne Zeilenende", "ohne Zeilenende\r\n"},
       {"C.LAB", "", "\r\n"},
       {"D.LAB", longLine + "\r\nnach\r\n", std::string(255, 'x') + "\r\nnach\r\n"},
-      {"E.LAB", "a\nb\rc\x1A" "danach", "a\nb\r\nc\r\n"},
+      {"E.LAB",
+       "a\nb\rc\x1A"
+       "danach",
+       "a\nb\r\nc\r\n"},
   };
   for (const Map& m : maps) dir.write(std::string("PIC/") + m.name, m.source);
   dir.write("TEMPORY/A.LAB", "alte Kopie mit offener Tuer\r\n");

@@ -1,13 +1,18 @@
 // title_test.cpp -- the title strip, the two information dialogs, the main screen with its greeting, the note.
+#include "shell/title.h"
+
 #include "events/storyflags.h"
 #include "labyrinth/position.h"
+#include "labyrinth/view.h"
 #include "party/party.h"
-#include "platform/graphics.h"
 #include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "screen/pictures.h"
 #include "screen/video.h"
-#include "shell/title.h"
+#include "shell/game.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -44,7 +49,7 @@ bool emptyOutside(const WindowRect& w) {
 struct TitleDialog {
   const char* title;
   std::string text1, text2;
-  WindowRect window;   // where the screen shows it
+  WindowRect window;  // where the screen shows it
   WindowRect okButton;
 };
 
@@ -64,11 +69,17 @@ TEST_F(ShellTest, TitleDialogsComeOneAfterTheOtherInTheirWindows) {
   const WindowRect infoWindow = layoutMessageDialog("tarvosk informations", infoText1(), infoText2(), DialogOk);
   const int infoMiddle = (infoWindow.x1 + infoWindow.x2) / 2;
   const TitleDialog dialogs[] = {
-      {"tarvosk informations", infoText1(), infoText2(), infoWindow,
+      {"tarvosk informations",
+       infoText1(),
+       infoText2(),
+       infoWindow,
        {static_cast<int16_t>(infoMiddle - 50), static_cast<int16_t>(infoWindow.y2 - 25),
         static_cast<int16_t>(infoMiddle + 50), static_cast<int16_t>(infoWindow.y2 - 5)}},
-      {"the tarvosk aim", "to win the game, search the right key to pick", "the lock on the western wall. good luck!",
-       {136, 199, 504, 281}, {270, 256, 370, 276}},
+      {"the tarvosk aim",
+       "to win the game, search the right key to pick",
+       "the lock on the western wall. good luck!",
+       {136, 199, 504, 281},
+       {270, 256, 370, 276}},
       {"note", "tarvosk does not run with windows 95 and 98!", "", {140, 206, 500, 274}, {270, 249, 370, 269}},
   };
   const char* const shots[] = {"shell-title.png", "shell-aim.png", "shell-note.png"};
@@ -156,6 +167,49 @@ TEST_F(ShellTest, AfterTheTitleTheLogHoldsTheGreetingAndThePartyStandsAtTheStart
     std::string label = b.label;
     EXPECT_EQ(screenText(b.x1 + 4, b.y1 + 2, label.size(), 96), label);
   }
+}
+
+TEST_F(ShellTest, ClosingTheNotePutsBackTheWholeMainScreen) {
+  HarnessSetup setup = dir.setup(throughTitle());
+  setup.idleLimit = 2000;
+  RunResult played = play(setup);
+  ASSERT_TRUE(played.scriptExhausted) << played.console;
+  const std::vector<uint8_t> afterNote(screenPixels(), screenPixels() + ScreenWidth * ScreenHeight);
+
+  // The same screen drawn without any dialog, from the same random seed.
+  harnessStart(dir.setup());
+  RunResult drawn = runInGameDir(dir, [] {
+    openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
+    loadPalette();
+    copyMapsToWorkDir();
+    mouseState = {};
+    cursorBackgroundSaved = false;
+    cursorItem = "000";
+    randomize();
+    setTextSize(2);
+    setColour(96);
+    drawTisPicture(0, 0, 639, 20, "title");
+    drawWelcomeScreen();
+    initParty();
+    labPosition = {11, 6, 'N'};
+    currentMapName = "001";
+    redrawLabyrinth();
+    hideCursor();
+  });
+  ASSERT_FALSE(drawn.ended) << drawn.console << drawn.errorText;
+  int differing = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) {
+      bool underCursor = x >= RestX && x < RestX + 15 && y >= RestY && y < RestY + 15;
+      // Every picture drawn paints the screen's top-left pixel in the fill colour of the moment.
+      bool topLeft = x == 0 && y == 0;
+      if (!underCursor && !topLeft && afterNote[y * ScreenWidth + x] != pixel(x, y)) {
+        if (differing++ < 3)
+          ADD_FAILURE() << "at (" << x << ", " << y << "): " << int(afterNote[y * ScreenWidth + x]) << " drawn "
+                        << int(pixel(x, y));
+      }
+    }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(ShellTest, TheWelcomeScreenAloneDrawsTheFrameAndWritesSixLines) {
