@@ -99,6 +99,7 @@ TEST(Playthrough, TakingTheSpellWinsFullMarks) {
     expectWaiting(at);
     EXPECT_EQ(mapSquare(at.workCopy, 9, 8), ' ') << "the iron gate was picked open";
     EXPECT_EQ(mapSquare(at.workCopy, 11, 7), ' ') << "the ceiling broke the wall open";
+    EXPECT_EQ(countTones(at.run, 10000, 40), 1) << "the chime of the picked lock's line";
     EXPECT_EQ(countTones(at.run, 666, 400), 1) << "the figures behind the gate";
     EXPECT_EQ(countTones(at.run, 333, 800), 1);
     EXPECT_EQ(countTones(at.run, 600, 80), 6) << "one sound per damage";
