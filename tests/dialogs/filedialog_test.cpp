@@ -47,6 +47,8 @@ class FileDialogTest : public DialogTest {
     dir->write("BROWSE/NEST/INNER/IN.TXT", "i");
     dir->write("BROWSE/ODD/a rather long file name.text", "o");
     dir->write("BROWSE/ODD/Mixed.Case.Name", "o");
+    dir->write("BROWSE/ODD/\xC3\x84rger.txt", "o");  // a UTF-8 name
+    dir->write("BROWSE/ODD/\x01\x7F\xFF", "o");      // bytes no font shows as letters
     fs::create_directories(b / "ODD" / "Long Directory Name");
   }
 
@@ -123,7 +125,17 @@ TEST_F(FileDialogTest, RootHasNoDotRowsAndLongNamesAreShortAliases) {
     EXPECT_LE(name.size(), 12u) << name;
     named += !name.empty();
   }
-  EXPECT_EQ(named, 5);  // backslash, "..", one directory, two files
+  EXPECT_EQ(named, 7);  // backslash, "..", one directory, four files
+
+  // Whatever the names hold, the dialog draws them.
+  start({captureNow(60)});
+  r = run([] {
+    changeDirectory("BROWSE\\ODD");
+    chooseFile();
+  });
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.errorText, "");
+  EXPECT_FALSE(capturedScreen.empty());
 }
 
 // Files scroll down by one and up by five, directories by five either way, each within its
