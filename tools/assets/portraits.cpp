@@ -99,27 +99,42 @@ Canvas wulffionRanger() {
   Painter p = makePainter(77, 88);
   paintBackdrop(p, Foliage, 0, 2.6, 2);
   paintBall(p, Foliage, 38, 96, 42, 30, 1, 6.5);      // cloak
+  // The longbow slung across the back, its upper limb rising over the right shoulder.
+  for (int i = 0; i <= 40; ++i) {
+    double t = i / 40.0;
+    int x = static_cast<int>(std::lround(55 + 14 * t - 6 * t * t)), y = 44 + i;
+    dot(p, x, y, at(Wood, 3));
+    dot(p, x + 1, y, at(Wood, 7 + (i % 5 == 0)));
+    dot(p, x + 2, y, at(Wood, 4));
+    p.figure[static_cast<size_t>(y) * 77 + x] = p.figure[static_cast<size_t>(y) * 77 + x + 1] =
+        p.figure[static_cast<size_t>(y) * 77 + x + 2] = 1;
+  }
+  for (int y = 46; y <= 84; ++y) dot(p, 56 + (y - 46) * 6 / 38, y, at(Grey, 8));  // the string
   paintBall(p, Foliage, 38, 38, 25, 29, 0.5, 6);       // back of the hood
-  paintPolygon(p, Grey, {{19, 24}, {14, 1}, {32, 14}}, 3, 9);  // ears through the hood
-  paintPolygon(p, Grey, {{57, 24}, {62, 1}, {44, 14}}, 2, 8);
+  paintPolygon(p, Grey, {{19, 24}, {14, 1}, {32, 14}}, 2, 7);  // ears through the hood
+  paintPolygon(p, Grey, {{57, 24}, {62, 1}, {44, 14}}, 1.5, 6);
   paintPolygon(p, Cloth, {{19, 20}, {16, 6}, {28, 15}}, 1, 3);
   paintPolygon(p, Cloth, {{57, 20}, {60, 6}, {48, 15}}, 1, 3);
-  paintBall(p, Grey, 38, 62, 11, 8, 2, 6);            // neck ruff
-  paintHead(p, Grey, 38, 37, 14, 16, 0.85, 2.5, 10.5);
-  paintBall(p, Grey, 38, 48, 8.5, 7, 5.5, 11.5);      // muzzle, lighter fur
+  for (int i = 0; i < 24; ++i) {                      // the ruff of fur at the throat
+    double x = 26 + i;
+    paintStrand(p, Grey, {x, 52}, {38 + (x - 38) * 1.5, 70.0 - std::abs(x - 38) * 0.4}, (x < 38 ? -1 : 1), 3 + i % 3);
+  }
+  paintHead(p, Grey, 38, 35, 14, 16, 0.8, 1.5, 8);
+  paintBall(p, Grey, 38, 46, 6.5, 10, 5, 10);         // the long muzzle in pale fur
   for (int i = 0; i < 14; ++i) {                      // cheek tufts
     int side = i % 2 ? 1 : -1;
-    paintStrand(p, Grey, {38.0 + side * 11, 40.0 + i}, {38.0 + side * (16 + i % 3), 44.0 + i}, side, 5 + i % 3);
+    paintStrand(p, Grey, {38.0 + side * 10, 40.0 + i}, {38.0 + side * (16 + i % 3), 45.0 + i}, side, 5 + i % 3);
   }
-  paintBall(p, Stone, 38, 44, 3.2, 2.2, 0, 3.5);       // the black nose
-  dot(p, 37, 43, at(Stone, 9));
-  paintEyes(p, 38, 35, 6, Gold, false, at(Grey, 0));
-  for (int dx = 3; dx <= 9; ++dx) {
-    dot(p, 38 - dx, 32 + (dx > 6), at(Grey, 2));
-    dot(p, 38 + dx, 32 + (dx > 6), at(Grey, 2));
+  paintBall(p, Stone, 38, 51, 3.6, 2.4, 0, 3.5);       // the black nose
+  dot(p, 37, 50, at(Stone, 9));
+  for (int y = 53; y <= 54; ++y) dot(p, 38, y, at(Grey, 3));  // the cleft down to the mouth
+  for (int dx = -4; dx <= 4; ++dx) dot(p, 38 + dx, 55 - (std::abs(dx) > 2), at(Grey, 2));
+  for (int dx = -3; dx <= 3; ++dx) dot(p, 38 + dx, 57, at(Grey, 7));  // the chin
+  paintEyes(p, 38, 34, 6, Gold, false, at(Grey, 0));
+  for (int dx = 3; dx <= 9; ++dx) {                   // a hard brow over the eyes
+    dot(p, 38 - dx, 31 + (dx > 6), at(Grey, 1));
+    dot(p, 38 + dx, 31 + (dx > 6), at(Grey, 1));
   }
-  paintLips(p, 38, 53, 5, Grey, -1);
-  dot(p, 38, 52, at(Grey, 2));
   // The hood's rim round the face.
   paintShape(
       p, Foliage,
@@ -128,8 +143,8 @@ Canvas wulffionRanger() {
         return outer && !inner && y < 44;
       },
       [](int x, int y) { return 6 + (x < 38 ? 3 : 0) - y * 0.06; });
-  paintBall(p, Gold, 38, 72, 3, 3, 3, 11);             // cloak clasp
-  for (int i = 0; i < 30; ++i) dot(p, 58 + i / 3, 58 + i, at(Wood, 5 + (i % 4 == 0) * 3));  // bow over the shoulder
+  paintBall(p, Gold, 38, 74, 3, 3, 3, 11);             // cloak clasp
+  for (int i = 0; i < 26; ++i) dot(p, 24 + i, 76 + i / 3, at(Wood, 2 + (i % 3 == 0)));  // the quiver strap
   outlineFigure(p, at(Foliage, 0));
   return p.canvas;
 }
