@@ -272,7 +272,22 @@ Canvas hobbitMage() {
   // A gold star clasp at the collar.
   paintPolygon(p, Gold, {{38, 66}, {40, 70}, {44, 70}, {41, 73}, {42, 77}, {38, 75}, {34, 77}, {35, 73}, {32, 70}, {36, 70}}, 4, 11.5);
   for (int i = 0; i < 6; ++i) dot(p, 12 + i * 10, 82 - (i % 2) * 6, at(Gold, 10));  // stars stitched into the robe
+  // A spell of light hovering over her raised palm at the lower left; the light goes on
+  // after the dark rim, which would otherwise ring it.
+  paintBall(p, Skin, 14, 79, 5.5, 3, 3, 9);
   outlineFigure(p, at(Water, 0));
+  paintShape(  // its glow on the air round it
+      p, Sky, [&p](int x, int y) { return std::hypot(x + 0.5 - 14, y + 0.5 - 67) < 8.5 && !p.figure[static_cast<size_t>(y) * 77 + x]; },
+      [](int x, int y) { return 7.5 - std::hypot(x + 0.5 - 14, y + 0.5 - 67) * 0.6; }, false);
+  paintBall(p, Sky, 14, 67, 5, 5, 8, 11.8);
+  dot(p, 12, 65, colour::White);
+  dot(p, 13, 65, colour::White);
+  dot(p, 12, 64, colour::White);
+  for (int i = 0; i < 6; ++i) {  // sparks thrown off by it
+    double a = 0.4 + i * 1.05;
+    dot(p, 14 + static_cast<int>(std::lround(std::cos(a) * 11)), 67 + static_cast<int>(std::lround(std::sin(a) * 10)),
+        at(Sky, 11));
+  }
   return p.canvas;
 }
 
