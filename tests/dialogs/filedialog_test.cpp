@@ -488,17 +488,26 @@ TEST_F(SearchButtonTest, NestedDialogsHoldThreeBackgroundsAtOnce) {
   // The drive-letter question stands on top, with its field.
   EXPECT_EQ(at(capturedScreen, 167, 237), 48);
 
-  // All three closed again in turn: the screen is as it was.
-  start(join({click(320, 272), click(DriveBoxX, DriveY), {key(27, 100)}, click(CloseX, CloseY), {key(27, 100)}}));
-  std::vector<uint8_t> shot;
-  r = run([&] {
-    loadDialog();
-    shot = screenWithoutCursor();
-  });
-  ASSERT_FALSE(r.ended) << r.errorText;
-  ASSERT_FALSE(r.scriptExhausted);
-  EXPECT_EQ(changedPixels(shot), 0);
-  EXPECT_EQ(dialogText, "");
+  // All three closed again in turn: the screen is as it was, also when none of the three
+  // could be kept in a file.
+  for (bool tempory : {true, false}) {
+    if (!tempory) fs::remove_all(dir->path / "TEMPORY");
+    start(join({click(320, 272), click(DriveBoxX, DriveY), {key(27, 100)}, click(CloseX, CloseY), {key(27, 100)}}));
+    std::vector<uint8_t> shot;
+    int32_t freeBefore = 0, freeAfter = 0;
+    r = run([&] {
+      freeBefore = heapTotalFree();
+      loadDialog();
+      shot = screenWithoutCursor();
+      freeAfter = heapTotalFree();
+    });
+    ASSERT_FALSE(r.ended) << tempory << r.errorText;
+    ASSERT_FALSE(r.scriptExhausted) << tempory;
+    EXPECT_EQ(changedPixels(shot), 0) << tempory;
+    EXPECT_EQ(dialogText, "") << tempory;
+    EXPECT_EQ(freeAfter, freeBefore) << tempory;
+    EXPECT_EQ(fs::exists(dir->path / "TEMPORY" / "SFENSTER.TMP"), tempory);
+  }
 }
 
 }  // namespace
