@@ -41,8 +41,12 @@ void saveAndRestore(benchmark::State& state, bool keepInMemory) {
     }
   });
 }
-void backgroundThroughFile(benchmark::State& state) { saveAndRestore(state, false); }
-void backgroundInMemory(benchmark::State& state) { saveAndRestore(state, true); }
+void backgroundThroughFile(benchmark::State& state) {
+  saveAndRestore(state, false);
+}
+void backgroundInMemory(benchmark::State& state) {
+  saveAndRestore(state, true);
+}
 BENCHMARK(backgroundThroughFile);
 BENCHMARK(backgroundInMemory);
 

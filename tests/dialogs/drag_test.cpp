@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 using DragTest = DialogTest;
 
 // The exit question, (210,206)-(430,274), is held at (300,215) on its title bar.
-bool exitQuestion() { return messageDialog("end tarvosk", "really exit tarvosk?", "", DialogYesNo); }
+bool exitQuestion() {
+  return messageDialog("end tarvosk", "really exit tarvosk?", "", DialogYesNo);
+}
 
 std::vector<ScriptEvent> dragBy(int dx, int dy, int fromX = 300, int fromY = 215) {
   return {moveMouse(fromX, fromY), buttons(1), moveMouse(fromX + dx / 2, fromY + dy / 2),
@@ -139,14 +141,15 @@ TEST_F(DragTest, TopEdgeStopKeepsTheHeight) {
   // 215 up would put the top at -9: the outline stops at 0 with its 69 rows.
   int wrong = 0;
   for (int y = 0; y < 140; ++y)
-    for (int x = 0; x < ScreenWidth; ++x) wrong += (at(capturedScreen, x, y) == 15) != isOutline(capturedScreen, x, y, 210, 0, 430, 68);
+    for (int x = 0; x < ScreenWidth; ++x)
+      wrong += (at(capturedScreen, x, y) == 15) != isOutline(capturedScreen, x, y, 210, 0, 430, 68);
   EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(DragTest, KeysTypedDuringADragAreLost) {
   // The kind 12 window (162,193)-(478,287), held at (200,200).
-  start({moveMouse(200, 200), buttons(1), key('a'), key('b'), moveMouse(220, 210), key('c'), buttons(0),
-         key('d', 60), key(13)});
+  start({moveMouse(200, 200), buttons(1), key('a'), key('b'), moveMouse(220, 210), key('c'), buttons(0), key('d', 60),
+         key(13)});
   bool result = false;
   RunResult r = run([&] { result = messageDialog("Name", "x", "", 12); });
   ASSERT_FALSE(r.ended) << r.errorText;

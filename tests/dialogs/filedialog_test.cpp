@@ -16,7 +16,9 @@ constexpr int DriveBoxX = 213, PreviousDriveX = 191, NextDriveX = 235, DriveY = 
 constexpr int FilesUpX = 191, UpY = 220, DownY = 300;
 constexpr int DirectoriesUpX = 448;
 constexpr int FileRowX = 254, DirectoryRowX = 386;
-int rowY(int i) { return 220 + 20 * i; }
+int rowY(int i) {
+  return 220 + 20 * i;
+}
 
 std::vector<ScriptEvent> clicks(int x, int y, int times) {
   std::vector<ScriptEvent> events;
@@ -153,12 +155,10 @@ TEST_F(FileDialogTest, ScrollButtonsMoveTheListsWithinTheirLimits) {
       {"files down from 47 stop at 49", join({holdThumb(190, 236, 46), clicks(FilesUpX, DownY, 3)}), 49, 1},
       {"files up from 47", join({holdThumb(190, 236, 46), clicks(FilesUpX, UpY, 1)}), 42, 1},
       {"directories down once", clicks(DirectoriesUpX, DownY, 1), 1, 6},
-      {"directories down twice, up once", join({clicks(DirectoriesUpX, DownY, 2), clicks(DirectoriesUpX, UpY, 1)}),
-       1, 6},
-      {"directories down from 55 stop at 59", join({holdThumb(448, 240, 27), clicks(DirectoriesUpX, DownY, 2)}), 1,
-       59},
-      {"directories down from 60 stay there", join({holdThumb(448, 240, 40), clicks(DirectoriesUpX, DownY, 1)}), 1,
-       60},
+      {"directories down twice, up once", join({clicks(DirectoriesUpX, DownY, 2), clicks(DirectoriesUpX, UpY, 1)}), 1,
+       6},
+      {"directories down from 55 stop at 59", join({holdThumb(448, 240, 27), clicks(DirectoriesUpX, DownY, 2)}), 1, 59},
+      {"directories down from 60 stay there", join({holdThumb(448, 240, 40), clicks(DirectoriesUpX, DownY, 1)}), 1, 60},
       {"directories up from 60", join({holdThumb(448, 240, 40), clicks(DirectoriesUpX, UpY, 1)}), 1, 55},
       {"directories up at the top", clicks(DirectoriesUpX, UpY, 1), 1, 1},
   };
@@ -332,15 +332,11 @@ TEST_F(FileDialogTest, DraggedFileDialogRestoresTheScreen) {
     int dx, dy;
     WindowRect end;
   } cases[] = {
-      {50, 40, {230, 188, 510, 391}},
-      {170, 0, {350, 148, 630, 351}},
-      {-200, 0, {-20, 148, 260, 351}},
-      {0, -148, {180, 0, 460, 203}},
-      {0, 200, {180, 348, 460, 551}},
+      {50, 40, {230, 188, 510, 391}}, {170, 0, {350, 148, 630, 351}}, {-200, 0, {-20, 148, 260, 351}},
+      {0, -148, {180, 0, 460, 203}},  {0, 200, {180, 348, 460, 551}},
   };
   for (const Case& c : cases) {
-    std::vector<ScriptEvent> script = {moveMouse(220, 158), buttons(1), moveMouse(220 + c.dx, 158 + c.dy),
-                                       buttons(0)};
+    std::vector<ScriptEvent> script = {moveMouse(220, 158), buttons(1), moveMouse(220 + c.dx, 158 + c.dy), buttons(0)};
     for (const ScriptEvent& e : click(c.end.x2 - 11, c.end.y1 + 11)) script.push_back(e);
     start(script);
     std::string result = "x";
@@ -373,18 +369,30 @@ TEST_F(FileDialogTest, FacesStandWhereTheyBelong) {
     int x1, y1, x2, y2;  // relative to (180,148)
     bool pressed;
   } faces[] = {
-      {"box at the top left", 2, 2, 21, 21, false},  {"close box", 259, 2, 278, 21, false},
-      {"title bar", 22, 2, 258, 21, false},          {"previous drive", 2, 22, 21, 41, false},
-      {"drive box", 22, 22, 45, 41, false},          {"next drive", 46, 22, 65, 41, false},
-      {"filler", 66, 22, 278, 41, true},             {"files header", 2, 42, 126, 61, false},
-      {"files up", 2, 62, 21, 81, false},            {"file row 0", 22, 62, 126, 81, false},
-      {"file row 4", 22, 142, 126, 161, false},      {"file thumb", 2, 83, 21, 93, false},
-      {"files down", 2, 142, 21, 161, false},        {"filler between the lists", 127, 42, 153, 161, true},
-      {"directories header", 154, 42, 278, 61, false}, {"directories up", 259, 62, 278, 81, false},
-      {"directory row 0", 154, 62, 258, 81, false},  {"directory row 4", 154, 142, 258, 161, false},
-      {"directory thumb", 259, 82, 278, 111, false}, {"directories down", 259, 142, 278, 161, false},
-      {"path line", 2, 162, 278, 181, true},         {"Auswahl:", 2, 182, 72, 202, false},
-      {"selection field", 73, 182, 177, 202, false}, {"OK", 178, 182, 278, 202, false},
+      {"box at the top left", 2, 2, 21, 21, false},
+      {"close box", 259, 2, 278, 21, false},
+      {"title bar", 22, 2, 258, 21, false},
+      {"previous drive", 2, 22, 21, 41, false},
+      {"drive box", 22, 22, 45, 41, false},
+      {"next drive", 46, 22, 65, 41, false},
+      {"filler", 66, 22, 278, 41, true},
+      {"files header", 2, 42, 126, 61, false},
+      {"files up", 2, 62, 21, 81, false},
+      {"file row 0", 22, 62, 126, 81, false},
+      {"file row 4", 22, 142, 126, 161, false},
+      {"file thumb", 2, 83, 21, 93, false},
+      {"files down", 2, 142, 21, 161, false},
+      {"filler between the lists", 127, 42, 153, 161, true},
+      {"directories header", 154, 42, 278, 61, false},
+      {"directories up", 259, 62, 278, 81, false},
+      {"directory row 0", 154, 62, 258, 81, false},
+      {"directory row 4", 154, 142, 258, 161, false},
+      {"directory thumb", 259, 82, 278, 111, false},
+      {"directories down", 259, 142, 278, 161, false},
+      {"path line", 2, 162, 278, 181, true},
+      {"Auswahl:", 2, 182, 72, 202, false},
+      {"selection field", 73, 182, 177, 202, false},
+      {"OK", 178, 182, 278, 202, false},
   };
   for (const Face& f : faces) {
     uint8_t frame = f.pressed ? 80 : 96, face = f.pressed ? 40 : 56;
@@ -423,14 +431,16 @@ TEST_F(FileDialogTest, LongPathIsCutAtTheWindowEdge) {
       }
   EXPECT_GE(first, 188);
   EXPECT_LE(first, 189);
-  EXPECT_LE(right, 459);   // 34 characters, the last from x 452
+  EXPECT_LE(right, 459);  // 34 characters, the last from x 452
   EXPECT_GE(right, 452);
 }
 
 using SearchButtonTest = FileDialogTest;
 
 // The load dialog's window (162,193)-(478,287) with "Suche" at (270,262)-(370,282).
-bool loadDialog() { return messageDialog("Ein Spiel geladen", "geht nicht..", "", 112); }
+bool loadDialog() {
+  return messageDialog("Ein Spiel geladen", "geht nicht..", "", 112);
+}
 
 TEST_F(SearchButtonTest, ChosenPathFillsTheFieldAndCancellingKeepsIt) {
   struct Case {
@@ -470,7 +480,8 @@ TEST_F(SearchButtonTest, NestedDialogsHoldThreeBackgroundsAtOnce) {
   start(join({click(320, 272), click(DriveBoxX, DriveY), {captureNow(100)}}));
   std::vector<std::string> files;
   atCapture = [&] {
-    for (const char* name : {"FENSTER.TMP", "SEARCH.TMP", "SFENSTER.TMP"}) files.push_back(dir->read(std::string("TEMPORY/") + name));
+    for (const char* name : {"FENSTER.TMP", "SEARCH.TMP", "SFENSTER.TMP"})
+      files.push_back(dir->read(std::string("TEMPORY/") + name));
   };
   RunResult r = run([] { loadDialog(); });
   ASSERT_TRUE(r.ended);

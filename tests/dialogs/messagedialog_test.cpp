@@ -94,15 +94,13 @@ TEST_F(MessageDialogTest, PrefillMarkerAndDialogTextAfterClosing) {
       {"prefilled, erased and typed", "abc" + marker, 12, typeText("\b\bX\r"), true, "aX"},
       {"no marker: the field starts empty", "abc", 12, {key(13)}, true, ""},
       {"the marker alone", marker, 12, {key(13)}, true, ""},
-      {"a marker inside the text is a character", "a" + marker + "b" + marker, 12, {key(13)}, true,
-       "a" + marker + "b"},
+      {"a marker inside the text is a character", "a" + marker + "b" + marker, 12, {key(13)}, true, "a" + marker + "b"},
       {"prefilled and cancelled", "abc" + marker, 12, {key(27)}, false, ""},
       {"prefilled, closed by Abbrechen", "abc" + marker, 12, click(423, 272), false, ""},
       {"a kind without a field ignores the marker", "abc" + marker, 1, {key(13)}, true, ""},
       {"a kind without a field empties the text", "abc", 3, {key(13)}, true, ""},
       {"confirmed with an empty field", "", 12, {key(13)}, true, ""},
-      {"a long prefill is cut to the field", std::string(60, 'x') + marker, 12, {key(13)}, true,
-       std::string(37, 'x')},
+      {"a long prefill is cut to the field", std::string(60, 'x') + marker, 12, {key(13)}, true, std::string(37, 'x')},
   };
   for (const Case& c : cases) {
     start(c.script);
@@ -181,8 +179,7 @@ TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
     const uint8_t* glyph = fontGlyph(code);
     int wrong = 0;
     for (int row = 0; row < 8; ++row)
-      for (int col = 0; col < 8; ++col)
-        wrong += at(s, x + col, y + row) != (((glyph[row] >> (7 - col)) & 1) ? 48 : 24);
+      for (int col = 0; col < 8; ++col) wrong += at(s, x + col, y + row) != (((glyph[row] >> (7 - col)) & 1) ? 48 : 24);
     return wrong;
   };
 
