@@ -27,8 +27,12 @@ void setStandardText() {
 
 }  // namespace
 
-std::string infoText1() { return GameName + "\r" + CreditLine + "\r"; }
-std::string infoText2() { return CopyrightLine + "\r" + RightsLine; }
+std::string infoText1() {
+  return GameName + "\r" + CreditLine + "\r";
+}
+std::string infoText2() {
+  return CopyrightLine + "\r" + RightsLine;
+}
 
 void showTitleScreens() {
   setStandardText();

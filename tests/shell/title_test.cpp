@@ -225,7 +225,8 @@ TEST_F(ShellTest, TheWelcomeScreenAloneDrawsTheFrameAndWritesSixLines) {
   });
   ASSERT_FALSE(r.ended) << r.console << r.errorText;
   for (const std::string& line : messageLog) EXPECT_NE(line, "alt");
-  EXPECT_EQ(messageLog[0].back(), '\xFF');
+  ASSERT_EQ(messageLog[0].size(), 51u);
+  EXPECT_EQ(messageLog[0][50], '\xFF');
   // Nothing of the labyrinth or the party yet: the view area stays black.
   EXPECT_EQ(pixel(320, 200), 0);
   EXPECT_EQ(pixel(300, 20), 96);
