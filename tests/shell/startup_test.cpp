@@ -65,6 +65,17 @@ TEST_F(ShellTest, EachStartFailureGivesItsMessageAndExitCodeZero) {
   }
 }
 
+TEST_F(ShellTest, StartedInTheRootTheGameDirectoryEndsInTwoBackslashes) {
+  // The memory check stops the run before anything of the root is touched.
+  HarnessSetup setup;
+  setup.gameDirectory = "/";
+  setup.heapSize = 99992;
+  harnessStart(setup);
+  RunResult r = harnessRun([] { runGame(); });
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(gameDir, "C:\\\\");
+}
+
 TEST_F(ShellTest, ExactlyTheLimitOfFreeHeapIsEnough) {
   HarnessSetup setup = dir.setup(session({}));
   setup.heapSize = MinimumFreeHeap;
