@@ -17,14 +17,15 @@
 namespace {
 
 struct DosState {
-  std::string cwd;   // current directory as a host path
-  bool cwdKnown;     // false until taken from the backend's start directory
+  std::string cwd;     // current directory as a host path
+  bool cwdKnown;       // false until taken from the backend's start directory
+  std::string cwdDos;  // the current directory in DOS form, "" until worked out
   // Aliases handed out so far, per host directory: an alias stays what it was first seen
   // as while its host entry exists, whatever other programs add to the directory.
   std::map<std::string, std::map<std::string, std::string>> aliases;
 };
 
-DosState dos = {"", false, {}};
+DosState dos = {"", false, "", {}};
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -138,6 +139,7 @@ bool holdsItsOwnName(const std::string& host) {
 void dosReset() {
   dos.cwd.clear();
   dos.cwdKnown = false;
+  dos.cwdDos.clear();
   dos.aliases.clear();
 }
 
@@ -203,6 +205,31 @@ std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
   return entries;
 }
 
+namespace {
+
+// The DOS form of host path `rest` below the host directory `host`, whose DOS form is `prefix`.
+std::string dosPathFrom(std::string prefix, std::string host, const std::string& rest) {
+  std::string name;
+  for (char c : rest + "/") {
+    if (c != '/') {
+      name += c;
+      continue;
+    }
+    if (!name.empty() && name != ".") {
+      std::string dosName = upper(name);
+      if (!holdsItsOwnName(name))
+        for (const DosEntry& e : dosListing(host))
+          if (e.hostName == name) dosName = e.dosName;
+      prefix += "\\" + dosName;
+      host = joinHost(host, name);
+    }
+    name.clear();
+  }
+  return prefix == "C:" ? "C:\\" : prefix;
+}
+
+}  // namespace
+
 std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
   std::string path = dosPath;
   if (path.size() >= 2 && path[1] == ':') {
@@ -210,7 +237,17 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
     path.erase(0, 2);
   }
   std::string host = currentHostDirectory();
-  if (!path.empty() && (path[0] == '\\' || path[0] == '/')) host = "/";
+  if (!path.empty() && (path[0] == '\\' || path[0] == '/')) {
+    host = "/";
+    // Paths built on gameDir start with the current directory: begin there instead of
+    // listing every directory above it again.
+    std::string here = currentDirectory().substr(2);
+    if (here != "\\" && upper(path).rfind(here, 0) == 0 &&
+        (path.size() == here.size() || path[here.size()] == '\\' || path[here.size()] == '/')) {
+      host = currentHostDirectory();
+      path.erase(0, here.size());
+    }
+  }
   std::vector<std::string> parts;
   std::string part;
   for (char c : path + "\\") {
@@ -253,7 +290,10 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
   return host;
 }
 
-std::string currentDirectory() { return dosPathOf(currentHostDirectory()); }
+std::string currentDirectory() {
+  if (dos.cwdDos.empty()) dos.cwdDos = dosPathFrom("C:", "/", currentHostDirectory());
+  return dos.cwdDos;
+}
 
 bool changeDirectory(const std::string& path) {
   if (path.size() == 2 && path[1] == ':') return std::toupper(static_cast<unsigned char>(path[0])) == 'C';
@@ -264,6 +304,7 @@ bool changeDirectory(const std::string& path) {
   if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   currentHostDirectory();
   dos.cwd = host;
+  dos.cwdDos.clear();
   return true;
 }
 
@@ -310,18 +351,9 @@ std::string hostPathOf(const std::string& dosPath) { return resolveDosPath(dosPa
 std::string dosPathOf(const std::string& hostPath) {
   std::filesystem::path p = std::filesystem::path(hostPath);
   if (p.is_relative()) p = std::filesystem::path(currentHostDirectory()) / p;
-  p = p.lexically_normal();
-  std::string result = "C:";
-  std::string host = "/";
-  for (const auto& part : p.relative_path()) {
-    std::string name = part.string();
-    if (name.empty() || name == ".") continue;
-    std::string dosName = upper(name);
-    if (!holdsItsOwnName(name))
-      for (const DosEntry& e : dosListing(host))
-        if (e.hostName == name) dosName = e.dosName;
-    result += "\\" + dosName;
-    host = joinHost(host, name);
-  }
-  return result == "C:" ? "C:\\" : result;
+  std::string normal = p.lexically_normal().string();
+  const std::string& here = currentHostDirectory();
+  if (here != "/" && (normal == here || normal.rfind(here + "/", 0) == 0))
+    return dosPathFrom(currentDirectory(), here, normal.substr(here.size()));
+  return dosPathFrom("C:", "/", normal);
 }

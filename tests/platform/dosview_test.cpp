@@ -74,6 +74,28 @@ TEST_F(DosViewTest, AnAliasStaysWhileItsFileExists) {
   });
 }
 
+TEST_F(DosViewTest, PathsThroughTheCurrentDirectoryResolveLikeAnyOther) {
+  dir->write("DOS/sub dir/inner.txt", "i");
+  dir->write("DOS/PICX/other.txt", "o");  // its name starts like the current directory's
+  run([&] {
+    std::string base = dosPathOf((dir->path / "DOS").string());
+    ASSERT_TRUE(changeDirectory(base + "\\PIC"));
+    std::string here = currentDirectory();
+    EXPECT_EQ(here, base + "\\PIC");
+    EXPECT_EQ(hostPathOf(here + "\\ONE.LAB"), host("PIC/one.lab"));
+    EXPECT_EQ(hostPathOf(here), host("PIC"));
+    EXPECT_EQ(hostPathOf(here + "\\..\\SUBDIR~1\\INNER.TXT"), host("sub dir/inner.txt"));
+    EXPECT_EQ(hostPathOf(here + "X\\OTHER.TXT"), host("PICX/other.txt"));
+    EXPECT_EQ(hostPathOf(here + "X\\ONE.LAB"), host("PICX/ONE.LAB")) << "a name still to be made there";
+    EXPECT_EQ(dosPathOf(host("PIC/one.lab")), here + "\\ONE.LAB");
+    EXPECT_EQ(dosPathOf(host("PIC") + "/"), here);
+    EXPECT_EQ(dosPathOf(host("PICX/other.txt")), base + "\\PICX\\OTHER.TXT");
+    ASSERT_TRUE(changeDirectory("..\\SUBDIR~1"));
+    EXPECT_EQ(currentDirectory(), base + "\\SUBDIR~1");
+    EXPECT_EQ(hostPathOf(currentDirectory() + "\\INNER.TXT"), host("sub dir/inner.txt"));
+  });
+}
+
 TEST_F(DosViewTest, SearchesMatchDosPatternsAndAttributes) {
   struct Case {
     const char* pattern;
