@@ -26,7 +26,7 @@ TEST(Palette, TextStaysLegibleOnEveryBackgroundTheGameUses) {
   };
   const Pair pairs[] = {{96, 48, "message log"}, {80, 32, "dialog text"}, {96, 56, "button label"},
                         {80, 40, "pressed button"}, {89, 40, "path in the file dialog"}, {80, 56, "names"},
-                        {96, 32, "mini-map"}};
+                        {96, 32, "mini-map"}, {48, 24, "typed text"}};
   for (const Pair& pair : pairs)
     EXPECT_GE(contrast(p[pair.text], p[pair.background]), 4.5) << pair.where << ": " << pair.text << " on " << pair.background;
   // The bars' filled parts stand out from their own backgrounds.

@@ -71,7 +71,7 @@ std::array<Rgb, 256> makePalette() {
     for (int level = 0; level < ramp.length; ++level) p[ramp.base + level] = rampShade(ramp, level);
 
   p[colour::Black] = {0, 0, 0};
-  p[colour::InputField] = {6, 5, 4};
+  p[colour::InputField] = {56, 52, 42};  // a light field: the typed text is dark on it
   p[colour::MapBackground] = bronze(9);
   p[colour::LogBack] = bronze(12);
   p[colour::PressedFace] = bronze(16);
