@@ -16,7 +16,7 @@ fi
 
 work=$(mktemp -d)
 game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 cp -r "$game_dir" "$work/game"
 rm -rf "$work/game/TEMPORY"/*
 (cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &

@@ -15,7 +15,7 @@ fi
 
 work=$(mktemp -d)
 game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 cp -r "$build/game" "$work/game"
 rm -rf "$work/game/TEMPORY"/*
 (cd "$work/game" && exec "$build/tests/window/latency_probe" >"$work/stdout" 2>"$work/stderr") &
@@ -53,9 +53,8 @@ for i in $(seq 1 40); do        # turning redraws the view, the mini-map and the
   sleep "0.$((RANDOM % 3 + 1))$((RANDOM % 10))"
 done
 sleep 0.5
-xdotool mousedown 3
-sleep 0.2
-xdotool mouseup 3
+# Ended from outside, as closing the window would: an ending click has no answer to time.
+kill -TERM "$game"
 for _ in $(seq 1 50); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/sdl/scaling.h"
@@ -82,17 +83,42 @@ TEST(WindowScaling, DacIntensitiesSpanTheFullRange) {
   EXPECT_EQ(expandIntensity(32), 129);
 }
 
-// Every game pixel must come out as one solid N x N block in its own colour, the letterbox black.
-TEST(WindowScaling, SoftwareRendererDrawsWholePixelBlocks) {
+struct TestFrame {
   DacColour dac[256];
-  for (int i = 0; i < 256; ++i)
-    dac[i] = {static_cast<uint8_t>(i % 64), static_cast<uint8_t>((i / 4) % 64), static_cast<uint8_t>(63 - i % 64)};
-  std::vector<uint8_t> indexes(ScreenWidth * ScreenHeight);
-  for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x) indexes[y * ScreenWidth + x] = static_cast<uint8_t>(x * 7 + y * 13);
+  std::vector<uint8_t> indexes = std::vector<uint8_t>(ScreenWidth * ScreenHeight);
   uint32_t palette[256];
-  paletteToArgb(dac, palette);
+  TestFrame() {
+    for (int i = 0; i < 256; ++i)
+      dac[i] = {static_cast<uint8_t>(i % 64), static_cast<uint8_t>((i / 4) % 64), static_cast<uint8_t>(63 - i % 64)};
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) indexes[y * ScreenWidth + x] = static_cast<uint8_t>(x * 7 + y * 13);
+    paletteToArgb(dac, palette);
+  }
+};
 
+// Every game pixel must come out as one solid N x N block in its own colour, the letterbox black.
+// The picture's top-left corner is at (ox, oy).
+void expectWholeBlocks(const TestFrame& f, const uint32_t* pixels, int pitch, int width, int height, int n, int ox,
+                       int oy, const char* path) {
+  int wrong = 0;
+  for (int y = 0; y < height && wrong < 5; ++y) {
+    for (int x = 0; x < width && wrong < 5; ++x) {
+      int gx = x - ox, gy = y - oy;
+      uint32_t expected = 0xFF000000u;
+      if (gx >= 0 && gy >= 0 && gx < ScreenWidth * n && gy < ScreenHeight * n)
+        expected = f.palette[f.indexes[(gy / n) * ScreenWidth + gx / n]];
+      uint32_t got = pixels[y * pitch + x] | 0xFF000000u;
+      if (got != expected) {
+        ++wrong;
+        ADD_FAILURE() << path << " " << n << "x: pixel " << x << "," << y << " is " << std::hex << got << " not "
+                      << expected;
+      }
+    }
+  }
+}
+
+TEST(WindowScaling, SoftwareRendererDrawsWholePixelBlocks) {
+  TestFrame f;
   for (int n = 1; n <= 3; ++n) {
     // Odd extra room so that the picture sits off the edges on both axes.
     const int width = ScreenWidth * n + 6, height = ScreenHeight * n + 4;
@@ -103,30 +129,114 @@ TEST(WindowScaling, SoftwareRendererDrawsWholePixelBlocks) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
     ASSERT_NE(texture, nullptr);
-    uploadFrame(texture, indexes.data(), dac);
+    uploadFrame(texture, f.indexes.data(), f.dac);
     drawPicture(renderer, texture);
     SDL_RenderPresent(renderer);
-
-    const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
-    const int pitch = surface->pitch / 4;
-    int wrong = 0;
-    for (int y = 0; y < height && wrong < 5; ++y) {
-      for (int x = 0; x < width && wrong < 5; ++x) {
-        int gx = (x - 3), gy = (y - 2);
-        uint32_t expected = 0xFF000000u;
-        if (gx >= 0 && gy >= 0 && gx < ScreenWidth * n && gy < ScreenHeight * n)
-          expected = palette[indexes[(gy / n) * ScreenWidth + gx / n]];
-        uint32_t got = pixels[y * pitch + x] | 0xFF000000u;
-        if (got != expected) {
-          ++wrong;
-          ADD_FAILURE() << n << "x: pixel " << x << "," << y << " is " << std::hex << got << " not " << expected;
-        }
-      }
-    }
+    expectWholeBlocks(f, static_cast<const uint32_t*>(surface->pixels), surface->pitch / 4, width, height, n, 3, 2,
+                      "renderer");
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
+}
+
+// The window surface without a renderer: the same blocks, over a surface that held other pixels.
+TEST(WindowScaling, SurfaceFrameDrawsWholePixelBlocks) {
+  TestFrame f;
+  for (int n = 1; n <= 3; ++n) {
+    const int width = ScreenWidth * n + 7, height = ScreenHeight * n + 5, pitch = width + 3;
+    std::vector<uint32_t> out(static_cast<size_t>(pitch) * height, 0x12345678u);
+    scaleFrame(f.indexes.data(), f.palette, out.data(), pitch, width, height);
+    expectWholeBlocks(f, out.data(), pitch, width, height, n, 3, 2, "surface");
+    // The pitch's spare pixels are the surface's, not the picture's.
+    EXPECT_EQ(out[width], 0x12345678u);
+  }
+}
+
+TEST(WindowScaling, ChangedAreasCoverEveryDifference) {
+  struct Change {
+    int x, y;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Change> changes;
+    std::vector<GameRect> areas;
+  };
+  const Case cases[] = {
+      {"nothing", {}, {}},
+      {"one pixel", {{5, 7}}, {{5, 7, 1, 1}}},
+      {"the last pixel", {{639, 479}}, {{639, 479, 1, 1}}},
+      {"two in one band", {{600, 17}, {3, 30}}, {{3, 17, 598, 14}}},
+      {"one band each", {{10, 15}, {20, 16}, {30, 470}}, {{10, 15, 1, 1}, {20, 16, 1, 1}, {30, 470, 1, 1}}},
+  };
+  std::vector<uint8_t> shown(ScreenWidth * ScreenHeight, 3);
+  for (const Case& c : cases) {
+    std::vector<uint8_t> now = shown;
+    for (const Change& ch : c.changes) now[ch.y * ScreenWidth + ch.x] = 4;
+    GameRect areas[MaxChangedAreas];
+    int count = changedAreas(shown.data(), now.data(), areas);
+    ASSERT_EQ(count, static_cast<int>(c.areas.size())) << c.what;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(areas[i].x, c.areas[i].x) << c.what;
+      EXPECT_EQ(areas[i].y, c.areas[i].y) << c.what;
+      EXPECT_EQ(areas[i].width, c.areas[i].width) << c.what;
+      EXPECT_EQ(areas[i].height, c.areas[i].height) << c.what;
+    }
+  }
+}
+
+// Sending only the changed areas must leave the surface exactly as a whole redraw would, at every
+// factor, with letterbox, and in a window smaller than the picture.
+TEST(WindowScaling, ChangedAreasLeaveTheSurfaceAsAWholeRedraw) {
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{640, 480}, {1286, 965}, {1920, 1080}, {2000, 1500}, {600, 400}};
+  TestFrame f;
+  uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  for (const Size& size : sizes) {
+    std::vector<uint8_t> frame = f.indexes;
+    std::vector<uint32_t> surface(static_cast<size_t>(size.width) * size.height);
+    scaleFrame(frame.data(), f.palette, surface.data(), size.width, size.width, size.height);
+    const PictureRect picture = pictureRect(size.width, size.height);
+    for (int round = 0; round < 20; ++round) {
+      std::vector<uint8_t> changed = frame;
+      // A few rectangles of new colour, some of them at the edges of the screen.
+      for (int k = next(4); k >= 0; --k) {
+        int x = next(4) == 0 ? 0 : next(ScreenWidth), y = next(4) == 0 ? ScreenHeight - 1 : next(ScreenHeight);
+        int w = 1 + next(60), h = 1 + next(40);
+        for (int yy = y; yy < std::min(ScreenHeight, y + h); ++yy)
+          for (int xx = x; xx < std::min(ScreenWidth, x + w); ++xx)
+            changed[yy * ScreenWidth + xx] = static_cast<uint8_t>(next(256));
+      }
+      GameRect areas[MaxChangedAreas];
+      int count = changedAreas(frame.data(), changed.data(), areas);
+      for (int i = 0; i < count; ++i)
+        scaleArea(changed.data(), f.palette, areas[i], picture, surface.data(), size.width, size.width, size.height);
+      frame = changed;
+    }
+    std::vector<uint32_t> whole(surface.size());
+    scaleFrame(frame.data(), f.palette, whole.data(), size.width, size.width, size.height);
+    EXPECT_TRUE(surface == whole) << size.width << "x" << size.height;
+  }
+}
+
+TEST(WindowScaling, DrawableAreaIsCutToTheDrawable) {
+  PictureRect centred = pictureRect(1920, 1080);  // 2x at (320, 60)
+  GameRect a = drawableArea({10, 20, 5, 3}, centred, 1920, 1080);
+  EXPECT_EQ(a.x, 340);
+  EXPECT_EQ(a.y, 100);
+  EXPECT_EQ(a.width, 10);
+  EXPECT_EQ(a.height, 6);
+  PictureRect small = pictureRect(600, 400);  // 1x at (0, 0), the picture larger than the window
+  GameRect cut = drawableArea({590, 390, 30, 30}, small, 600, 400);
+  EXPECT_EQ(cut.width, 10);
+  EXPECT_EQ(cut.height, 10);
+  EXPECT_EQ(drawableArea({620, 300, 10, 10}, small, 600, 400).width, 0);
 }
 
 }  // namespace

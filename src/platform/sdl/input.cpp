@@ -108,7 +108,7 @@ void refreshPointer() {
   if (sdlWindow.window == nullptr) return;
   int ww = 0, wh = 0, dw = 0, dh = 0;
   SDL_GetWindowSize(sdlWindow.window, &ww, &wh);
-  SDL_GetRendererOutputSize(sdlWindow.renderer, &dw, &dh);
+  drawableSize(&dw, &dh);
   GamePoint g = gamePixelAt(sdlInput.windowX, sdlInput.windowY, ww, wh, dw, dh);
   mouseSetState(g.x, g.y, sdlInput.buttons);
   DrawablePoint p = drawablePointOf(sdlInput.windowX, sdlInput.windowY, ww, wh, dw, dh);
@@ -154,7 +154,8 @@ void backendPoll() {
   if (screenVersion() != sdlWindow.presentedVersion || sdlWindow.presentPending) {
     // A frame waits for its turn: wake up when it is due.
     uint32_t since = backendClock() - sdlWindow.lastPresent;
-    int due = since >= sdlWindow.frameInterval ? 0 : static_cast<int>(sdlWindow.frameInterval - since);
+    const uint32_t interval = presentInterval();
+    int due = since >= interval ? 0 : static_cast<int>(interval - since);
     timeout = std::max(1, std::min(timeout, due));
   }
   SDL_WaitEventTimeout(nullptr, timeout);

@@ -2,6 +2,7 @@
 #include "platform/sdl/scaling.h"
 
 #include <algorithm>
+#include <cstring>
 
 int wholeFactor(int areaWidth, int areaHeight) {
   int factor = std::min(areaWidth / ScreenWidth, areaHeight / ScreenHeight);
@@ -58,4 +59,58 @@ void convertPixels(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t
     uint32_t* dst = out + y * outPitch;
     for (int x = 0; x < ScreenWidth; ++x) dst[x] = argbPalette[src[x]];
   }
+}
+
+GameRect drawableArea(GameRect area, const PictureRect& picture, int outWidth, int outHeight) {
+  int x1 = std::max(0, picture.x + area.x * picture.factor);
+  int y1 = std::max(0, picture.y + area.y * picture.factor);
+  int x2 = std::min(outWidth, picture.x + (area.x + area.width) * picture.factor);
+  int y2 = std::min(outHeight, picture.y + (area.y + area.height) * picture.factor);
+  if (x2 <= x1 || y2 <= y1) return {x1, y1, 0, 0};
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect area, const PictureRect& picture,
+               uint32_t* out, int outPitch, int outWidth, int outHeight) {
+  const GameRect d = drawableArea(area, picture, outWidth, outHeight);
+  const int n = picture.factor;
+  for (int y = d.y; y < d.y + d.height; ++y) {
+    const uint8_t* src = indexes + (y - picture.y) / n * ScreenWidth;
+    uint32_t* dst = out + static_cast<std::ptrdiff_t>(y) * outPitch;
+    // Rows of one source row repeat: copy the first one instead of converting again.
+    if ((y - picture.y) % n != 0 && y > d.y) {
+      std::memcpy(dst + d.x, dst - outPitch + d.x, static_cast<size_t>(d.width) * 4);
+      continue;
+    }
+    for (int x = d.x; x < d.x + d.width; ++x) dst[x] = argbPalette[src[(x - picture.x) / n]];
+  }
+}
+
+void scaleFrame(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* out, int outPitch, int outWidth,
+                int outHeight) {
+  const PictureRect picture = pictureRect(outWidth, outHeight);
+  for (int y = 0; y < outHeight; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, outWidth, 0xFF000000u);
+  scaleArea(indexes, argbPalette, {0, 0, ScreenWidth, ScreenHeight}, picture, out, outPitch, outWidth, outHeight);
+}
+
+int changedAreas(const uint8_t* shown, const uint8_t* now, GameRect* areas) {
+  int count = 0;
+  for (int band = 0; band < ScreenHeight; band += ChangeBand) {
+    int left = ScreenWidth, right = -1, top = -1, bottom = -1;
+    for (int y = band; y < band + ChangeBand; ++y) {
+      const uint8_t* a = shown + y * ScreenWidth;
+      const uint8_t* b = now + y * ScreenWidth;
+      if (std::memcmp(a, b, ScreenWidth) == 0) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      int l = 0;
+      while (a[l] == b[l]) ++l;
+      int r = ScreenWidth - 1;
+      while (a[r] == b[r]) --r;
+      left = std::min(left, l);
+      right = std::max(right, r);
+    }
+    if (top >= 0) areas[count++] = {left, top, right - left + 1, bottom - top + 1};
+  }
+  return count;
 }

@@ -39,3 +39,22 @@ constexpr uint8_t expandIntensity(uint8_t v) { return static_cast<uint8_t>((v > 
 void paletteToArgb(const DacColour* dac, uint32_t* argb);
 // One row after another of palette indexes into 0xAARRGGBB pixels; pitch in pixels.
 void convertPixels(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* out, int outPitch);
+
+// A rectangle of game pixels.
+struct GameRect {
+  int x, y, width, height;
+};
+// Writes one area of the frame, enlarged, into 32-bit pixels of a drawable whose picture sits at
+// `picture`; whatever would fall outside the drawable's width and height is left out.
+void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect area, const PictureRect& picture,
+               uint32_t* out, int outPitch, int outWidth, int outHeight);
+// The whole drawable: black letterbox and the enlarged picture.
+void scaleFrame(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* out, int outPitch, int outWidth,
+                int outHeight);
+// The areas where two frames differ, one per band of ChangeBand rows at most, top to bottom.
+// Returns how many it wrote.
+constexpr int ChangeBand = 16;
+constexpr int MaxChangedAreas = ScreenHeight / ChangeBand;
+int changedAreas(const uint8_t* shown, const uint8_t* now, GameRect* areas);
+// Where a game area lands in the drawable, cut to it; empty (width 0) when it lies outside.
+GameRect drawableArea(GameRect area, const PictureRect& picture, int outWidth, int outHeight);

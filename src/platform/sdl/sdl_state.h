@@ -5,13 +5,20 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
+
+#include "platform/graphics.h"
 
 struct SdlWindowState {
   SDL_Window* window = nullptr;      // the game's one window, null while no display is open
   SDL_Renderer* renderer = nullptr;  // draws the texture, letterboxed
   SDL_Texture* texture = nullptr;    // 640x480 ARGB, refilled from the indexes at each present
+  bool directSurface = false;        // no renderer: drawn into the window's surface, changed areas only
+  std::vector<uint8_t> shown;        // the frame on the display (direct surface), to find what changed
+  DacColour shownDac[256]{};         // and its colours
+  int shownWidth = 0, shownHeight = 0;  // the surface size it was drawn for
   bool vsync = false;                // present blocks until the display's next frame
-  uint32_t frameInterval = 16;       // milliseconds between two presents without vsync
+  uint32_t frameInterval = 16;       // milliseconds of one display frame
   uint32_t presentedVersion = 0;     // screenVersion() of the frame on the display
   bool presentPending = true;        // the window needs a present whatever the version says
   uint32_t lastPresent = 0;          // backendClock() of the last present
@@ -40,11 +47,15 @@ extern SdlProbe sdlProbe;
 // Shows the newest frame if it changed (or force); without vsync at most once per frame
 // interval unless force. True when it presented.
 bool presentFrame(bool force);
+// Milliseconds at least between two presents without vsync.
+uint32_t presentInterval();
 void toggleFullscreen();
 // Draws the texture into the renderer's output: whole factor, centred, black letterbox.
 void drawPicture(SDL_Renderer* renderer, SDL_Texture* texture);
 // Fills the texture from the framebuffer and DAC.
-void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const struct DacColour* dac);
+void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac);
+// Size in pixels of what the picture is drawn into (larger than the window on HiDPI screens).
+void drawableSize(int* width, int* height);
 
 // input.cpp
 void installSignalHandlers();

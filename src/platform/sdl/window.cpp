@@ -1,6 +1,8 @@
 // window.cpp -- the game's window: opening on a real display, whole-number scaling, presenting frames.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/backend.h"
@@ -29,25 +31,48 @@ bool softwareRasteriser(const char* name) {
                              SDL_strstr(name, "Software Rasterizer") || SDL_strstr(name, "swrast"));
 }
 
-// SDL's software renderer. Its window surface must not be an OpenGL texture in disguise, or the
-// rasteriser is loaded all the same.
+// SDL's software renderer, for when the player asked SDL for it or the window surface cannot be
+// drawn into directly.
 SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   // Its vsync is only simulated; presentFrame paces it instead.
   sdlWindow.vsync = false;
   return SDL_CreateRenderer(window, -1, 0);
 }
 
+bool plainPixels(const SDL_Surface* surface) {
+  Uint32 f = surface->format->format;
+  return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
+}
+
+// Without a GPU the picture goes straight into the window's own surface, and a present sends only
+// the areas that changed: a cursor move then costs a few thousand pixels instead of the whole
+// enlarged window, which keeps both the latency and the CPU low. The surface must not be an
+// OpenGL texture in disguise, or the rasteriser is loaded all the same.
+SDL_Renderer* softwarePath(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL's own setting in the environment still chooses a renderer of its own.
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface != nullptr && plainPixels(surface)) {
+      sdlWindow.directSurface = true;
+      sdlWindow.vsync = false;
+      return nullptr;
+    }
+  }
+  SDL_Renderer* r = createSoftwareRenderer(window);
+  return r != nullptr ? r : SDL_CreateRenderer(window, -1, 0);
+}
+
 // Without a GPU, OpenGL runs in a software rasteriser: the same pixels at about six times the
-// CPU per frame and over 100 MB resident, against under 20 MB for SDL's software renderer.
+// CPU per frame and over 100 MB resident, against under 20 MB for the window surface.
 // Hints are of normal priority: SDL's own settings in the environment still win.
 SDL_Renderer* createRenderer(SDL_Window* window) {
   std::error_code error;
   // A machine without direct rendering devices has no GPU to give OpenGL.
-  if (!std::filesystem::is_directory("/dev/dri", error)) return createSoftwareRenderer(window);
+  if (!std::filesystem::is_directory("/dev/dri", error)) return softwarePath(window);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (r == nullptr) return createSoftwareRenderer(window);
+  if (r == nullptr) return softwarePath(window);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r, &info);
   if (SDL_strncmp(info.name, "opengl", 6) == 0) {
@@ -57,11 +82,49 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     const unsigned GlRenderer = 0x1F01;
     if (getString != nullptr && softwareRasteriser(reinterpret_cast<const char*>(getString(GlRenderer)))) {
       SDL_DestroyRenderer(r);
-      return createSoftwareRenderer(window);
+      return softwarePath(window);
     }
   }
   sdlWindow.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && SDL_strcmp(info.name, "software") != 0;
   return r;
+}
+
+// Draws the changed parts of the frame (all of it after a resize, an exposure or a colour change)
+// into the window surface and sends just those.
+bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
+  SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow.window);
+  if (surface == nullptr || !plainPixels(surface)) return false;
+  const size_t frameSize = static_cast<size_t>(ScreenWidth) * ScreenHeight;
+  bool full = sdlWindow.presentPending || sdlWindow.shown.size() != frameSize ||
+              surface->w != sdlWindow.shownWidth || surface->h != sdlWindow.shownHeight ||
+              std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
+  uint32_t palette[256];
+  paletteToArgb(dac, palette);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  auto* out = static_cast<uint32_t*>(surface->pixels);
+  const int pitch = surface->pitch / 4;
+  SDL_Rect rects[MaxChangedAreas];
+  int count = 0;
+  if (full) {
+    scaleFrame(pixels, palette, out, pitch, surface->w, surface->h);
+  } else {
+    const PictureRect picture = pictureRect(surface->w, surface->h);
+    GameRect areas[MaxChangedAreas];
+    const int changed = changedAreas(sdlWindow.shown.data(), pixels, areas);
+    for (int i = 0; i < changed; ++i) {
+      scaleArea(pixels, palette, areas[i], picture, out, pitch, surface->w, surface->h);
+      GameRect d = drawableArea(areas[i], picture, surface->w, surface->h);
+      if (d.width > 0) rects[count++] = {d.x, d.y, d.width, d.height};
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (full) SDL_UpdateWindowSurface(sdlWindow.window);
+  else if (count > 0) SDL_UpdateWindowSurfaceRects(sdlWindow.window, rects, count);
+  sdlWindow.shown.assign(pixels, pixels + frameSize);
+  std::memcpy(sdlWindow.shownDac, dac, sizeof sdlWindow.shownDac);
+  sdlWindow.shownWidth = surface->w;
+  sdlWindow.shownHeight = surface->h;
+  return true;
 }
 
 uint32_t displayFrameInterval(SDL_Window* window) {
@@ -98,7 +161,7 @@ bool backendOpenDisplay() {
   if (sdlWindow.renderer != nullptr)
     sdlWindow.texture = SDL_CreateTexture(sdlWindow.renderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
-  if (sdlWindow.texture == nullptr) {
+  if (sdlWindow.texture == nullptr && !sdlWindow.directSurface) {
     backendCloseDisplay();
     return false;
   }
@@ -121,6 +184,22 @@ void backendCloseDisplay() {
   sdlWindow.renderer = nullptr;
   sdlWindow.window = nullptr;
   sdlWindow.fullscreen = false;
+  sdlWindow.directSurface = false;
+  sdlWindow.shown.clear();
+}
+
+void drawableSize(int* width, int* height) {
+  *width = 0;
+  *height = 0;
+  if (sdlWindow.renderer != nullptr) {
+    SDL_GetRendererOutputSize(sdlWindow.renderer, width, height);
+  } else if (sdlWindow.window != nullptr) {
+    SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow.window);
+    if (surface != nullptr) {
+      *width = surface->w;
+      *height = surface->h;
+    }
+  }
 }
 
 void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac) {
@@ -143,19 +222,31 @@ void drawPicture(SDL_Renderer* renderer, SDL_Texture* texture) {
   SDL_RenderCopy(renderer, texture, nullptr, &dst);
 }
 
+uint32_t presentInterval() {
+  // A change that just missed a present waits for the next one: at half a frame apart, the
+  // result of an input is on the screen within one display frame. Sending only the changed
+  // areas makes that cheap; SDL's renderers redraw the whole window and keep a frame apart.
+  if (sdlWindow.directSurface) return std::max<uint32_t>(1, sdlWindow.frameInterval / 2);
+  return sdlWindow.frameInterval;
+}
+
 bool presentFrame(bool force) {
-  if (sdlWindow.renderer == nullptr) return false;
+  if (sdlWindow.renderer == nullptr && !sdlWindow.directSurface) return false;
   uint32_t version = screenVersion();
   bool changed = version != sdlWindow.presentedVersion || sdlWindow.presentPending;
   if (!changed) return false;
   uint32_t now = backendClock();
   // Without vsync a game that draws at every poll would present thousands of times a second.
-  if (!force && !sdlWindow.vsync && now - sdlWindow.lastPresent < sdlWindow.frameInterval) return false;
+  if (!force && !sdlWindow.vsync && now - sdlWindow.lastPresent < presentInterval()) return false;
   const uint8_t* pixels = screenPixels();
   const DacColour* dac = dacRegisters();
-  if (pixels != nullptr && dac != nullptr) uploadFrame(sdlWindow.texture, pixels, dac);
-  drawPicture(sdlWindow.renderer, sdlWindow.texture);
-  SDL_RenderPresent(sdlWindow.renderer);
+  if (sdlWindow.directSurface) {
+    if (pixels == nullptr || dac == nullptr || !presentToSurface(pixels, dac)) return false;
+  } else {
+    if (pixels != nullptr && dac != nullptr) uploadFrame(sdlWindow.texture, pixels, dac);
+    drawPicture(sdlWindow.renderer, sdlWindow.texture);
+    SDL_RenderPresent(sdlWindow.renderer);
+  }
   if (sdlProbe.presented != nullptr) sdlProbe.presented();
   sdlWindow.presentedVersion = version;
   sdlWindow.presentPending = false;
