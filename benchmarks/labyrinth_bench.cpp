@@ -18,18 +18,27 @@
 namespace {
 
 // A copy of the built game directory with the shipped map as its working copy, as after start-up.
-std::filesystem::path gameCopy() {
-  static const std::filesystem::path dir = [] {
+// It goes again when the program ends.
+struct GameCopy {
+  std::filesystem::path dir;
+  GameCopy() {
     namespace fs = std::filesystem;
-    fs::path d = fs::temp_directory_path() / ("tarvosk-lab-bench-" + std::to_string(::getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d / "TEMPORY");
-    fs::copy(fs::path(TARVOSK_GAME_DIR) / "GRAPH", d / "GRAPH", fs::copy_options::recursive);
-    fs::copy(fs::path(TARVOSK_GAME_DIR) / "PIC", d / "PIC", fs::copy_options::recursive);
-    fs::copy_file(d / "PIC" / "001.LAB", d / "TEMPORY" / "001.LAB");
-    return d;
-  }();
-  return dir;
+    dir = fs::temp_directory_path() / ("tarvosk-lab-bench-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "TEMPORY");
+    fs::copy(fs::path(TARVOSK_GAME_DIR) / "GRAPH", dir / "GRAPH", fs::copy_options::recursive);
+    fs::copy(fs::path(TARVOSK_GAME_DIR) / "PIC", dir / "PIC", fs::copy_options::recursive);
+    fs::copy_file(dir / "PIC" / "001.LAB", dir / "TEMPORY" / "001.LAB");
+  }
+  ~GameCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+};
+
+const std::filesystem::path& gameCopy() {
+  static const GameCopy copy;
+  return copy.dir;
 }
 
 void startAtStartSquare() {

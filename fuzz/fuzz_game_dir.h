@@ -14,15 +14,24 @@
 #include "screen/cursor.h"
 #include "shell/game.h"
 
-inline std::filesystem::path fuzzGameDir() {
-  static std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("tarvosk-fuzz-" + std::to_string(::getpid()));
-    for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(d / sub);
-    std::ofstream(d / "GRAPH" / "VGAVESA.DRV", std::ios::binary) << "TARVOSK-VGAVESA 640x480x256\r\n";
-    std::ofstream(d / "PIC" / "000.POF", std::ios::binary) << "\x0F\x0F\r\n\x0F\x0F\r\n";
-    return d;
-  }();
-  return dir;
+// The directory is made on first use and removed again when the fuzzer ends.
+struct FuzzGameDir {
+  std::filesystem::path dir;
+  FuzzGameDir() {
+    dir = std::filesystem::temp_directory_path() / ("tarvosk-fuzz-" + std::to_string(::getpid()));
+    for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
+    std::ofstream(dir / "GRAPH" / "VGAVESA.DRV", std::ios::binary) << "TARVOSK-VGAVESA 640x480x256\r\n";
+    std::ofstream(dir / "PIC" / "000.POF", std::ios::binary) << "\x0F\x0F\r\n\x0F\x0F\r\n";
+  }
+  ~FuzzGameDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+};
+
+inline const std::filesystem::path& fuzzGameDir() {
+  static const FuzzGameDir made;
+  return made.dir;
 }
 
 // Writes the input as PIC/<name>, resets the platform and opens the graphics mode.
