@@ -35,21 +35,9 @@ std::string fromUtf8(const std::string& text) {
   std::string out;
   std::size_t i = 0;
   while (i < text.size()) {
-    auto b = static_cast<unsigned char>(text[i]);
     char32_t cp = 0;
-    int extra = 0;
-    if (b < 0x80) {
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F;
-      extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F;
-      extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07;
-      extra = 3;
-    } else {
+    int extra = utf8Lead(static_cast<unsigned char>(text[i]), cp);
+    if (extra < 0) {
       ++i;
       continue;
     }

@@ -46,6 +46,28 @@ constexpr int codeOf(char32_t cp) {
   return -1;
 }
 
+// The first byte of a UTF-8 sequence: its bits of the code point go to cp, the result is
+// the number of continuation bytes that follow, or -1 for a byte that cannot start one.
+constexpr int utf8Lead(unsigned char b, char32_t& cp) {
+  if (b < 0x80) {
+    cp = b;
+    return 0;
+  }
+  if ((b & 0xE0) == 0xC0) {
+    cp = b & 0x1F;
+    return 1;
+  }
+  if ((b & 0xF0) == 0xE0) {
+    cp = b & 0x0F;
+    return 2;
+  }
+  if ((b & 0xF8) == 0xF0) {
+    cp = b & 0x07;
+    return 3;
+  }
+  return -1;
+}
+
 // UTF-8 text of one code page 437 character, as the terminal shows it.
 std::string toUtf8(const std::string& text);
 // Code page 437 text of UTF-8 input; characters without a code are dropped.
@@ -70,23 +92,9 @@ consteval Converted<N> convert(const char (&s)[N]) {
   Converted<N> out;
   std::size_t i = 0;
   while (i + 1 < N) {
-    auto b = static_cast<unsigned char>(s[i]);
     char32_t cp = 0;
-    int extra = 0;
-    if (b < 0x80) {
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F;
-      extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F;
-      extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07;
-      extra = 3;
-    } else {
-      throw "invalid UTF-8 in a game text";
-    }
+    int extra = utf8Lead(static_cast<unsigned char>(s[i]), cp);
+    if (extra < 0) throw "invalid UTF-8 in a game text";
     for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     i += 1 + extra;
     int code = codeOf(cp);
