@@ -18,6 +18,7 @@
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "shell/game.h"
+#include "support/game_dir.h"
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -66,19 +67,6 @@ class ScreenTest : public ::testing::Test {
     std::string text;
     for (const std::string& row : rows) text += row + "\r\n";
     return text;
-  }
-
-  static std::string tisBlock(int width, int height, uint8_t colour) {
-    std::string bytes;
-    auto u16 = [&](int v) {
-      bytes += static_cast<char>(v & 0xFF);
-      bytes += static_cast<char>((v >> 8) & 0xFF);
-    };
-    u16(width - 1);
-    u16(height - 1);
-    bytes += std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour));
-    bytes += std::string(2, '\0');
-    return bytes;
   }
 
   // Polls until the scripted mouse has arrived there.

@@ -64,6 +64,19 @@ std::string readBytes(const fs::path& file) {
   return text.str();
 }
 
+std::string tisBlock(int width, int height, uint8_t colour) {
+  std::string bytes;
+  auto u16 = [&](int v) {
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>((v >> 8) & 0xFF);
+  };
+  u16(width - 1);
+  u16(height - 1);
+  bytes += std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour));
+  bytes += std::string(2, '\0');
+  return bytes;
+}
+
 std::string consoleUtf8(const RunResult& result) { return cp437::toUtf8(result.console); }
 
 std::vector<ScriptEvent> typeText(const std::string& text, uint32_t after) {

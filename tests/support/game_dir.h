@@ -45,6 +45,9 @@ struct TempGameDir {
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 std::string readBytes(const std::filesystem::path& file);
 
+// A picture file of one colour: the 4-byte header, the pixels row by row, the 2 spare bytes.
+std::string tisBlock(int width, int height, uint8_t colour);
+
 // The console text of a run (code page 437) as UTF-8, for readable expectations.
 std::string consoleUtf8(const RunResult& result);
 

@@ -13,23 +13,11 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"
+#include "support/game_dir.h"
 
 namespace {
 
 constexpr char Wall = '\xDB';
-
-std::string tisBlock(int width, int height, uint8_t colour) {
-  std::string bytes;
-  auto u16 = [&](int v) {
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>((v >> 8) & 0xFF);
-  };
-  u16(width - 1);
-  u16(height - 1);
-  bytes += std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour));
-  bytes += std::string(2, '\0');
-  return bytes;
-}
 
 std::string pofSquare(uint8_t colour) {
   std::string row(3, static_cast<char>(colour));
