@@ -2,7 +2,7 @@
 # setup.sh -- installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
-  libbenchmark-dev clang xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick appstream
+  libx11-dev libbenchmark-dev clang xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick appstream
   desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# xvfb_run.sh -- runs a command on a fresh virtual X display of 1280x1024; exit 77 (skipped) without Xvfb.
+# xvfb_run.sh -- runs a command on a fresh virtual X display of 1280x1024 (XVFB_SCREEN, as
+# WIDTHxHEIGHTxDEPTH, for another size); exit 77 (skipped) without Xvfb.
 set -u
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "Xvfb is not installed: skipped"
   exit 77
 fi
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
   kill "$xvfb" 2>/dev/null

@@ -1,0 +1,112 @@
+// readback_probe.cpp -- what the X server shows of the game's window, read back at 1x, 2x and 3x:
+// every game pixel an N x N block of its colour and the letterbox black, after a whole present
+// and after a present of the changed areas only. Runs in the game directory, on a virtual display
+// large enough for 3x.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/sdl/scaling.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char* what, int factor) {
+  std::printf("%s: %s at %dx\n", ok ? "ok" : "FAIL", what, factor);
+  if (!ok) ++failures;
+}
+
+// Polls until the window's surface has the wanted size and no present is outstanding.
+bool settle(int width, int height) {
+  for (int i = 0; i < 400; ++i) {
+    backendPoll();
+    int w = 0, h = 0;
+    drawableSize(&w, &h);
+    if (w == width && h == height && i > 20) return true;
+    SDL_Delay(5);
+  }
+  return false;
+}
+
+// Compares the window's pixels on the X server with the framebuffer enlarged n times at (ox, oy).
+bool shownAsBlocks(Display* display, Window window, int width, int height, int n, int ox, int oy) {
+  XSync(display, False);
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                            AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  uint32_t palette[256];
+  paletteToArgb(dacRegisters(), palette);
+  const uint8_t* indexes = screenPixels();
+  int wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      int gx = x - ox, gy = y - oy;
+      uint32_t expected = 0;
+      if (gx >= 0 && gy >= 0 && gx < ScreenWidth * n && gy < ScreenHeight * n)
+        expected = palette[indexes[(gy / n) * ScreenWidth + gx / n]] & 0xFFFFFFu;
+      uint32_t got = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
+      if (got != expected && ++wrong <= 3)
+        std::printf("  pixel %d,%d is %06x, %06x expected\n", x, y, static_cast<unsigned>(got),
+                    static_cast<unsigned>(expected));
+    }
+  }
+  XDestroyImage(image);
+  return wrong == 0;
+}
+
+}  // namespace
+
+int main(int, char**) {
+  platformReset(1 << 20);
+  if (openGraphics(installDriver("VGAVESA"), 2, "GRAPH") != 0) {
+    std::printf("FAIL: no graphics\n");
+    return 1;
+  }
+  for (int i = 0; i < 256; ++i)
+    writeDacRegister(static_cast<uint8_t>(i), static_cast<uint8_t>(i % 64), static_cast<uint8_t>((i / 4) % 64),
+                     static_cast<uint8_t>(63 - i % 64));
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x)
+      putPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint8_t>(x * 7 + y * 13));
+
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(sdlWindow.window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    std::printf("FAIL: not an X11 window\n");
+    return 1;
+  }
+  Display* display = info.info.x11.display;
+  Window window = info.info.x11.window;
+  SDL_SetWindowPosition(sdlWindow.window, 0, 0);
+
+  for (int n = 1; n <= 3; ++n) {
+    // Odd extra room: the picture sits off the edges on both axes, with letterbox all round.
+    const int width = ScreenWidth * n + 10, height = ScreenHeight * n + 6;
+    SDL_SetWindowSize(sdlWindow.window, width, height);
+    check(settle(width, height), "the window took its new size", n);
+    presentFrame(true);
+    check(shownAsBlocks(display, window, width, height, n, 5, 3), "whole present shows N x N blocks", n);
+
+    // A few changes, spread over several bands, sent as changed areas only.
+    setFill(static_cast<uint8_t>(200 + n));
+    drawBar(0, 0, 20, 10);
+    drawBar(300, 200, 420, 260);
+    putPixel(639, 479, 17);
+    putPixel(2, 470, 99);
+    settle(width, height);
+    bool partial = !sdlWindow.presentPending;
+    presentFrame(true);
+    check(partial, "the next present sends changed areas only", n);
+    check(shownAsBlocks(display, window, width, height, n, 5, 3), "changed areas show N x N blocks", n);
+  }
+  closeGraphics();
+  SDL_Quit();
+  return failures == 0 ? 0 : 1;
+}
