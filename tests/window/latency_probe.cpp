@@ -29,8 +29,8 @@ void onPresent() {
   waiting = false;
 }
 
-// The first input after the window opened is answered by the first drawing of the whole window;
-// it is given apart from the rest.
+// The first input is the pointer's place as the window opens, answered by the window's first
+// drawing; it is given apart from the rest.
 void report() {
   if (latencies.size() < 2) {
     std::fprintf(stderr, "latency: too few inputs were answered by a present\n");
@@ -40,7 +40,7 @@ void report() {
   std::sort(sorted.begin(), sorted.end());
   auto at = [&](double share) { return sorted[static_cast<size_t>(share * static_cast<double>(sorted.size() - 1))]; };
   std::fprintf(stderr,
-               "latency: %zu inputs, median %.2f ms, 95th percentile %.2f ms, max %.2f ms; first input %.2f ms; "
+               "latency: %zu inputs, median %.2f ms, 95th percentile %.2f ms, max %.2f ms; window opening %.2f ms; "
                "display frame %u ms, %s\n",
                sorted.size(), at(0.5), at(0.95), sorted.back(), latencies.front(),
                static_cast<unsigned>(sdlWindow.frameInterval), sdlWindow.vsync ? "vsync" : "paced without vsync");
