@@ -37,7 +37,10 @@ SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   // Its vsync is only simulated; presentFrame paces it instead.
   sdlWindow.vsync = false;
-  return SDL_CreateRenderer(window, -1, 0);
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
+  // A later window must not take the hint for the player's own choice.
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  return r;
 }
 
 bool plainPixels(const SDL_Surface* surface) {
