@@ -1,7 +1,7 @@
 // readback_probe.cpp -- what the X server shows of the game's window, read back at 1x, 2x and 3x:
 // every game pixel an N x N block of its colour and the letterbox black, after a whole present
-// and after a present of the changed areas only. Runs in the game directory, on a virtual display
-// large enough for 3x.
+// and after a present of the changed areas only; and the pointer, moved by the X server, at the
+// game pixel under it. Runs in the game directory, on a virtual display large enough for 3x.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
+#include "platform/machine.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -38,8 +39,8 @@ bool settle(int width, int height) {
 // Compares the window's pixels on the X server with the framebuffer enlarged n times at (ox, oy).
 bool shownAsBlocks(Display* display, Window window, int width, int height, int n, int ox, int oy) {
   XSync(display, False);
-  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                            AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
   if (image == nullptr) return false;
   uint32_t palette[256];
   paletteToArgb(dacRegisters(), palette);
@@ -59,6 +60,21 @@ bool shownAsBlocks(Display* display, Window window, int width, int height, int n
   }
   XDestroyImage(image);
   return wrong == 0;
+}
+
+// Moves the X pointer to a window position; true when the mouse driver then reports the game
+// pixel (gx, gy) and the host pointer is shown exactly over the letterbox.
+bool pointerMapsTo(int wx, int wy, int gx, int gy, bool overLetterbox) {
+  SDL_WarpMouseInWindow(sdlWindow.window, wx, wy);
+  MouseRegisters r{};
+  for (int i = 0; i < 200; ++i) {
+    r = mouseDriver(3);
+    if (r.cx == gx && r.dx == gy && sdlWindow.pointerShown == overLetterbox) return true;
+    SDL_Delay(2);
+  }
+  std::printf("  at %d,%d the driver says %d,%d (pointer %s), %d,%d expected\n", wx, wy, r.cx, r.dx,
+              sdlWindow.pointerShown ? "shown" : "hidden", gx, gy);
+  return false;
 }
 
 }  // namespace
@@ -105,6 +121,12 @@ int main(int, char**) {
     presentFrame(true);
     check(partial, "the next present sends changed areas only", n);
     check(shownAsBlocks(display, window, width, height, n, 5, 3), "changed areas show N x N blocks", n);
+
+    bool mapped = pointerMapsTo(5, 3, 0, 0, false) && pointerMapsTo(5 + n * 100 + n - 1, 3 + n * 50, 100, 50, false) &&
+                  pointerMapsTo(5 + n * 100 + n, 3 + n * 50 - 1, 101, 49, false) &&
+                  pointerMapsTo(4 + n * 640, 2 + n * 480, 639, 479, false) &&
+                  pointerMapsTo(2, 200, 0, (200 - 3) / n, true) && pointerMapsTo(width - 1, height - 1, 639, 479, true);
+    check(mapped, "the pointer maps to the game pixel under it, clamped over the letterbox", n);
   }
   closeGraphics();
   SDL_Quit();

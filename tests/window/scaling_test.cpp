@@ -1,11 +1,12 @@
 // scaling_test.cpp -- window factors, letterboxing, pointer mapping and the scaled picture read back.
+#include "platform/sdl/scaling.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/scaling.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace {
@@ -18,11 +19,9 @@ TEST(WindowScaling, WholeFactorFitsTheUsableArea) {
       {1280, 1024, 2},  // the test display
       {1920, 1040, 2},  // 1080p less a panel
       {2560, 1400, 2},  // 1440p less a panel: 3x480 = 1440 no longer fits
-      {2560, 1440, 3},  {3840, 2160, 4}, {1919, 1439, 2},
-      {600, 400, 1},    // smaller than the picture: still 1
+      {2560, 1440, 3}, {3840, 2160, 4}, {1919, 1439, 2}, {600, 400, 1},  // smaller than the picture: still 1
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(wholeFactor(c.width, c.height), c.factor) << c.width << "x" << c.height;
+  for (const Case& c : cases) EXPECT_EQ(wholeFactor(c.width, c.height), c.factor) << c.width << "x" << c.height;
 }
 
 TEST(WindowScaling, PictureIsCentredWithLetterbox) {
@@ -126,8 +125,8 @@ TEST(WindowScaling, SoftwareRendererDrawsWholePixelBlocks) {
     ASSERT_NE(surface, nullptr);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
     ASSERT_NE(texture, nullptr);
     uploadFrame(texture, f.indexes.data(), f.dac);
     drawPicture(renderer, texture);

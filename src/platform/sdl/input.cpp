@@ -18,9 +18,11 @@ namespace {
 
 SDL_Event heldBackEvent;  // a button release kept for the next poll
 bool heldBack = false;
-int idlePolls = 0;        // polls in a row that found nothing to do
+int idlePolls = 0;  // polls in a row that found nothing to do
 
-void onSignal(int) { sdlInput.quitSignal.store(true); }
+void onSignal(int) {
+  sdlInput.quitSignal.store(true);
+}
 
 void handleKeyDown(const SDL_KeyboardEvent& e) {
   KeyResult k = translateKey(e.keysym.sym, e.keysym.mod);
@@ -46,16 +48,20 @@ void handleText(const char* utf8) {
 
 uint16_t buttonBit(uint8_t button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
   }
 }
 
 bool isInput(uint32_t type) {
-  return type == SDL_KEYDOWN || type == SDL_TEXTINPUT || type == SDL_MOUSEMOTION ||
-         type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP;
+  return type == SDL_KEYDOWN || type == SDL_TEXTINPUT || type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN ||
+         type == SDL_MOUSEBUTTONUP;
 }
 
 // Returns true when the event may change what the game sees or shows.

@@ -20,13 +20,11 @@ PictureRect pictureRect(int drawableWidth, int drawableHeight) {
   return r;
 }
 
-DrawablePoint drawablePointOf(int windowX, int windowY, int windowWidth, int windowHeight,
-                              int drawableWidth, int drawableHeight) {
+DrawablePoint drawablePointOf(int windowX, int windowY, int windowWidth, int windowHeight, int drawableWidth,
+                              int drawableHeight) {
   if (windowWidth <= 0 || windowHeight <= 0) return {windowX, windowY};
   // Widen before multiplying: 4K drawables times large coordinates stay well inside 64 bits.
-  auto scale = [](int v, int from, int to) {
-    return static_cast<int>(static_cast<int64_t>(v) * to / from);
-  };
+  auto scale = [](int v, int from, int to) { return static_cast<int>(static_cast<int64_t>(v) * to / from); };
   return {scale(windowX, windowWidth, drawableWidth), scale(windowY, windowHeight, drawableHeight)};
 }
 
@@ -37,8 +35,7 @@ bool insidePicture(const PictureRect& rect, DrawablePoint p) {
 GamePoint gamePixelAt(int windowX, int windowY, int windowWidth, int windowHeight, int drawableWidth,
                       int drawableHeight) {
   PictureRect rect = pictureRect(drawableWidth, drawableHeight);
-  DrawablePoint p =
-      drawablePointOf(windowX, windowY, windowWidth, windowHeight, drawableWidth, drawableHeight);
+  DrawablePoint p = drawablePointOf(windowX, windowY, windowWidth, windowHeight, drawableWidth, drawableHeight);
   // Floor division: a point left of the picture must not round towards pixel 0 from both sides.
   auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
   int x = floorDiv(p.x - rect.x, rect.factor);
@@ -48,8 +45,8 @@ GamePoint gamePixelAt(int windowX, int windowY, int windowWidth, int windowHeigh
 
 void paletteToArgb(const DacColour* dac, uint32_t* argb) {
   for (int i = 0; i < 256; ++i) {
-    argb[i] = 0xFF000000u | uint32_t{expandIntensity(dac[i].red)} << 16 |
-              uint32_t{expandIntensity(dac[i].green)} << 8 | expandIntensity(dac[i].blue);
+    argb[i] = 0xFF000000u | uint32_t{expandIntensity(dac[i].red)} << 16 | uint32_t{expandIntensity(dac[i].green)} << 8 |
+              expandIntensity(dac[i].blue);
   }
 }
 
@@ -89,7 +86,8 @@ void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect are
 void scaleFrame(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* out, int outPitch, int outWidth,
                 int outHeight) {
   const PictureRect picture = pictureRect(outWidth, outHeight);
-  for (int y = 0; y < outHeight; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, outWidth, 0xFF000000u);
+  for (int y = 0; y < outHeight; ++y)
+    std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, outWidth, 0xFF000000u);
   scaleArea(indexes, argbPalette, {0, 0, ScreenWidth, ScreenHeight}, picture, out, outPitch, outWidth, outHeight);
 }
 

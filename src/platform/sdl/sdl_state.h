@@ -10,27 +10,27 @@
 #include "platform/graphics.h"
 
 struct SdlWindowState {
-  SDL_Window* window = nullptr;      // the game's one window, null while no display is open
-  SDL_Renderer* renderer = nullptr;  // draws the texture, letterboxed
-  SDL_Texture* texture = nullptr;    // 640x480 ARGB, refilled from the indexes at each present
-  bool directSurface = false;        // no renderer: drawn into the window's surface, changed areas only
-  std::vector<uint8_t> shown;        // the frame on the display (direct surface), to find what changed
-  DacColour shownDac[256]{};         // and its colours
+  SDL_Window* window = nullptr;         // the game's one window, null while no display is open
+  SDL_Renderer* renderer = nullptr;     // draws the texture, letterboxed
+  SDL_Texture* texture = nullptr;       // 640x480 ARGB, refilled from the indexes at each present
+  bool directSurface = false;           // no renderer: drawn into the window's surface, changed areas only
+  std::vector<uint8_t> shown;           // the frame on the display (direct surface), to find what changed
+  DacColour shownDac[256]{};            // and its colours
   int shownWidth = 0, shownHeight = 0;  // the surface size it was drawn for
-  bool vsync = false;                // present blocks until the display's next frame
-  uint32_t frameInterval = 16;       // milliseconds of one display frame
-  uint32_t presentedVersion = 0;     // screenVersion() of the frame on the display
-  bool presentPending = true;        // the window needs a present whatever the version says
-  uint32_t lastPresent = 0;          // backendClock() of the last present
-  bool fullscreen = false;           // borderless desktop fullscreen after Alt+Enter
-  SDL_Rect windowedBounds{};         // place and size to return to from fullscreen
-  bool pointerShown = true;          // host pointer visible (over the letterbox)
+  bool vsync = false;                   // present blocks until the display's next frame
+  uint32_t frameInterval = 16;          // milliseconds of one display frame
+  uint32_t presentedVersion = 0;        // screenVersion() of the frame on the display
+  bool presentPending = true;           // the window needs a present whatever the version says
+  uint32_t lastPresent = 0;             // backendClock() of the last present
+  bool fullscreen = false;              // borderless desktop fullscreen after Alt+Enter
+  SDL_Rect windowedBounds{};            // place and size to return to from fullscreen
+  bool pointerShown = true;             // host pointer visible (over the letterbox)
 };
 extern SdlWindowState sdlWindow;
 
 struct SdlInputState {
-  int windowX = 0, windowY = 0;  // last pointer position in window coordinates
-  uint16_t buttons = 0;          // bit 0 left, 1 right, 2 middle
+  int windowX = 0, windowY = 0;         // last pointer position in window coordinates
+  uint16_t buttons = 0;                 // bit 0 left, 1 right, 2 middle
   std::atomic<bool> quitSignal{false};  // SIGINT or SIGTERM arrived
 };
 extern SdlInputState sdlInput;

@@ -98,8 +98,8 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
   SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow.window);
   if (surface == nullptr || !plainPixels(surface)) return false;
   const size_t frameSize = static_cast<size_t>(ScreenWidth) * ScreenHeight;
-  bool full = sdlWindow.presentPending || sdlWindow.shown.size() != frameSize ||
-              surface->w != sdlWindow.shownWidth || surface->h != sdlWindow.shownHeight ||
+  bool full = sdlWindow.presentPending || sdlWindow.shown.size() != frameSize || surface->w != sdlWindow.shownWidth ||
+              surface->h != sdlWindow.shownHeight ||
               std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
   uint32_t palette[256];
   paletteToArgb(dac, palette);
@@ -121,8 +121,10 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
     }
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (full) SDL_UpdateWindowSurface(sdlWindow.window);
-  else if (count > 0) SDL_UpdateWindowSurfaceRects(sdlWindow.window, rects, count);
+  if (full)
+    SDL_UpdateWindowSurface(sdlWindow.window);
+  else if (count > 0)
+    SDL_UpdateWindowSurfaceRects(sdlWindow.window, rects, count);
   sdlWindow.shown.assign(pixels, pixels + frameSize);
   std::memcpy(sdlWindow.shownDac, dac, sizeof sdlWindow.shownDac);
   sdlWindow.shownWidth = surface->w;
@@ -152,9 +154,8 @@ bool backendOpenDisplay() {
   SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   int factor = wholeFactor(usable.w, usable.h);
-  sdlWindow.window = SDL_CreateWindow("tarvosk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      ScreenWidth * factor, ScreenHeight * factor,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  sdlWindow.window = SDL_CreateWindow("tarvosk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
+                                      ScreenHeight * factor, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdlWindow.window == nullptr) {
     SDL_VideoQuit();
     return false;
@@ -162,8 +163,8 @@ bool backendOpenDisplay() {
   SDL_SetWindowMinimumSize(sdlWindow.window, ScreenWidth, ScreenHeight);
   sdlWindow.renderer = createRenderer(sdlWindow.window);
   if (sdlWindow.renderer != nullptr)
-    sdlWindow.texture = SDL_CreateTexture(sdlWindow.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
+    sdlWindow.texture = SDL_CreateTexture(sdlWindow.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          ScreenWidth, ScreenHeight);
   if (sdlWindow.texture == nullptr && !sdlWindow.directSurface) {
     backendCloseDisplay();
     return false;
