@@ -56,8 +56,12 @@ int main(int, char**) {
     return 1;
   }
   drainPolls();
-  int w0 = 0, h0 = 0;
+  // Off the centre, so that a return to the centre would not pass for a return to its place.
+  SDL_SetWindowPosition(sdlWindow.window, 37, 21);
+  drainPolls();
+  int w0 = 0, h0 = 0, x0 = 0, y0 = 0;
   SDL_GetWindowSize(sdlWindow.window, &w0, &h0);
+  SDL_GetWindowPosition(sdlWindow.window, &x0, &y0);
 
   pushKey(SDLK_RETURN, KMOD_LALT);
   check(pollUntilFullscreen(true), "Alt+Enter goes fullscreen");
@@ -65,9 +69,11 @@ int main(int, char**) {
   pushKey(SDLK_RETURN, KMOD_RALT);
   check(pollUntilFullscreen(false), "Alt+Enter again returns to the window");
   drainPolls();
-  int w1 = 0, h1 = 0;
+  int w1 = 0, h1 = 0, x1 = 0, y1 = 0;
   SDL_GetWindowSize(sdlWindow.window, &w1, &h1);
+  SDL_GetWindowPosition(sdlWindow.window, &x1, &y1);
   check(w1 == w0 && h1 == h0, "the window has its previous size again");
+  check(x1 == x0 && y1 == y0, "and its previous place");
   check(!keyPressed(), "the second Alt+Enter leaves the buffer empty too");
 
   // The real keyboard path: the X server's own key events.
