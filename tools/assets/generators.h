@@ -15,3 +15,6 @@ void writeMap(const AssetPaths& paths);
 void writeViewTiles(const AssetPaths& paths);
 void writePictures(const AssetPaths& paths);   // title, char, portraits, invman
 void writeItemIcons(const AssetPaths& paths);  // 000..110
+
+// The desktop icon for installing, a 64x64 RGBA PNG; false when it cannot be written.
+bool writeDesktopIcon(const std::string& path);

@@ -1,10 +1,12 @@
-// make_icon.cpp -- draws the game's 64x64 desktop icon: a corridor of the labyrinth and the party's arrow.
+// desktop_icon.cpp -- the game's 64x64 desktop icon: a corridor of the labyrinth and the party's arrow.
 #include <png.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "generators.h"
 
 namespace {
 
@@ -59,11 +61,7 @@ Rgb pixel(int xi, int yi) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_icon <icon.png>\n");
-    return 2;
-  }
+bool writeDesktopIcon(const std::string& path) {
   std::vector<unsigned char> rgba(Size * Size * 4);
   for (int y = 0; y < Size; ++y)
     for (int x = 0; x < Size; ++x) {
@@ -74,13 +72,13 @@ int main(int argc, char** argv) {
       double ex = std::fmax(0.0, std::fabs(x + 0.5 - 32) - 26), ey = std::fmax(0.0, std::fabs(y + 0.5 - 32) - 26);
       p[3] = std::hypot(ex, ey) > 6 ? 0 : 255;
     }
-  std::FILE* file = std::fopen(argv[1], "wb");
-  if (file == nullptr) return 1;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
     std::fclose(file);
-    return 1;
+    return false;
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, Size, Size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
@@ -89,5 +87,5 @@ int main(int argc, char** argv) {
   for (int y = 0; y < Size; ++y) png_write_row(png, &rgba[y * Size * 4]);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0 ? 0 : 1;
+  return std::fclose(file) == 0;
 }
