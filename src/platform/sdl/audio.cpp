@@ -1,5 +1,6 @@
 // audio.cpp -- the PC speaker on the host's audio device; without a device the game runs silent.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -83,6 +84,10 @@ void pushSwitch(uint16_t frequency) {
 
 void openAudio() {
   if (device != 0) return;
+  // Without a sound card the ALSA library fills the terminal with complaints before it
+  // gives up; the sound servers are still worth asking. A driver the player names wins.
+  if (SDL_GetHint(SDL_HINT_AUDIODRIVER) == nullptr && ::access("/dev/snd", F_OK) != 0)
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = 48000;
