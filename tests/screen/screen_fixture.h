@@ -45,13 +45,7 @@ class ScreenTest : public ::testing::Test {
     setup.heapSize = heapSize;
     setup.script = script;
     setup.idleLimit = 5000;
-    harnessStart(setup);
-    gameDir = dosPathOf(dir.string()) + "\\";
-    mouseState = {};
-    cursorItem = "000";
-    cursorX = 0;
-    cursorY = 0;
-    cursorBackgroundSaved = false;
+    startHarnessIn(dir, setup);
     RunResult r = harnessRun([] { ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0); });
     ASSERT_FALSE(r.ended);
   }

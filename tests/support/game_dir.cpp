@@ -9,6 +9,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
+#include "screen/cursor.h"
 #include "shell/game.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,16 @@ std::string tisBlock(int width, int height, uint8_t colour) {
   bytes += std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour));
   bytes += std::string(2, '\0');
   return bytes;
+}
+
+void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup) {
+  harnessStart(setup);
+  gameDir = dosPathOf(dir.string()) + "\\";
+  mouseState = {};
+  cursorItem = "000";
+  cursorX = 0;
+  cursorY = 0;
+  cursorBackgroundSaved = false;
 }
 
 std::string consoleUtf8(const RunResult& result) { return cp437::toUtf8(result.console); }

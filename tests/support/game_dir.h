@@ -48,6 +48,10 @@ std::string readBytes(const std::filesystem::path& file);
 // A picture file of one colour: the 4-byte header, the pixels row by row, the 2 spare bytes.
 std::string tisBlock(int width, int height, uint8_t colour);
 
+// Starts the harness in dir for a test of one part of the game: gameDir set as start-up
+// sets it, mouse and cursor as the game finds them before its mouse set-up.
+void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup);
+
 // The console text of a run (code page 437) as UTF-8, for readable expectations.
 std::string consoleUtf8(const RunResult& result);
 

@@ -88,13 +88,7 @@ void LabyrinthTest::start(const std::vector<ScriptEvent>& script) {
   setup.gameDirectory = dir.string();
   setup.script = script;
   setup.idleLimit = 5000;
-  harnessStart(setup);
-  gameDir = dosPathOf(dir.string()) + "\\";
-  mouseState = {};
-  cursorItem = "000";
-  cursorX = 0;
-  cursorY = 0;
-  cursorBackgroundSaved = false;
+  startHarnessIn(dir, setup);
   labPosition = {StartRow, StartColumn, StartFacing};
   currentMapName = "001";
   resetStoryFlags();

@@ -87,13 +87,7 @@ void PartyTest::start(const std::vector<ScriptEvent>& script, uint32_t randomSee
   setup.script = script;
   setup.randomSeed = randomSeed;
   setup.idleLimit = 5000;
-  harnessStart(setup);
-  gameDir = dosPathOf(dir.string()) + "\\";
-  mouseState = {};
-  cursorItem = "000";
-  cursorX = 0;
-  cursorY = 0;
-  cursorBackgroundSaved = false;
+  startHarnessIn(dir, setup);
   labPosition = {StartRow, StartColumn, StartFacing};
   currentMapName = "001";
   resetStoryFlags();
