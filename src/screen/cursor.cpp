@@ -14,6 +14,10 @@ bool cursorBackgroundSaved = false;
 namespace {
 
 uint8_t* cursorBackground = nullptr;
+// The block's size as taken: the mouse position a hide starts from need not be the one
+// the block was saved at (the driver calls 0 to 2 overwrite it), and a block given back
+// with another size would break the heap.
+uint32_t cursorBackgroundSize = 0;
 
 struct Corner {
   int16_t x2, y2;
@@ -26,11 +30,6 @@ Corner backgroundCorner() {
           static_cast<int16_t>(cursorY >= 464 ? 479 : cursorY + 14)};
 }
 
-uint32_t backgroundSize() {
-  Corner c = backgroundCorner();
-  return imageSize(cursorX, cursorY, c.x2, c.y2);
-}
-
 void callDriver(uint16_t function) {
   MouseRegisters regs = mouseDriver(function);
   mouseState.mouseX = regs.cx;
@@ -41,7 +40,8 @@ void callDriver(uint16_t function) {
 void saveBackground() {
   if (cursorBackgroundSaved) return;
   Corner c = backgroundCorner();
-  cursorBackground = heapTake(backgroundSize());
+  cursorBackgroundSize = imageSize(cursorX, cursorY, c.x2, c.y2);
+  cursorBackground = heapTake(cursorBackgroundSize);
   saveImage(cursorX, cursorY, c.x2, c.y2, cursorBackground);
   cursorBackgroundSaved = true;
 }
@@ -51,13 +51,14 @@ void drawPicture() {
 }
 
 void restoreBackground() {
-  if (cursorBackgroundSaved) putImage(cursorX, cursorY, cursorBackground, backgroundSize());
+  if (cursorBackgroundSaved) putImage(cursorX, cursorY, cursorBackground, cursorBackgroundSize);
 }
 
 void releaseBackground() {
   if (!cursorBackgroundSaved) return;
-  heapGive(cursorBackground, backgroundSize());
+  heapGive(cursorBackground, cursorBackgroundSize);
   cursorBackground = nullptr;
+  cursorBackgroundSize = 0;
   cursorBackgroundSaved = false;
 }
 

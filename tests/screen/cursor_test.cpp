@@ -131,4 +131,21 @@ TEST_F(CursorTest, OtherCodesDoNothingAndHighCodesTakeTheMousePosition) {
   });
 }
 
+// The driver calls 0 to 2 fill the mouse position from registers that hold no position, so
+// the cursor's next hide can find the mouse elsewhere than where its background was saved.
+TEST_F(CursorTest, BackgroundGoesBackToTheHeapWhereverTheMouseIsThen) {
+  start({moveMouse(630, 470, 1)});
+  int32_t freeBefore = 0;
+  RunResult r = run([&] {
+    fillScreen(3);
+    freeBefore = heapTotalFree();
+    pollUntilAt(630, 470);  // a 10 x 10 background is held
+    cursorCommand(2);       // the position now reads 0, 0: a 15 x 15 rectangle
+    hideCursor();
+  });
+  EXPECT_FALSE(r.ended) << r.errorText;
+  EXPECT_FALSE(cursorBackgroundSaved);
+  run([&] { EXPECT_EQ(heapTotalFree(), freeBefore); });
+}
+
 }  // namespace
