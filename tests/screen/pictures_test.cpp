@@ -82,6 +82,7 @@ TEST_F(PictureTest, PofLineRulesGiveDefinedPictures) {
 
 TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
   std::filesystem::create_directories(dir / "PIC" / "adir.POF");
+  std::filesystem::create_directories(dir / "PIC" / "tdir.TIS");
   struct Case {
     const char* name;
     bool pof;
@@ -91,6 +92,8 @@ TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
       {"x.TI1", true, "PIC\\x.TI1.POF nicht gefunden.\a\n"},
       {"adir", true, "PIC\\adir.POF nicht gefunden.\a\n"},
       {"gone", false, "PIC\\gone.TIS nicht gefunden.\a\n"},
+      {"tdir", false, "PIC\\tdir.TIS nicht gefunden.\a\n"},
+      {"y.TI2", false, "PIC\\y.TI2.TIS nicht gefunden.\a\n"},
   };
   for (const Case& c : cases) {
     start({});
@@ -156,6 +159,102 @@ TEST_F(PictureTest, DrawingLeavesTheHeapAsItWas) {
     after = heapTotalFree();
   });
   EXPECT_EQ(before, after);
+}
+
+TEST_F(PictureTest, OrdinaryDrawingKeepsTheCursorsBackgroundTrueAndCursorDrawingLeavesItAlone) {
+  writeFile("PIC/dot.POF", pofRows({"\x21\x21", "\x21\x21"}));
+  struct Case {
+    uint8_t mode;
+    uint8_t underCursorAfterHide;  // what the hide puts back where the picture was drawn
+  } cases[] = {
+      {PictureNormal, 0x21},  // taken off before, saved again with the picture after
+      {PictureCursor, 3},     // the background saved before the picture comes back over it
+  };
+  for (const Case& c : cases) {
+    start({moveMouse(200, 200, 1)});
+    uint8_t mode = c.mode;
+    bool savedAfterDraw = false;
+    uint8_t cursorPixelAfterDraw = 0;
+    run([&] {
+      fillScreen(3);
+      pollUntilAt(200, 200);
+      drawPofPicture(205, 205, "dot", mode);
+      savedAfterDraw = cursorBackgroundSaved;
+      cursorPixelAfterDraw = pixel(201, 201);
+      hideCursor();
+    });
+    EXPECT_TRUE(savedAfterDraw) << int(c.mode);
+    EXPECT_EQ(cursorPixelAfterDraw, 15) << int(c.mode);  // the cursor is on the screen
+    EXPECT_EQ(pixel(201, 201), 3) << int(c.mode);
+    EXPECT_EQ(pixel(205, 205), c.underCursorAfterHide) << int(c.mode);
+  }
+}
+
+TEST_F(PictureTest, EveryDrawReadsItsFileAgain) {
+  run([] { mouseState = {600, 400, 0}; });
+  writeFile("PIC/dot.POF", pofRows({"\x21"}));
+  writeFile("PIC/box.TIS", tisBlock(2, 2, 0x23));
+  run([] {
+    drawPofPicture(10, 10, "dot", PictureNormal);
+    drawTisPicture(20, 20, 21, 21, "box");
+  });
+  EXPECT_EQ(pixel(10, 10), 0x21);
+  EXPECT_EQ(pixel(20, 20), 0x23);
+  writeFile("PIC/dot.POF", pofRows({"\x22"}));
+  writeFile("PIC/box.TIS", tisBlock(2, 2, 0x24));
+  run([] {
+    drawPofPicture(10, 10, "dot", PictureNormal);
+    drawTisPicture(20, 20, 21, 21, "box");
+  });
+  EXPECT_EQ(pixel(10, 10), 0x22);
+  EXPECT_EQ(pixel(20, 20), 0x24);
+}
+
+// Files a player can replace: whatever they hold, the draw ends normally, reads no more
+// than the caller's rectangle sizes, and gives its buffer back.
+TEST_F(PictureTest, DamagedTisFilesGiveDefinedPictures) {
+  auto header = [](int widthLess1, int heightLess1) {
+    return std::string{static_cast<char>(widthLess1 & 0xFF), static_cast<char>(widthLess1 >> 8),
+                       static_cast<char>(heightLess1 & 0xFF), static_cast<char>(heightLess1 >> 8)};
+  };
+  struct Case {
+    const char* what;
+    std::string file;
+    int x1, y1, x2, y2;
+    int ofColour23;  // pixels of colour 0x23 in the area (5,5)-(300,300) afterwards
+    int ofColour24;  // pixels of colour 0x24 there
+    int ofColour0;   // pixels of colour 0 there
+  } cases[] = {
+      {"an empty file: a header of zeros, one pixel", "", 10, 10, 13, 13, 0, 0, 1},
+      {"three bytes: the rest of the header is zero", std::string("\x03\x00\x03", 3), 10, 10, 13, 13, 0, 0, 16},
+      {"only the header", header(3, 3), 10, 10, 13, 13, 0, 0, 16},
+      {"more rows than the read holds",
+       header(3, 7) + std::string(16, '\x23') + std::string(16, '\x24'), 10, 10, 13, 13, 16, 2, 0},
+      {"a header far taller than the block", header(3, 0xFFFF) + std::string(16, '\x23'), 10, 10, 13, 13, 16, 0, 2},
+      {"a header wider than the screen", header(0xFFFF, 3) + std::string(16, '\x23'), 10, 10, 13, 13, 0, 0, 0},
+      {"a rectangle above the size limit", tisBlock(4, 4, 0x23), 0, 0, 639, 479, 0, 0, 0},
+      {"a rectangle with its corners swapped", tisBlock(4, 4, 0x23), 13, 13, 10, 10, 0, 0, 0},
+      {"a file longer than the read", tisBlock(4, 4, 0x23) + std::string(500, '\x24'), 10, 10, 13, 13, 16, 0, 0},
+  };
+  for (const Case& c : cases) {
+    writeFile("PIC/bad.TIS", c.file);
+    int32_t freeBefore = 0;
+    int32_t freeAfter = 0;
+    RunResult r = run([&] {
+      mouseState = {600, 400, 0};  // the cursor stays out of the counted area
+      fillScreen(3);
+      freeBefore = heapTotalFree();
+      drawTisPicture(static_cast<int16_t>(c.x1), static_cast<int16_t>(c.y1), static_cast<int16_t>(c.x2),
+                     static_cast<int16_t>(c.y2), "bad");
+      hideCursor();
+      freeAfter = heapTotalFree();
+    });
+    EXPECT_FALSE(r.ended) << c.what << ": " << r.errorText;
+    EXPECT_EQ(freeAfter, freeBefore) << c.what;
+    EXPECT_EQ(countColour(5, 5, 300, 300, 0x23), c.ofColour23) << c.what;
+    EXPECT_EQ(countColour(5, 5, 300, 300, 0x24), c.ofColour24) << c.what;
+    EXPECT_EQ(countColour(5, 5, 300, 300, 0), c.ofColour0) << c.what;
+  }
 }
 
 }  // namespace
