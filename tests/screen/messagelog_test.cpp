@@ -100,4 +100,68 @@ TEST_F(MessageLogTest, PromptEndsAtOnceOnAHeldButton) {
   EXPECT_EQ(newestMessage(), "");
 }
 
+TEST_F(MessageLogTest, EachLineHasItsPlaceAndTheSeparatorIsBlank) {
+  run([] {
+    fillScreen(3);
+    // Line k holds k full blocks; the newest is the separator.
+    for (int k = 1; k <= 5; ++k) appendMessage(std::string(static_cast<std::size_t>(k), '\xDB'));
+    appendMessage(LogSeparator);
+  });
+  for (int k = 1; k <= 5; ++k) {
+    int top = 378 + 14 * k;
+    EXPECT_EQ(countColour(127, top, 534, top + 7, 96), 64 * k) << k;
+    EXPECT_EQ(countColour(122, top - 1, 537, top - 1, 96), 0) << k;
+    EXPECT_EQ(countColour(122, top + 8, 537, top + 8, 96), 0) << k;
+  }
+  EXPECT_EQ(countColour(122, 462, 537, 478, 96), 0);  // line 6: the separator shows nothing
+}
+
+TEST_F(MessageLogTest, ClearingDrawsNothingAndTheNextMessageShowsTheEmptyLines) {
+  uint32_t versionBefore = 0;
+  uint32_t versionAfter = 0;
+  run([&] {
+    fillScreen(3);
+    for (int k = 1; k <= 6; ++k) appendMessage(std::string(10, '\xDB'));
+    versionBefore = screenVersion();
+    clearMessageLog();
+    versionAfter = screenVersion();
+  });
+  EXPECT_EQ(versionAfter, versionBefore);
+  EXPECT_EQ(newestMessage(), "");
+  EXPECT_EQ(countColour(127, 392, 534, 469, 96), 6 * 640);  // still on the screen
+  run([] { appendMessage("\xDB"); });
+  EXPECT_EQ(countColour(127, 392, 534, 469, 96), 64);
+}
+
+TEST_F(MessageLogTest, MessagesAreDrawnWithTheCursorOffTheScreen) {
+  // The cursor sits over the log; what it hides afterwards must be the new log.
+  start({moveMouse(130, 392, 1)});
+  run([] {
+    fillScreen(3);
+    pollUntilAt(130, 392);
+    appendMessage(std::string(51, '\xDB'));
+  });
+  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_EQ(pixel(131, 393), 15);  // the cursor picture is back on top
+  run([] { hideCursor(); });
+  EXPECT_EQ(countColour(130, 392, 144, 406, 3), 0);
+  EXPECT_EQ(pixel(131, 393), 48);  // line 1 is empty, the area shows
+}
+
+TEST_F(MessageLogTest, PromptStaysOnTheScreenAndClicks) {
+  start({key('x', 50), moveMouse(10, 10, 500)});
+  RunResult r = run([] { waitForKeyPrompt(); });
+  ASSERT_EQ(r.tones.size(), 1u);
+  EXPECT_EQ(r.tones[0].frequency, 100u);
+  EXPECT_EQ(r.tones[0].duration, 10u);
+  EXPECT_GT(countColour(127, 462, 182, 469, 96), 0);  // "[Taste]" at line 6
+  EXPECT_EQ(newestMessage(), "");
+  RunResult next = run([] {
+    EXPECT_FALSE(keyPressed());
+    appendMessage("Bewegt.");
+  });
+  EXPECT_TRUE(next.tones.empty());
+  EXPECT_EQ(messageLog[4], "");
+}
+
 }  // namespace
