@@ -61,6 +61,11 @@ TEST_F(TextTest, ButtonFaceColoursAndLabelPositions) {
   run([] { drawButtonFace(100, 200, 200, 220, "", true); });
   EXPECT_EQ(pixel(100, 220), 80);
   EXPECT_EQ(pixel(101, 201), 40);
+  // The label takes the frame's colour; a full block shows it on every pixel of its cell.
+  for (bool pressed : {false, true}) {
+    run([pressed] { drawButtonFace(100, 200, 200, 220, "\xDB", pressed); });
+    EXPECT_EQ(countColour(104, 202, 111, 209, pressed ? 80 : 96), 64) << pressed;
+  }
 }
 
 // The mouse goes to the button's rectangle (100,200)-(200,220) or elsewhere as scripted;
@@ -110,6 +115,44 @@ TEST_F(TextTest, ButtonClickedIgnoresAMouseOutsideOrUp) {
     EXPECT_EQ(screenVersion(), version);
     EXPECT_EQ(harnessClock(), clock);  // not even a poll
   });
+}
+
+TEST_F(TextTest, ButtonFaceIsDrawnWithTheCursorOffTheScreen) {
+  start({moveMouse(150, 205, 1)});
+  run([] {
+    fillScreen(3);
+    pollUntilAt(150, 205);
+    drawButtonFace(100, 200, 200, 220, "Info", false);
+  });
+  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_EQ(pixel(151, 206), 15);
+  run([] { hideCursor(); });
+  EXPECT_EQ(pixel(151, 206), 56);  // what the cursor hid is the new face
+}
+
+// The window is closed while the mouse button is still down, which ends the run there:
+// the screen shows the look of the button at that moment.
+TEST_F(TextTest, ButtonLooksPressedWhileHeldInsideOnly) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> script;
+    uint8_t frame, face;
+  } cases[] = {
+      {"held inside", {moveMouse(150, 210), buttons(1), closeWindow(50)}, 80, 40},
+      {"held after leaving", {moveMouse(150, 210), buttons(1), moveMouse(300, 300), closeWindow(50)}, 96, 56},
+  };
+  for (const Case& c : cases) {
+    start(c.script);
+    RunResult r = run([] {
+      fillScreen(3);
+      while (mouseState.mouseButtons == 0) cursorCommand(CursorPoll);
+      buttonClicked(100, 200, 200, 220, "Info");
+      for (;;) cursorCommand(CursorPoll);
+    });
+    EXPECT_TRUE(r.ended) << c.what;
+    EXPECT_EQ(pixel(100, 200), c.frame) << c.what;
+    EXPECT_EQ(pixel(190, 215), c.face) << c.what;
+  }
 }
 
 }  // namespace
