@@ -59,7 +59,7 @@ void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
   uint32_t size = imageSize(x1, y1, x2, y2);
   uint8_t* block = size > 0 ? heapTake(size) : nullptr;
   if (block != nullptr) {
-    // A short file leaves the rest of the block black.
+    // A short file leaves the rest of the block at zero, never at what the heap held before.
     std::memset(block, 0, size);
     blockRead(file, block, size);
   }
