@@ -80,6 +80,8 @@ bool harnessGraphicsOpen() { return graphicsOpen(); }
 void harnessWritePng(const std::string& hostPath) {
   FILE* out = std::fopen(hostPath.c_str(), "wb");
   if (!out) throw std::runtime_error("cannot create " + hostPath);
+  // Made before the jump target: a jump back from the writer must not pass over its construction.
+  std::vector<png_byte> row(ScreenWidth * 3);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
@@ -93,7 +95,6 @@ void harnessWritePng(const std::string& hostPath) {
   png_write_info(png, info);
   const uint8_t* pixels = screenPixels();
   const DacColour* dac = dacRegisters();
-  std::vector<png_byte> row(ScreenWidth * 3);
   for (int y = 0; y < ScreenHeight; ++y) {
     for (int x = 0; x < ScreenWidth; ++x) {
       const DacColour& c = dac[pixels[y * ScreenWidth + x]];
@@ -105,5 +106,6 @@ void harnessWritePng(const std::string& hostPath) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  std::fclose(out);
+  // A small picture sits wholly in the stdio buffer until here; a full disk shows only now.
+  if (std::fclose(out) != 0) throw std::runtime_error("cannot write " + hostPath);
 }
