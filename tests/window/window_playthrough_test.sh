@@ -50,8 +50,14 @@ for _ in $(seq 1 100); do
   xwininfo -id "$window" | grep -q "IsViewable" && break
   sleep 0.1
 done
-factor=$(($(xwininfo -id "$window" | awk '/Width:/ {print $2}') / 640))
-[ "$factor" -ge 1 ] || fail "the window is narrower than the game's picture"
+# The picture is the largest whole multiple of 640x480 that fits, centred in the window.
+info=$(xwininfo -id "$window")
+width=$(echo "$info" | awk '/Width:/ {print $2}')
+height=$(echo "$info" | awk '/Height:/ {print $2}')
+factor=$((width / 640 < height / 480 ? width / 640 : height / 480))
+[ "$factor" -ge 1 ] || fail "the window ${width}x${height} is smaller than the game's picture"
+left=$(((width - 640 * factor) / 2))
+top=$(((height - 480 * factor) / 2))
 
 # The window's pixels as the X server has them, as one fingerprint.
 picture() { import -window "$window" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
@@ -89,7 +95,7 @@ settle() {
 }
 
 # Game pixel to window pixel: the middle of the block the pixel became.
-at() { xdotool mousemove --window "$window" $(($1 * factor + factor / 2)) $(($2 * factor + factor / 2)); }
+at() { xdotool mousemove --window "$window" $((left + $1 * factor + factor / 2)) $((top + $2 * factor + factor / 2)); }
 
 # F a step forward, B a step back, L and R a quarter turn.
 walk() {
@@ -227,4 +233,4 @@ case "$line1" in Speicher:*) ;; *) fail "no memory report before the end lines" 
 [ -z "$line2" ] || fail "no empty line after the memory report"
 [ "$line3" = "tarvosk wurde gelöst. Ihr findet die ewige Freiheit." ] || fail "no victory line: [$line3]"
 [ "$line4" = "Punkte: 100/100" ] || fail "the score reads [$line4], Punkte: 100/100 expected"
-echo "PASS: played to 'Punkte: 100/100' in a ${factor}x window in $((($(now) - started) / 1000)) s"
+echo "PASS: played to 'Punkte: 100/100' in a ${width}x${height} window (${factor}x) in $((($(now) - started) / 1000)) s"
