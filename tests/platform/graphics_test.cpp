@@ -97,7 +97,7 @@ TEST_F(GraphicsTest, LinesRectanglesAndBarsCoverTheirPixels) {
 TEST_F(GraphicsTest, SteepAndShallowLinesAreOnePixelPerStep) {
   for (auto [x2, y2] : {std::pair{9, 4}, std::pair{3, 11}, std::pair{-8, 5}}) {
     start({});
-    run([&] {
+    run([&, x2 = x2, y2 = y2] {  // clang before 16 cannot capture structured bindings
       setColour(9);
       drawLine(10, 10, static_cast<int16_t>(10 + x2), static_cast<int16_t>(10 + y2));
       Pixels p = pixelsOf(9);
