@@ -3,7 +3,7 @@
 # character's name: the rename dialog reached by a click on the first name box, typing by xdotool.
 # Usage: umlaut_test.sh <game directory> <name probe program>; inside xvfb_run.sh.
 set -u
-for tool in xdotool xwininfo setxkbmap; do
+for tool in xdotool xwininfo setxkbmap import md5sum; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "$tool is not installed: skipped"
     exit 77
@@ -26,26 +26,26 @@ fail() {
 }
 running() { kill -0 "$game" 2>/dev/null; }
 
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^tarvosk$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  running || fail "the game ended before its window appeared"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window named tarvosk"
-for _ in $(seq 1 100); do
-  xwininfo -id "$window" | grep -q "IsViewable" && break
-  sleep 0.1
-done
-factor=$(($(xwininfo -id "$window" | awk '/Width:/ {print $2}') / 640))
-at() { xdotool mousemove --window "$window" $(($1 * factor + factor / 2)) $(($2 * factor + factor / 2)); }
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+findWindow
+# A click once the picture has come to rest (the game polls the mouse again); it must show.
 click() {
+  local before
   at "$2" "$3"
-  sleep 0.2
+  settle
+  before=$(picture)
   xdotool mousedown "$1"
-  sleep 0.2
+  sleep 0.1
   xdotool mouseup "$1"
+  changedFrom "$before"
+}
+# A key whose answer shows on the screen.
+keyShown() {
+  local before
+  before=$(picture)
+  xdotool key "$1"
+  changedFrom "$before"
 }
 
 # A German keyboard, as the player has it: the capitals are Shift with the letter's key.
@@ -53,22 +53,27 @@ setxkbmap -layout de || fail "no German keyboard layout"
 # xdotool reads its text in the locale's encoding: give it UTF-8 whatever the caller has.
 typed='Jäöü ÄÖÜß'
 expected='74 132 148 129 32 142 153 154 225'
-sleep 1
 # Without a window manager the keys go to the window under the pointer.
 at 300 420
+settle
+# The two information dialogs and the note.
 for _ in $(seq 1 3); do
-  xdotool key Return
-  sleep 0.7
+  keyShown Return
+  settle
 done
 # The name box of character 1 opens the rename dialog.
 click 1 50 120
-sleep 0.7
+settle
 LC_ALL=C.UTF-8 xdotool type --delay 80 "$typed"
-sleep 0.3
-xdotool key Return
-sleep 0.7
+settle
+keyShown Return
+settle
 # A right click alone ends the game; the probe then prints the name.
-click 3 300 200
+at 300 200
+sleep 0.2
+xdotool mousedown 3
+sleep 0.1
+xdotool mouseup 3
 for _ in $(seq 1 100); do
   running || break
   sleep 0.1

@@ -1,0 +1,68 @@
+# window_wait.sh -- finding the game's window and waiting on its pixels, for the window tests
+# that play the game by xdotool. The caller defines fail (reports and exits) and running (the
+# game's process is alive), and sources this file.
+
+now() { date +%s%3N; }
+
+# Sets window, width, height, factor, left and top: the window named tarvosk, its size, the
+# whole factor its picture is enlarged by and where the picture starts, centred in the window.
+findWindow() {
+  window=""
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --name '^tarvosk$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    running || fail "the game ended before its window appeared"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window named tarvosk"
+  for _ in $(seq 1 100); do
+    xwininfo -id "$window" | grep -q "IsViewable" && break
+    sleep 0.1
+  done
+  local info
+  info=$(xwininfo -id "$window")
+  width=$(echo "$info" | awk '/Width:/ {print $2}')
+  height=$(echo "$info" | awk '/Height:/ {print $2}')
+  factor=$((width / 640 < height / 480 ? width / 640 : height / 480))
+  [ "$factor" -ge 1 ] || fail "the window ${width}x${height} is smaller than the game's picture"
+  left=$(((width - 640 * factor) / 2))
+  top=$(((height - 480 * factor) / 2))
+}
+
+# The window's pixels as the X server has them, as one fingerprint.
+picture() { import -window "$window" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+
+# Waits until the picture differs from the one given (the game took the input), at most 20 s.
+changedFrom() {
+  local deadline=$(($(now) + 20000))
+  while [ "$(now)" -lt "$deadline" ]; do
+    running || fail "the game ended"
+    [ "$(picture)" != "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "the picture did not change"
+}
+
+# The longest stretch the game shows nothing new while still busy is the gate encounter's two
+# tones, 1.2 s; a picture unchanged for longer means the game waits for input.
+StillFor=2500
+settle() {
+  local last current since deadline=$(($(now) + 60000))
+  last=$(picture)
+  since=$(now)
+  while [ "$(now)" -lt "$deadline" ]; do
+    running || fail "the game ended"
+    sleep 0.25
+    current=$(picture)
+    if [ "$current" != "$last" ]; then
+      last=$current
+      since=$(now)
+    elif [ $(($(now) - since)) -ge "$StillFor" ]; then
+      return 0
+    fi
+  done
+  fail "the picture did not come to rest"
+}
+
+# Game pixel to window pixel: the middle of the block the pixel became.
+at() { xdotool mousemove --window "$window" $((left + $1 * factor + factor / 2)) $((top + $2 * factor + factor / 2)); }
