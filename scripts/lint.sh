@@ -27,12 +27,9 @@ checks+=',readability-misleading-indentation,readability-container-size-empty'
 sources="$root/(src|tools|tests|benchmarks|fuzz)/"
 tidy_out=$(run-clang-tidy -p "$build" -j "$(nproc)" -quiet -checks="$checks" -header-filter="$sources.*" \
   "$sources" 2>&1 || true)
-# A header's finding is reported once for every file that includes it.
-tidy_findings=$(printf '%s\n' "$tidy_out" | sed 's/\x1b\[[0-9;]*m//g' | grep -E "^$root/.*: warning: " | sort -u || true)
-# An older clang cannot parse some C++20 the compiler takes (structured bindings in lambdas);
-# those files are named, not counted.
-tidy_unparsed=$(printf '%s\n' "$tidy_out" | sed 's/\x1b\[[0-9;]*m//g' | grep -E "^$root/.*: error: " |
-  cut -d: -f1 | sort -u || true)
+# A header's finding is reported once for every file that includes it; a file clang cannot
+# parse is not analysed and counts as a finding too.
+tidy_findings=$(printf '%s\n' "$tidy_out" | sed 's/\x1b\[[0-9;]*m//g' | grep -E "^$root/.*: (warning|error): " | sort -u || true)
 
 cppcheck_findings=$(cppcheck --enable=warning,portability --std=c++20 --inline-suppr -j "$(nproc)" --quiet \
   --library=googletest --suppress=missingIncludeSystem --project="$build/compile_commands.json" \
@@ -46,10 +43,6 @@ fi
 if [ -n "$cppcheck_findings" ]; then
   printf '%s\n' "$cppcheck_findings"
   status=1
-fi
-if [ -n "$tidy_unparsed" ]; then
-  echo "lint.sh: this clang-tidy could not parse (checked by the compiler and cppcheck only):"
-  printf '  %s\n' $tidy_unparsed
 fi
 [ $status -eq 0 ] && echo "lint.sh: no findings"
 exit $status
