@@ -1,6 +1,5 @@
 // blockfile.cpp -- untyped files of 1-byte records over host files.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,15 +15,10 @@ void requireOpen(const BlockFile& file) {
 }
 
 bool openHost(BlockFile& file, const std::string& host, int flags) {
-  int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0644);
+  int fd = openHostFile(host, flags);
   // A write-protected file can still be read, as DOS lets a program read it.
-  if (fd < 0 && (errno == EACCES || errno == EROFS) && !(flags & O_CREAT)) fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EROFS) && !(flags & O_CREAT)) fd = openHostFile(host, O_RDONLY);
   if (fd < 0) return false;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
   file.fd = fd;
   file.hostPath = host;
   file.dosPath = dosPathOf(host);

@@ -2,7 +2,9 @@
 #include "platform/dos.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -356,4 +358,15 @@ std::string dosPathOf(const std::string& hostPath) {
   if (here != "/" && (normal == here || normal.rfind(here + "/", 0) == 0))
     return dosPathFrom(currentDirectory(), here, normal.substr(here.size()));
   return dosPathFrom("C:", "/", normal);
+}
+
+int openHostFile(const std::string& host, int flags) {
+  int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }

@@ -18,3 +18,6 @@ std::vector<DosEntry> dosListing(const std::string& hostDirectory);
 std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast);
 // The current directory as a host path, without a trailing slash ("/" at the root).
 const std::string& currentHostDirectory();
+// Opens a host file with these open(2) flags (close-on-exec added, new files made 0644);
+// a directory does not count as a file. The descriptor, or -1.
+int openHostFile(const std::string& host, int flags);

@@ -1,6 +1,5 @@
 // textfile.cpp -- text files with the game's line rules over host files.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,13 +74,8 @@ bool textOpenRead(TextFile& file, const std::string& path) {
   file = {};
   std::string host = resolveDosPath(path, false);
   if (host.empty()) return false;
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = openHostFile(host, O_RDONLY);
   if (fd < 0) return false;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
   file.fd = fd;
   file.hostPath = host;
   file.dosPath = dosPathOf(host);
@@ -92,7 +86,7 @@ bool textCreate(TextFile& file, const std::string& path) {
   file = {};
   std::string host = resolveDosPath(path, true);
   if (host.empty()) return false;
-  int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = openHostFile(host, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) return false;
   file.fd = fd;
   file.hostPath = host;
