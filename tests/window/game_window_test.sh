@@ -30,23 +30,10 @@ fail() {
 }
 running() { kill -0 "$game" 2>/dev/null; }
 
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^tarvosk$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  running || fail "the game ended before its window appeared"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window named tarvosk"
-
-# Wait until it is mapped, then check the size: 640x480 times a whole number.
-for _ in $(seq 1 100); do
-  xwininfo -id "$window" | grep -q "IsViewable" && break
-  sleep 0.1
-done
-info=$(xwininfo -id "$window")
-width=$(echo "$info" | awk '/Width:/ {print $2}')
-height=$(echo "$info" | awk '/Height:/ {print $2}')
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+findWindow
+# The size: 640x480 times a whole number.
 echo "window $window: ${width}x${height}"
 [ $((width % 640)) -eq 0 ] && [ $((height % 480)) -eq 0 ] && [ $((width / 640)) -eq $((height / 480)) ] &&
   [ "$width" -ge 640 ] || fail "window size ${width}x${height} is not a whole multiple of 640x480"
