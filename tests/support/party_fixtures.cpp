@@ -19,6 +19,7 @@
 #include "screen/messagelog.h"
 #include "shell/game.h"
 #include "support/game_dir.h"
+#include "support/labyrinth_fixtures.h"
 
 namespace {
 
@@ -28,19 +29,6 @@ std::string pofSquare(uint8_t colour) {
   std::string text;
   for (int i = 0; i < 5; ++i) text += row + "\r\n";
   return text;
-}
-
-std::vector<std::string> viewTileNames() {
-  std::vector<std::string> names;
-  for (int bits = 0; bits < 32; ++bits) {
-    std::string name = (bits & 1) ? "2" : "1";
-    if (bits & 2) name += "L1";
-    if (bits & 4) name += "L2";
-    if (bits & 8) name += "R1";
-    if (bits & 16) name += "R2";
-    names.push_back(name.substr(0, 8));
-  }
-  return names;
 }
 
 }  // namespace
@@ -70,7 +58,7 @@ void PartyTest::SetUp() {
       writeFile(std::string("PIC/P") + sex + "00" + std::to_string(p) + ".TIS", tisBlock(77, 88, portraitColour(sex, p)));
   // No map rows: the mini-map window stays empty and every square reads as open.
   writeFile("TEMPORY/001.LAB", "Testkarte\r\nKopf\r\n");
-  for (const std::string& name : viewTileNames())
+  for (const std::string& name : allViewTileNames())
     for (const char* band : {".TI1", ".TI2", ".TI3"}) writeFile("PIC/" + name + band, tisBlock(1, 1, ViewTileColour));
   // With no map rows every square reads as open, and this is the view the party sees: its
   // bands cover the whole view area, so that a redraw of the labyrinth shows everywhere.
