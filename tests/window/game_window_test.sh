@@ -2,12 +2,9 @@
 # game_window_test.sh -- the real game in a real window: size, screenshot, input, the normal end.
 # Usage: game_window_test.sh <game directory> | --launcher <installed launcher>; inside xvfb_run.sh.
 set -u
-for tool in xdotool xwininfo; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+needTools xdotool xwininfo
 work=$(mktemp -d)
 game=""
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
@@ -30,8 +27,6 @@ fail() {
 }
 running() { kill -0 "$game" 2>/dev/null; }
 
-# shellcheck source=window_wait.sh
-. "$(dirname "$0")/window_wait.sh"
 findWindow
 # The size: 640x480 times a whole number.
 echo "window $window: ${width}x${height}"

@@ -3,12 +3,9 @@
 # character's name: the rename dialog reached by a click on the first name box, typing by xdotool.
 # Usage: umlaut_test.sh <game directory> <name probe program>; inside xvfb_run.sh.
 set -u
-for tool in xdotool xwininfo setxkbmap import md5sum; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+needTools xdotool xwininfo setxkbmap import md5sum
 work=$(mktemp -d)
 game=""
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
@@ -26,8 +23,6 @@ fail() {
 }
 running() { kill -0 "$game" 2>/dev/null; }
 
-# shellcheck source=window_wait.sh
-. "$(dirname "$0")/window_wait.sh"
 findWindow
 # A click once the picture has come to rest (the game polls the mouse again); it must show.
 click() {

@@ -9,12 +9,9 @@
 # and polls the mouse. Keys wait in the game's keyboard buffer, so only their order counts, but
 # that buffer holds 15: a walk goes one key at a time.
 set -u
-for tool in xdotool xwininfo import md5sum; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+needTools xdotool xwininfo import md5sum
 shots=$2
 mkdir -p "$shots"
 work=$(mktemp -d)
@@ -36,8 +33,6 @@ fail() {
   exit 1
 }
 running() { kill -0 "$game" 2>/dev/null; }
-# shellcheck source=window_wait.sh
-. "$(dirname "$0")/window_wait.sh"
 findWindow
 
 # F a step forward, B a step back, L and R a quarter turn.

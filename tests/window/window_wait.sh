@@ -1,6 +1,17 @@
 # window_wait.sh -- finding the game's window and waiting on its pixels, for the window tests
 # that play the game by xdotool. The caller defines fail (reports and exits) and running (the
-# game's process is alive), and sources this file.
+# game's process is alive) before it calls them, and sources this file first thing.
+
+# Skips the test (exit code 77) when one of the named tools is not installed.
+needTools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "$tool is not installed: skipped"
+      exit 77
+    fi
+  done
+}
 
 now() { date +%s%3N; }
 
