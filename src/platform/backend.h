@@ -30,6 +30,8 @@ std::string backendStartDirectory();
 void keyboardPush(uint8_t code);          // drops the key and beeps when the buffer is full
 void keyboardPushExtended(uint8_t scan);  // 0 then the scan code, as one buffer entry
 void keyboardClear();
+// Every change of the buttons, press and release alike: the next poll sees a press even when
+// it was released again before.
 void mouseSetState(int x, int y, uint16_t buttons);
 // The host wants the program to end; safe to call from a signal handler.
 void requestQuit();

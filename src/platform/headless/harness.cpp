@@ -28,6 +28,7 @@ ScriptEvent key(uint8_t code, uint32_t after) { return {after, ScriptEvent::Key,
 ScriptEvent extendedKey(uint8_t scan, uint32_t after) { return {after, ScriptEvent::ExtendedKey, scan, 0}; }
 ScriptEvent moveMouse(int x, int y, uint32_t after) { return {after, ScriptEvent::MouseMove, x, y}; }
 ScriptEvent buttons(int bits, uint32_t after) { return {after, ScriptEvent::MouseButtons, bits, 0}; }
+ScriptEvent tap(int x, int y, int bits, uint32_t after) { return {after, ScriptEvent::MouseTap, x, y, bits}; }
 ScriptEvent closeWindow(uint32_t after) { return {after, ScriptEvent::CloseWindow, 0, 0}; }
 
 std::vector<ScriptEvent> click(int x, int y, int bits, uint32_t after) {

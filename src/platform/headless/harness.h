@@ -11,11 +11,12 @@
 // Keys go into the keyboard buffer when due; mouse changes are handed out one per mouse
 // poll, so the game sees every position and button state of the script.
 struct ScriptEvent {
-  enum Kind { Key, ExtendedKey, MouseMove, MouseButtons, CloseWindow };
+  enum Kind { Key, ExtendedKey, MouseMove, MouseButtons, MouseTap, CloseWindow };
   uint32_t after;
   Kind kind;
   int a = 0;  // key code, scan code, x, button bits
   int b = 0;  // y
+  int c = 0;  // the tapped button bits
 };
 
 // Shorthands for readable scripts.
@@ -27,6 +28,8 @@ ScriptEvent buttons(int bits, uint32_t after = 20);
 ScriptEvent closeWindow(uint32_t after = 20);
 // Move there, press the left (or given) button, release.
 std::vector<ScriptEvent> click(int x, int y, int bits = 1, uint32_t after = 20);
+// Move there, then press and release the button within one mouse poll, as a touchpad's tap does.
+ScriptEvent tap(int x, int y, int bits = 1, uint32_t after = 20);
 
 struct Tone {
   uint32_t frequency;

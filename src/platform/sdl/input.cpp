@@ -16,8 +16,6 @@ SdlInputState sdlInput;
 
 namespace {
 
-SDL_Event heldBackEvent;  // a button release kept for the next poll
-bool heldBack = false;
 int idlePolls = 0;  // polls in a row that found nothing to do
 
 void onSignal(int) {
@@ -85,11 +83,14 @@ bool handleEvent(const SDL_Event& e) {
       sdlInput.windowX = e.button.x;
       sdlInput.windowY = e.button.y;
       sdlInput.buttons |= buttonBit(e.button.button);
+      // Each change on its own: a press released within the same poll still counts.
+      refreshPointer();
       return true;
     case SDL_MOUSEBUTTONUP:
       sdlInput.windowX = e.button.x;
       sdlInput.windowY = e.button.y;
       sdlInput.buttons &= static_cast<uint16_t>(~buttonBit(e.button.button));
+      refreshPointer();
       return true;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdlInput.buttons = 0;
@@ -129,23 +130,8 @@ void backendPoll() {
   if (sdlInput.quitSignal.exchange(false)) requestQuit();
   if (sdlWindow.window == nullptr) return;
   bool busy = false;
-  if (heldBack) {
-    heldBack = false;
-    busy |= handleEvent(heldBackEvent);
-  }
-  // The game reads the buttons' state, not their events: a click whose press and release came
-  // in between two polls would never be seen. Its release waits for the next poll.
-  uint16_t pressedNow = 0;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_MOUSEBUTTONUP && (pressedNow & buttonBit(e.button.button)) != 0) {
-      heldBackEvent = e;
-      heldBack = true;
-      break;
-    }
-    if (e.type == SDL_MOUSEBUTTONDOWN) pressedNow |= buttonBit(e.button.button);
-    busy |= handleEvent(e);
-  }
+  while (SDL_PollEvent(&e)) busy |= handleEvent(e);
   if (busy) refreshPointer();
   bool presented = presentFrame(false);
   // The game polls in a busy loop. An idle poll sleeps until the next event or a short timeout;
