@@ -15,10 +15,14 @@ void (*consoleObserver)(const std::string& cp437Text) = nullptr;
 
 void consoleInit() {}
 
-void consoleClear() { backendConsoleClear(); }
+void consoleClear() {
+  textScreenClear();
+  backendConsoleClear();
+}
 
 void consoleWrite(const std::string& text) {
   if (consoleObserver) consoleObserver(text);
+  textScreenWrite(text);
   std::string run;
   for (char c : text) {
     if (c != Bell) {
@@ -41,5 +45,6 @@ void consoleWrite(const std::string& text) {
 
 void consoleLineEnd() {
   if (consoleObserver) consoleObserver("\n");
+  textScreenLineEnd();
   backendConsoleWrite("\n");
 }

@@ -35,6 +35,7 @@ void platformReset(uint32_t heapSize) {
   inputReset();
   mouseReset();
   machineReset();
+  textScreenReset();
   quit.requested.store(false);
   quit.handler = nullptr;
   quit.running = false;

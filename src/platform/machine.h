@@ -46,6 +46,9 @@ void setQuitHandler(void (*handler)());
 
 // Program end and run-time errors. Neither returns.
 [[noreturn]] void endProgram(int code);
+// Ends the program as endProgram does; where a window shows the text screen, it first stays
+// there until the player presses a key, clicks or closes the window.
+[[noreturn]] void endProgramAfterKey(int code);
 // A failure the game does not test for: a run-time error line naming the file and the
 // system's reason, and a non-zero exit code.
 [[noreturn]] void runtimeError(int code, const std::string& what, const std::string& path, int hostErrno);

@@ -49,6 +49,7 @@ RunResult harnessRun(const std::function<void()>& body) {
   std::size_t consoleStart = headless.console.size();
   std::size_t tonesStart = headless.tones.size();
   std::size_t clearsStart = headless.clears.size();
+  headless.shownTextScreen.clear();
   consoleObserver = recordConsole;
   forgetRuntimeError();
   try {
@@ -64,6 +65,7 @@ RunResult harnessRun(const std::function<void()>& body) {
     result.consoleClears.push_back(headless.clears[k] - consoleStart);
   result.tones.assign(headless.tones.begin() + static_cast<std::ptrdiff_t>(tonesStart), headless.tones.end());
   result.clock = headless.clock;
+  result.shownTextScreen = headless.shownTextScreen;
   return result;
 }
 
@@ -78,7 +80,19 @@ const std::string& harnessConsole() { return headless.console; }
 uint32_t harnessClock() { return headless.clock; }
 bool harnessGraphicsOpen() { return graphicsOpen(); }
 
-void harnessWritePng(const std::string& hostPath) {
+std::vector<std::string> harnessTextScreen() {
+  std::vector<std::string> rows;
+  for (int r = 0; r < TextRows; ++r) {
+    std::string row = textScreenRow(r);
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+namespace {
+
+void writePng(const std::string& hostPath, const uint8_t* pixels, const DacColour* dac) {
   FILE* out = std::fopen(hostPath.c_str(), "wb");
   if (!out) throw std::runtime_error("cannot create " + hostPath);
   // Made before the jump target: a jump back from the writer must not pass over its construction.
@@ -94,8 +108,6 @@ void harnessWritePng(const std::string& hostPath) {
   png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  const uint8_t* pixels = screenPixels();
-  const DacColour* dac = dacRegisters();
   for (int y = 0; y < ScreenHeight; ++y) {
     for (int x = 0; x < ScreenWidth; ++x) {
       const DacColour& c = dac[pixels[y * ScreenWidth + x]];
@@ -109,4 +121,13 @@ void harnessWritePng(const std::string& hostPath) {
   png_destroy_write_struct(&png, &info);
   // A small picture sits wholly in the stdio buffer until here; a full disk shows only now.
   if (std::fclose(out) != 0) throw std::runtime_error("cannot write " + hostPath);
+}
+
+}  // namespace
+
+void harnessWritePng(const std::string& hostPath) { writePng(hostPath, screenPixels(), dacRegisters()); }
+
+void harnessWriteDisplayPng(const std::string& hostPath) {
+  DisplayFrame frame = displayFrame();
+  writePng(hostPath, frame.pixels, frame.dac);
 }

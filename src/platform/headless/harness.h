@@ -55,6 +55,9 @@ struct RunResult {
   std::vector<Tone> tones;       // the tones of this run
   uint32_t clock = 0;
   std::string errorText;         // the run-time error line, when the run ended with one
+  // The text screen's 25 rows, without trailing spaces, when this run left it on the display
+  // to be read until a key; empty when it did not.
+  std::vector<std::string> shownTextScreen;
 };
 
 // Resets the whole platform to its start-up state with this setup.
@@ -69,5 +72,9 @@ const std::vector<Tone>& harnessTones();
 const std::string& harnessConsole();
 uint32_t harnessClock();
 bool harnessGraphicsOpen();
+// The text screen's 25 rows right now, without trailing spaces (code page 437).
+std::vector<std::string> harnessTextScreen();
 // The framebuffer through the DAC as an 8-bit RGB PNG.
 void harnessWritePng(const std::string& hostPath);
+// What a window shows right now (the text screen once graphics closed), as an 8-bit RGB PNG.
+void harnessWriteDisplayPng(const std::string& hostPath);

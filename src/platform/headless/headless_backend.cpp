@@ -58,7 +58,15 @@ void applyOneMouseEvent() {
 
 bool backendOpenDisplay() {
   headless.displayOpen = headless.setup.displayAvailable;
+  headless.windowShown |= headless.displayOpen;
   return headless.displayOpen;
+}
+
+// Asked right before the text screen stays on the display: the rows are kept as shown.
+bool backendShowsTextScreen() {
+  if (!headless.windowShown) return false;
+  headless.shownTextScreen = harnessTextScreen();
+  return true;
 }
 
 void backendCloseDisplay() { headless.displayOpen = false; }

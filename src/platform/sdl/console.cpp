@@ -47,8 +47,12 @@ void backendConsoleClear() {
 }
 
 [[noreturn]] void backendExit(int code) {
-  backendCloseDisplay();
-  SDL_Quit();
+  if (!sdlWindow.hostGone) {
+    destroyWindow();
+    SDL_Quit();
+  } else {
+    closeAudio();
+  }
   std::fflush(stdout);
   std::exit(code);
 }

@@ -92,6 +92,8 @@ bool handleEvent(const SDL_Event& e) {
       sdlInput.buttons &= static_cast<uint16_t>(~buttonBit(e.button.button));
       refreshPointer();
       return true;
+    case SDL_SYSWMEVENT:
+      return handleX11Event(e.syswm.msg);
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdlInput.buttons = 0;
       sdlWindow.presentPending = true;
@@ -114,7 +116,7 @@ void installSignalHandlers() {
 void refreshPointer() {
   if (sdlWindow.window == nullptr) return;
   int ww = 0, wh = 0, dw = 0, dh = 0;
-  SDL_GetWindowSize(sdlWindow.window, &ww, &wh);
+  windowSize(&ww, &wh);
   drawableSize(&dw, &dh);
   GamePoint g = gamePixelAt(sdlInput.windowX, sdlInput.windowY, ww, wh, dw, dh);
   mouseSetState(g.x, g.y, sdlInput.buttons);
@@ -143,7 +145,7 @@ void backendPoll() {
   }
   ++idlePolls;
   int timeout = idlePolls < 100 ? 1 : 10;
-  if (screenVersion() != sdlWindow.presentedVersion || sdlWindow.presentPending) {
+  if (displayFrame().version != sdlWindow.presentedVersion || sdlWindow.presentPending) {
     // A frame waits for its turn: wake up when it is due.
     uint32_t since = backendClock() - sdlWindow.lastPresent;
     const uint32_t interval = presentInterval();
