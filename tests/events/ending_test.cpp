@@ -24,7 +24,7 @@ void expectReportOnTextScreen(const std::vector<std::string>& rows, const std::s
 
 TEST_F(EventsTest, VictorySquareEndsTheGameWithAnyFacingAndEitherScore) {
   for (char facing : {'N', 'O', 'S', 'W'}) {
-    for (uint8_t spell : {0, 1}) {
+    for (uint8_t spell : {uint8_t{0}, uint8_t{1}}) {
       SCOPED_TRACE(testing::Message() << facing << (spell ? " with" : " without") << " the spell");
       // Keys other than Enter and the mouse are ignored; a key closes the text screen.
       start({key('x', 200), moveMouse(300, 200), buttons(1), key(27, 200), key(13, 200), key(' ', 500)});
