@@ -81,7 +81,7 @@ TEST_F(EventsTest, TheTextScreenStaysUntilAKeyAClickOrTheWindowsClose) {
     }
     expectReportOnTextScreen(r.shownTextScreen, "Punkte: 100/100");
     EXPECT_EQ(r.console.find("normal beendet"), std::string::npos) << "a close is no second report";
-    EXPECT_EQ(r.console.find("\n", r.console.find("Punkte: 100/100")) + 1, r.console.size())
+    EXPECT_EQ(r.console.find('\n', r.console.find("Punkte: 100/100")) + 1, r.console.size())
         << "nothing is written after the score";
   }
   harnessWriteDisplayPng(snapshotPath("victory-text-screen.png"));
