@@ -48,7 +48,9 @@ fi
 (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
   "$prefix/bin/tarvosk" >"$work/stdout" 2>"$work/stderr")
 code=$?
-[ "$code" -eq 0 ] || { cat "$work/stdout" "$work/stderr"; fail "the launcher ended with code $code"; }
+# 11: the graphics mode could not be switched on, with the cause on standard error.
+[ "$code" -eq 11 ] || { cat "$work/stdout" "$work/stderr"; fail "the launcher ended with code $code, not 11"; }
+grep -q "^tarvosk: no display could be opened" "$work/stderr" || { cat "$work/stderr"; fail "no cause on stderr"; }
 user="$work/data/tarvosk"
 [ -d "$user/TEMPORY" ] && [ -w "$user/TEMPORY" ] || fail "no writable TEMPORY in the player's directory"
 [ -f "$user/GRAPH/PALETTE.POF" ] || fail "the player's directory does not reach the palette"
@@ -56,7 +58,8 @@ ls "$user"/PIC/*.LAB >/dev/null 2>&1 || fail "the player's directory does not re
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the launcher wrote into the directory it was started from"
 # A second start finds everything in place.
 (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
-  "$prefix/bin/tarvosk" >/dev/null 2>&1) || fail "the second start failed"
+  "$prefix/bin/tarvosk" >/dev/null 2>&1)
+[ $? -eq 11 ] || fail "the second start failed"
 chmod -R u+w "$prefix"
 snapshot >"$work/after"
 cmp -s "$work/before" "$work/after" || { diff "$work/before" "$work/after"; fail "the prefix changed"; }
