@@ -285,3 +285,18 @@ void toggleFullscreen() {
   }
   sdlWindow.presentPending = true;
 }
+
+// A sanitizer build's leak checker is not to report a block the system's D-Bus library keeps
+// for the life of the process once SDL has asked it about the desktop: it is not the game's, and
+// it would fail every clean end. (Here, in a file every game links, not in one of its own.)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVOSK_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVOSK_LEAK_CHECKED 1
+#endif
+#ifdef TARVOSK_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
