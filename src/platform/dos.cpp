@@ -31,9 +31,10 @@ struct DosState {
   std::string unresolvedWhole; // the whole path it was on its way to
   int unresolvedError;         // and why: ENOENT, ENOTDIR, ENXIO for a drive that is not there
   int lockFd;              // the game directory, held locked for the whole run; -1 before
+  int listingError;        // why the last directory listing found nothing: 0 when it was read
 };
 
-DosState dos = {"", false, "", {}, "", "", 0, -1};
+DosState dos = {"", false, "", {}, "", "", 0, -1, 0};
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -180,6 +181,7 @@ const std::string& currentHostDirectory() {
 std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
   std::vector<DosEntry> entries;
   DIR* d = ::opendir(hostDirectory.c_str());
+  dos.listingError = d ? 0 : errno;
   if (!d) return entries;
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
@@ -302,6 +304,10 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
     std::vector<DosEntry> entries = dosListing(host);
     const DosEntry* e = findEntry(entries, p);
     if (!e) {
+      // A directory that could not be read at all (its path too long for the host, no
+      // permission) is the reason, not a missing entry in it.
+      if (int error = dos.listingError; error != 0 && error != ENOENT && error != ENOTDIR)
+        return unresolvable(host, error, parts, i);
       if (!(last && allowMissingLast)) return unresolvable(joinHost(host, upper(p)), ENOENT, parts, i + 1);
       struct stat st;
       if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return unresolvable(host, ENOENT);
@@ -312,6 +318,8 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
   }
   return host;
 }
+
+int lastUnresolvedError() { return dos.unresolvedError; }
 
 std::string currentDirectory() {
   if (dos.cwdDos.empty()) dos.cwdDos = dosPathFrom("C:", "/", currentHostDirectory());

@@ -26,5 +26,7 @@ const std::string& currentHostDirectory();
 int openHostFile(const std::string& host, int flags);
 // Notes why a DOS path did not resolve (after resolveDosPath returned "").
 void noteUnresolved(const char* verb, const std::string& dosPath);
+// The system's reason the last DOS path did not resolve (ENOENT, ENAMETOOLONG, ...).
+int lastUnresolvedError();
 // write(2) through the test's fault injection.
 ssize_t hostWrite(int fd, const std::string& host, const uint8_t* data, std::size_t count);

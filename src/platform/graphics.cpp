@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -83,15 +84,25 @@ void outline(int x1, int y1, int x2, int y2, uint8_t index) {
 bool driverFileValid(const std::string& directory) {
   const std::string dosPath = directory + "\\VGAVESA.DRV";
   const std::string hint = " -- start the game from its game directory or through the installed tarvosk launcher";
+  const std::string longHint = " -- move the game to a shorter path or start it through the installed tarvosk launcher";
   std::string host = hostPathOf(dosPath);
   if (host.empty()) {
+    // A path longer than the host takes is no wrong directory: moving it is what helps.
+    if (lastUnresolvedError() == ENAMETOOLONG) {
+      noteUnresolved("the game directory's path is too long for this system: cannot open", dosPath);
+      noteHostFailure(lastHostFailure() + longHint);
+      return false;
+    }
     noteUnresolved("the graphics driver is not in the current directory: cannot open", dosPath);
     noteHostFailure(lastHostFailure() + hint);
     return false;
   }
   int fd = openHostFile(host, O_RDONLY);
   if (fd < 0) {
-    noteHostFailure("the graphics driver is not in the current directory: " + lastHostFailure() + hint);
+    if (errno == ENAMETOOLONG)
+      noteHostFailure("the game directory's path is too long for this system: " + lastHostFailure() + longHint);
+    else
+      noteHostFailure("the graphics driver is not in the current directory: " + lastHostFailure() + hint);
     return false;
   }
   std::string head(std::strlen(DriverSignature), '\0');

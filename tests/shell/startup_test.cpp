@@ -30,6 +30,13 @@ const std::string GraphicsMessage =
 const std::string PaletteMessage = "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\a\n";
 const std::string TemporyMessage = "Im Verzeichnis TEMPORY darf nicht geschrieben werden.\n";
 
+// Seventeen directories of 250 letters: over the host's limit of 4096 bytes for a path.
+std::string deepPath() {
+  std::string deep;
+  for (int i = 0; i < 17; ++i) deep += "/" + std::string(250, 'd');
+  return deep;
+}
+
 struct FatalPath {
   const char* what;
   void (*spoil)(TempGameDir& dir, HarnessSetup& setup);
@@ -61,6 +68,13 @@ TEST_F(ShellTest, EveryFatalPathGivesItsMessageItsCauseAndItsExitCode) {
        "tarvosk: the graphics driver is not in the current directory: cannot open {dir}/elsewhere/GRAPH/VGAVESA.DRV: "
        "{dir}/elsewhere/GRAPH: No such file or directory -- start the game from its game directory or through the "
        "installed tarvosk launcher",
+       ExitNoGraphics},
+      // Longer than the host takes as a path: the directories need not even exist for that.
+      {"path too long for the host",
+       [](TempGameDir& d, HarnessSetup& s) { s.gameDirectory = d.path.string() + deepPath(); }, GraphicsMessage,
+       "tarvosk: the game directory's path is too long for this system: cannot open {dir}{deep}/GRAPH/VGAVESA.DRV: "
+       "{dir}{deep}: File name too long -- move the game to a shorter path or start it through the installed tarvosk "
+       "launcher",
        ExitNoGraphics},
       {"driver file wrong", [](TempGameDir& d, HarnessSetup&) { d.write("GRAPH/VGAVESA.DRV", "kein Treiber\r\n"); },
        GraphicsMessage,
@@ -116,6 +130,7 @@ TEST_F(ShellTest, EveryFatalPathGivesItsMessageItsCauseAndItsExitCode) {
     RunResult r = runInGameDir(fresh, [] { runGame(); });
     auto filled = [&](std::string text) {
       for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, fresh.path.string());
+      for (std::size_t at; (at = text.find("{deep}")) != std::string::npos;) text.replace(at, 6, deepPath());
       if (std::size_t at = text.find("{dos}"); at != std::string::npos) text.replace(at, 5, cp437::toUtf8(fresh.dosDir()));
       return text;
     };
