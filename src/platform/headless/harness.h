@@ -37,6 +37,15 @@ struct Tone {
   uint32_t duration;  // virtual milliseconds
 };
 
+// A host file that fails for the test: files whose host name (the last part of the path) is
+// `name` cannot be created (atCreate) or fail every write past their first afterBytes bytes.
+struct FileFault {
+  std::string name;
+  int error;             // the system's error number, e.g. ENOSPC, EIO, EACCES
+  bool atCreate = false;
+  std::size_t afterBytes = 0;
+};
+
 struct HarnessSetup {
   std::string gameDirectory;        // host directory the program starts in
   uint32_t heapSize = 560000;       // bytes of the simulated heap
@@ -44,6 +53,8 @@ struct HarnessSetup {
   bool displayAvailable = true;     // false: opening graphics fails
   std::vector<ScriptEvent> script;
   uint32_t idleLimit = 60000;       // virtual ms past the last event before the run fails
+  bool messageBoxOption = false;    // as started with --message-box
+  std::vector<FileFault> faults;
 };
 
 struct RunResult {
@@ -58,6 +69,8 @@ struct RunResult {
   // The text screen's 25 rows, without trailing spaces, when this run left it on the display
   // to be read until a key; empty when it did not.
   std::vector<std::string> shownTextScreen;
+  std::string problems;          // the lines this run wrote to standard error
+  std::vector<std::string> messageBoxes;  // the boxes of fatal messages shown in this run
 };
 
 // Resets the whole platform to its start-up state with this setup.

@@ -59,6 +59,7 @@ void applyOneMouseEvent() {
 bool backendOpenDisplay() {
   headless.displayOpen = headless.setup.displayAvailable;
   headless.windowShown |= headless.displayOpen;
+  if (!headless.displayOpen) noteHostFailure("no display could be opened: the test gives none");
   return headless.displayOpen;
 }
 
@@ -68,6 +69,8 @@ bool backendShowsTextScreen() {
   headless.shownTextScreen = harnessTextScreen();
   return true;
 }
+
+void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push_back(utf8); }
 
 void backendCloseDisplay() { headless.displayOpen = false; }
 

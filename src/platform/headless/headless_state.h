@@ -29,6 +29,7 @@ struct HeadlessState {
   bool displayOpen = false;             // the backend's display is open
   bool windowShown = false;             // it was opened: a window would show the text screen now
   std::vector<std::string> shownTextScreen;  // the rows of the text screen when it was last shown
+  std::vector<std::string> messageBoxes;  // the text of every box of a fatal message
 };
 
 extern HeadlessState headless;

@@ -57,6 +57,15 @@ void backendConsoleClear() {
   std::exit(code);
 }
 
+void backendShowMessageBox(const std::string& utf8) {
+  // The window outlives the graphics only for the report of a won game; the box of a fatal
+  // message stands alone, as the only window of the game.
+  if (!sdlWindow.hostGone) destroyWindow();
+  // SDL opens a display of its own for the box; without one it fails at once and the lines on
+  // the terminal stay all there is.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tarvosk", utf8.c_str(), nullptr);
+}
+
 uint32_t backendTimeOfDaySeed() {
   auto now = std::chrono::system_clock::now();
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);
