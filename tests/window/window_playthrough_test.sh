@@ -158,6 +158,9 @@ step="the text screen with the report"
 settle
 running || fail "the window closed before the report could be read"
 snapshot window-play-4-text-screen.png
+# Grey letters on black, nothing of the game's last picture.
+colours=$(import -window "$window" -format '%k' info: 2>/dev/null)
+[ "$colours" = 2 ] || fail "the text screen shows $colours colours, not grey on black"
 xdotool key space
 for _ in $(seq 1 300); do
   running || break
