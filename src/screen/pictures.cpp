@@ -87,7 +87,7 @@ void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
       // What a short file does not fill stays transparent.
       std::memset(picture, TransparentColour, size);
       std::memcpy(picture, header, sizeof header);
-      blockRead(file, picture + sizeof header, size - sizeof header);
+      blockRead(file, picture + sizeof header, size - static_cast<uint32_t>(sizeof header));
       // The screen under the picture is taken, covered where the picture is not transparent,
       // and put back in one block.
       saveImage(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom), screen);
