@@ -94,8 +94,9 @@ void drawMiniMap() {
 bool isOpenSquare(int16_t x, int16_t y) { return getPixel(x, y) == MiniMapBackground; }
 
 uint8_t miniMapCharacter(int16_t x, int16_t y) {
-  int row = (y - 386) / 8, square = (x - 546) / 8;
-  if (y < 386 || x < 546 || row >= MiniMapRows) return ' ';
+  // Window row 1 has its centres at y = 394, square 1 at x = 546.
+  int row = (y - 394) / 8, square = (x - 546) / 8;
+  if (y < 394 || x < 546 || row >= MiniMapRows) return ' ';
   const std::string& drawn = miniMapRows[row];
   return static_cast<std::size_t>(square) < drawn.size() ? static_cast<uint8_t>(drawn[static_cast<std::size_t>(square)]) : ' ';
 }
