@@ -13,7 +13,7 @@ const float Recess = 0.07f;         // how far the door or the bars stand back i
 
 const Material Stone{};
 const Material Iron{colour::Metal, colour::Earth};
-const Material Rust{colour::Earth, colour::Fire};
+const Material Rust{colour::Earth, colour::Metal};
 
 // The dressed stones of the arch round the opening, a little lighter than the walling.
 KindSample archStone(const FaceRay& ray) {
@@ -127,9 +127,9 @@ bool latticeAt(const FaceRay& ray, float u, float v, ColourF& colour, Material& 
   }
   if (!bar) return false;
   float flake = fractalNoise(u * 40.0f, v * 40.0f, 431, 3);
-  ColourF rust = mixColour(ColourF{0.30f, 0.15f, 0.07f}, ColourF{0.42f, 0.24f, 0.11f}, flake);
-  ColourF iron = ColourF{0.22f, 0.21f, 0.21f};
-  colour = mixColour(iron, rust, smoothStepF(0.35f, 0.6f, fractalNoise(u * 9.0f, v * 3.0f, 433, 3)));
+  ColourF rust = mixColour(ColourF{0.26f, 0.16f, 0.10f}, ColourF{0.34f, 0.22f, 0.13f}, flake);
+  ColourF iron = ColourF{0.20f, 0.19f, 0.19f};
+  colour = mixColour(iron, rust, 0.8f * smoothStepF(0.45f, 0.75f, fractalNoise(u * 9.0f, v * 3.0f, 433, 3)));
   material = colour.r > 0.26f ? Rust : Iron;
   colour = litAt(ray, colour, {u, v, Recess}, normal);
   return true;
@@ -183,7 +183,7 @@ ColourF woodsBeyond(const FaceRay& ray, Material& material) {
   float s = 4.0f / ray.dw;
   Point3 p = along(ray, s);
   float canopy = fractalNoise(p.u * 3.0f, p.v * 3.0f, 467, 4);
-  float glow = 0.09f + 0.16f * smoothStepF(0.2f, 1.6f, p.v) * canopy;
+  float glow = 0.16f + 0.30f * smoothStepF(0.1f, 1.4f, p.v) * canopy;
   float haze = smoothStepF(0.4f, 0.7f, canopy);
   return ColourF{glow * 0.75f, glow * (1.1f + 0.3f * haze), glow * 0.45f};
 }

@@ -89,12 +89,14 @@ KindSample boulder(const FaceRay& ray) {
     s += std::max(0.004f, 0.6f * d) / length;
   }
   if (!hit) {
-    // Light from beyond, strongest close by the rock's edge at its sides, none at the vault.
+    // The passage round the rock, and a thin seam of daylight that creeps past its edge
+    // at the sides, none at the vault.
     Point3 p = along(ray, s);
-    float side = smoothStepF(0.15f, 0.45f, std::fabs(p.u - 0.5f));
-    float glow = (0.15f + 0.85f * std::exp(-nearest * 28.0f)) * side * (1.0f - smoothStepF(0.55f, 0.95f, ray.v));
-    ColourF light = scaleColour(ColourF{0.95f, 0.86f, 0.55f}, 0.85f * glow);
-    return {light, glow > 0.12f ? Daylight : Stone};
+    float side = smoothStepF(0.25f, 0.45f, std::fabs(p.u - 0.5f));
+    float glow = std::exp(-nearest * 60.0f) * side * (1.0f - smoothStepF(0.45f, 0.9f, ray.v));
+    ColourF behind = scaleColour(corridorBeyond(ray, 0), 0.6f);
+    ColourF light = scaleColour(ColourF{0.80f, 0.76f, 0.60f}, 0.55f * glow);
+    return {{behind.r + light.r, behind.g + light.g, behind.b + light.b}, glow > 0.3f ? Daylight : Stone};
   }
   Point3 p = along(ray, s);
   const float E = 0.003f;
@@ -109,7 +111,7 @@ KindSample boulder(const FaceRay& ray) {
   ColourF lit = litAt(ray, rock, p, n);
   // The daylight behind catches the rim of the rock at its sides.
   float rim = smoothStepF(0.3f, 0.48f, std::fabs(p.u - 0.5f)) * smoothStepF(0.25f, 0.5f, p.w);
-  lit = {lit.r + 0.30f * rim, lit.g + 0.26f * rim, lit.b + 0.15f * rim};
+  lit = {lit.r + 0.12f * rim, lit.g + 0.11f * rim, lit.b + 0.07f * rim};
   return {lit, Stone};
 }
 
