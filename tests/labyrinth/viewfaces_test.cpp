@@ -42,8 +42,9 @@ std::string drawnFaces(uint8_t (*pixelAt)(int, int)) {
 }
 
 // The squares around the party at row 11, column 6, as the party sees them when it looks
-// towards `facing`: far row (ahead-left, ahead, ahead-right), near row (left, party, right).
-std::string mapSeenAs(const std::string& far, const std::string& near, char facing) {
+// towards `facing`: far row (ahead-left, ahead, ahead-right), near row (left, party, right);
+// 'S' stands for the map byte `special`.
+std::string mapSeenAs(const std::string& far, const std::string& near, char facing, char special = '\xFE') {
   std::vector<std::string> rows(30, std::string(40, '#'));
   rows[11][6] = ' ';
   for (int ahead = 0; ahead <= 1; ++ahead)
@@ -52,19 +53,25 @@ std::string mapSeenAs(const std::string& far, const std::string& near, char faci
       int dRow = facing == 'N' ? -ahead : facing == 'O' ? right : facing == 'S' ? ahead : -right;
       int dColumn = facing == 'N' ? right : facing == 'O' ? ahead : facing == 'S' ? -right : -ahead;
       if (ahead == 0 && right == 0) continue;
-      rows[static_cast<std::size_t>(11 + dRow)][static_cast<std::size_t>(6 + dColumn)] = c == 'S' ? '\xFE' : c;
+      rows[static_cast<std::size_t>(11 + dRow)][static_cast<std::size_t>(6 + dColumn)] = c;
     }
-  return labFile(rows);
+  // labFile turns '#' into the wall byte, so the special byte (the gate's is '#') goes in after.
+  std::string map = labFile(rows);
+  for (std::size_t at = map.find("\r\n0"); at < map.size(); ++at)
+    if (map[at] == 'S') map[at] = special;
+  return map;
 }
 
 class ViewFacesTest : public LabyrinthTest {
  protected:
-  void writeFacePictures() {
+  // The pictures of one kind, or of every kind when none is given.
+  void writeFacePictures(const char* only = nullptr) {
     for (const char* kind : KindCodes)
-      for (std::size_t k = 0; k < std::size(Places); ++k)
-        for (int variant = 0; variant < Places[k].variants; ++variant)
-          writeFile(std::string("PIC/") + kind + Places[k].code + std::to_string(variant) + ".TIS",
-                    tisBlock(1, 1, faceColour(k, variant)));
+      if (only == nullptr || std::string(only) == kind)
+        for (std::size_t k = 0; k < std::size(Places); ++k)
+          for (int variant = 0; variant < Places[k].variants; ++variant)
+            writeFile(std::string("PIC/") + kind + Places[k].code + std::to_string(variant) + ".TIS",
+                      tisBlock(1, 1, faceColour(k, variant)));
   }
 };
 
@@ -106,6 +113,39 @@ TEST_F(ViewFacesTest, EachFaceShowsWhereItCanBeSeenAndHidesBehindNearerSquares) 
     }
 }
 
+// Only the pictures of the square's own kind are there: asking for any other ends the run.
+TEST_F(ViewFacesTest, EveryKindIsDrawnAtEveryPlaceFromItsOwnPictures) {
+  const struct {
+    char character;
+    const char* kind;
+  } kinds[] = {{'#', "EIS"},    {'\xFE', "STE"}, {'@', "FEL"},    {'\xDC', "KIS"},
+               {'\xB2', "MAL"}, {'\xB1', "GER"}, {'\x06', "WAL"}, {'\xF7', "WAS"}};
+  const FaceCase everyPlace[] = {
+      {"all round", "SSS", "S S", "VL:1 VR:1 L1:1 R1:1"},
+      {"sides open", "SSS", "   ", "VL:0 VR:0 L2:0 R2:0"},
+      {"a way between", "S S", "S S", "L1:0 R1:0 LS:0 RS:0"},
+  };
+  for (const auto& k : kinds) {
+    for (const char* code : KindCodes)
+      for (const Place& place : Places)
+        for (int variant = 0; variant < place.variants; ++variant)
+          std::filesystem::remove(dir / "PIC" / (std::string(code) + place.code + std::to_string(variant) + ".TIS"));
+    writeFacePictures(k.kind);
+    for (const FaceCase& c : everyPlace) {
+      SCOPED_TRACE(std::string(k.kind) + ", " + c.what);
+      writeMap(mapSeenAs(c.far, c.near, 'O', k.character));
+      labPosition = {11, 6, 'O'};
+      RunResult r = run([] {
+        setFill(0);
+        drawBar(101, 21, 539, 349);
+        redrawLabyrinth();
+      });
+      ASSERT_FALSE(r.ended) << r.console;
+      EXPECT_EQ(drawnFaces(pixel), c.faces);
+    }
+  }
+}
+
 TEST(ViewFaceKinds, KindFollowsTheMapCharacterAndTheGatesPlace) {
   struct Case {
     const char* what;
@@ -133,7 +173,7 @@ TEST(ViewFaceKinds, KindFollowsTheMapCharacterAndTheGatesPlace) {
     EXPECT_EQ(faceKind({false, c.character, c.row, c.column}, c.towards), c.kind) << c.what;
 }
 
-TEST_F(ViewFacesTest, AnOpenedGateIsGoneInTheSameRedraw) {
+TEST_F(ViewFacesTest, AnOpenedSquareIsGoneInTheSameRedraw) {
   writeFacePictures();
   // Tiles that cover the whole view, so that no face of the first redraw can stay behind.
   for (const char* name : {"1", "2"}) {
@@ -141,25 +181,33 @@ TEST_F(ViewFacesTest, AnOpenedGateIsGoneInTheSameRedraw) {
     writeFile(std::string("PIC/") + name + ".TI2", tisBlock(439, 109, tileColour(name)));
     writeFile(std::string("PIC/") + name + ".TI3", tisBlock(439, 110, tileColour(name)));
   }
-  std::vector<std::string> rows(30, std::string(40, '#'));
-  rows[9].replace(5, 4, "   G");  // G: the iron gate, east of the party
-  std::string map = labFile(rows);
-  // labFile turns '#' into the wall byte; the gate keeps the map's own '#'.
-  map[map.find('G')] = '#';
-  writeMap(map);
-  labPosition = {9, 7, 'O'};
-  std::string before, after, tileAfter;
-  RunResult r = run([&] {
-    redrawLabyrinth();
-    before = drawnFaces(pixel);
-    openMapSquare(9, 8);
-    after = drawnFaces(pixel);
-    tileAfter = drawnTileName();
-  });
-  ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_EQ(before, "VL:1 VR:1");
-  EXPECT_EQ(after, "");
-  EXPECT_EQ(tileAfter, "2");
+  const struct {
+    const char* what;
+    uint8_t row, column;
+    char character;
+  } cases[] = {{"the iron gate", 9, 8, '#'}, {"the first stone", 11, 23, '\xFE'}, {"the boulder", 13, 18, '@'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The party stands west of the square, looking at it.
+    std::vector<std::string> rows(30, std::string(40, '#'));
+    rows[c.row].replace(c.column - 3u, 4, "   S");
+    std::string map = labFile(rows);
+    map[map.find('S')] = c.character;
+    writeMap(map);
+    labPosition = {c.row, static_cast<uint8_t>(c.column - 1), 'O'};
+    std::string before, after, tileAfter;
+    RunResult r = run([&] {
+      redrawLabyrinth();
+      before = drawnFaces(pixel);
+      openMapSquare(c.row, c.column);
+      after = drawnFaces(pixel);
+      tileAfter = drawnTileName();
+    });
+    ASSERT_FALSE(r.ended) << r.console;
+    EXPECT_EQ(before, "VL:1 VR:1");
+    EXPECT_EQ(after, "");
+    EXPECT_EQ(tileAfter, "2");
+  }
 }
 
 // The shipped map with every closed square made a plain wall, and the real tiles without a
