@@ -4,7 +4,7 @@
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "shell/game.h"
@@ -21,7 +21,7 @@ const std::string TempCopy = "TEMPORY\\LAB.TMP";
 }
 
 [[noreturn]] void mapNotChanged() {
-  rewriteFailed("Die Datei "_cp + currentMapName + ".LAB konnte nicht geändert werden."_cp);
+  rewriteFailed(fill(tr("Die Datei %1.LAB konnte nicht geändert werden."), {currentMapName}));
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void openMapSquare(uint8_t row, uint8_t column) {
   if (!textOpenRead(map, workCopy)) mapNotChanged();
   TextFile temp;
   if (!textCreate(temp, TempCopy))
-    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."_cp);
+    rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."));
   do {
     textWriteLine(temp, textReadLine(map));
   } while (!textEof(map));
@@ -44,7 +44,7 @@ void openMapSquare(uint8_t row, uint8_t column) {
   // The old map is safe in LAB.TMP before the working copy is emptied.
   if (!textCreate(map, workCopy)) mapNotChanged();
   if (!textOpenRead(temp, TempCopy))
-    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht gefunden werden."_cp);
+    rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht gefunden werden."));
   for (int header = 0; header < 2; ++header) textWriteLine(map, textReadLine(temp));
   const char rowCharacter = static_cast<char>(48 + row);
   const std::size_t position = static_cast<std::size_t>(column) + 2;

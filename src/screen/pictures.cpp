@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -15,7 +15,7 @@ namespace {
 [[noreturn]] void pictureNotFound(const std::string& name, const std::string& extension) {
   closeGraphics();
   // The message names the picture as the caller did, with the format's extension after it.
-  consoleWrite("Grafikdatei "_cp + gameDir + "PIC\\" + name + extension + " nicht gefunden.\a"_cp);
+  consoleWrite(fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {gameDir + "PIC\\" + name + extension}));
   consoleLineEnd();
   endProgram(0);
 }

@@ -4,15 +4,17 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "lang/translate.h"
 
 namespace {
 
 struct LabelOffset {
-  const char* label;
+  GameText label;
   int16_t dx, dy;
 };
 
 // The dialogs' 101-pixel buttons centre these labels; every other label starts 4 pixels in.
+// The German places are the game's own; a translation is centred by its length.
 constexpr LabelOffset CentredLabels[] = {
     {"OK", 41, 3}, {"Ja", 41, 3}, {"Nein", 35, 3}, {"Suche", 30, 3}, {"Abbrechen", 15, 3},
 };
@@ -44,8 +46,8 @@ void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
   int16_t dx = 4;
   int16_t dy = 2;
   for (const LabelOffset& offset : CentredLabels) {
-    if (label == offset.label) {
-      dx = offset.dx;
+    if (label == tr(offset.label)) {
+      dx = language.current == Language::German ? offset.dx : static_cast<int16_t>((101 - 8 * label.size()) / 2);
       dy = offset.dy;
     }
   }
