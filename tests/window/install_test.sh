@@ -54,6 +54,14 @@ user="$work/data/tarvosk"
 [ -f "$user/GRAPH/PALETTE.POF" ] || fail "the player's directory does not reach the palette"
 ls "$user"/PIC/*.LAB >/dev/null 2>&1 || fail "the player's directory does not reach the maps"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the launcher wrote into the directory it was started from"
+# The launcher hands its options to the game: the version, and a bad option's code 2 with the usage.
+version=$(cd "$work/elsewhere" && XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+  "$prefix/bin/tarvosk" --version) || fail "--version through the launcher failed"
+[ "${version%% *}" = "tarvosk" ] || fail "--version through the launcher printed: $version"
+(cd "$work/elsewhere" && XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+  "$prefix/bin/tarvosk" --no-such-option >/dev/null 2>"$work/stderr")
+code=$?
+[ "$code" -eq 2 ] && grep -q -- "--lang" "$work/stderr" || fail "a bad option through the launcher gave code $code"
 # A second start finds everything in place.
 (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
   "$prefix/bin/tarvosk" >/dev/null 2>&1) || fail "the second start failed"

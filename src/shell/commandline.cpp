@@ -1,0 +1,59 @@
+// commandline.cpp -- the program's options: usage, version, and the settings a start is played with.
+#include "shell/commandline.h"
+
+#include <string>
+#include <vector>
+
+#include "lang/translate.h"
+#include "platform/settings.h"
+
+#ifndef TARVOSK_VERSION
+#define TARVOSK_VERSION "0"
+#endif
+
+namespace {
+
+void writeUtf8(std::FILE* to, const std::string& cp437Text) {
+  std::string text = cp437::toUtf8(cp437Text) + "\n";
+  std::fwrite(text.data(), 1, text.size(), to);
+}
+
+void usage(std::FILE* to) {
+  writeUtf8(to, tr("Aufruf: tarvosk [OPTION]..."));
+  writeUtf8(to, tr("Ein Rollenspiel im Labyrinth von Vurmhal."));
+  writeUtf8(to, "");
+  writeUtf8(to, tr("  --lang de|en   Sprache der Texte: Deutsch (de) oder Englisch (en)"));
+  writeUtf8(to, tr("  --fullscreen   im Vollbild spielen"));
+  writeUtf8(to, tr("  --window       im Fenster spielen"));
+  writeUtf8(to, tr("  --scale N      das Fenster N-fach vergrößern, soweit es passt"));
+  writeUtf8(to, tr("  --mute         ohne Ton spielen (--sound: mit Ton)"));
+  writeUtf8(to, tr("  --help         diese Hilfe zeigen"));
+  writeUtf8(to, tr("  --version      die Version zeigen"));
+  writeUtf8(to, "");
+  writeUtf8(to, tr("Sprache, Vollbild und Ton merkt sich das Spiel in"));
+  writeUtf8(to, tr("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."));
+}
+
+}  // namespace
+
+int startFromCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  CommandLine commandLine = parseCommandLine(arguments);
+  for (const std::string& problem : settleSettings(commandLine)) writeUtf8(err, "tarvosk: " + problem);
+  language.current = settings.language == "en" ? Language::English : Language::German;
+  switch (commandLine.action) {
+    case CommandAction::Help:
+      usage(out);
+      return 0;
+    case CommandAction::Version:
+      writeUtf8(out, std::string("tarvosk ") + TARVOSK_VERSION);
+      return 0;
+    case CommandAction::Bad:
+      writeUtf8(err, "tarvosk: " + commandLine.problem);
+      usage(err);
+      return 2;
+    case CommandAction::Play:
+      break;
+  }
+  return -1;
+}
