@@ -8,10 +8,10 @@
 
 struct Settings {
   std::string language = "de";  // "de" or "en"
-  bool fullscreen = false;       // open the window as desktop fullscreen
-  int scale = 0;                 // whole enlargement asked for; 0 the largest that fits
-  bool mute = false;             // no speaker sound and no terminal bell
-  std::string file;              // the remembered settings; empty when there is nowhere to keep them
+  bool fullscreen = false;      // open the window as desktop fullscreen
+  int scale = 0;                // whole enlargement asked for; 0 the largest that fits
+  bool mute = false;            // no speaker sound and no terminal bell
+  std::string file;             // the remembered settings; empty when there is nowhere to keep them
 };
 extern Settings settings;
 

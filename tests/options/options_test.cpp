@@ -222,8 +222,8 @@ TEST_F(OptionsTest, ChoicesByOptionAreRememberedAndTheCommandLineWins) {
 }
 
 TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
-  for (std::optional<std::string> lang : {std::optional<std::string>{}, std::optional<std::string>{"de"},
-                                          std::optional<std::string>{"en"}}) {
+  for (std::optional<std::string> lang :
+       {std::optional<std::string>{}, std::optional<std::string>{"de"}, std::optional<std::string>{"en"}}) {
     for (std::optional<bool> full : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
       for (std::optional<bool> mute : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
         SettingsChoice written{lang, full, mute};
@@ -241,11 +241,11 @@ TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
 
 TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   const char* const bad[] = {
-      "language=en\nvolume=3\n",     // a key the game does not know
-      "language=english\n",          // a value it does not know
-      "[tarvosk]\nfullscreen=yes\n", // nor this one
-      "mute\n",                      // no value at all
-      "\x89PNG\r\n\x1a\n",           // not a settings file
+      "language=en\nvolume=3\n",      // a key the game does not know
+      "language=english\n",           // a value it does not know
+      "[tarvosk]\nfullscreen=yes\n",  // nor this one
+      "mute\n",                       // no value at all
+      "\x89PNG\r\n\x1a\n",            // not a settings file
   };
   for (const char* text : bad) {
     SCOPED_TRACE(text);

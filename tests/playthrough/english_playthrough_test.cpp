@@ -81,10 +81,10 @@ TEST_F(EnglishPlaythrough, TakingTheSpellWinsFullMarks) {
     SCOPED_TRACE("the gate question");
     PlayOutcome at = play(game);
     expectWaiting(at);
-    EXPECT_EQ(logTail(at, 6), (Lines{Separator, "As you take a few vague steps on weary feet,",
-                                     "you make out an iron gate, and it is locked.",
-                                     "In this wilderness it is the only sign of life,",
-                                     "in a place where nothing but silence and", "darkness reign."}));
+    EXPECT_EQ(logTail(at, 6),
+              (Lines{Separator, "As you take a few vague steps on weary feet,",
+                     "you make out an iron gate, and it is locked.", "In this wilderness it is the only sign of life,",
+                     "in a place where nothing but silence and", "darkness reign."}));
     harnessWritePng(snapshotFile("english-3-gate-question.png"));
   }
 
@@ -150,19 +150,13 @@ TEST_F(EnglishPlaythrough, SkippingTheSpellWinsEightyPoints) {
     SCOPED_TRACE("daylight behind the boulder");
     PlayOutcome at = play(game);
     expectWaiting(at);
-    EXPECT_EQ(logTail(at, 6), (Lines{"birds singing; apart from that", "",
-                                     "all is quiet. Before you lies a true jungle, so",
-                                     "vast and tangled that, as your thoughts tell",
-                                     "you, it must be huge beyond measure and all but", "impossible to cross."}));
+    EXPECT_EQ(logTail(at, 6),
+              (Lines{"birds singing; apart from that", "", "all is quiet. Before you lies a true jungle, so",
+                     "vast and tangled that, as your thoughts tell", "you, it must be huge beyond measure and all but",
+                     "impossible to cross."}));
     harnessWritePng(snapshotFile("english-5-daylight.png"));
   }
-  game.walk(ThroughTheForest)
-      .walk(ToTheStoneHeap)
-      .search()
-      .walk(BackToTheLatticeGate)
-      .useKey()
-      .walk(ToFreedom)
-      .enter();
+  game.walk(ThroughTheForest).walk(ToTheStoneHeap).search().walk(BackToTheLatticeGate).useKey().walk(ToFreedom).enter();
   PlayOutcome end = play(game);
   expectVictory(end, "Points: 80/100");
   EXPECT_EQ(logTail(end, 6), (Lines{Separator, "You have escaped from the Vurmhal.", Moved, Separator,

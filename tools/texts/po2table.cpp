@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::ostringstream out;
-  out << "// Made by tarvosk_texts from " << "the translation file; do not edit.\n"
+  out << "// Made by tarvosk_texts from "
+      << "the translation file; do not edit.\n"
       << "#include \"lang/translate.h\"\n\nnamespace {\n";
   std::size_t count = 0;
   for (const Entry& e : entries) {
