@@ -33,6 +33,15 @@ if command -v desktop-file-validate >/dev/null 2>&1; then
 else
   echo "desktop-file-validate is not installed: desktop entry not validated"
 fi
+# A software centre or a menu shows the game in German or in English.
+desktop="$prefix/share/applications/org.tarvosk.tarvosk.desktop"
+metainfo="$prefix/share/metainfo/org.tarvosk.tarvosk.metainfo.xml"
+for key in Name GenericName Comment; do
+  grep -q "^$key=" "$desktop" && grep -q "^$key\[de\]=" "$desktop" || fail "the desktop entry lacks $key in English or German"
+done
+for tag in name summary p; do
+  grep -q "<$tag>" "$metainfo" && grep -q "<$tag xml:lang=\"de\">" "$metainfo" || fail "the metainfo lacks <$tag> in English or German"
+done
 
 # Nothing may ever be written below the prefix: make it read-only and compare afterwards.
 snapshot() { (cd "$prefix" && find . -print0 | sort -z | xargs -0 ls -ld --time-style=+%s | awk '{print $1, $5, $6, $7}'); }
