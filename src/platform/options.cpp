@@ -18,9 +18,10 @@ std::optional<int> wholeNumber(const std::string& text) {
 }
 
 // What was read so far stays: a --lang before the fault picks the language of the usage.
-CommandLine bad(CommandLine result, const std::string& problem) {
+CommandLine bad(CommandLine result, CommandProblem problem, const std::string& culprit) {
   result.action = CommandAction::Bad;
   result.problem = problem;
+  result.culprit = culprit;
   return result;
 }
 
@@ -39,16 +40,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     bool takesValue = option == "--lang" || option == "--scale";
     if (takesValue && !value) {
-      if (i + 1 >= arguments.size()) return bad(result, option + ": value missing");
+      if (i + 1 >= arguments.size()) return bad(result, CommandProblem::ValueMissing, option);
       value = arguments[++i];
     }
-    if (!takesValue && value) return bad(result, option + ": takes no value");
+    if (!takesValue && value) return bad(result, CommandProblem::TakesNoValue, option);
     if (option == "--lang") {
-      if (*value != "de" && *value != "en") return bad(result, "--lang: " + *value + ": not de or en");
+      if (*value != "de" && *value != "en") return bad(result, CommandProblem::NotALanguage, *value);
       result.choice.language = *value;
     } else if (option == "--scale") {
       std::optional<int> factor = wholeNumber(*value);
-      if (!factor) return bad(result, "--scale: " + *value + ": not a whole number from 1 to 99");
+      if (!factor) return bad(result, CommandProblem::NotAScale, *value);
       result.scale = *factor;
     } else if (option == "--fullscreen") {
       result.choice.fullscreen = true;
@@ -63,7 +64,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     } else if (option == "--version") {
       version = true;
     } else {
-      return bad(result, option + ": unknown option");
+      return bad(result, CommandProblem::UnknownOption, option);
     }
   }
   if (help)

@@ -23,12 +23,15 @@ struct SettingsChoice {
 };
 
 enum class CommandAction { Play, Help, Version, Bad };
+// Why a command line is bad; the shell words it in the player's language.
+enum class CommandProblem { None, ValueMissing, TakesNoValue, NotALanguage, NotAScale, UnknownOption };
 
 struct CommandLine {
   CommandAction action = CommandAction::Play;
   SettingsChoice choice;
   int scale = 0;
-  std::string problem;  // why a Bad command line is bad
+  CommandProblem problem = CommandProblem::None;
+  std::string culprit;  // the option, or the value, the problem is about
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -34,6 +34,26 @@ void usage(std::FILE* to) {
   writeUtf8(to, tr("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."));
 }
 
+// The problem in the chosen language; the option or value stays as the player typed it.
+std::string problemText(const CommandLine& commandLine) {
+  std::string culprit = cp437::fromUtf8(commandLine.culprit);
+  switch (commandLine.problem) {
+    case CommandProblem::ValueMissing:
+      return fill(tr("%1: der Wert fehlt"), {culprit});
+    case CommandProblem::TakesNoValue:
+      return fill(tr("%1: erwartet keinen Wert"), {culprit});
+    case CommandProblem::NotALanguage:
+      return fill(tr("--lang: %1: weder de noch en"), {culprit});
+    case CommandProblem::NotAScale:
+      return fill(tr("--scale: %1: keine ganze Zahl von 1 bis 99"), {culprit});
+    case CommandProblem::UnknownOption:
+      return fill(tr("%1: unbekannte Option"), {culprit});
+    case CommandProblem::None:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 int startFromCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -49,7 +69,7 @@ int startFromCommandLine(int argc, const char* const* argv, std::FILE* out, std:
       writeUtf8(out, std::string("tarvosk ") + TARVOSK_VERSION);
       return 0;
     case CommandAction::Bad:
-      writeUtf8(err, "tarvosk: " + commandLine.problem);
+      writeUtf8(err, "tarvosk: " + problemText(commandLine));
       usage(err);
       return 2;
     case CommandAction::Play:

@@ -418,6 +418,12 @@ void checkTextScreen() {
       {trKey("  --version      die Version zeigen"), {}},
       {trKey("Sprache, Vollbild und Ton merkt sich das Spiel in"), {}},
       {trKey("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."), {}},
+      // What is wrong with a command line, before the usage.
+      {trKey("%1: der Wert fehlt"), {"--scale"}},
+      {trKey("%1: erwartet keinen Wert"), {"--fullscreen"}},
+      {trKey("--lang: %1: weder de noch en"), {"fr"}},
+      {trKey("--scale: %1: keine ganze Zahl von 1 bis 99"), {"100"}},
+      {trKey("%1: unbekannte Option"), {"--fullscreen-on-second-monitor"}},
   };
   for (const auto& [key, values] : lines) {
     std::string english = en(key);
