@@ -227,7 +227,7 @@ TEST_F(OptionsTest, ChoicesByOptionAreRememberedAndTheCommandLineWins) {
 }
 
 TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
-  for (std::optional<std::string> lang :
+  for (const std::optional<std::string>& lang :
        {std::optional<std::string>{}, std::optional<std::string>{"de"}, std::optional<std::string>{"en"}}) {
     for (std::optional<bool> full : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
       for (std::optional<bool> mute : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
