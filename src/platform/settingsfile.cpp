@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core.h"
 #include "platform/settings.h"
 
 Settings settings{};
@@ -147,6 +148,7 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
   }
   apply(commandLine.choice);
   settings.scale = commandLine.scale;
+  setMessageBoxes(commandLine.messageBox);
   const SettingsChoice& chosen = commandLine.choice;
   if (commandLine.action == CommandAction::Play && (chosen.language || chosen.fullscreen || chosen.mute))
     if (std::string problem = remember(chosen); !problem.empty()) problems.push_back(problem);

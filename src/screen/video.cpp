@@ -7,6 +7,7 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
+#include "shell/exitcodes.h"
 #include "shell/game.h"
 
 namespace {
@@ -47,16 +48,17 @@ void startGraphics() {
     writeLine(tr("Der Grafikmodus konnte nicht eingeschaltet werden.") + "\a");
     writeLine(tr("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."));
     writeLine(tr("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis."));
-    endProgram(0);
+    endWithFailure(ExitNoGraphics, lastHostFailure());
   }
 }
 
 void loadPalette() {
   TextFile file;
   if (!textOpenRead(file, gameDir + "GRAPH\\PALETTE.POF")) {
+    std::string cause = lastHostFailure();
     closeGraphics();
     writeLine(tr("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.") + "\a");
-    endProgram(0);
+    endWithFailure(ExitNoPalette, cause);
   }
   for (int index = 0; index < 256; ++index) {
     std::string line = textReadLine(file);

@@ -6,6 +6,7 @@
 
 #include "lang/translate.h"
 #include "platform/settings.h"
+#include "shell/exitcodes.h"
 
 #ifndef TARVOSK_VERSION
 #define TARVOSK_VERSION "0"
@@ -29,6 +30,7 @@ void usage(std::FILE* to) {
   writeUtf8(to, tr("  --mute         ohne Ton spielen (--sound: mit Ton)"));
   writeUtf8(to, tr("  --help         diese Hilfe zeigen"));
   writeUtf8(to, tr("  --version      die Version zeigen"));
+  writeUtf8(to, tr("  --message-box  eine Fehlermeldung auch in einem Fenster zeigen"));
   writeUtf8(to, "");
   writeUtf8(to, tr("Sprache, Vollbild und Ton merkt sich das Spiel in"));
   writeUtf8(to, tr("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."));
@@ -64,14 +66,14 @@ int startFromCommandLine(int argc, const char* const* argv, std::FILE* out, std:
   switch (commandLine.action) {
     case CommandAction::Help:
       usage(out);
-      return 0;
+      return ExitNormal;
     case CommandAction::Version:
       writeUtf8(out, std::string("tarvosk ") + TARVOSK_VERSION);
-      return 0;
+      return ExitNormal;
     case CommandAction::Bad:
       writeUtf8(err, "tarvosk: " + problemText(commandLine));
       usage(err);
-      return 2;
+      return ExitUnknownOption;
     case CommandAction::Play:
       break;
   }

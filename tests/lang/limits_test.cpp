@@ -398,6 +398,7 @@ void checkTextScreen() {
       {trKey("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"), {}},
       {trKey("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!"), {}},
       {trKey("Im Verzeichnis TEMPORY darf nicht geschrieben werden."), {}},
+      {trKey("In diesem Verzeichnis läuft schon ein anderes tarvosk."), {}},
       {trKey("Der Grafikmodus konnte nicht eingeschaltet werden."), {}},
       {trKey("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."), {}},
       {trKey("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis."), {}},
@@ -416,6 +417,7 @@ void checkTextScreen() {
       {trKey("  --mute         ohne Ton spielen (--sound: mit Ton)"), {}},
       {trKey("  --help         diese Hilfe zeigen"), {}},
       {trKey("  --version      die Version zeigen"), {}},
+      {trKey("  --message-box  eine Fehlermeldung auch in einem Fenster zeigen"), {}},
       {trKey("Sprache, Vollbild und Ton merkt sich das Spiel in"), {}},
       {trKey("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."), {}},
       // What is wrong with a command line, before the usage.

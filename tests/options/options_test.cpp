@@ -106,6 +106,7 @@ TEST_F(OptionsTest, CommandLinesTheirEffectsAndExitCodes) {
       {{"--scale", "3"}, -1, De, false, false, 3, "", ""},
       {{"--scale=1", "--mute"}, -1, De, false, true, 1, "", ""},
       {{"--mute", "--sound"}, -1, De, false, false, 0, "", ""},
+      {{"--message-box", "--lang", "en"}, -1, En, false, false, 0, "", ""},
       {{"--help"}, 0, De, false, false, 0, "Aufruf: tarvosk [OPTION]...\n", ""},
       {{"--lang", "en", "--help"}, 0, En, false, false, 0, "Usage: tarvosk [OPTION]...\n", ""},
       {{"--help", "--lang", "en"}, 0, En, false, false, 0, "  --scale N      enlarge the window", ""},
