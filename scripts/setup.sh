@@ -5,7 +5,7 @@
 set -euo pipefail
 play=(build-essential cmake libsdl2-dev libpng-dev libx11-dev)
 tests=(clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils
-  openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format)
+  openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext)
 case "${1:-}" in
   play) packages=("${play[@]}") ;;
   test) packages=("${play[@]}" "${tests[@]}") ;;

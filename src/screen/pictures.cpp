@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -17,7 +17,7 @@ namespace {
   std::string cause = lastHostFailure();
   closeGraphics();
   // The message names the picture as the caller did, with the format's extension after it.
-  consoleWrite("Grafikdatei "_cp + gameDir + "PIC\\" + name + extension + " nicht gefunden.\a"_cp);
+  consoleWrite(fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {gameDir + "PIC\\" + name + extension}));
   consoleLineEnd();
   endWithFailure(ExitPictureMissing, cause);
 }
@@ -72,5 +72,36 @@ void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
     putImage(x1, y1, block, size);
     heapGive(block, size);
   }
+  showCursor();
+}
+
+void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
+  hideCursor();
+  BlockFile file;
+  if (!blockOpen(file, gameDir + "PIC\\" + pictureFileName(name, ".TIS"))) pictureNotFound(name, ".TIS");
+  uint8_t header[4] = {};
+  if (blockRead(file, header, sizeof header) == sizeof header) {
+    int right = x + (header[0] | header[1] << 8), bottom = y + (header[2] | header[3] << 8);
+    uint32_t size = right < ScreenWidth && bottom < ScreenHeight
+                        ? imageSize(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom))
+                        : 0;
+    if (size > 0) {
+      uint8_t* picture = heapTake(size);
+      uint8_t* screen = heapTake(size);
+      // What a short file does not fill stays transparent.
+      std::memset(picture, TransparentColour, size);
+      std::memcpy(picture, header, sizeof header);
+      blockRead(file, picture + sizeof header, size - static_cast<uint32_t>(sizeof header));
+      // The screen under the picture is taken, covered where the picture is not transparent,
+      // and put back in one block.
+      saveImage(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom), screen);
+      for (uint32_t k = sizeof header; k + 2 < size; ++k)
+        if (picture[k] != TransparentColour) screen[k] = picture[k];
+      putImage(x, y, screen, size);
+      heapGive(screen, size);
+      heapGive(picture, size);
+    }
+  }
+  blockClose(file);
   showCursor();
 }

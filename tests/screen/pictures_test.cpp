@@ -1,4 +1,6 @@
 // pictures_test.cpp -- POF and TIS pictures: names, placement, transparency, edges and bad files.
+#include <filesystem>
+
 #include "shell/exitcodes.h"
 #include "screen/pictures.h"
 
@@ -30,6 +32,22 @@ TEST_F(PictureTest, PofRowRunsOffTheRightEdge) {
   });
   EXPECT_EQ(countColour(630, 100, 639, 100, 0x21), 5);
   EXPECT_EQ(pixel(634, 100), 3);
+}
+
+// A picture file that goes on far below the screen (here a terabyte hole after its rows, which
+// the host gives as zeros without a line end) is read only down to the screen's last row.
+TEST_F(PictureTest, PofIsReadNoFurtherThanTheScreensLastRow) {
+  std::vector<std::string> rows(480, std::string(3, '\x21'));
+  writeFile("PIC/long.POF", pofRows(rows));
+  std::error_code error;
+  std::filesystem::resize_file(dir / "PIC" / "long.POF", uint64_t{1} << 40, error);
+  if (error) GTEST_SKIP() << "no sparse file of 1 TB here: " << error.message();
+  run([] {
+    mouseState = {600, 10, 0};
+    fillScreen(3);
+    drawPofPicture(1, 1, "long", PictureNormal);
+  });
+  EXPECT_EQ(countColour(1, 1, 3, 479, 0x21), 3 * 479);
 }
 
 TEST_F(PictureTest, PofNeverSetsColumnZeroOrRowZeroButPaintsTheCorner) {
@@ -84,17 +102,20 @@ TEST_F(PictureTest, PofLineRulesGiveDefinedPictures) {
 TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
   std::filesystem::create_directories(dir / "PIC" / "adir.POF");
   std::filesystem::create_directories(dir / "PIC" / "tdir.TIS");
+  // The message names the picture as the game always did; standard error names the file that
+  // was really tried (a name with its own extension gets no second one) and why it failed.
   struct Case {
     const char* name;
     bool pof;
     const char* tail;
+    const char* cause;  // after the picture directory's host path
   } cases[] = {
-      {"nope", true, "PIC\\nope.POF nicht gefunden.\a\n"},
-      {"x.TI1", true, "PIC\\x.TI1.POF nicht gefunden.\a\n"},
-      {"adir", true, "PIC\\adir.POF nicht gefunden.\a\n"},
-      {"gone", false, "PIC\\gone.TIS nicht gefunden.\a\n"},
-      {"tdir", false, "PIC\\tdir.TIS nicht gefunden.\a\n"},
-      {"y.TI2", false, "PIC\\y.TI2.TIS nicht gefunden.\a\n"},
+      {"nope", true, "PIC\\nope.POF nicht gefunden.\a\n", "/NOPE.POF: No such file or directory"},
+      {"x.TI1", true, "PIC\\x.TI1.POF nicht gefunden.\a\n", "/X.TI1: No such file or directory"},
+      {"adir", true, "PIC\\adir.POF nicht gefunden.\a\n", "/adir.POF: it is a directory, not a regular file"},
+      {"gone", false, "PIC\\gone.TIS nicht gefunden.\a\n", "/GONE.TIS: No such file or directory"},
+      {"tdir", false, "PIC\\tdir.TIS nicht gefunden.\a\n", "/tdir.TIS: Is a directory"},
+      {"y.TI2", false, "PIC\\y.TI2.TIS nicht gefunden.\a\n", "/Y.TI2: No such file or directory"},
   };
   for (const Case& c : cases) {
     start({});
@@ -110,6 +131,7 @@ TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
     EXPECT_EQ(r.exitCode, ExitPictureMissing) << c.name;
     EXPECT_FALSE(harnessGraphicsOpen()) << c.name;
     EXPECT_EQ(r.console, "Grafikdatei "_cp + gameDir + c.tail) << c.name;
+    EXPECT_EQ(r.problems, "tarvosk: cannot open " + (dir / "PIC").string() + c.cause + "\n") << c.name;
   }
 }
 

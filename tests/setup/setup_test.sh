@@ -39,7 +39,7 @@ STUB
 
 play="build-essential cmake libsdl2-dev libpng-dev libx11-dev"
 tools="clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils
-  openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format"
+  openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext"
 tools=$(echo $tools)
 
 # what | command | installed packages | refused locks | sudo there | other failure | exit | apt-get calls

@@ -11,6 +11,7 @@
 #include "platform/sdl/keys.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/settings.h"
 
 SdlInputState sdlInput;
 
@@ -32,7 +33,10 @@ void handleKeyDown(const SDL_KeyboardEvent& e) {
       break;
     case KeyKind::ToggleFullscreen:
       // Key repeat of a held Alt+Enter must not flip the window back and forth.
-      if (e.repeat == 0) toggleFullscreen();
+      if (e.repeat == 0) {
+        toggleFullscreen();
+        rememberFullscreen(sdlWindow.fullscreen);
+      }
       break;
     case KeyKind::None:
       break;
@@ -127,6 +131,16 @@ void refreshPointer() {
     sdlWindow.pointerShown = !overPicture;
     SDL_ShowCursor(sdlWindow.pointerShown ? SDL_ENABLE : SDL_DISABLE);
   }
+}
+
+void backendCheckQuit() {
+  if (sdlWindow.window == nullptr) return;
+  // At most every 20 ms: a read refills its buffer far more often than that.
+  uint32_t now = SDL_GetTicks();
+  if (now - sdlInput.lastQuitCheck < 20) return;
+  sdlInput.lastQuitCheck = now;
+  SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT)) requestQuit();
 }
 
 void backendPoll() {
