@@ -11,7 +11,7 @@ failures=0
 # A machine of stubs: dpkg-query knows the packages in $work/installed, apt-get writes its
 # arguments to $work/apt.log and refuses with a held lock as often as $work/locked says.
 stubs() {
-  rm -rf "$work/bin" && mkdir "$work/bin"
+  rm -rf "${work:?}/bin" && mkdir "$work/bin"
   for tool in grep cat rm mktemp env; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
   cat >"$work/bin/dpkg-query" <<'STUB'
 #!/bin/bash
@@ -38,9 +38,8 @@ STUB
 }
 
 play="build-essential cmake libsdl2-dev libpng-dev libx11-dev"
-tools="clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils
-  openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext"
-tools=$(echo $tools)
+tools="clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils"
+tools+=" openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext"
 
 # what | command | installed packages | refused locks | sudo there | other failure | exit | apt-get calls
 cases=(
@@ -61,7 +60,7 @@ for c in "${cases[@]}"; do
   echo "$locked" >"$work/locked"
   rm -f "$work/apt.log" "$work/broken"
   [ "$broken" = yes ] && touch "$work/broken"
-  WORK=$work PATH="$work/bin" /bin/bash "$source_dir/scripts/setup.sh" $command >"$work/out" 2>&1
+  WORK=$work PATH="$work/bin" /bin/bash "$source_dir/scripts/setup.sh" ${command:+"$command"} >"$work/out" 2>&1
   got=$?
   gotCalls=$( [ -e "$work/apt.log" ] && sed -e 's/^-o DPkg::Lock::Timeout=[0-9]* //' "$work/apt.log" | paste -sd ';')
   if [ "$got" != "$code" ] || [ "$gotCalls" != "$calls" ]; then
