@@ -61,15 +61,16 @@ case "${3:-}" in
     # their normal end, neither disturbs the other's files.
     shared="$work/shared"
     mkdir -p "$shared/together"
+    pids=()
     for which in a b; do
       WINDOW_TEST_DATA_HOME="$shared" WINDOW_TEST_TOGETHER="$shared/together" \
         bash "$scripts/xvfb_run.sh" bash "$scripts/game_window_test.sh" --launcher "$prefix/bin/tarvosk" \
         >"$work/$which.log" 2>&1 &
-      eval "pid_$which=\$!"
+      pids+=("$!")
     done
-    wait "$pid_a"
+    wait "${pids[0]}"
     code_a=$?
-    wait "$pid_b"
+    wait "${pids[1]}"
     code_b=$?
     [ "$code_a" -eq 77 ] && { cat "$work/a.log"; exit 77; }
     [ "$code_a" -eq 0 ] || { cat "$work/a.log"; fail "the first of two games did not play (code $code_a)"; }
