@@ -1,0 +1,208 @@
+"""browser_test.py -- the game's page in headless Chromium: the title strip's pixels, the opening
+dialogs closed by Enter, a step, a portrait click at 2x and 3x, the tone path, the end by "Ende" and
+"Ja" with its report on the page, and a missing file's message on the page.
+
+Usage: browser_test.py <site directory> <game data directory> <screenshot folder>
+Exit code 77: no browser on this machine."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import cdp
+
+site, data, shots = sys.argv[1:4]
+os.makedirs(shots, exist_ok=True)
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def settle(page, quiet=0.3, timeout=20):
+    """Waits until the game sleeps in a poll with nothing queued and the canvas stands still."""
+    deadline = time.time() + timeout
+    last, since = None, time.time()
+    while time.time() < deadline:
+        state = page.evaluate("[tarvoskPage.wake !== null && tarvoskPage.events.length === 0,"
+                              " tarvoskPage.presents, tarvoskPage.ended]")
+        if state[2]:
+            return
+        if state != last:
+            last, since = state, time.time()
+        elif state[0] and time.time() - since >= quiet:
+            return
+        time.sleep(0.05)
+    raise AssertionError("the game did not settle")
+
+
+def palette(path):
+    """The palette file's 256 colours as 8-bit RGB: each line holds green, blue, red."""
+    colours = []
+    for line in open(path, "rb").read().split(b"\r\n")[:256]:
+        green, blue, red = (int(line[i:i + 2]) for i in (0, 3, 6))
+        colours.append(tuple(v * 255 // 63 for v in (red, green, blue)))
+    return colours
+
+
+def title_strip(path, colours):
+    block = open(path, "rb").read()
+    width = block[0] + 256 * block[1] + 1
+    height = block[2] + 256 * block[3] + 1
+    pixels = block[4:4 + width * height]
+    return width, height, b"".join(bytes(colours[i]) for i in pixels)
+
+
+def view(page):
+    return page.canvas_rgb(101, 21, 439, 329)
+
+
+def share_changed(a, b):
+    return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]) / (len(a) / 3)
+
+
+def play(page, url):
+    page.viewport(1400, 1100, 1)
+    page.open(url)
+    page.wait_for("tarvoskPage.presents > 0", what="the first picture")
+    # The game's cursor starts at the top left, over the strip: it goes elsewhere first.
+    page.move(320, 300)
+    settle(page)
+    page.screenshot(os.path.join(shots, "web-1-title.png"))
+    check(page.evaluate("document.querySelectorAll('canvas').length") == 1, "the page has one canvas")
+    check(page.evaluate("document.getElementById('status').textContent") == "click to start",
+          "the page says 'click to start' before the first click")
+    check(page.evaluate("tarvoskPage.factor") == 2, "1400x1100 CSS pixels at ratio 1 show the game at 2x")
+
+    colours = palette(os.path.join(data, "GRAPH", "PALETTE.POF"))
+    width, height, expected = title_strip(os.path.join(data, "PIC", "title.TIS"), colours)
+    shown = page.canvas_rgb(0, 0, width, height)
+    # Pixel (0, 0) is painted by every item picture drawn, the cursor's too.
+    check(shown[3:] == expected[3:], "the title strip's pixels are the picture's through the palette")
+
+    for n in range(3):
+        before = page.canvas_rgb(0, 0, 640, 480)
+        page.key("Enter")
+        settle(page)
+        check(page.canvas_rgb(0, 0, 640, 480) != before, "Enter %d closes a dialog" % (n + 1))
+    page.screenshot(os.path.join(shots, "web-2-main.png"))
+    before = page.canvas_rgb(0, 0, 640, 480)
+    page.key("Enter")
+    settle(page)
+    check(page.canvas_rgb(0, 0, 640, 480) == before, "a fourth Enter finds no dialog left to close")
+
+    before = view(page)
+    page.key("ArrowUp")
+    settle(page)
+    check(share_changed(before, view(page)) > 0.05, "the up arrow steps and the view changes")
+    page.screenshot(os.path.join(shots, "web-3-step.png"))
+
+    for factor, (w, h, ratio) in ((2, (1400, 1100, 1)), (3, (1000, 760, 2))):
+        page.viewport(w, h, ratio)
+        page.wait_for("tarvoskPage.factor === %d" % factor, what="the canvas at %dx" % factor)
+        before = page.canvas_rgb(0, 0, 640, 480)
+        page.click(39, 64)
+        settle(page)
+        opened = page.canvas_rgb(0, 0, 640, 480)
+        page.screenshot(os.path.join(shots, "web-4-all-characters-%dx.png" % factor))
+        check(share_changed(before, opened) > 0.3, "a portrait click at %dx opens the view of all characters" % factor)
+        page.click(39, 64)
+        settle(page)
+        check(page.canvas_rgb(0, 0, 640, 480) == before, "a second portrait click at %dx closes it" % factor)
+
+    check(page.evaluate("document.getElementById('status').textContent") == "",
+          "'click to start' is gone after the first click")
+    check(page.evaluate("tarvoskPage.audio !== null && tarvoskPage.audioError === ''"),
+          "the click made the audio context and its oscillator without an error: " +
+          str(page.evaluate("tarvoskPage.audioError")))
+    switches = page.evaluate("tarvoskPage.audio ? tarvoskPage.audio.switches : 0")
+    page.key("Enter")  # the bell of a key the main loop does not know
+    settle(page)
+    check(page.evaluate("tarvoskPage.audio ? tarvoskPage.audio.switches : 0") >= switches + 2,
+          "the bell switches the oscillator on and off (%s)" %
+          page.evaluate("tarvoskPage.audio && tarvoskPage.audio.context.state"))
+
+    page.click(60, 470)
+    settle(page)
+    page.screenshot(os.path.join(shots, "web-5-end-question.png"))
+    page.click(265, 259)
+    page.wait_for("tarvoskPage.ended", what="the end of the game")
+    page.screenshot(os.path.join(shots, "web-6-end-report.png"))
+    report = page.evaluate("tarvoskPage.canvas.textContent")
+    lines = report.splitlines()
+    check(len(lines) == 3 and lines[0].startswith("Speicher: ") and lines[1] == "" and
+          lines[2] == "tarvosk wurde normal beendet.", "the end report is on the page: %r" % report)
+    check(page.evaluate("tarvoskPage.exitCode") == 0, "the game ended with exit code 0")
+    check(page.evaluate("!document.getElementById('again').hidden"), "the page offers to play again")
+    check(page.evaluate("tarvoskPage.audio.context.state") == "closed", "the sound is closed at the end")
+    # The report's text stands on the canvas in the text screen's font: a glyph row of grey.
+    top_row = page.canvas_rgb(0, 40, 640, 16)
+    check(top_row.count(bytes((170, 170, 170))) > 100, "the report is drawn on the canvas")
+    check(not page.errors(), "no errors on the page: %s" % page.errors())
+    page.evaluate("document.getElementById('again').click()")
+    page.wait_for("document.readyState === 'complete' && typeof tarvoskPage !== 'undefined' && "
+                  "!tarvoskPage.ended && tarvoskPage.presents > 0", what="the game to start again")
+    check(True, "'play again' starts the game anew")
+
+
+def missing_palette(page, server_root):
+    """A copy of the site whose package lacks the palette: the game's message is on the page."""
+    game = os.path.join(server_root, "game")
+    shutil.copytree(os.path.join(data, "GRAPH"), os.path.join(game, "GRAPH"))
+    shutil.copytree(os.path.join(data, "PIC"), os.path.join(game, "PIC"))
+    os.remove(os.path.join(game, "GRAPH", "PALETTE.POF"))
+    out = os.path.join(server_root, "site")
+    shutil.copytree(site, out)
+    packager = os.path.join(os.environ.get("EMSCRIPTEN_ROOT", "/usr/share/emscripten"), "tools",
+                            "file_packager.py")
+    subprocess.run(["/usr/bin/python3", packager, os.path.join(out, "game.data"), "--preload",
+                    os.path.join(game, "GRAPH") + "@/game/GRAPH", os.path.join(game, "PIC") + "@/game/PIC",
+                    "--js-output=" + os.path.join(out, "game-data.js")], check=True, cwd=server_root)
+    server = cdp.StaticServer(out)
+    try:
+        page.viewport(1400, 1100, 1)
+        page.open(server.url())
+        page.wait_for("tarvoskPage.ended", what="the end after the missing palette")
+        page.screenshot(os.path.join(shots, "web-7-missing-palette.png"))
+        text = page.evaluate("tarvoskPage.canvas.textContent")
+        check(text == "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\n",
+              "a missing palette gives the game's own message on the page: %r" % text)
+    finally:
+        server.close()
+
+
+def main():
+    binary = cdp.find_browser()
+    if binary is None:
+        print("SKIP: no Chromium on this machine")
+        return 77
+    server = cdp.StaticServer(site)
+    browser = cdp.Browser(binary)
+    scratch = tempfile.mkdtemp(prefix="tarvosk-site-")
+    try:
+        play(browser.page, server.url())
+        missing_palette(browser.page, scratch)
+    except Exception as e:  # a step that cannot go on is one more failure, with its screenshot
+        failures.append(str(e))
+        print("FAIL " + str(e))
+        try:
+            browser.page.screenshot(os.path.join(shots, "web-failed.png"))
+            print("the page as it stood: " + os.path.join(shots, "web-failed.png"))
+            print("\n".join(browser.page.console()[-20:]))
+        except Exception:
+            pass
+    finally:
+        browser.close()
+        server.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("%d failure(s)" % len(failures) if failures else "PASS: the game plays in the browser")
+    return 1 if failures else 0
+
+
+sys.exit(main())
