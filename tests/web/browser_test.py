@@ -106,7 +106,11 @@ def play(page, url):
     for factor, (w, h, ratio) in ((2, (1400, 1100, 1)), (3, (1000, 760, 2))):
         page.viewport(w, h, ratio)
         page.wait_for("tarvoskPage.factor === %d" % factor, what="the canvas at %dx" % factor)
+        # The game's cursor goes to the portrait first, out of the view.
+        page.move(39, 64)
+        settle(page)
         before = page.canvas_rgb(0, 0, 640, 480)
+        before_view = view(page)
         page.click(39, 64)
         settle(page)
         opened = page.canvas_rgb(0, 0, 640, 480)
@@ -114,7 +118,9 @@ def play(page, url):
         check(share_changed(before, opened) > 0.3, "a portrait click at %dx opens the view of all characters" % factor)
         page.click(39, 64)
         settle(page)
-        check(page.canvas_rgb(0, 0, 640, 480) == before, "a second portrait click at %dx closes it" % factor)
+        # The log has a line more, the cursor stands on the portrait: the view is as it was.
+        check(view(page) == before_view,
+              "a second portrait click at %dx closes it" % factor)
 
     check(page.evaluate("document.getElementById('status').textContent") == "",
           "'click to start' is gone after the first click")
@@ -163,7 +169,8 @@ def missing_palette(page, server_root):
                             "file_packager.py")
     subprocess.run(["/usr/bin/python3", packager, os.path.join(out, "game.data"), "--preload",
                     os.path.join(game, "GRAPH") + "@/game/GRAPH", os.path.join(game, "PIC") + "@/game/PIC",
-                    "--js-output=" + os.path.join(out, "game-data.js")], check=True, cwd=server_root)
+                    "--js-output=" + os.path.join(out, "game-data.js")], check=True, cwd=server_root,
+                   stderr=subprocess.DEVNULL)
     server = cdp.StaticServer(out)
     try:
         page.viewport(1400, 1100, 1)
