@@ -24,7 +24,8 @@ var tarvoskPage = (function () {
     exitCode: null,
     presents: 0,
     lastPresent: 0,
-    lastInput: 0,
+    keyTime: 0,        // when the last key was pressed
+    keyToPresent: -1,  // milliseconds from that key to the next present, -1 while none came
   };
   var status = document.getElementById("status");
   var bar = document.getElementById("bar");
@@ -47,7 +48,6 @@ var tarvoskPage = (function () {
 
   function queue(event) {
     if (page.ended) return;
-    page.lastInput = performance.now();
     page.events.push(event);
     if (page.wake) {
       var wake = page.wake;
@@ -110,6 +110,8 @@ var tarvoskPage = (function () {
       return;
     }
     var modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+    page.keyTime = e.timeStamp;
+    page.keyToPresent = -1;
     queue({ kind: EventKey, detail: modifiers, key: e.key });
   }
 
@@ -118,6 +120,7 @@ var tarvoskPage = (function () {
     page.context.putImageData(image, 0, 0, 0, top, Width, rows);
     page.presents++;
     page.lastPresent = performance.now();
+    if (page.keyToPresent < 0 && page.keyTime > 0) page.keyToPresent = page.lastPresent - page.keyTime;
   };
 
   page.sleep = function (timeout) {
