@@ -92,6 +92,11 @@ def play(page, url):
         settle(page)
         check(page.canvas_rgb(0, 0, 640, 480) != before, "Enter %d closes a dialog" % (n + 1))
     page.screenshot(os.path.join(shots, "web-2-main.png"))
+    presents = page.evaluate("tarvoskPage.presents")
+    time.sleep(1)
+    check(page.evaluate("tarvoskPage.presents") == presents, "a picture that stands still is not sent again")
+    check(page.evaluate("getComputedStyle(tarvoskPage.canvas).cursor") == "none",
+          "the host's pointer is hidden over the canvas")
     before = page.canvas_rgb(0, 0, 640, 480)
     page.key("Enter")
     settle(page)
@@ -134,12 +139,23 @@ def play(page, url):
           "the bell switches the oscillator on and off (%s)" %
           page.evaluate("tarvoskPage.audio && tarvoskPage.audio.context.state"))
 
+    page.key("Enter", modifiers=1)  # Alt
+    page.wait_for("document.fullscreenElement !== null", what="fullscreen after Alt+Enter")
+    page.wait_for("document.getElementById('bar').offsetHeight === 0 && "
+                  "tarvoskPage.canvas.getBoundingClientRect().top === "
+                  "(window.innerHeight - tarvoskPage.canvas.getBoundingClientRect().height) / 2",
+                  what="the canvas centred on the whole screen")
+    page.screenshot(os.path.join(shots, "web-5-fullscreen.png"))
+    page.key("Enter", modifiers=1)
+    page.wait_for("document.fullscreenElement === null", what="the page back from fullscreen")
+    check(True, "Alt+Enter switches to fullscreen and back")
+
     page.click(60, 470)
     settle(page)
-    page.screenshot(os.path.join(shots, "web-5-end-question.png"))
+    page.screenshot(os.path.join(shots, "web-6-end-question.png"))
     page.click(265, 259)
     page.wait_for("tarvoskPage.ended", what="the end of the game")
-    page.screenshot(os.path.join(shots, "web-6-end-report.png"))
+    page.screenshot(os.path.join(shots, "web-7-end-report.png"))
     report = page.evaluate("tarvoskPage.canvas.textContent")
     lines = report.splitlines()
     check(len(lines) == 3 and lines[0].startswith("Speicher: ") and lines[1] == "" and
@@ -176,7 +192,7 @@ def missing_palette(page, server_root):
         page.viewport(1400, 1100, 1)
         page.open(server.url())
         page.wait_for("tarvoskPage.ended", what="the end after the missing palette")
-        page.screenshot(os.path.join(shots, "web-7-missing-palette.png"))
+        page.screenshot(os.path.join(shots, "web-8-missing-palette.png"))
         text = page.evaluate("tarvoskPage.canvas.textContent")
         check(text == "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\n",
               "a missing palette gives the game's own message on the page: %r" % text)
