@@ -1,6 +1,7 @@
 """browser_test.py -- the game's page in headless Chromium: the title strip's pixels, the opening
 dialogs closed by Enter, a step, a portrait click at 2x and 3x, the tone path, the end by "Ende" and
-"Ja" with its report on the page, and a missing file's message on the page.
+"Ja" with its report on the page, a missing file's message on the page, and the whole game played
+to full marks.
 
 Usage: browser_test.py <site directory> <game data directory> <screenshot folder>
 Exit code 77: no browser on this machine."""
@@ -200,6 +201,72 @@ def missing_palette(page, server_root):
         server.close()
 
 
+MOVES = {"F": "ArrowUp", "B": "ArrowDown", "L": "ArrowLeft", "R": "ArrowRight"}
+
+
+def walk(page, moves):
+    """One key at a time, each seen on the canvas: the keyboard buffer holds 15."""
+    for move in moves:
+        presents = page.evaluate("tarvoskPage.presents")
+        page.key(MOVES[move])
+        page.wait_for("tarvoskPage.presents > %d" % presents, what="the move " + move)
+        settle(page)
+
+
+def pauses(page, count):
+    """A key for each "[Taste]" the story stops at."""
+    for _ in range(count):
+        page.send("Input.dispatchKeyEvent", type="keyDown", key=" ", code="Space", windowsVirtualKeyCode=32, text=" ")
+        page.send("Input.dispatchKeyEvent", type="keyUp", key=" ", code="Space", windowsVirtualKeyCode=32)
+        settle(page)
+
+
+def click(page, x, y):
+    page.click(x, y)
+    settle(page)
+
+
+def victory(page, url):
+    """The whole game by keys and clicks, as in the window's play-through, to full marks."""
+    page.viewport(1400, 1100, 1)
+    page.open(url)
+    page.wait_for("tarvoskPage.presents > 0", what="the first picture")
+    page.move(320, 200)
+    for _ in range(3):
+        page.key("Enter")
+        settle(page)
+    search, pick_lock, use_key = (510, 360), (180, 377), (340, 377)
+    walk(page, "FFRF")
+    click(page, *pick_lock)
+    pauses(page, 2)
+    walk(page, "FFFFFF" "RFFRFFFFF")
+    pauses(page, 2)
+    walk(page, "FR")
+    click(page, *search)
+    click(page, 39, 64)   # the view of all characters
+    click(page, 132, 31)  # the spell into the first backpack
+    click(page, 39, 64)
+    walk(page, "RFFFFFFLFFR" "FFFFF" "RFFLFFFF")
+    click(page, *search)
+    walk(page, "F")
+    click(page, *search)
+    walk(page, "RRFFFFFLF")
+    click(page, *search)
+    pauses(page, 1)
+    walk(page, "FFFFLFFFRFFFRFLFFF" "FFFRFL")
+    click(page, *search)
+    walk(page, "LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF")
+    click(page, *use_key)
+    walk(page, "FFLFFRFFLFFRFFFFFFF")
+    page.screenshot(os.path.join(shots, "web-9-victory.png"))
+    page.key("Enter")
+    page.wait_for("tarvoskPage.ended", what="the end after the victory")
+    page.screenshot(os.path.join(shots, "web-10-victory-report.png"))
+    lines = page.evaluate("tarvoskPage.canvas.textContent").splitlines()
+    check(lines[-2:] == ["tarvosk wurde gelöst. Ihr findet die ewige Freiheit.", "Punkte: 100/100"],
+          "played to full marks, the victory report on the page: %r" % lines)
+
+
 def main():
     binary = cdp.find_browser()
     if binary is None:
@@ -211,6 +278,7 @@ def main():
     try:
         play(browser.page, server.url())
         missing_palette(browser.page, scratch)
+        victory(browser.page, server.url())
     except Exception as e:  # a step that cannot go on is one more failure, with its screenshot
         failures.append(str(e))
         print("FAIL " + str(e))
