@@ -1,7 +1,7 @@
 """browser_test.py -- the game's page in headless Chromium: the title strip's pixels, the opening
-dialogs closed by Enter, a step, a portrait click at 2x and 3x, the tone path, the end by "Ende" and
-"Ja" with its report on the page, a missing file's message on the page, and the whole game played
-to full marks.
+dialogs closed by Enter, a step, a portrait click at 2x and 3x, the tone path, fullscreen by key and
+button, German letters typed into a name, the end by "Ende" and "Ja" with its report on the page, a
+missing file's message on the page, and the whole game played to full marks.
 
 Usage: browser_test.py <site directory> <game data directory> <screenshot folder>
 Exit code 77: no browser on this machine."""
@@ -58,6 +58,24 @@ def title_strip(path, colours):
     height = block[2] + 256 * block[3] + 1
     pixels = block[4:4 + width * height]
     return width, height, b"".join(bytes(colours[i]) for i in pixels)
+
+
+def font(path):
+    """The game's 256 glyphs, eight rows each, bit 7 the leftmost pixel."""
+    glyphs = [[int(v, 16) for v in line.split("}")[0].strip(" {").split(",")]
+              for line in open(path, encoding="utf-8") if line.startswith("    {0x")]
+    assert len(glyphs) == 256, "the font has %d glyphs" % len(glyphs)
+    return glyphs
+
+
+def text_rgb(glyphs, codes, ink, paper):
+    """What the game draws for code page 437 text in one row of cells, RGB, rows top to bottom."""
+    out = b""
+    for row in range(8):
+        for code in codes:
+            bits = glyphs[code][row]
+            out += b"".join(bytes(ink if bits & (0x80 >> col) else paper) for col in range(8))
+    return out
 
 
 def view(page):
@@ -142,21 +160,47 @@ def play(page, url):
 
     page.key("Enter", modifiers=1)  # Alt
     page.wait_for("document.fullscreenElement !== null", what="fullscreen after Alt+Enter")
-    page.wait_for("document.getElementById('bar').offsetHeight === 0 && "
-                  "tarvoskPage.canvas.getBoundingClientRect().top === "
-                  "(window.innerHeight - tarvoskPage.canvas.getBoundingClientRect().height) / 2",
-                  what="the canvas centred on the whole screen")
+    centred = ("document.getElementById('bar').offsetHeight === 0 && "
+               "tarvoskPage.canvas.getBoundingClientRect().top === "
+               "(window.innerHeight - tarvoskPage.canvas.getBoundingClientRect().height) / 2")
+    page.wait_for(centred, what="the canvas centred on the whole screen")
     page.screenshot(os.path.join(shots, "web-5-fullscreen.png"))
     page.key("Enter", modifiers=1)
     page.wait_for("document.fullscreenElement === null", what="the page back from fullscreen")
     check(True, "Alt+Enter switches to fullscreen and back")
 
+    # The page's own button does the same.
+    page.click_page("#fullscreen")
+    page.wait_for("document.fullscreenElement !== null", what="fullscreen by the page's button")
+    page.wait_for(centred, what="the canvas centred on the whole screen")
+    page.key("Enter", modifiers=1)
+    page.wait_for("document.fullscreenElement === null", what="the page back from fullscreen")
+    check(True, "the page's fullscreen button switches to fullscreen")
+    settle(page)
+
+    # German letters typed in the rename dialog become the first character's name in code page 437.
+    page.click(50, 120)
+    settle(page)
+    page.move(320, 200)
+    for letter in "Jäöü ÄÖÜß":
+        page.type(letter)
+        settle(page)
+    page.key("Enter")
+    settle(page)
+    glyphs = font(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "platform",
+                               "font8x8.cpp"))
+    name = [74, 132, 148, 129, 32, 142, 153, 154, 225]
+    shown = page.canvas_rgb(6, 112, 8 * len(name), 8)
+    check(shown == text_rgb(glyphs, name, colours[80], colours[56]),
+          "'Jäöü ÄÖÜß' typed in the page is the first character's name, in code page 437")
+    page.screenshot(os.path.join(shots, "web-6-renamed.png"))
+
     page.click(60, 470)
     settle(page)
-    page.screenshot(os.path.join(shots, "web-6-end-question.png"))
+    page.screenshot(os.path.join(shots, "web-7-end-question.png"))
     page.click(265, 259)
     page.wait_for("tarvoskPage.ended", what="the end of the game")
-    page.screenshot(os.path.join(shots, "web-7-end-report.png"))
+    page.screenshot(os.path.join(shots, "web-8-end-report.png"))
     report = page.evaluate("tarvoskPage.canvas.textContent")
     lines = report.splitlines()
     check(len(lines) == 3 and lines[0].startswith("Speicher: ") and lines[1] == "" and
@@ -193,7 +237,7 @@ def missing_palette(page, server_root):
         page.viewport(1400, 1100, 1)
         page.open(server.url())
         page.wait_for("tarvoskPage.ended", what="the end after the missing palette")
-        page.screenshot(os.path.join(shots, "web-8-missing-palette.png"))
+        page.screenshot(os.path.join(shots, "web-9-missing-palette.png"))
         text = page.evaluate("tarvoskPage.canvas.textContent")
         check(text == "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\n",
               "a missing palette gives the game's own message on the page: %r" % text)
@@ -258,10 +302,10 @@ def victory(page, url):
     walk(page, "LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF")
     click(page, *use_key)
     walk(page, "FFLFFRFFLFFRFFFFFFF")
-    page.screenshot(os.path.join(shots, "web-9-victory.png"))
+    page.screenshot(os.path.join(shots, "web-10-victory.png"))
     page.key("Enter")
     page.wait_for("tarvoskPage.ended", what="the end after the victory")
-    page.screenshot(os.path.join(shots, "web-10-victory-report.png"))
+    page.screenshot(os.path.join(shots, "web-11-victory-report.png"))
     lines = page.evaluate("tarvoskPage.canvas.textContent").splitlines()
     check(lines[-2:] == ["tarvosk wurde gelöst. Ihr findet die ewige Freiheit.", "Punkte: 100/100"],
           "played to full marks, the victory report on the page: %r" % lines)

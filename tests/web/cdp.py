@@ -193,6 +193,21 @@ class Session:
         self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", text=text, **params)
         self.send("Input.dispatchKeyEvent", type="keyUp", **params)
 
+    def type(self, character):
+        """One character typed as a key with its own name, capitals with Shift."""
+        shift = 8 if character != character.lower() else 0
+        params = dict(key=character, modifiers=shift)
+        self.send("Input.dispatchKeyEvent", type="keyDown", text=character, **params)
+        self.send("Input.dispatchKeyEvent", type="keyUp", **params)
+
+    def click_page(self, selector):
+        """A real click on the middle of a page element: the browser counts it as the user's."""
+        r = self.evaluate("(function(){var r=document.querySelector(%s).getBoundingClientRect();"
+                          "return [r.left + r.width / 2, r.top + r.height / 2];})()" % json.dumps(selector))
+        self.send("Input.dispatchMouseEvent", type="mouseMoved", x=r[0], y=r[1])
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", type=kind, x=r[0], y=r[1], button="left", clickCount=1)
+
     def game_point(self, x, y):
         """Page coordinates (CSS pixels) of the middle of game pixel x, y."""
         r = self.evaluate("(function(){var r=tarvoskPage.canvas.getBoundingClientRect();"
