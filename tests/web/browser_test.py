@@ -211,6 +211,15 @@ def play(page, url):
     # The report's text stands on the canvas in the text screen's font: a glyph row of grey.
     top_row = page.canvas_rgb(0, 40, 640, 16)
     check(top_row.count(bytes((170, 170, 170))) > 100, "the report is drawn on the canvas")
+    # Keys and the mouse reach nothing of the ended game.
+    presents = page.evaluate("tarvoskPage.presents")
+    page.move(300, 300)
+    page.key("ArrowUp")
+    page.click(60, 470)
+    time.sleep(0.5)
+    check(page.evaluate("tarvoskPage.presents === %d && tarvoskPage.events.length === 0 && "
+                        "tarvoskPage.wake === null" % presents),
+          "nothing of the game runs after its end")
     check(not page.errors(), "no errors on the page: %s" % page.errors())
     page.evaluate("document.getElementById('again').click()")
     page.wait_for("document.readyState === 'complete' && typeof tarvoskPage !== 'undefined' && "
