@@ -62,6 +62,9 @@ void backendConsoleClear() { textScreenClear(webDisplay.text); }
   for (;;) webHalt();
 }
 
+// The page shows the text screen with the message on its canvas at the end: no box over it.
+void backendShowMessageBox(const std::string&) {}
+
 uint32_t backendTimeOfDaySeed() {
   auto now = std::chrono::system_clock::now();
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);

@@ -42,7 +42,10 @@ void putTextScreen() {
 }  // namespace
 
 bool backendOpenDisplay() {
-  if (webCanvasPresent() == 0) return false;
+  if (webCanvasPresent() == 0) {
+    noteHostFailure("no display could be opened: the page has no canvas");
+    return false;
+  }
   webDisplay.open = true;
   webDisplay.presentPending = true;
   webDisplay.shown.clear();
