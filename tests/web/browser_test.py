@@ -250,6 +250,7 @@ def missing_palette(page, server_root):
         text = page.evaluate("tarvoskPage.canvas.textContent")
         check(text == "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\n",
               "a missing palette gives the game's own message on the page: %r" % text)
+        check(page.evaluate("tarvoskPage.exitCode") == 12, "the missing palette ends with its own exit code")
     finally:
         server.close()
 
