@@ -131,6 +131,9 @@ bool takeEvents() {
 
 }  // namespace
 
+// A page that is closed takes the game with it: there is no request to end to look for.
+void backendCheckQuit() {}
+
 void backendPoll() {
   const bool busy = takeEvents();
   const bool presented = presentFrame(false);
