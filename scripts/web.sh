@@ -12,12 +12,13 @@ bash scripts/setup-web.sh
 export EMSDK_PYTHON=/usr/bin/python3
 export NODE_PATH=/usr/share/nodejs
 
-# The game's data comes from the asset tool, built for this machine first.
+# The game's data and its English texts come from tools built for this machine first.
 cmake -S . -B build-web-work/data -DCMAKE_BUILD_TYPE=Release -DTARVOSK_WINDOW=OFF -DTARVOSK_TESTS=OFF
-cmake --build build-web-work/data --target game_data -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+cmake --build build-web-work/data --target game_data english_texts -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cmake -S . -B build-web-work/wasm -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/web-toolchain.cmake" \
-  -DTARVOSK_WEB_DATA="$root/build-web-work/data/game" -DTARVOSK_WEB_SITE="$root/build-web"
+  -DTARVOSK_WEB_DATA="$root/build-web-work/data/game" -DTARVOSK_WEB_SITE="$root/build-web" \
+  -DTARVOSK_WEB_TEXTS="$root/build-web-work/data/generated/english_texts.cpp"
 cmake --build build-web-work/wasm -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 echo "built: $root/build-web/index.html"
 

@@ -228,7 +228,8 @@ def play(page, url):
 
 
 def missing_palette(page, server_root):
-    """A copy of the site whose package lacks the palette: the game's message is on the page."""
+    """A copy of the site whose package lacks the palette: the game's message is on the page, in the
+    browser's language."""
     game = os.path.join(server_root, "game")
     shutil.copytree(os.path.join(data, "GRAPH"), os.path.join(game, "GRAPH"))
     shutil.copytree(os.path.join(data, "PIC"), os.path.join(game, "PIC"))
@@ -242,16 +243,23 @@ def missing_palette(page, server_root):
                     "--js-output=" + os.path.join(out, "game-data.js")], check=True, cwd=server_root,
                    stderr=subprocess.DEVNULL)
     server = cdp.StaticServer(out)
+    messages = (
+        ("de-DE", "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\n"),
+        ("en-GB", "The palette PALETTE.POF in the directory GRAPH could not be loaded.\n"),
+    )
     try:
         page.viewport(1400, 1100, 1)
-        page.open(server.url())
-        page.wait_for("tarvoskPage.ended", what="the end after the missing palette")
-        page.screenshot(os.path.join(shots, "web-9-missing-palette.png"))
-        text = page.evaluate("tarvoskPage.canvas.textContent")
-        check(text == "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\n",
-              "a missing palette gives the game's own message on the page: %r" % text)
-        check(page.evaluate("tarvoskPage.exitCode") == 12, "the missing palette ends with its own exit code")
+        for language, message in messages:
+            page.language(language)
+            page.open(server.url())
+            page.wait_for("tarvoskPage.ended", what="the end after the missing palette")
+            page.screenshot(os.path.join(shots, "web-9-missing-palette-%s.png" % language))
+            text = page.evaluate("tarvoskPage.canvas.textContent")
+            check(text == message, "a missing palette gives the game's own message on the page (%s): %r"
+                  % (language, text))
+            check(page.evaluate("tarvoskPage.exitCode") == 12, "the missing palette ends with its own exit code")
     finally:
+        page.language("de-DE")
         server.close()
 
 
@@ -330,6 +338,8 @@ def main():
     browser = cdp.Browser(binary)
     scratch = tempfile.mkdtemp(prefix="tarvosk-site-")
     try:
+        # The game speaks the browser's language; a German browser is the game's own.
+        browser.page.language("de-DE")
         play(browser.page, server.url())
         missing_palette(browser.page, scratch)
         victory(browser.page, server.url())

@@ -173,6 +173,11 @@ class Session:
                 lines.append(" ".join(str(a.get("value", a.get("description"))) for a in e["params"]["args"]))
         return lines
 
+    def language(self, tag):
+        """The browser's preferred language (navigator.languages) for the pages opened next."""
+        self.send("Emulation.setUserAgentOverride", userAgent=self.evaluate("navigator.userAgent"),
+                  acceptLanguage=tag)
+
     def viewport(self, width, height, ratio):
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=ratio, mobile=False)
