@@ -9,7 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
-#include "platform/cp437.h"
+#include "platform/graphics.h"
 #include "platform/web/web_state.h"
 
 namespace {
@@ -42,20 +42,20 @@ void backendWait(uint32_t milliseconds) {
   emscripten_sleep(milliseconds);
 }
 
+// The core keeps the text screen itself; the browser's console gets a copy.
 void backendConsoleWrite(const std::string& utf8) {
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
   std::fflush(stdout);
-  textScreenWrite(webDisplay.text, cp437::fromUtf8(utf8));
 }
 
-void backendConsoleClear() { textScreenClear(webDisplay.text); }
+void backendConsoleClear() {}
 
 [[noreturn]] void backendExit(int code) {
   const std::string& error = lastRuntimeErrorLine();
   if (!error.empty()) {
     // A run-time error is written on the text screen, as the program's run-time library did.
-    backendCloseDisplay();
-    textScreenWrite(webDisplay.text, error + "\n");
+    if (graphicsOpen()) closeGraphics();
+    textScreenWrite(error + "\r\n");
   }
   std::fflush(stdout);
   showEndPage(code);

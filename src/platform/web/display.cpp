@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
+#include "platform/web/pagetext.h"
 #include "platform/web/web_state.h"
 
 WebDisplayState webDisplay;
@@ -33,12 +34,6 @@ bool rowChanged(const uint8_t* now, int row) {
   return std::memcmp(webDisplay.shown.data() + at, now + at, ScreenWidth) != 0;
 }
 
-void putTextScreen() {
-  webDisplay.rgba.resize(FramePixels);
-  textScreenRender(webDisplay.text, reinterpret_cast<uint8_t*>(webDisplay.rgba.data()));
-  webPutRows(webDisplay.rgba.data(), 0, ScreenHeight);
-}
-
 }  // namespace
 
 bool backendOpenDisplay() {
@@ -46,61 +41,56 @@ bool backendOpenDisplay() {
     noteHostFailure("no display could be opened: the page has no canvas");
     return false;
   }
-  webDisplay.open = true;
+  webDisplay.canvas = true;
   webDisplay.presentPending = true;
   webDisplay.shown.clear();
   return true;
 }
 
-// Leaving graphics switches the monitor back to a cleared text screen.
-void backendCloseDisplay() {
-  if (!webDisplay.open) return;
-  webDisplay.open = false;
-  textScreenClear(webDisplay.text);
-  putTextScreen();
-}
+// The canvas stays: like the monitor it shows the text screen once graphics are off.
+void backendCloseDisplay() {}
+
+// The page keeps the last text screen after the end; nothing is left to wait for.
+bool backendShowsTextScreen() { return false; }
 
 bool framePending() {
-  return webDisplay.open && (screenVersion() != webDisplay.presentedVersion || webDisplay.presentPending);
+  return webDisplay.canvas && (displayFrame().version != webDisplay.presentedVersion || webDisplay.presentPending);
 }
 
 bool presentFrame(bool force) {
   if (!framePending()) return false;
   const uint32_t now = backendClock();
   if (!force && now - webDisplay.lastPresent < PresentInterval) return false;
-  const uint8_t* pixels = screenPixels();
-  const DacColour* dac = dacRegisters();
+  const DisplayFrame frame = displayFrame();
   const bool full = webDisplay.presentPending || webDisplay.shown.size() != FramePixels ||
-                    std::memcmp(dac, webDisplay.shownDac, sizeof webDisplay.shownDac) != 0;
+                    std::memcmp(frame.dac, webDisplay.shownDac, sizeof webDisplay.shownDac) != 0;
   int top = 0, bottom = ScreenHeight;
   if (!full) {
-    while (top < ScreenHeight && !rowChanged(pixels, top)) ++top;
-    while (bottom > top && !rowChanged(pixels, bottom - 1)) --bottom;
+    while (top < ScreenHeight && !rowChanged(frame.pixels, top)) ++top;
+    while (bottom > top && !rowChanged(frame.pixels, bottom - 1)) --bottom;
   }
-  webDisplay.presentedVersion = screenVersion();
+  webDisplay.presentedVersion = frame.version;
   webDisplay.presentPending = false;
   if (top == bottom) return false;
   uint32_t palette[256];
-  paletteToRgba(dac, palette);
+  paletteToRgba(frame.dac, palette);
   webDisplay.rgba.resize(FramePixels);
   const std::size_t first = static_cast<std::size_t>(top) * ScreenWidth;
   const std::size_t last = static_cast<std::size_t>(bottom) * ScreenWidth;
-  for (std::size_t i = first; i < last; ++i) webDisplay.rgba[i] = palette[pixels[i]];
+  for (std::size_t i = first; i < last; ++i) webDisplay.rgba[i] = palette[frame.pixels[i]];
   webPutRows(webDisplay.rgba.data(), top, bottom - top);
   webDisplay.shown.resize(FramePixels);
-  std::memcpy(webDisplay.shown.data() + first, pixels + first, last - first);
-  std::memcpy(webDisplay.shownDac, dac, sizeof webDisplay.shownDac);
+  std::memcpy(webDisplay.shown.data() + first, frame.pixels + first, last - first);
+  std::memcpy(webDisplay.shownDac, frame.dac, sizeof webDisplay.shownDac);
   webDisplay.lastPresent = now;
   return true;
 }
 
 void showEndPage(int code) {
-  if (webDisplay.open) {
-    // The program ended in graphics mode: the monitor keeps its last picture.
+  // The canvas keeps what the monitor showed last: the graphics or the text screen.
+  if (webDisplay.canvas) {
     webDisplay.presentPending = true;
     presentFrame(true);
-  } else {
-    putTextScreen();
   }
-  webShowEnd(code, textScreenText(webDisplay.text).c_str());
+  webShowEnd(code, textScreenPageText().c_str());
 }

@@ -5,17 +5,15 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/web/textscreen.h"
 
 struct WebDisplayState {
-  bool open = false;                // the graphics mode is on
+  bool canvas = false;              // the page has its canvas and the game opened it
   std::vector<uint8_t> shown;       // the frame on the canvas, to find the rows that changed
   DacColour shownDac[256]{};        // and its colours
   std::vector<uint32_t> rgba;       // 640x480 RGBA pixels (bytes in that order) the canvas is filled from
-  uint32_t presentedVersion = 0;    // screenVersion() of the frame on the canvas
+  uint32_t presentedVersion = 0;    // displayFrame().version of the frame on the canvas
   bool presentPending = true;       // the canvas needs a present whatever the version says
   uint32_t lastPresent = 0;         // backendClock() of the last present
-  TextScreen text{};                // the text screen, shown when the program ends
 };
 extern WebDisplayState webDisplay;
 
@@ -32,5 +30,5 @@ constexpr uint32_t PresentInterval = 8;
 bool presentFrame(bool force);
 // A changed frame is waiting for its turn.
 bool framePending();
-// The text screen on the canvas, its text on the page and the end of the game there.
+// The last picture on the canvas, the text screen's text on the page and the end of the game there.
 void showEndPage(int code);
