@@ -9,8 +9,8 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/gamefiles.h"
 #include "screen/text.h"
-#include "shell/game.h"
 
 FileDialog fileDialog{};
 

@@ -7,7 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/machine.h"
 #include "screen/messagelog.h"
-#include "shell/game.h"
+#include "screen/video.h"
 
 [[noreturn]] void finishGame() {
   appendMessage(LogSeparator);

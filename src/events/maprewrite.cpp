@@ -7,7 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
-#include "shell/game.h"
+#include "screen/video.h"
 
 namespace {
 

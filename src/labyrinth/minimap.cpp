@@ -7,7 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::size_t WindowSquares = 12;
 [[noreturn]] void mapNotFound() {
   closeGraphics();
   // The message names the delivered map, although the working copy is what failed to open.
-  consoleWrite("Grafikdatei "_cp + gameDir + "PIC\\" + currentMapName + ".LAB nicht gefunden.\a"_cp);
+  consoleWrite("Grafikdatei "_cp + picPath(currentMapName + ".LAB") + " nicht gefunden.\a"_cp);
   consoleLineEnd();
   endProgram(0);
 }
@@ -68,7 +68,7 @@ void drawMiniMap() {
   drawLine(571, 369, 607, 369);
 
   TextFile file;
-  if (!textOpenRead(file, gameDir + "TEMPORY\\" + currentMapName + ".LAB")) mapNotFound();
+  if (!textOpenRead(file, temporyPath(currentMapName + ".LAB"))) mapNotFound();
   textReadLine(file);
   textReadLine(file);
   setTextSize(0);

@@ -7,9 +7,9 @@
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
-#include "shell/mainloop.h"
 
 bool allCharactersViewOpen{};
+bool allCharactersViewClosing{};
 
 namespace {
 
@@ -58,11 +58,11 @@ void panelPass(bool& opened) {
       }
     } else {
       if (clickedIn(PortraitArea, n))
-        loopState = LoopCloseView;
+        allCharactersViewClosing = true;
       else if (buttonDown() && mouseState.mouseY >= 351)
-        loopState = LoopCloseView;
+        allCharactersViewClosing = true;
       else if (buttonDown() && mouseState.mouseY <= 20)
-        loopState = LoopCloseView;
+        allCharactersViewClosing = true;
     }
     if (allCharactersViewOpen) {
       scanBackpackClicks();
@@ -74,13 +74,13 @@ void panelPass(bool& opened) {
 }  // namespace
 
 void handlePartyPanel() {
-  loopState = 0;
+  allCharactersViewClosing = false;
   allCharactersViewOpen = false;
   bool opened = false;
   do {
     panelPass(opened);
     cursorCommand(CursorPoll);
-  } while (allCharactersViewOpen && loopState != LoopCloseView);
+  } while (allCharactersViewOpen && !allCharactersViewClosing);
   if (!opened) return;
   // The portraits carry the sheet texts; the labyrinth lies under the overlay.
   for (int n = 1; n <= 6; ++n) drawPortrait(n);

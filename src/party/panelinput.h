@@ -4,6 +4,8 @@
 #include <string>
 
 extern bool allCharactersViewOpen;
+// A click outside the cells asked the open view to close; its loop ends at the end of the pass.
+extern bool allCharactersViewClosing;
 
 void handlePartyPanel();
 void openAllCharactersView();

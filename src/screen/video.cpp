@@ -1,4 +1,4 @@
-// video.cpp -- switching the 640x480 mode on, the palette file and the speaker's wait.
+// video.cpp -- switching the 640x480 mode on and off, the palette file and the speaker's wait.
 #include "screen/video.h"
 
 #include <string>
@@ -7,7 +7,8 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
-#include "shell/game.h"
+#include "screen/cursor.h"
+#include "screen/gamefiles.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void startGraphics() {
 
 void loadPalette() {
   TextFile file;
-  if (!textOpenRead(file, gameDir + "GRAPH\\PALETTE.POF")) {
+  if (!textOpenRead(file, graphPath("PALETTE.POF"))) {
     closeGraphics();
     writeLine("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\a"_cp);
     endProgram(0);
@@ -80,4 +81,9 @@ void playTone(uint16_t frequency, uint16_t milliseconds) {
   speakerOn(frequency);
   biosWait(milliseconds);
   speakerOff();
+}
+
+void closeScreen() {
+  hideCursor();
+  closeGraphics();
 }

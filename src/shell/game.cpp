@@ -6,11 +6,11 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/gamefiles.h"
 #include "screen/video.h"
 #include "shell/mainloop.h"
 #include "shell/title.h"
 
-std::string gameDir{};
 int32_t startFreeHeap{};
 int32_t startLargestBlock{};
 
@@ -100,9 +100,4 @@ void copyMapsToWorkDir() {
     textClose(source);
     textClose(copy);
   }
-}
-
-void closeScreen() {
-  hideCursor();
-  closeGraphics();
 }

@@ -4,6 +4,8 @@
 #include "dialogs/messagedialog.h"
 #include "events/doors.h"
 #include "events/search.h"
+#include "events/squareevents.h"
+#include "events/storyflags.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
@@ -27,7 +29,7 @@ void handleKey() {
   if (code == 0) {
     uint8_t scan = readKey();
     if (scan == ScanUp || scan == ScanLeft || scan == ScanRight || scan == ScanDown)
-      moveParty(scan);
+      handleArrowKey(scan);
     else
       ringBell();
   } else if (code == 'S' || code == 's') {
@@ -76,8 +78,14 @@ void mainLoop() {
   } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
 }
 
+void handleArrowKey(uint8_t scanCode) {
+  moveParty(scanCode);
+  runSquareEvents();
+}
+
 void restartGame() {
   initParty();
+  resetStoryFlags();
   labPosition = {StartRow, StartColumn, StartFacing};
   currentMapName = "001";
   redrawLabyrinth();

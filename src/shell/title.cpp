@@ -11,6 +11,7 @@
 #include "screen/messagelog.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
+#include "shell/mainloop.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ void showTitleScreens() {
   messageDialog("the tarvosk aim", "to win the game, search the right key to pick",
                 "the lock on the western wall. good luck!", DialogOk);
   drawWelcomeScreen();
-  initParty();
-  labPosition = {StartRow, StartColumn, StartFacing};
-  currentMapName = "001";
-  redrawLabyrinth();
+  restartGame();
   messageDialog("note", "tarvosk does not run with windows 95 and 98!", "", DialogOk);
 }
 

@@ -19,7 +19,7 @@
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/video.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 #include "support/game_dir.h"
 
 // What the screen held when the scripted window-close request arrived, the cursor taken off.

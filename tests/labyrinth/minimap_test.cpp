@@ -7,7 +7,7 @@
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
 #include "platform/graphics.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 #include "support/labyrinth_fixtures.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "shell/mainloop.h"
 #include "support/labyrinth_fixtures.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(MovementTest, BlockedStepBeepsAndStillRedrawsAndRunsTheEvents) {
     setFill(7);
     drawBar(540, 388, 639, 479);
     drawBar(101, 21, 539, 349);
-    moveParty(ScanUp);
+    handleArrowKey(ScanUp);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(labPosition.row, 10);

@@ -2,6 +2,7 @@
 #include "screen/pictures.h"
 
 #include "platform/cp437.h"
+#include "screen/gamefiles.h"
 #include "screen_fixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/cp437.h"
+#include "screen/gamefiles.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"
 #include "screen/video.h"

@@ -3,6 +3,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
+#include "screen/gamefiles.h"
 #include "shell/game.h"
 #include "shell_fixture.h"
 
