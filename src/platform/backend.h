@@ -21,6 +21,9 @@ void backendSpeakerOff();
 void backendConsoleWrite(const std::string& utf8);
 void backendConsoleClear();
 [[noreturn]] void backendExit(int code);
+// A fatal message in a box on the display, closed by the player; returns when it is closed
+// (at once when no display can show it).
+void backendShowMessageBox(const std::string& utf8);
 // Seed for randomize(): the time of day in hundredths of seconds.
 uint32_t backendTimeOfDaySeed();
 // Initial current directory, as a host path.

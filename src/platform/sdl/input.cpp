@@ -20,9 +20,8 @@ SDL_Event heldBackEvent;  // a button release kept for the next poll
 bool heldBack = false;
 int idlePolls = 0;  // polls in a row that found nothing to do
 
-void onSignal(int) {
-  sdlInput.quitSignal.store(true);
-}
+// Straight to the core: the game may be inside a wait or a file read, not in a poll.
+void onSignal(int) { requestQuit(); }
 
 void handleKeyDown(const SDL_KeyboardEvent& e) {
   KeyResult k = translateKey(e.keysym.sym, e.keysym.mod);
@@ -108,6 +107,8 @@ void installSignalHandlers() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // The terminal was closed: the game ends as the player had asked it to.
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 void refreshPointer() {
@@ -126,7 +127,6 @@ void refreshPointer() {
 }
 
 void backendPoll() {
-  if (sdlInput.quitSignal.exchange(false)) requestQuit();
   if (sdlWindow.window == nullptr) return;
   bool busy = false;
   if (heldBack) {
