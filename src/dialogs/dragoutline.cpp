@@ -67,14 +67,14 @@ void dragWindowOutline(WindowRect& window, const std::string& fileName, SavedBac
   int16_t top = window.y1;
   int16_t right = window.x2;
   int16_t bottom = window.y2;
-  cursorCommand(CursorPoll);
+  pollMouse();
   int mx = mouseState.mouseX;
   int my = mouseState.mouseY;
   Outline outline;
   saveAndDrawStrips(outline, left, top, right, bottom);
 
   do {
-    cursorCommand(CursorPoll);
+    pollMouse();
     // Keys typed during a drag are lost.
     if (keyPressed()) readKey();
     if ((mouseState.mouseX != mx || mouseState.mouseY != my) && mouseState.mouseButtons != 0) {

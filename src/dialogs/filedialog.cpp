@@ -64,7 +64,7 @@ void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop
   int lastY = mouseState.mouseY;
   drawThumb(true);
   do {
-    cursorCommand(CursorPoll);
+    pollMouse();
     if (mouseState.mouseY != lastY) {
       listTop = std::clamp(listTop + step * (mouseState.mouseY - lastY), 1, limit);
       redraw(drawRows);
@@ -87,7 +87,7 @@ void askForDrive() {
 
 void runPass() {
   FileDialog& f = fileDialog;
-  cursorCommand(CursorPoll);
+  pollMouse();
   if (keyPressed()) readKey();  // the dialog is driven by the mouse alone
   const WindowRect& w = f.window;
   if (mouseInside(w.x1 + 22, w.y1 + 2, w.x2 - 22, w.y1 + 21) && mouseState.mouseButtons != 0) dragFileDialog();

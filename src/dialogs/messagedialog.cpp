@@ -170,7 +170,7 @@ void handleKey(MessageDialog& d) {
 }
 
 void runPass(MessageDialog& d) {
-  cursorCommand(CursorPoll);
+  pollMouse();
   if (mouseOnTitleBar(d.window) && mouseState.mouseButtons != 0) dragDialog(d);
 
   const WindowRect& w = d.window;
@@ -272,6 +272,6 @@ bool messageDialog(const std::string& title, const std::string& text1, const std
   showCursor();
   dialogText.clear();
   if (dialogHasInput(kind) && result) dialogText = d.inputText;
-  cursorCommand(CursorPoll);
+  pollMouse();
   return result;
 }

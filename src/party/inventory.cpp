@@ -58,7 +58,7 @@ Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
 }
 
 void waitForRelease() {
-  do cursorCommand(CursorPoll);
+  do pollMouse();
   while (mouseState.mouseButtons != 0);
 }
 
@@ -89,7 +89,7 @@ void drawSlotItem(int c, int r, int slot, uint8_t item) {
 
 void setCursorItem(uint8_t item) {
   cursorItem = itemPictureName(item);
-  cursorCommand(CursorRedraw);
+  redrawCursor();
 }
 
 void handleHandClick(int number, int hand) {

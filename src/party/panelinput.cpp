@@ -30,7 +30,7 @@ constexpr PanelArea PortraitArea = {0, 78, 539, 617, 20, 109};
 bool buttonDown() { return mouseState.mouseButtons != 0; }
 
 void waitForRelease() {
-  do cursorCommand(CursorPoll);
+  do pollMouse();
   while (buttonDown());
 }
 
@@ -79,7 +79,7 @@ void handlePartyPanel() {
   bool opened = false;
   do {
     panelPass(opened);
-    cursorCommand(CursorPoll);
+    pollMouse();
   } while (allCharactersViewOpen && !allCharactersViewClosing);
   if (!opened) return;
   // The portraits carry the sheet texts; the labyrinth lies under the overlay.

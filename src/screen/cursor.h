@@ -18,13 +18,28 @@ extern int16_t cursorX;              // top-left corner of the drawn cursor and 
 extern int16_t cursorY;
 extern bool cursorBackgroundSaved;   // a background block is held: the cursor is on screen
 
-constexpr uint8_t CursorPoll = 3;
-constexpr uint8_t CursorSaveBackground = 101;
-constexpr uint8_t CursorDrawPicture = 102;
-constexpr uint8_t CursorRestoreBackground = 103;
-constexpr uint8_t CursorReleaseBackground = 104;
-constexpr uint8_t CursorRedraw = 105;
+// The driver's calls: 0 resets the mouse, 2 hides the driver's own cursor, 3 reads the
+// position and buttons into mouseState. 0 and 2 leave registers without a position there.
+void resetMouse();
+void hideDriverCursor();
+// Reads the mouse and, when it moved, puts the cursor picture at the new place.
+void pollMouse();
 
-void cursorCommand(uint8_t code);
-void hideCursor();  // 103, 104
-void showCursor();  // 101, 102
+// The cursor picture's own steps; each first takes the mouse position as the cursor's place.
+void saveCursorBackground();
+void drawCursorPicture();
+void restoreCursorBackground();
+void releaseCursorBackground();
+// Draws the cursor again where it is, with its item picture changed.
+void redrawCursor();
+
+void hideCursor();  // restore, then release
+void showCursor();  // save, then draw
+
+// Takes the cursor off for the drawing done in its scope and puts it back at the end.
+struct CursorHidden {
+  CursorHidden() { hideCursor(); }
+  ~CursorHidden() { showCursor(); }
+  CursorHidden(const CursorHidden&) = delete;
+  CursorHidden& operator=(const CursorHidden&) = delete;
+};

@@ -55,7 +55,7 @@ void clearMessageLog() {
 void waitForKeyPrompt() {
   appendMessage("[Taste]");
   for (;;) {
-    cursorCommand(CursorPoll);
+    pollMouse();
     if (mouseState.mouseButtons != 0 || keyPressed()) break;
   }
   if (keyPressed()) {

@@ -55,16 +55,16 @@ void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
 
 bool buttonClicked(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label) {
   if (!mouseInside(x1, y1, x2, y2) || mouseState.mouseButtons == 0) return false;
-  cursorCommand(CursorPoll);
+  pollMouse();
   drawButtonFace(x1, y1, x2, y2, label, true);
   for (;;) {
-    cursorCommand(CursorPoll);
+    pollMouse();
     // A key ends the wait but stays in the buffer for whoever reads the keyboard next.
     if (mouseState.mouseButtons == 0 || !mouseInside(x1, y1, x2, y2) || keyPressed()) break;
   }
   drawButtonFace(x1, y1, x2, y2, label, false);
   bool result = mouseInside(x1, y1, x2, y2);
-  cursorCommand(CursorPoll);
+  pollMouse();
   return result;
 }
 

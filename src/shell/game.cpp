@@ -38,16 +38,16 @@ void shutdownReport() {
 
 void setUpMouse() {
   cursorBackgroundSaved = false;
-  cursorCommand(0);
-  cursorCommand(2);
+  resetMouse();
+  hideDriverCursor();
   // Filled straight from the driver: nothing may be drawn before the cursor item is set.
   MouseRegisters regs = mouseDriver(3);
   mouseState.mouseX = regs.cx;
   mouseState.mouseY = regs.dx;
   mouseState.mouseButtons = regs.bx;
   cursorItem = "000";
-  cursorCommand(CursorSaveBackground);
-  cursorCommand(CursorDrawPicture);
+  saveCursorBackground();
+  drawCursorPicture();
 }
 
 }  // namespace

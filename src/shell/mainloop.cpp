@@ -69,7 +69,7 @@ void testCommandBar() {
 void mainLoop() {
   loopState = 0;
   do {
-    cursorCommand(CursorPoll);
+    pollMouse();
     if (keyPressed()) handleKey();
     handlePartyPanel();
     handleDoorButtons();

@@ -207,7 +207,7 @@ TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
 TEST_F(MessageDialogTest, CursorOverTheFieldLeavesItWhole) {
   start({moveMouse(300, 240, 1), moveMouse(600, 20, 100), captureNow()});
   RunResult r = run([] {
-    while (mouseState.mouseX != 300) cursorCommand(CursorPoll);
+    while (mouseState.mouseX != 300) pollMouse();
     showCursor();
     messageDialog("Name", "x", "", 12);
   });

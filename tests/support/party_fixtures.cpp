@@ -125,12 +125,12 @@ std::string PartyTest::snapshotPath(const std::string& name) {
 }
 
 void PartyTest::pollUntilAt(int x, int y) {
-  while (mouseState.mouseX != x || mouseState.mouseY != y) cursorCommand(CursorPoll);
+  while (mouseState.mouseX != x || mouseState.mouseY != y) pollMouse();
 }
 
 void PartyTest::panelPasses(uint32_t until) {
   while (harnessClock() < until) {
-    cursorCommand(CursorPoll);
+    pollMouse();
     handlePartyPanel();
   }
 }
