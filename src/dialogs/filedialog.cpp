@@ -20,6 +20,9 @@ constexpr std::size_t MaxDirectories = 64;
 constexpr std::size_t MaxFiles = 53;
 constexpr WindowRect FileDialogWindow = {180, 148, 460, 351};
 
+// The open dialog's loop; the file dialog never opens inside itself.
+DialogOutcome outcome = DialogOutcome::Open;
+
 int16_t at(int v) { return static_cast<int16_t>(v); }
 
 bool mouseInside(int x1, int y1, int x2, int y2) {
@@ -76,8 +79,11 @@ void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop
 }
 
 void askForDrive() {
-  if (messageDialog("Laufwerk ändern"_cp, "Geben Sie den Laufwerksbuchstaben ein:", "", 12) && !dialogText.empty()) {
-    if (changeDirectory(std::string(1, dialogText[0]) + ":")) {
+  // The question opens over two backgrounds still on disk, so it keeps its own in another file.
+  DialogAnswer answer = askForText("Laufwerk ändern"_cp, "Geben Sie den Laufwerksbuchstaben ein:", "",
+                                   DialogOkCancelInput, DriveDialogBackgroundFile);
+  if (answer.confirmed && !answer.text.empty()) {
+    if (changeDirectory(std::string(1, answer.text[0]) + ":")) {
       fileDialog.currentDir = currentDirectory();
       readDirectoryListing();
     }
@@ -137,9 +143,9 @@ void runPass() {
 
   clicked(2, 182, 72, 202, "Auswahl:");
   clicked(73, 182, 177, 202, f.selection);
-  if (clicked(178, 182, 278, 202, "OK")) mouseState.mouseButtons = DialogConfirmed;
+  if (clicked(178, 182, 278, 202, "OK")) outcome = DialogOutcome::Confirmed;
   if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
-    mouseState.mouseButtons = DialogCancelled;
+    outcome = DialogOutcome::Cancelled;
 }
 
 }  // namespace
@@ -203,11 +209,12 @@ std::string chooseFile() {
   readDirectoryListing();
   drawFileDialog();
 
+  outcome = DialogOutcome::Open;
   do {
     runPass();
-  } while (mouseState.mouseButtons != DialogConfirmed && mouseState.mouseButtons != DialogCancelled);
+  } while (outcome == DialogOutcome::Open);
 
-  if (mouseState.mouseButtons == DialogConfirmed) result = f.currentDir + "\\" + f.selection;
+  if (outcome == DialogOutcome::Confirmed) result = f.currentDir + "\\" + f.selection;
   hideCursor();
   restoreWindowBackground(f.window, FileDialogBackgroundFile, f.background);
   showCursor();
@@ -217,6 +224,7 @@ std::string chooseFile() {
     changeDirectory("\\");
     changeDirectory(gameDir.substr(2, gameDir.size() - 3));
   }
+  // The click that closed the dialog is used up: the dialog it opened from must not see it.
   mouseState.mouseButtons = 0;
   return result;
 }

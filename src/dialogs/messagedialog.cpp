@@ -29,14 +29,17 @@ struct MessageDialog {
   SavedBackground background;
   std::string inputText;
   int16_t inputX;
+  DialogOutcome outcome;
 };
 
 int16_t middle(const WindowRect& w) { return static_cast<int16_t>((w.x1 + w.x2) / 2); }
 
-bool hasCentreOk(uint8_t kind) { return kind == 1 || kind == 11; }
-bool hasSearch(uint8_t kind) { return kind == 112 || kind == 113; }
-bool hasOkCancel(uint8_t kind) { return kind == 2 || kind == 12 || kind == 112; }
-bool hasYesNo(uint8_t kind) { return kind == 3 || kind == 13 || kind == 113; }
+bool hasCentreOk(uint8_t kind) { return kind == DialogOk || kind == DialogOkInput; }
+bool hasSearch(uint8_t kind) { return kind == DialogOkCancelInputSearch || kind == DialogYesNoInputSearch; }
+bool hasOkCancel(uint8_t kind) {
+  return kind == DialogOkCancel || kind == DialogOkCancelInput || kind == DialogOkCancelInputSearch;
+}
+bool hasYesNo(uint8_t kind) { return kind == DialogYesNo || kind == DialogYesNoInput || kind == DialogYesNoInputSearch; }
 
 bool fitsInField(const MessageDialog& d) {
   return d.inputX + 8 < d.window.x2 - 7 && d.inputText.size() < InputCapacity;
@@ -157,9 +160,9 @@ void eraseCharacter(MessageDialog& d) {
 void handleKey(MessageDialog& d) {
   auto code = readKey();
   if (code == 13) {
-    mouseState.mouseButtons = DialogConfirmed;
+    d.outcome = DialogOutcome::Confirmed;
   } else if (code == 27) {
-    mouseState.mouseButtons = DialogCancelled;
+    d.outcome = DialogOutcome::Cancelled;
   } else if (code == 8) {
     eraseCharacter(d);  // never beeps, not even in an empty field
   } else if (dialogHasInput(d.kind) && code > 31) {
@@ -179,7 +182,7 @@ void runPass(MessageDialog& d) {
   int16_t top = at(w.y2 - 25);
   int16_t bottom = at(w.y2 - 5);
   if (hasCentreOk(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, "OK"))
-    mouseState.mouseButtons = DialogConfirmed;
+    d.outcome = DialogOutcome::Confirmed;
   if (hasSearch(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, "Suche")) {
     std::string path = chooseFile();
     if (!path.empty()) {
@@ -188,23 +191,24 @@ void runPass(MessageDialog& d) {
     }
   }
   if (hasOkCancel(d.kind)) {
-    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "OK")) mouseState.mouseButtons = DialogConfirmed;
+    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "OK")) d.outcome = DialogOutcome::Confirmed;
     if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Abbrechen"))
-      mouseState.mouseButtons = DialogCancelled;
+      d.outcome = DialogOutcome::Cancelled;
   }
   if (hasYesNo(d.kind)) {
-    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "Ja")) mouseState.mouseButtons = DialogConfirmed;
-    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Nein")) mouseState.mouseButtons = DialogCancelled;
+    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "Ja")) d.outcome = DialogOutcome::Confirmed;
+    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Nein")) d.outcome = DialogOutcome::Cancelled;
   }
   if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
-    mouseState.mouseButtons = DialogCancelled;
+    d.outcome = DialogOutcome::Cancelled;
   if (keyPressed()) handleKey(d);
 }
 
 }  // namespace
 
 bool dialogHasInput(uint8_t kind) {
-  return kind == 11 || kind == 12 || kind == 13 || kind == 112 || kind == 113;
+  return kind == DialogOkInput || kind == DialogOkCancelInput || kind == DialogYesNoInput ||
+         kind == DialogOkCancelInputSearch || kind == DialogYesNoInputSearch;
 }
 
 WindowRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
@@ -242,16 +246,16 @@ WindowRect layoutMessageDialog(const std::string& title, const std::string& text
   return {static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), static_cast<int16_t>(y2)};
 }
 
-bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind) {
-  MessageDialog d{title, text1, text2, kind, layoutMessageDialog(title, text1, text2, kind), {}, {}, {}, 0};
+DialogAnswer askForText(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
+                        const std::string& backgroundFile) {
+  MessageDialog d{title, text1, text2, kind, layoutMessageDialog(title, text1, text2, kind), backgroundFile, {}, {}, 0,
+                  DialogOutcome::Open};
   const WindowRect& w = d.window;
   uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
   if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {
     ringBell();
-    return false;
+    return {false, dialogText};
   }
-  // The drive-letter question opens inside the file dialog, over two backgrounds still on disk.
-  d.backgroundFile = title == "Laufwerk ändern"_cp ? DriveDialogBackgroundFile : MessageDialogBackgroundFile;
   hideCursor();
   saveWindowBackground(d.window, d.backgroundFile, d.background);
   showCursor();
@@ -264,14 +268,23 @@ bool messageDialog(const std::string& title, const std::string& text1, const std
 
   do {
     runPass(d);
-  } while (mouseState.mouseButtons != DialogConfirmed && mouseState.mouseButtons != DialogCancelled);
+  } while (d.outcome == DialogOutcome::Open);
 
-  bool result = mouseState.mouseButtons == DialogConfirmed;
+  bool result = d.outcome == DialogOutcome::Confirmed;
   hideCursor();
   restoreWindowBackground(d.window, d.backgroundFile, d.background);
   showCursor();
   dialogText.clear();
   if (dialogHasInput(kind) && result) dialogText = d.inputText;
   pollMouse();
-  return result;
+  return {result, dialogText};
+}
+
+bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
+                   const std::string& backgroundFile) {
+  return askForText(title, text1, text2, kind, backgroundFile).confirmed;
+}
+
+bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind) {
+  return messageDialog(title, text1, text2, kind, MessageDialogBackgroundFile);
 }

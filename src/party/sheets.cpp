@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dialogs/background.h"
 #include "dialogs/messagedialog.h"
 #include "party/inventory.h"
 #include "party/panelinput.h"
@@ -86,11 +87,11 @@ void renameCharacter(int n) {
   Character& member = party[n];
   // Logged before the dialog, with the old name, whatever the answer.
   appendMessage("Name von " + member.name + " geändert."_cp);
-  bool confirmed = messageDialog("Den Namen von " + member.name + " ändern"_cp,
-                                 "Geben Sie den neuen Namen ein (max. 11 Buchstaben):", "",
-                                 DialogWithInput + DialogOkCancel);
-  if (!confirmed) return;
-  member.name = dialogText.substr(0, 11);
+  DialogAnswer answer = askForText("Den Namen von " + member.name + " ändern"_cp,
+                                   "Geben Sie den neuen Namen ein (max. 11 Buchstaben):", "", DialogOkCancelInput,
+                                   MessageDialogBackgroundFile);
+  if (!answer.confirmed) return;
+  member.name = answer.text.substr(0, 11);
   drawNameBox(n);
 }
 

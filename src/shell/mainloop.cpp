@@ -22,7 +22,7 @@ uint16_t loopState{};
 
 namespace {
 
-constexpr uint8_t DialogLoadOrSave = DialogOkCancel + DialogWithInput + DialogWithSearch;
+constexpr uint8_t DialogLoadOrSave = DialogOkCancelInputSearch;
 
 void handleKey() {
   uint8_t code = readKey();

@@ -49,19 +49,25 @@ TEST_F(BackgroundTest, EachDialogKeepsItsScreenInItsOwnFile) {
   struct Case {
     const char* what;
     std::string title;
+    const std::string* given;  // the file the caller names, or none
     const char* file;
   } cases[] = {
-      {"a message dialog", "Hinweis", "FENSTER.TMP"},
-      {"the drive-letter question", "Laufwerk ändern"_cp, "SFENSTER.TMP"},
-      {"a title only like it", "Laufwerk ändern "_cp, "FENSTER.TMP"},
-      {"a title only like it, in other case", "laufwerk ändern"_cp, "FENSTER.TMP"},
+      {"a message dialog", "Hinweis", nullptr, "FENSTER.TMP"},
+      {"the drive-letter question", "Laufwerk ändern"_cp, &DriveDialogBackgroundFile, "SFENSTER.TMP"},
+      {"the drive question's title alone", "Laufwerk ändern"_cp, nullptr, "FENSTER.TMP"},
+      {"another title with the drive's file", "Hinweis", &DriveDialogBackgroundFile, "SFENSTER.TMP"},
   };
   for (const Case& c : cases) {
     for (const char* name : {"FENSTER.TMP", "SFENSTER.TMP", "SEARCH.TMP"}) fs::remove(dir->path / "TEMPORY" / name);
     start({key(27, 100)});
     std::string title = c.title;
     WindowRect w = layoutMessageDialog(title, "Text", "", DialogOk);
-    RunResult r = run([&] { messageDialog(title, "Text", "", DialogOk); });
+    RunResult r = run([&] {
+      if (c.given)
+        messageDialog(title, "Text", "", DialogOk, *c.given);
+      else
+        messageDialog(title, "Text", "", DialogOk);
+    });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
     for (const char* name : {"FENSTER.TMP", "SFENSTER.TMP", "SEARCH.TMP"})
       EXPECT_EQ(fs::exists(dir->path / "TEMPORY" / name), std::string(name) == c.file) << c.what << " " << name;

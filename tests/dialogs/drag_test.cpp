@@ -151,7 +151,7 @@ TEST_F(DragTest, KeysTypedDuringADragAreLost) {
   start({moveMouse(200, 200), buttons(1), key('a'), key('b'), moveMouse(220, 210), key('c'), buttons(0), key('d', 60),
          key(13)});
   bool result = false;
-  RunResult r = run([&] { result = messageDialog("Name", "x", "", 12); });
+  RunResult r = run([&] { result = messageDialog("Name", "x", "", DialogOkCancelInput); });
   ASSERT_FALSE(r.ended) << r.errorText;
   EXPECT_TRUE(result);
   EXPECT_EQ(dialogText, "d");

@@ -439,7 +439,7 @@ using SearchButtonTest = FileDialogTest;
 
 // The load dialog's window (162,193)-(478,287) with "Suche" at (270,262)-(370,282).
 bool loadDialog() {
-  return messageDialog("Ein Spiel geladen", "geht nicht..", "", 112);
+  return messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogOkCancelInputSearch);
 }
 
 TEST_F(SearchButtonTest, ChosenPathFillsTheFieldAndCancellingKeepsIt) {

@@ -106,7 +106,7 @@ TEST_F(DialogDrawing, ExitQuestionStandsWhereTheLayoutSaysExactly) {
 
 TEST_F(DialogDrawing, InputFieldIsAFlatBoxAboveTheButtons) {
   start({captureNow()});
-  RunResult r = run([] { messageDialog("Name", "x", "", 12); });
+  RunResult r = run([] { messageDialog("Name", "x", "", DialogOkCancelInput); });
   ASSERT_TRUE(r.ended);
   // Window (162,193)-(478,287): field (167,237)-(473,256), buttons from y 262.
   const auto& s = capturedScreen;
