@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # check-layers.sh -- fails when a source file includes a header of a layer above its own.
-# The order, lowest first: platform < screen < dialogs < labyrinth < party < events < shell < main.cpp.
+# The order, lowest first: platform < lang < screen < dialogs < labyrinth < party < events < shell < main.cpp.
 # Above the platform, nothing includes the platform's own headers for its core and backends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-layers=(platform screen dialogs labyrinth party events shell)
+layers=(platform lang screen dialogs labyrinth party events shell)
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "dialogs/messagedialog.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -46,7 +46,7 @@ void redraw(void (*piece)()) {
 void dragFileDialog() {
   FileDialog& f = fileDialog;
   drawButtonFace(at(f.window.x1 + 22), at(f.window.y1 + 2), at(f.window.x2 - 22), at(f.window.y1 + 21),
-                 "Eine Datei suchen", true);
+                 tr("Eine Datei suchen"), true);
   dragWindowOutline(f.window, FileDialogBackgroundFile, f.background, true);
   hideCursor();
   saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
@@ -80,7 +80,7 @@ void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop
 
 void askForDrive() {
   // The question opens over two backgrounds still on disk, so it keeps its own in another file.
-  DialogAnswer answer = askForText("Laufwerk ändern"_cp, "Geben Sie den Laufwerksbuchstaben ein:", "",
+  DialogAnswer answer = askForText(tr("Laufwerk ändern"), tr("Geben Sie den Laufwerksbuchstaben ein:"), "",
                                    DialogOkCancelInput, DriveDialogBackgroundFile);
   if (answer.confirmed && !answer.text.empty()) {
     if (changeDirectory(std::string(1, answer.text[0]) + ":")) {
@@ -103,8 +103,8 @@ void runPass() {
   if (clicked(2, 22, 21, 41, up)) stepDrive(false);
   if (clicked(22, 22, 45, 41, f.currentDir.substr(0, 1) + ":")) askForDrive();
   if (clicked(46, 22, 65, 41, down)) stepDrive(true);
-  clicked(2, 42, 126, 61, "Dateien");
-  clicked(154, 42, 278, 61, "Verzeichnisse");
+  clicked(2, 42, 126, 61, tr("Dateien"));
+  clicked(154, 42, 278, 61, tr("Verzeichnisse"));
 
   if (clicked(2, 62, 21, 81, up)) {
     if (f.fileTop > 1) f.fileTop = std::max(f.fileTop - 5, 1);
@@ -141,9 +141,9 @@ void runPass() {
     if (clicked(154, 62 + 20 * i, 258, 81 + 20 * i, name)) enterDirectory(name);
   }
 
-  clicked(2, 182, 72, 202, "Auswahl:");
+  clicked(2, 182, 72, 202, tr("Auswahl:"));
   clicked(73, 182, 177, 202, f.selection);
-  if (clicked(178, 182, 278, 202, "OK")) outcome = DialogOutcome::Confirmed;
+  if (clicked(178, 182, 278, 202, tr("OK"))) outcome = DialogOutcome::Confirmed;
   if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
     outcome = DialogOutcome::Cancelled;
 }

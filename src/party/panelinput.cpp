@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "lang/translate.h"
 
 bool allCharactersViewOpen{};
 bool allCharactersViewClosing{};
@@ -91,7 +92,7 @@ void handlePartyPanel() {
 }
 
 void openAllCharactersView() {
-  appendMessage("Ansicht aller Charaktere angezeigt.");
+  appendMessage(tr("Ansicht aller Charaktere angezeigt."));
   hideCursor();
   setColour(96);
   setFill(48);
