@@ -9,17 +9,15 @@
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
+#include "screen/fatal.h"
 #include "screen/gamefiles.h"
 
 namespace {
 
 [[noreturn]] void pictureNotFound(const std::string& name, const std::string& extension) {
-  std::string cause = lastHostFailure();
-  closeGraphics();
   // The message names the picture as the caller did, with the format's extension after it.
-  consoleWrite(fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(name + extension)}));
-  consoleLineEnd();
-  endWithFailure(ExitPictureMissing, cause);
+  endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(name + extension)})}, ExitPictureMissing,
+               lastHostFailure());
 }
 
 }  // namespace

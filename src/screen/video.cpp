@@ -9,16 +9,12 @@
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
+#include "screen/fatal.h"
 #include "screen/gamefiles.h"
 
 namespace {
 
 constexpr int GraphicsMode640x480x256 = 2;
-
-void writeLine(const std::string& text) {
-  consoleWrite(text);
-  consoleLineEnd();
-}
 
 // A field of at most two characters: optional leading blanks, an optional sign, digits.
 // Anything else (a digit followed by a blank, a lone sign) is no number and reads as 0.
@@ -46,20 +42,18 @@ int paletteField(const std::string& line, std::size_t start) {
 void startGraphics() {
   int driver = installDriver("VGAVESA");
   if (openGraphics(driver, GraphicsMode640x480x256, "GRAPH") != 0) {
-    writeLine(tr("Der Grafikmodus konnte nicht eingeschaltet werden.") + "\a");
-    writeLine(tr("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."));
-    writeLine(tr("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis."));
-    endWithFailure(ExitNoGraphics, lastHostFailure());
+    endWithLines({tr("Der Grafikmodus konnte nicht eingeschaltet werden.") + "\a",
+                  tr("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."),
+                  tr("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis.")},
+                 ExitNoGraphics, lastHostFailure());
   }
 }
 
 void loadPalette() {
   TextFile file;
   if (!textOpenRead(file, graphPath("PALETTE.POF"))) {
-    std::string cause = lastHostFailure();
-    closeGraphics();
-    writeLine(tr("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.") + "\a");
-    endWithFailure(ExitNoPalette, cause);
+    endWithLines({tr("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.") + "\a"},
+                 ExitNoPalette, lastHostFailure());
   }
   for (int index = 0; index < 256; ++index) {
     std::string line = textReadLine(file);

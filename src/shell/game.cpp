@@ -6,9 +6,10 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/exitcodes.h"
+#include "screen/fatal.h"
 #include "screen/gamefiles.h"
 #include "screen/video.h"
-#include "screen/exitcodes.h"
 #include "shell/mainloop.h"
 #include "shell/title.h"
 
@@ -16,11 +17,6 @@ int32_t startFreeHeap{};
 int32_t startLargestBlock{};
 
 namespace {
-
-void writeLine(const std::string& text) {
-  consoleWrite(text);
-  consoleLineEnd();
-}
 
 void shutdownReport() {
   writeLine(fill(tr("Speicher: %1/%2 von %3/%4"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree()),
@@ -57,8 +53,8 @@ void runGame() {
   gameDir = currentDirectory() + "\\";
   // Two games in one directory would overwrite each other's files in TEMPORY.
   if (!lockGameDirectory()) {
-    writeLine(tr("In diesem Verzeichnis läuft schon ein anderes tarvosk."));
-    endWithFailure(ExitAlreadyRunning, lastHostFailure());
+    endWithLines({tr("In diesem Verzeichnis läuft schon ein anderes tarvosk.")}, ExitAlreadyRunning,
+                 lastHostFailure());
   }
   checkMemory();
   setQuitHandler([] { endNormally(); });
@@ -78,22 +74,19 @@ void checkMemory() {
   if (startFreeHeap >= MinimumFreeHeap) return;
   consoleClear();
   // The figure is in bytes although the text says kilobytes.
-  writeLine(fill(tr("Es stehen nur %1 KB Heap zur Verfügung, es werden aber mindestens") + "\a",
-                 {std::to_string(startFreeHeap)}));
-  writeLine(tr("100000 KB an Heap-Speicher benötigt!"));
-  writeLine("");
-  writeLine(tr("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"));
-  writeLine(tr("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!"));
-  endWithFailure(ExitTooLittleMemory, "the game's heap has " + std::to_string(startFreeHeap) + " bytes free, " +
+  endWithLines({fill(tr("Es stehen nur %1 KB Heap zur Verfügung, es werden aber mindestens") + "\a",
+                     {std::to_string(startFreeHeap)}),
+                tr("100000 KB an Heap-Speicher benötigt!"), "",
+                tr("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"),
+                tr("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!")},
+               ExitTooLittleMemory, "the game's heap has " + std::to_string(startFreeHeap) + " bytes free, " +
                                           std::to_string(MinimumFreeHeap) + " are needed");
 }
 
 namespace {
 
 [[noreturn]] void temporyNotWritable(const std::string& cause) {
-  closeGraphics();
-  writeLine(tr("Im Verzeichnis TEMPORY darf nicht geschrieben werden."));
-  endWithFailure(ExitTemporyNotWritable, cause);
+  endWithLines({tr("Im Verzeichnis TEMPORY darf nicht geschrieben werden.")}, ExitTemporyNotWritable, cause);
 }
 
 // The working copy is written beside its place and then put there in one step: a full disk or
