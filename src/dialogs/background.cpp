@@ -10,7 +10,7 @@ const std::string MessageDialogBackgroundFile = "FENSTER.TMP";
 const std::string DriveDialogBackgroundFile = "SFENSTER.TMP";
 const std::string FileDialogBackgroundFile = "SEARCH.TMP";
 
-void saveWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background) {
+void saveWindowBackground(const ScreenRect& window, const std::string& fileName, SavedBackground& background) {
   // Only the visible part is saved; the window itself keeps its corners.
   int16_t x1 = window.x1 < 0 ? int16_t{0} : window.x1;
   int16_t y1 = window.y1;
@@ -40,7 +40,7 @@ void saveWindowBackground(const WindowRect& window, const std::string& fileName,
   background.block = nullptr;
 }
 
-void restoreWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background) {
+void restoreWindowBackground(const ScreenRect& window, const std::string& fileName, SavedBackground& background) {
   int16_t x1 = window.x1 < 0 ? int16_t{0} : window.x1;
   if (!background.keptInMemory) {
     BlockFile file;

@@ -61,7 +61,7 @@ void restoreStrips(Outline& outline) {
 
 }  // namespace
 
-void dragWindowOutline(WindowRect& window, const std::string& fileName, SavedBackground& background,
+void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBackground& background,
                        bool fileDialogVariant) {
   int16_t left = window.x1;
   int16_t top = window.y1;

@@ -18,22 +18,16 @@ namespace {
 
 constexpr std::size_t MaxDirectories = 64;
 constexpr std::size_t MaxFiles = 53;
-constexpr WindowRect FileDialogWindow = {180, 148, 460, 351};
+constexpr ScreenRect FileDialogWindow = {180, 148, 460, 351};
 
 // The open dialog's loop; the file dialog never opens inside itself.
 DialogOutcome outcome = DialogOutcome::Open;
 
-int16_t at(int v) { return static_cast<int16_t>(v); }
-
-bool mouseInside(int x1, int y1, int x2, int y2) {
-  int x = mouseState.mouseX;
-  int y = mouseState.mouseY;
-  return x1 <= x && x <= x2 && y1 <= y && y <= y2;
-}
+bool mouseInside(int x1, int y1, int x2, int y2) { return mouseIn(rectOf(x1, y1, x2, y2)); }
 
 // A face relative to the window's top-left corner, tested as a button.
 bool clicked(int dx1, int dy1, int dx2, int dy2, const std::string& label) {
-  const WindowRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.window;
   return buttonClicked(at(w.x1 + dx1), at(w.y1 + dy1), at(w.x1 + dx2), at(w.y1 + dy2), label);
 }
 
@@ -60,7 +54,7 @@ void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop
                void (*drawRows)()) {
   auto thumbOffset = [&] { return step == 1 ? listTop : listTop / 2; };
   auto drawThumb = [&](bool pressed) {
-    const WindowRect& w = fileDialog.window;
+    const ScreenRect& w = fileDialog.window;
     drawButtonFace(at(w.x1 + dx1), at(w.y1 + thumbTop + thumbOffset()), at(w.x1 + dx2),
                    at(w.y1 + thumbBottom + thumbOffset()), "", pressed);
   };
@@ -95,7 +89,7 @@ void runPass() {
   FileDialog& f = fileDialog;
   pollMouse();
   if (keyPressed()) readKey();  // the dialog is driven by the mouse alone
-  const WindowRect& w = f.window;
+  const ScreenRect& w = f.window;
   if (mouseInside(w.x1 + 22, w.y1 + 2, w.x2 - 22, w.y1 + 21) && mouseState.mouseButtons != 0) dragFileDialog();
 
   const std::string up(1, static_cast<char>(30));

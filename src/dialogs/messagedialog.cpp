@@ -24,7 +24,7 @@ struct MessageDialog {
   std::string text1;
   std::string text2;
   uint8_t kind;
-  WindowRect window;
+  ScreenRect window;
   std::string backgroundFile;
   SavedBackground background;
   std::string inputText;
@@ -32,7 +32,7 @@ struct MessageDialog {
   DialogOutcome outcome;
 };
 
-int16_t middle(const WindowRect& w) { return static_cast<int16_t>((w.x1 + w.x2) / 2); }
+int16_t middle(const ScreenRect& w) { return static_cast<int16_t>((w.x1 + w.x2) / 2); }
 
 bool hasCentreOk(uint8_t kind) { return kind == DialogOk || kind == DialogOkInput; }
 bool hasSearch(uint8_t kind) { return kind == DialogOkCancelInputSearch || kind == DialogYesNoInputSearch; }
@@ -69,8 +69,7 @@ void drawBodyText(int16_t x, const std::string& text) {
 }
 
 void drawMessageDialog(MessageDialog& d) {
-  const WindowRect& w = d.window;
-  auto at = [](int v) { return static_cast<int16_t>(v); };
+  const ScreenRect& w = d.window;
   setColour(0);
   drawRectangle(w.x1, w.y1, w.x2, w.y2);
   drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
@@ -120,9 +119,8 @@ void redrawDialog(MessageDialog& d) {
 }
 
 void dragDialog(MessageDialog& d) {
-  const WindowRect& w = d.window;
-  drawButtonFace(static_cast<int16_t>(w.x1 + 2), static_cast<int16_t>(w.y1 + 2), static_cast<int16_t>(w.x2 - 22),
-                 static_cast<int16_t>(w.y1 + 21), d.title, true);
+  const ScreenRect& w = d.window;
+  drawButtonFace(at(w.x1 + 2), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), d.title, true);
   dragWindowOutline(d.window, d.backgroundFile, d.background, false);
   hideCursor();
   saveWindowBackground(d.window, d.backgroundFile, d.background);
@@ -130,11 +128,7 @@ void dragDialog(MessageDialog& d) {
   showCursor();
 }
 
-bool mouseOnTitleBar(const WindowRect& w) {
-  int x = mouseState.mouseX;
-  int y = mouseState.mouseY;
-  return w.x1 + 2 <= x && x <= w.x2 - 22 && w.y1 + 2 <= y && y <= w.y1 + 21;
-}
+bool mouseOnTitleBar(const ScreenRect& w) { return mouseIn(rectOf(w.x1 + 2, w.y1 + 2, w.x2 - 22, w.y1 + 21)); }
 
 void typeCharacter(MessageDialog& d, char c) {
   if (!fitsInField(d)) return;  // a full field drops the character without a sound
@@ -176,8 +170,7 @@ void runPass(MessageDialog& d) {
   pollMouse();
   if (mouseOnTitleBar(d.window) && mouseState.mouseButtons != 0) dragDialog(d);
 
-  const WindowRect& w = d.window;
-  auto at = [](int v) { return static_cast<int16_t>(v); };
+  const ScreenRect& w = d.window;
   int16_t xm = middle(w);
   int16_t top = at(w.y2 - 25);
   int16_t bottom = at(w.y2 - 5);
@@ -211,7 +204,7 @@ bool dialogHasInput(uint8_t kind) {
          kind == DialogOkCancelInputSearch || kind == DialogYesNoInputSearch;
 }
 
-WindowRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
+ScreenRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
                                uint8_t kind) {
   int w = 8 * static_cast<int>(title.size()) + 48;
   int returns = 0;
@@ -243,14 +236,14 @@ WindowRect layoutMessageDialog(const std::string& title, const std::string& text
     x1 = std::min(x1, 162);
     x2 = std::max(x2, 478);
   }
-  return {static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), static_cast<int16_t>(y2)};
+  return rectOf(x1, y1, x2, y2);
 }
 
 DialogAnswer askForText(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
                         const std::string& backgroundFile) {
   MessageDialog d{title, text1, text2, kind, layoutMessageDialog(title, text1, text2, kind), backgroundFile, {}, {}, 0,
                   DialogOutcome::Open};
-  const WindowRect& w = d.window;
+  const ScreenRect& w = d.window;
   uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
   if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {
     ringBell();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/rect.h"
+
 // A dialog's kind: the button set plus the add-ons, as a sum. Only the sums named here
 // draw buttons; any other kind has none and ends by keyboard or the close box alone.
 constexpr uint8_t DialogOk = 1;
@@ -25,9 +27,6 @@ constexpr char PrefillMarker = static_cast<char>(219);
 // How a dialog's loop stands; each open dialog keeps its own.
 enum class DialogOutcome : uint8_t { Open, Confirmed, Cancelled };
 
-struct WindowRect {
-  int16_t x1, y1, x2, y2;
-};
 
 // What a dialog with a field gives back: whether it was confirmed, and the text then in the field.
 struct DialogAnswer {
@@ -40,7 +39,7 @@ struct DialogAnswer {
 extern std::string dialogText;
 
 bool dialogHasInput(uint8_t kind);
-WindowRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
+ScreenRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
                                uint8_t kind);
 // The screen under the window is kept in backgroundFile under TEMPORY while it is open.
 bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,

@@ -42,8 +42,7 @@ bool clickedIn(const PanelArea& area, int number) {
   bool left = (number - 1) % 2 == 0;
   int x1 = left ? area.leftX1 : area.rightX1;
   int x2 = left ? area.leftX2 : area.rightX2;
-  return mouseState.mouseX >= x1 && mouseState.mouseX <= x2 && mouseState.mouseY >= area.y1 + dy &&
-         mouseState.mouseY <= area.y2 + dy;
+  return mouseIn(rectOf(x1, area.y1 + dy, x2, area.y2 + dy));
 }
 
 void panelPass(bool& opened) {

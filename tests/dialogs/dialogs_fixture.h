@@ -134,7 +134,7 @@ class DialogTest : public ::testing::Test {
 
 // Points inside the parts of a message dialog window.
 struct DialogPoints {
-  WindowRect w;
+  ScreenRect w;
   int leftX() const { return w.x1 + 55; }
   int rightX() const { return w.x2 - 55; }
   int centreX() const { return (w.x1 + w.x2) / 2; }
