@@ -1,7 +1,8 @@
 // dragoutline.cpp -- moving a dialog window by its title bar with a white rubber-band outline.
+#include "dialogs/dragoutline.h"
+
 #include <array>
 
-#include "dialogs/background.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dragoutline.h"
 #include "dialogs/messagedialog.h"
 #include "lang/translate.h"
 #include "platform/dos.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dialogs/background.h"
+#include "dialogs/dragoutline.h"
 #include "dialogs/filedialog.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"

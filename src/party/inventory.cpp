@@ -57,11 +57,6 @@ Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
   return Exchange::Done;
 }
 
-void waitForRelease() {
-  do pollMouse();
-  while (mouseState.mouseButtons != 0);
-}
-
 bool inside(int x1, int y1, int x2, int y2) { return mouseIn(rectOf(x1, y1, x2, y2)); }
 
 int16_t backpackX(int c, int column) { return static_cast<int16_t>(219 * c + 82 + 20 * column); }

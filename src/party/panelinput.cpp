@@ -4,6 +4,7 @@
 #include "labyrinth/view.h"
 #include "party/inventory.h"
 #include "party/panels.h"
+#include "party/sheets.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -29,11 +30,6 @@ constexpr PanelArea ValueBarsArea = {80, 98, 619, 638, 22, 69};
 constexpr PanelArea PortraitArea = {0, 78, 539, 617, 20, 109};
 
 bool buttonDown() { return mouseState.mouseButtons != 0; }
-
-void waitForRelease() {
-  do pollMouse();
-  while (buttonDown());
-}
 
 // A button is down and the cursor lies in the area of this character's column and row.
 bool clickedIn(const PanelArea& area, int number) {

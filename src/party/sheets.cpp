@@ -1,4 +1,6 @@
 // sheets.cpp -- a character's values over its portrait and in its cell, renaming, value dialogs.
+#include "party/sheets.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>

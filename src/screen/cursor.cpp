@@ -84,6 +84,11 @@ void pollMouse() {
   drawPicture();
 }
 
+void waitForRelease() {
+  do pollMouse();
+  while (mouseState.mouseButtons != 0);
+}
+
 void saveCursorBackground() {
   takeMousePosition();
   saveBackground();

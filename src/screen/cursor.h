@@ -29,6 +29,8 @@ void resetMouse();
 void hideDriverCursor();
 // Reads the mouse and, when it moved, puts the cursor picture at the new place.
 void pollMouse();
+// Polls until no button is held: a click is used up before the next one is looked for.
+void waitForRelease();
 
 // The cursor picture's own steps; each first takes the mouse position as the cursor's place.
 void saveCursorBackground();

@@ -13,7 +13,7 @@
 #include "events/storytexts.h"
 #include "lang/translate.h"
 #include "party/catalogue.h"
-#include "party/panelinput.h"
+#include "party/sheets.h"
 #include "party/party.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
