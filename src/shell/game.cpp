@@ -10,6 +10,7 @@
 #include "screen/fatal.h"
 #include "screen/gamefiles.h"
 #include "screen/video.h"
+#include "shell/gamestate.h"
 #include "shell/mainloop.h"
 #include "shell/title.h"
 
@@ -50,6 +51,8 @@ void setUpMouse() {
 
 void runGame() {
   consoleInit();
+  // A program starts with these values anyway; a second run in one process starts clean too.
+  resetGameState();
   gameDir = currentDirectory() + "\\";
   // Two games in one directory would overwrite each other's files in TEMPORY.
   if (!lockGameDirectory()) {

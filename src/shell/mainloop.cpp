@@ -16,6 +16,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"
+#include "shell/gamestate.h"
 #include "shell/title.h"
 
 uint16_t loopState{};
@@ -85,8 +86,6 @@ void handleArrowKey(uint8_t scanCode) {
 
 void restartGame() {
   initParty();
-  resetStoryFlags();
-  labPosition = {StartRow, StartColumn, StartFacing};
-  currentMapName = "001";
+  resetStory();
   redrawLabyrinth();
 }

@@ -18,6 +18,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"
+#include "shell/gamestate.h"
 #include "support/game_dir.h"
 #include "support/labyrinth_fixtures.h"
 
@@ -76,12 +77,7 @@ void PartyTest::start(const std::vector<ScriptEvent>& script, uint32_t randomSee
   setup.randomSeed = randomSeed;
   setup.idleLimit = 5000;
   startHarnessIn(dir, setup);
-  labPosition = {StartRow, StartColumn, StartFacing};
-  currentMapName = "001";
-  resetStoryFlags();
-  clearMessageLog();
-  party = {};
-  allCharactersViewOpen = false;
+  resetGameState();
   RunResult r = harnessRun([] {
     ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0);
     randomize();
