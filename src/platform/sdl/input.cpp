@@ -17,8 +17,6 @@ SdlInputState sdlInput;
 
 namespace {
 
-SDL_Event heldBackEvent;  // a button release kept for the next poll
-bool heldBack = false;
 int idlePolls = 0;  // polls in a row that found nothing to do
 
 // Straight to the core: the game may be inside a wait or a file read, not in a poll.
@@ -88,12 +86,17 @@ bool handleEvent(const SDL_Event& e) {
       sdlInput.windowX = e.button.x;
       sdlInput.windowY = e.button.y;
       sdlInput.buttons |= buttonBit(e.button.button);
+      // Each change on its own: a press released within the same poll still counts.
+      refreshPointer();
       return true;
     case SDL_MOUSEBUTTONUP:
       sdlInput.windowX = e.button.x;
       sdlInput.windowY = e.button.y;
       sdlInput.buttons &= static_cast<uint16_t>(~buttonBit(e.button.button));
+      refreshPointer();
       return true;
+    case SDL_SYSWMEVENT:
+      return handleX11Event(e.syswm.msg);
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdlInput.buttons = 0;
       sdlWindow.presentPending = true;
@@ -118,7 +121,7 @@ void installSignalHandlers() {
 void refreshPointer() {
   if (sdlWindow.window == nullptr) return;
   int ww = 0, wh = 0, dw = 0, dh = 0;
-  SDL_GetWindowSize(sdlWindow.window, &ww, &wh);
+  windowSize(&ww, &wh);
   drawableSize(&dw, &dh);
   GamePoint g = gamePixelAt(sdlInput.windowX, sdlInput.windowY, ww, wh, dw, dh);
   mouseSetState(g.x, g.y, sdlInput.buttons);
@@ -143,23 +146,8 @@ void backendCheckQuit() {
 void backendPoll() {
   if (sdlWindow.window == nullptr) return;
   bool busy = false;
-  if (heldBack) {
-    heldBack = false;
-    busy |= handleEvent(heldBackEvent);
-  }
-  // The game reads the buttons' state, not their events: a click whose press and release came
-  // in between two polls would never be seen. Its release waits for the next poll.
-  uint16_t pressedNow = 0;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_MOUSEBUTTONUP && (pressedNow & buttonBit(e.button.button)) != 0) {
-      heldBackEvent = e;
-      heldBack = true;
-      break;
-    }
-    if (e.type == SDL_MOUSEBUTTONDOWN) pressedNow |= buttonBit(e.button.button);
-    busy |= handleEvent(e);
-  }
+  while (SDL_PollEvent(&e)) busy |= handleEvent(e);
   if (busy) refreshPointer();
   bool presented = presentFrame(false);
   // The game polls in a busy loop. An idle poll sleeps until the next event or a short timeout;
@@ -171,7 +159,7 @@ void backendPoll() {
   }
   ++idlePolls;
   int timeout = idlePolls < 100 ? 1 : 10;
-  if (screenVersion() != sdlWindow.presentedVersion || sdlWindow.presentPending) {
+  if (displayFrame().version != sdlWindow.presentedVersion || sdlWindow.presentPending) {
     // A frame waits for its turn: wake up when it is due.
     uint32_t since = backendClock() - sdlWindow.lastPresent;
     const uint32_t interval = presentInterval();
