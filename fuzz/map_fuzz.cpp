@@ -11,6 +11,7 @@
 #include "labyrinth/view.h"
 #include "line_rules.h"
 #include "screen/exitcodes.h"
+#include "shell/game.h"
 
 namespace {
 
