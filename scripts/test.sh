@@ -14,5 +14,7 @@ cmake --build build-test -j"$(nproc)"
 cd build-test
 ctest --output-on-failure -j"$(nproc)"
 cd ..
+# The game in the browser, in headless Chromium.
+bash scripts/web-test.sh
 # Short, bounded fuzzing of the readers of files a player can replace.
 bash scripts/fuzz.sh 20
