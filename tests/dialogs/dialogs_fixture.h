@@ -18,8 +18,9 @@
 #include "platform/headless/harness.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/gamefiles.h"
 #include "screen/video.h"
-#include "shell/game.h"
+#include "shell/gamestate.h"
 #include "support/game_dir.h"
 
 // What the screen held when the scripted window-close request arrived, the cursor taken off.
@@ -63,12 +64,7 @@ class DialogTest : public ::testing::Test {
     setup.idleLimit = 3000;
     harnessStart(setup);
     gameDir = dir->dosDir();
-    mouseState = {};
-    cursorItem = "000";
-    cursorX = 0;
-    cursorY = 0;
-    cursorBackgroundSaved = false;
-    dialogText.clear();
+    resetGameState();
     capturedScreen.clear();
     atCapture = nullptr;
     setQuitHandler(captureOpenDialog);
@@ -134,7 +130,7 @@ class DialogTest : public ::testing::Test {
 
 // Points inside the parts of a message dialog window.
 struct DialogPoints {
-  WindowRect w;
+  ScreenRect w;
   int leftX() const { return w.x1 + 55; }
   int rightX() const { return w.x2 - 55; }
   int centreX() const { return (w.x1 + w.x2) / 2; }

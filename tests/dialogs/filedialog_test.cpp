@@ -330,7 +330,7 @@ TEST_F(FileDialogTest, KeysAreReadAndThrownAway) {
 TEST_F(FileDialogTest, DraggedFileDialogRestoresTheScreen) {
   struct Case {
     int dx, dy;
-    WindowRect end;
+    ScreenRect end;
   } cases[] = {
       {50, 40, {230, 188, 510, 391}}, {170, 0, {350, 148, 630, 351}}, {-200, 0, {-20, 148, 260, 351}},
       {0, -148, {180, 0, 460, 203}},  {0, 200, {180, 348, 460, 551}},
@@ -439,7 +439,7 @@ using SearchButtonTest = FileDialogTest;
 
 // The load dialog's window (162,193)-(478,287) with "Suche" at (270,262)-(370,282).
 bool loadDialog() {
-  return messageDialog("Ein Spiel geladen", "geht nicht..", "", 112);
+  return messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogOkCancelInputSearch);
 }
 
 TEST_F(SearchButtonTest, ChosenPathFillsTheFieldAndCancellingKeepsIt) {

@@ -33,7 +33,7 @@ class EventsTest : public LabyrinthTest {
   // What the main loop does for the door buttons, a few passes long.
   static void doorPasses(int passes = 8) {
     for (int k = 0; k < passes; ++k) {
-      cursorCommand(CursorPoll);
+      pollMouse();
       handleDoorButtons();
     }
   }

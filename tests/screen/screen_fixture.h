@@ -65,7 +65,7 @@ class ScreenTest : public ::testing::Test {
 
   // Polls until the scripted mouse has arrived there.
   static void pollUntilAt(int x, int y) {
-    while (mouseState.mouseX != x || mouseState.mouseY != y) cursorCommand(CursorPoll);
+    while (mouseState.mouseX != x || mouseState.mouseY != y) pollMouse();
   }
 
   static uint8_t pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }

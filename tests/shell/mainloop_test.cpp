@@ -90,7 +90,7 @@ TEST_F(ShellTest, EachCommandButtonLogsAndOpensItsDialog) {
       continue;
     }
     EXPECT_EQ(bells(r), 0);
-    const WindowRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
+    const ScreenRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
     ShownDialog shown = shownDialog(w, lengthsOf(textLines(c.text1, c.text2)), c.title.size());
     EXPECT_EQ(shown.title, c.title);
     EXPECT_EQ(shown.lines, textLines(c.text1, c.text2));

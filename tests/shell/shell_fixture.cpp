@@ -77,7 +77,7 @@ std::string screenText(int x, int y, std::size_t count, uint8_t colour) {
   return text;
 }
 
-ShownDialog shownDialog(const WindowRect& window, const std::vector<std::size_t>& lineLengths,
+ShownDialog shownDialog(const ScreenRect& window, const std::vector<std::size_t>& lineLengths,
                         std::size_t titleLength) {
   ShownDialog shown;
   // The title bar's label starts 4 pixels inside the bar; the texts at (x1 + 5, y1 + 25), 14 apart.
