@@ -33,9 +33,8 @@ bool clicked(int dx1, int dy1, int dx2, int dy2, const std::string& label) {
 }
 
 void redraw(void (*piece)()) {
-  hideCursor();
+  CursorHidden hidden;
   piece();
-  showCursor();
 }
 
 void dragFileDialog() {

@@ -114,9 +114,8 @@ void drawMessageDialog(MessageDialog& d) {
 }
 
 void redrawDialog(MessageDialog& d) {
-  hideCursor();
+  CursorHidden hidden;
   drawMessageDialog(d);
-  showCursor();
 }
 
 void dragDialog(MessageDialog& d) {
@@ -133,23 +132,20 @@ bool mouseOnTitleBar(const ScreenRect& w) { return mouseIn(rectOf(w.x1 + 2, w.y1
 
 void typeCharacter(MessageDialog& d, char c) {
   if (!fitsInField(d)) return;  // a full field drops the character without a sound
-  hideCursor();
+  CursorHidden hidden;
   setColour(48);
   drawText(d.inputX, static_cast<int16_t>(d.window.y2 - 48), std::string(1, c));
   d.inputText += c;
   d.inputX = static_cast<int16_t>(d.inputX + 8);
-  showCursor();
 }
 
 void eraseCharacter(MessageDialog& d) {
   if (d.inputText.empty() || d.inputX - 8 < d.window.x1 + 7) return;
-  hideCursor();
-  d.inputX = static_cast<int16_t>(d.inputX - 8);
+  CursorHidden hidden;
+  d.inputX = at(d.inputX - 8);
   d.inputText.pop_back();
   setFill(24);
-  drawBar(d.inputX, static_cast<int16_t>(d.window.y2 - 49), static_cast<int16_t>(d.inputX + 8),
-          static_cast<int16_t>(d.window.y2 - 32));
-  showCursor();
+  drawBar(d.inputX, at(d.window.y2 - 49), at(d.inputX + 8), at(d.window.y2 - 32));
 }
 
 void handleKey(MessageDialog& d) {

@@ -35,7 +35,7 @@ void drawText(int16_t x, int16_t y, const std::string& text) {
 }
 
 void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label, bool pressed) {
-  hideCursor();
+  CursorHidden hidden;
   setColour(pressed ? 80 : 96);
   drawRectangle(x1, y1, x2, y2);
   setFill(pressed ? 40 : 56);
@@ -51,7 +51,6 @@ void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
     }
   }
   drawText(static_cast<int16_t>(x1 + dx), static_cast<int16_t>(y1 + dy), label);
-  showCursor();
 }
 
 bool buttonClicked(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label) {

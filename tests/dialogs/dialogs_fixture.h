@@ -22,6 +22,7 @@
 #include "screen/video.h"
 #include "shell/gamestate.h"
 #include "support/game_dir.h"
+#include "support/probes.h"
 
 // What the screen held when the scripted window-close request arrived, the cursor taken off.
 inline std::vector<uint8_t> capturedScreen;
@@ -113,18 +114,6 @@ class DialogTest : public ::testing::Test {
   static std::vector<uint8_t> screenWithoutCursor() {
     hideCursor();
     return screen();
-  }
-
-  static int countTones(const RunResult& r, uint32_t frequency, uint32_t duration) {
-    int n = 0;
-    for (const Tone& t : r.tones) n += t.frequency == frequency && t.duration == duration;
-    return n;
-  }
-
-  static int bells(const RunResult& r) {
-    int n = 0;
-    for (char c : r.console) n += c == '\a';
-    return n;
   }
 };
 

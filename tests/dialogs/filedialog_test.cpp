@@ -137,7 +137,17 @@ TEST_F(FileDialogTest, RootHasNoDotRowsAndLongNamesAreShortAliases) {
   });
   EXPECT_TRUE(r.ended);
   EXPECT_EQ(r.errorText, "");
-  EXPECT_FALSE(capturedScreen.empty());
+  ASSERT_EQ(capturedScreen.size(), static_cast<std::size_t>(ScreenWidth * ScreenHeight));
+  // The five file rows inside the window at (180, 148): the four files' rows carry their names'
+  // glyphs over the face's fill, the fifth row is bare.
+  auto ink = [&](int row) {
+    int n = 0;
+    for (int y = 148 + 63 + 20 * row; y <= 148 + 80 + 20 * row; ++y)
+      for (int x = 180 + 23; x <= 180 + 125; ++x) n += capturedScreen[static_cast<std::size_t>(y * ScreenWidth + x)] != 56;
+    return n;
+  };
+  for (int row = 0; row < 4; ++row) EXPECT_GT(ink(row), 0) << "file row " << row;
+  EXPECT_EQ(ink(4), 0);
 }
 
 // Files scroll down by one and up by five, directories by five either way, each within its

@@ -9,6 +9,7 @@
 
 #include "dialogs/messagedialog.h"
 #include "support/game_dir.h"
+#include "support/probes.h"
 
 // A command bar button by its label and rectangle.
 struct BarButton {
@@ -51,6 +52,5 @@ struct ShownDialog {
   std::vector<std::string> lines;  // text1's lines, then text2's
 };
 ShownDialog shownDialog(const ScreenRect& window, const std::vector<std::size_t>& lineLengths, std::size_t titleLength);
-uint8_t pixel(int x, int y);
 // Writes the screen as a PNG into the build's test-output folder.
 void snapshot(const std::string& name);

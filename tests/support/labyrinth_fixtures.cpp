@@ -111,7 +111,6 @@ std::string LabyrinthTest::readFile(const std::string& relative) const {
   return text.str();
 }
 
-uint8_t LabyrinthTest::pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }
 
 std::string LabyrinthTest::drawnTileName() {
   uint8_t top = pixel(101, 21);

@@ -101,7 +101,6 @@ void PartyTest::useBuiltGameData() {
   }
 }
 
-uint8_t PartyTest::pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }
 
 int PartyTest::countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
   int n = 0;
