@@ -22,15 +22,15 @@ constexpr int EventFocusLost = 5;
 
 struct PageEvent {
   int kind;
-  int x, y;       // the game pixel under the pointer
-  int detail;     // the button's bit, or the key's modifiers
+  int x, y;    // the game pixel under the pointer
+  int detail;  // the button's bit, or the key's modifiers
   std::string key;
 };
 
 PageEvent heldBack{};  // a button release kept for the next poll
 bool holding = false;
-int idlePolls = 0;        // polls in a row that found nothing to do
-uint32_t idleSince = 0;   // backendClock() of the first of them
+int idlePolls = 0;       // polls in a row that found nothing to do
+uint32_t idleSince = 0;  // backendClock() of the first of them
 
 // Idle polls that do not sleep at all, then the time of short sleeps before the game is taken to
 // wait for the player.
