@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 
 namespace {
 

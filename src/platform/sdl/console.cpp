@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 #include "platform/settings.h"
 
 void backendConsoleWrite(const std::string& utf8) {

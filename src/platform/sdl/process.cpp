@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 
 [[noreturn]] void backendExit(int code) {
   if (!sdlWindow.hostGone) {

@@ -10,7 +10,7 @@
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/graphics.h"
-#include "platform/web/web_state.h"
+#include "platform/web/webstate.h"
 
 namespace {
 

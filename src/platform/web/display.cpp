@@ -6,7 +6,7 @@
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/web/pagetext.h"
-#include "platform/web/web_state.h"
+#include "platform/web/webstate.h"
 
 WebDisplayState webDisplay;
 

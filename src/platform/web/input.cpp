@@ -6,7 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/web/keys.h"
-#include "platform/web/web_state.h"
+#include "platform/web/webstate.h"
 
 WebInputState webInput;
 

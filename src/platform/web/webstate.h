@@ -1,4 +1,4 @@
-// web_state.h -- the browser backend's shared state; only the files of this folder include it.
+// webstate.h -- the browser backend's shared state; only the files of this folder include it.
 #pragma once
 
 #include <cstdint>
