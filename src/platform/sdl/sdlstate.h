@@ -66,6 +66,10 @@ void windowSize(int* width, int* height);
 // x11.cpp
 // Learns the X11 window's real size and watches for its end; nothing off X11.
 void watchX11Window();
+// Before SDL opens the display: errors about the window the game closed itself do not end it.
+void guardX11Errors();
+// The game takes its window down itself: late errors about it from then on are harmless.
+void closingX11Window();
 void forgetX11Window();
 // An event of the X server: true when it changed what the game shows (a new size) or ends it.
 // (SDL_syswm.h brings Xlib's macros along; only x11.cpp includes it.)

@@ -159,6 +159,7 @@ bool backendOpenDisplay() {
   if (sdlWindow.window != nullptr) return true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   installSignalHandlers();
+  guardX11Errors();
   if (!initRealVideo()) return false;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   // The window must not keep the desktop's screen saver away while the game idles.
@@ -206,6 +207,7 @@ void destroyWindow() {
   if (sdlWindow.texture != nullptr) SDL_DestroyTexture(sdlWindow.texture);
   if (sdlWindow.renderer != nullptr) SDL_DestroyRenderer(sdlWindow.renderer);
   if (sdlWindow.window != nullptr) {
+    closingX11Window();
     SDL_DestroyWindow(sdlWindow.window);
     SDL_VideoQuit();
   }

@@ -14,6 +14,8 @@ namespace {
 struct X11Window {
   Display* display = nullptr;                 // SDL's connection, null off X11
   Window window = 0;                          // the game's window
+  Window closedWindow = 0;                    // the window the game took down itself
+  XErrorHandler xlibErrorHandler = nullptr;   // Xlib's own, under SDL's
   XErrorHandler sdlErrorHandler = nullptr;    // the handler before ours, for every other error
 };
 
@@ -46,7 +48,23 @@ int onXIoError(Display*) {
   std::exit(0);
 }
 
+// Under SDL's handler, and the one SDL puts back before it closes its connections. SDL wakes
+// its waits by sending an event to the window over a second connection; the server may take
+// that after the game's own request took the window down, and the error only comes back as
+// SDL closes that connection. The end is then already under way, so it tells nothing.
+int onXErrorUnderSdl(Display* display, XErrorEvent* error) {
+  if ((error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid != 0 &&
+      error->resourceid == x11.closedWindow)
+    return 0;
+  return x11.xlibErrorHandler != nullptr ? x11.xlibErrorHandler(display, error) : 0;
+}
+
 }  // namespace
+
+void guardX11Errors() {
+  XErrorHandler previous = XSetErrorHandler(onXErrorUnderSdl);
+  if (previous != onXErrorUnderSdl) x11.xlibErrorHandler = previous;
+}
 
 void watchX11Window() {
   SDL_SysWMinfo info;
@@ -66,6 +84,8 @@ void watchX11Window() {
   // The X server's own events on the window come through as SDL_SYSWMEVENT.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
+
+void closingX11Window() { x11.closedWindow = x11.window; }
 
 void forgetX11Window() {
   x11.display = nullptr;
