@@ -1,4 +1,4 @@
-// panelinput.h -- clicks on the side panels, the all-characters view and the sheets.
+// panelinput.h -- clicks on the side panels and in the all-characters view.
 #pragma once
 
 extern bool allCharactersViewOpen;

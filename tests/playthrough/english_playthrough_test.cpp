@@ -34,16 +34,6 @@ class EnglishPlaythrough : public ::testing::Test {
   }
 };
 
-Lines logTail(const PlayOutcome& o, std::size_t n) {
-  return Lines(o.log.end() - static_cast<std::ptrdiff_t>(n), o.log.end());
-}
-
-void expectWaiting(const PlayOutcome& o) {
-  EXPECT_FALSE(o.run.ended) << o.run.console << o.run.errorText;
-  EXPECT_TRUE(o.run.scriptExhausted);
-  EXPECT_EQ(countTones(o.run, 440, 80), 0) << "the route never runs into a wall";
-}
-
 void expectVictory(const PlayOutcome& o, const std::string& score) {
   EXPECT_TRUE(o.run.ended);
   EXPECT_EQ(o.run.exitCode, 0);

@@ -1,6 +1,8 @@
 // play_script.cpp -- the scripted player and the run of the whole program in a game directory.
 #include "play_script.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "labyrinth/movement.h"
@@ -8,6 +10,7 @@
 #include "screen/messagelog.h"
 #include "shell/game.h"
 #include "support/game_dir.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -113,4 +116,14 @@ std::string snapshotFile(const std::string& name) {
   std::filesystem::path out = std::filesystem::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
   std::filesystem::create_directories(out);
   return (out / name).string();
+}
+
+std::vector<std::string> logTail(const PlayOutcome& o, std::size_t n) {
+  return std::vector<std::string>(o.log.end() - static_cast<std::ptrdiff_t>(n), o.log.end());
+}
+
+void expectWaiting(const PlayOutcome& o) {
+  EXPECT_FALSE(o.run.ended) << o.run.console << o.run.errorText;
+  EXPECT_TRUE(o.run.scriptExhausted);
+  EXPECT_EQ(countTones(o.run, 440, 80), 0) << "the route never runs into a wall";
 }

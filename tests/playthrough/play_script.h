@@ -53,6 +53,12 @@ struct PlayOutcome {
 // moment later, and screen and log show that moment.
 PlayOutcome play(const PlayScript& script);
 
+// The last n lines of the log the play-through left, oldest first.
+std::vector<std::string> logTail(const PlayOutcome& o, std::size_t n);
+// The moment is reached and the game waits there; it did not end or stop on its own, and the
+// route never ran into a wall.
+void expectWaiting(const PlayOutcome& o);
+
 // The map square of row and column in the working copy ('\0' when the row is missing).
 char mapSquare(const std::string& workCopy, int row, int column);
 

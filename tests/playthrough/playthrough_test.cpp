@@ -41,17 +41,6 @@ PlayScript titles() {
   return s;
 }
 
-Lines logTail(const PlayOutcome& o, std::size_t n) {
-  return Lines(o.log.end() - static_cast<std::ptrdiff_t>(n), o.log.end());
-}
-
-// The moment is reached and the game waits there; it did not end or stop on its own.
-void expectWaiting(const PlayOutcome& o) {
-  EXPECT_FALSE(o.run.ended) << o.run.console << o.run.errorText;
-  EXPECT_TRUE(o.run.scriptExhausted);
-  EXPECT_EQ(countTones(o.run, 440, 80), 0) << "the route never runs into a wall";
-}
-
 // The end report of a won game, exactly.
 void expectVictory(const PlayOutcome& o, const std::string& score) {
   EXPECT_TRUE(o.run.ended);

@@ -67,13 +67,9 @@ std::string labWithOpenSquares(const std::vector<std::pair<int, int>>& open, int
 }
 
 void LabyrinthTest::SetUp() {
-  dir = std::filesystem::temp_directory_path() /
-        ("tarvosk-lab-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(dir);
-  for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
+  gameDirectory = std::make_unique<TempGameDir>("lab");
+  dir = gameDirectory->path;
   resetGameState();
-  writeFile("GRAPH/VGAVESA.DRV", "TARVOSK-VGAVESA 640x480x256\r\ntest driver\r\n");
   writeFile("PIC/000.POF", pofSquare(15));
   // The two items the searches hand out, as plain squares of their own colours.
   writeFile("PIC/043.POF", pofSquare(43));
@@ -83,7 +79,7 @@ void LabyrinthTest::SetUp() {
   start();
 }
 
-void LabyrinthTest::TearDown() { std::filesystem::remove_all(dir); }
+void LabyrinthTest::TearDown() { gameDirectory.reset(); }
 
 void LabyrinthTest::start(const std::vector<ScriptEvent>& script, const std::vector<FileFault>& faults) {
   HarnessSetup setup;

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/headless/harness.h"
+#include "support/game_dir.h"
 #include "support/probes.h"
 
 // Every one of the 32 view tile names, "1" to "2L1L2R1R".
@@ -27,6 +29,8 @@ std::string labWithOpenSquares(const std::vector<std::pair<int, int>>& open, int
 
 class LabyrinthTest : public ::testing::Test {
  protected:
+  // The fixture's own game directory, made fresh for every test; dir is its host path.
+  std::unique_ptr<TempGameDir> gameDirectory;
   std::filesystem::path dir;
 
   void SetUp() override;

@@ -40,12 +40,8 @@ uint8_t portraitColour(char sex, int portrait) { return static_cast<uint8_t>((se
 uint8_t itemColour(uint8_t item) { return static_cast<uint8_t>(120 + item); }
 
 void PartyTest::SetUp() {
-  dir = std::filesystem::temp_directory_path() /
-        ("tarvosk-party-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(dir);
-  for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
-  writeFile("GRAPH/VGAVESA.DRV", "TARVOSK-VGAVESA 640x480x256\r\ntest driver\r\n");
+  gameDirectory = std::make_unique<TempGameDir>("party");
+  dir = gameDirectory->path;
   writeFile("PIC/000.POF", pofSquare(15));
   for (int item = 1; item <= 110; ++item) {
     char name[16];
@@ -68,7 +64,7 @@ void PartyTest::SetUp() {
   writeFile("PIC/2L1L2R1R.TI3", tisBlock(439, 110, ViewTileColour));
 }
 
-void PartyTest::TearDown() { std::filesystem::remove_all(dir); }
+void PartyTest::TearDown() { gameDirectory.reset(); }
 
 void PartyTest::start(const std::vector<ScriptEvent>& script, uint32_t randomSeed) {
   HarnessSetup setup;

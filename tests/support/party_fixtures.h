@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/headless/harness.h"
+#include "support/game_dir.h"
 #include "support/probes.h"
 
 // Colours of the fixture pictures, so that a test can tell which picture lies where.
@@ -21,6 +23,8 @@ uint8_t itemColour(uint8_t item);                // 1..110; the empty cursor "00
 
 class PartyTest : public ::testing::Test {
  protected:
+  // The fixture's own game directory, made fresh for every test; dir is its host path.
+  std::unique_ptr<TempGameDir> gameDirectory;
   std::filesystem::path dir;
 
   void SetUp() override;
