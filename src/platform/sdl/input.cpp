@@ -1,11 +1,15 @@
-// input.cpp -- host events into the keyboard buffer and the mouse driver, and the quiet idle poll.
+// input.cpp -- host events into the keyboard buffer and the mouse driver, and the poll that sleeps
+// while the game waits for the player.
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include "platform/backend.h"
+#include "platform/core.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/sdl/keys.h"
@@ -16,12 +20,25 @@ SdlInputState sdlInput;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Asking the host for events costs a dozen system calls; the game polls in busy loops, many
+// times in each pass. Within this time of the last asking, a poll takes only what SDL holds.
+constexpr auto PumpGap = std::chrono::milliseconds(1);
+// The game reads the mouse and the keys a few times in each pass of its loops and acts on what
+// it read after the last of them. After this many polls in a row that brought nothing new it has
+// done all it will do until the player acts, and the poll may sleep.
+constexpr int SettlePolls = 8;
+constexpr int HostPollWait = 10;  // milliseconds
+
 SDL_Event heldBackEvent;  // a button release kept for the next poll
 bool heldBack = false;
-int idlePolls = 0;  // polls in a row that found nothing to do
+int quietPolls = 0;            // polls in a row that brought nothing new
+Clock::time_point lastPump{};  // when the host was last asked for events
 
 void onSignal(int) {
   sdlInput.quitSignal.store(true);
+  wakeFromSignal();
 }
 
 void handleKeyDown(const SDL_KeyboardEvent& e) {
@@ -100,9 +117,58 @@ bool handleEvent(const SDL_Event& e) {
   }
 }
 
+bool queuedEvents() { return heldBack || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; }
+
+// Handles the events SDL already holds, without asking the host. True when one may change what
+// the game sees or shows.
+bool takeQueuedEvents() {
+  bool busy = false;
+  if (heldBack) {
+    heldBack = false;
+    busy |= handleEvent(heldBackEvent);
+  }
+  // The game reads the buttons' state, not their events: a click whose press and release came
+  // in between two polls would never be seen. Its release waits for the next poll.
+  uint16_t pressedNow = 0;
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    if (e.type == SDL_MOUSEBUTTONUP && (pressedNow & buttonBit(e.button.button)) != 0) {
+      heldBackEvent = e;
+      heldBack = true;
+      break;
+    }
+    if (e.type == SDL_MOUSEBUTTONDOWN) pressedNow |= buttonBit(e.button.button);
+    busy |= handleEvent(e);
+  }
+  return busy;
+}
+
+bool frameWaiting() { return screenVersion() != sdlWindow.presentedVersion || sdlWindow.presentPending; }
+
+// Sleeps until the host has an event, a signal came or the audio device may sleep; no timer
+// wakes the game while nothing happens.
+void sleepUntilNeeded() {
+  for (;;) {
+    const int timeout = audioNapDue();
+    const bool woken = SDL_WaitEventTimeout(nullptr, timeout) != 0;
+    lastPump = Clock::now();
+    if (woken || timeout < 0 || sdlInput.quitSignal.load()) return;
+    napAudioIfDue();
+  }
+}
+
+// After a present the display shows nothing newer before its next frame: what the player does
+// meanwhile is taken then, all at once. A mouse moving at hundreds of events a second then costs
+// one wake-up and one present per frame instead of one each per event.
+void sleepUntilNextFrame() {
+  if (sdlWindow.vsync) return;
+  std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(sdlWindow.frameInterval));
+}
+
 }  // namespace
 
 void installSignalHandlers() {
+  startWakeups();
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
@@ -128,41 +194,48 @@ void refreshPointer() {
 void backendPoll() {
   if (sdlInput.quitSignal.exchange(false)) requestQuit();
   if (sdlWindow.window == nullptr) return;
-  bool busy = false;
-  if (heldBack) {
-    heldBack = false;
-    busy |= handleEvent(heldBackEvent);
+  // Only the game's own reads of the mouse and the keys may sleep for as long as nothing
+  // happens; a poll made for the host's sake (the window tests make such) waits a little at a
+  // time, and the game's polls count afresh after it.
+  const bool gamePoll = mousePollActive() || keyboardPollActive();
+  bool busy = takeQueuedEvents();
+  if (!busy && Clock::now() - lastPump >= PumpGap) {
+    SDL_PumpEvents();
+    lastPump = Clock::now();
+    busy = takeQueuedEvents();
   }
-  // The game reads the buttons' state, not their events: a click whose press and release came
-  // in between two polls would never be seen. Its release waits for the next poll.
-  uint16_t pressedNow = 0;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_MOUSEBUTTONUP && (pressedNow & buttonBit(e.button.button)) != 0) {
-      heldBackEvent = e;
-      heldBack = true;
-      break;
+  if (busy) {
+    refreshPointer();
+    quietPolls = 0;
+  } else if (!gamePoll) {
+    quietPolls = 0;
+  } else if (quietPolls < SettlePolls) {
+    ++quietPolls;
+  }
+  const bool settled = quietPolls >= SettlePolls;
+  if (frameWaiting()) {
+    // While the game keeps busy its frames follow at the pace of presentFrame; nothing is shown
+    // before its first picture is complete, so the window never flashes the cleared screen.
+    if (!settled) {
+      if (sdlWindow.pictureShown || (!gamePoll && !busy)) presentFrame(false);
+      if (gamePoll || busy) return;
+    } else if (presentFrame(true)) {
+      // Settled: the game waits for the player now, so what it drew is complete.
+      sleepUntilNextFrame();
+      return;
     }
-    if (e.type == SDL_MOUSEBUTTONDOWN) pressedNow |= buttonBit(e.button.button);
-    busy |= handleEvent(e);
   }
-  if (busy) refreshPointer();
-  bool presented = presentFrame(false);
-  // The game polls in a busy loop. An idle poll sleeps until the next event or a short timeout;
-  // an event ends the sleep at once, so input gains no latency. The timeout grows while
-  // nothing happens: a thousand wake-ups a second alone would cost a few percent of a core.
-  if (busy || presented) {
-    idlePolls = 0;
+  if (busy || queuedEvents()) return;
+  if (!gamePoll) {
+    SDL_WaitEventTimeout(nullptr, HostPollWait);
+    lastPump = Clock::now();
     return;
   }
-  ++idlePolls;
-  int timeout = idlePolls < 100 ? 1 : 10;
-  if (screenVersion() != sdlWindow.presentedVersion || sdlWindow.presentPending) {
-    // A frame waits for its turn: wake up when it is due.
-    uint32_t since = backendClock() - sdlWindow.lastPresent;
-    const uint32_t interval = presentInterval();
-    int due = since >= interval ? 0 : static_cast<int>(interval - since);
-    timeout = std::max(1, std::min(timeout, due));
+  if (!settled) return;
+  sleepUntilNeeded();
+  if (sdlInput.quitSignal.exchange(false)) requestQuit();
+  if (takeQueuedEvents()) {
+    refreshPointer();
+    quietPolls = 0;
   }
-  SDL_WaitEventTimeout(nullptr, timeout);
 }

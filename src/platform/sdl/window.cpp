@@ -92,29 +92,27 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
   return r;
 }
 
-// Draws the changed parts of the frame (all of it after a resize, an exposure or a colour change)
-// into the window surface and sends just those.
+// Draws what the game drew since the last present (all of it after a resize, an exposure or a
+// colour change) into the window surface and sends just that.
 bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
   SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow.window);
   if (surface == nullptr || !plainPixels(surface)) return false;
-  const size_t frameSize = static_cast<size_t>(ScreenWidth) * ScreenHeight;
-  bool full = sdlWindow.presentPending || sdlWindow.shown.size() != frameSize || surface->w != sdlWindow.shownWidth ||
-              surface->h != sdlWindow.shownHeight ||
+  bool full = sdlWindow.presentPending || surface->w != sdlWindow.shownWidth || surface->h != sdlWindow.shownHeight ||
               std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
   uint32_t palette[256];
   paletteToArgb(dac, palette);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   auto* out = static_cast<uint32_t*>(surface->pixels);
   const int pitch = surface->pitch / 4;
-  SDL_Rect rects[MaxChangedAreas];
+  GameRect areas[ChangeBands];
+  const int drawnCount = takeDrawnAreas(areas);
+  SDL_Rect rects[ChangeBands];
   int count = 0;
   if (full) {
     scaleFrame(pixels, palette, out, pitch, surface->w, surface->h);
   } else {
     const PictureRect picture = pictureRect(surface->w, surface->h);
-    GameRect areas[MaxChangedAreas];
-    const int changed = changedAreas(sdlWindow.shown.data(), pixels, areas);
-    for (int i = 0; i < changed; ++i) {
+    for (int i = 0; i < drawnCount; ++i) {
       scaleArea(pixels, palette, areas[i], picture, out, pitch, surface->w, surface->h);
       GameRect d = drawableArea(areas[i], picture, surface->w, surface->h);
       if (d.width > 0) rects[count++] = {d.x, d.y, d.width, d.height};
@@ -125,11 +123,37 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
     SDL_UpdateWindowSurface(sdlWindow.window);
   else if (count > 0)
     SDL_UpdateWindowSurfaceRects(sdlWindow.window, rects, count);
-  sdlWindow.shown.assign(pixels, pixels + frameSize);
   std::memcpy(sdlWindow.shownDac, dac, sizeof sdlWindow.shownDac);
   sdlWindow.shownWidth = surface->w;
   sdlWindow.shownHeight = surface->h;
   return true;
+}
+
+// The texture keeps its pixels between presents: only what the game drew since is converted.
+void uploadDrawnAreas(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac) {
+  GameRect areas[ChangeBands];
+  const int count = takeDrawnAreas(areas);
+  bool full = sdlWindow.presentPending || std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
+  std::memcpy(sdlWindow.shownDac, dac, sizeof sdlWindow.shownDac);
+  if (full) {
+    uploadFrame(texture, indexes, dac);
+    return;
+  }
+  uint32_t palette[256];
+  paletteToArgb(dac, palette);
+  for (int i = 0; i < count; ++i) {
+    const GameRect& a = areas[i];
+    SDL_Rect rect{a.x, a.y, a.width, a.height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0) continue;
+    for (int y = 0; y < a.height; ++y) {
+      const uint8_t* src = indexes + (a.y + y) * ScreenWidth + a.x;
+      auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+      for (int x = 0; x < a.width; ++x) dst[x] = palette[src[x]];
+    }
+    SDL_UnlockTexture(texture);
+  }
 }
 
 uint32_t displayFrameInterval(SDL_Window* window) {
@@ -147,6 +171,7 @@ bool backendOpenDisplay() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   installSignalHandlers();
   if (!initRealVideo()) return false;
+  setWakeupQueueOpen(true);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   // The window must not keep the desktop's screen saver away while the game idles.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -157,6 +182,7 @@ bool backendOpenDisplay() {
   sdlWindow.window = SDL_CreateWindow("tarvosk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                       ScreenHeight * factor, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdlWindow.window == nullptr) {
+    setWakeupQueueOpen(false);
     SDL_VideoQuit();
     return false;
   }
@@ -182,6 +208,7 @@ void backendCloseDisplay() {
   if (sdlWindow.renderer != nullptr) SDL_DestroyRenderer(sdlWindow.renderer);
   if (sdlWindow.window != nullptr) {
     SDL_DestroyWindow(sdlWindow.window);
+    setWakeupQueueOpen(false);
     SDL_VideoQuit();
   }
   sdlWindow.texture = nullptr;
@@ -189,7 +216,8 @@ void backendCloseDisplay() {
   sdlWindow.window = nullptr;
   sdlWindow.fullscreen = false;
   sdlWindow.directSurface = false;
-  sdlWindow.shown.clear();
+  sdlWindow.shownWidth = sdlWindow.shownHeight = 0;
+  sdlWindow.pictureShown = false;
 }
 
 void drawableSize(int* width, int* height) {
@@ -247,13 +275,14 @@ bool presentFrame(bool force) {
   if (sdlWindow.directSurface) {
     if (pixels == nullptr || dac == nullptr || !presentToSurface(pixels, dac)) return false;
   } else {
-    if (pixels != nullptr && dac != nullptr) uploadFrame(sdlWindow.texture, pixels, dac);
+    if (pixels != nullptr && dac != nullptr) uploadDrawnAreas(sdlWindow.texture, pixels, dac);
     drawPicture(sdlWindow.renderer, sdlWindow.texture);
     SDL_RenderPresent(sdlWindow.renderer);
   }
   if (sdlProbe.presented != nullptr) sdlProbe.presented();
   sdlWindow.presentedVersion = version;
   sdlWindow.presentPending = false;
+  sdlWindow.pictureShown = true;
   sdlWindow.lastPresent = now;
   return true;
 }
