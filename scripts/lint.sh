@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build-lint}  # the build directory to configure, build-lint unless given
+jobs=$(nproc)
+[ "$jobs" -gt 6 ] && jobs=6  # the machine is shared with the build and the tests
 for tool in cppcheck clang-tidy run-clang-tidy clang++; do
   command -v "$tool" >/dev/null || { echo "lint.sh: $tool is not installed" >&2; exit 2; }
 done
@@ -25,15 +27,18 @@ checks+=',-performance-unnecessary-copy-initialization,-performance-unnecessary-
 checks+=',readability-misleading-indentation,readability-container-size-empty'
 
 sources="$root/(src|tools|tests|benchmarks|fuzz)/"
-tidy_out=$(run-clang-tidy -p "$build" -j "$(nproc)" -quiet -checks="$checks" -header-filter="$sources.*" \
+tidy_out=$(run-clang-tidy -p "$build" -j "$jobs" -quiet -checks="$checks" -header-filter="$sources.*" \
   "$sources" 2>&1 || true)
 # A header's finding is reported once for every file that includes it; a file clang cannot
 # parse is not analysed and counts as a finding too.
 tidy_findings=$(printf '%s\n' "$tidy_out" | sed 's/\x1b\[[0-9;]*m//g' | grep -E "^$root/.*: (warning|error): " | sort -u || true)
 
-cppcheck_findings=$(cppcheck --enable=warning,portability --std=c++20 --inline-suppr -j "$(nproc)" --quiet \
+# Cppcheck 2.10 matches its filter against the paths relative to the current directory.
+filters=()
+for dir in src tools tests benchmarks fuzz; do filters+=("--file-filter=$dir/*"); done
+cppcheck_findings=$(cppcheck --enable=warning,portability --std=c++20 --inline-suppr -j "$jobs" --quiet \
   --library=googletest --suppress=missingIncludeSystem --project="$build/compile_commands.json" \
-  --file-filter="$root/*" --template='{file}:{line}: {severity}: {message} [{id}]' 2>&1 || true)
+  "${filters[@]}" --template='{file}:{line}: {severity}: {message} [{id}]' 2>&1 || true)
 
 status=0
 if [ -n "$tidy_findings" ]; then

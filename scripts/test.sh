@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# test.sh -- sets up, builds with AddressSanitizer and UBSan, and runs every test.
+# test.sh -- sets up, checks the code, builds with AddressSanitizer and UBSan, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The findings of cppcheck and clang-tidy stop the run before anything is built.
+bash scripts/lint.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTARVOSK_SANITIZE=ON -DTARVOSK_TESTS=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test

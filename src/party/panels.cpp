@@ -28,7 +28,7 @@ void drawValueBar(const ValueBar& bar, const ValuePair& value) {
   if (value.current == 0 || value.maximum == 0) return;
   int h = valueBarHeight(value.current, value.maximum);
   setFill(bar.filled);
-  drawBar(panelX + bar.x1, panelY + 48 - h, panelX + bar.x2, panelY + 48);
+  drawBar(panelX + bar.x1, static_cast<int16_t>(panelY + 48 - h), panelX + bar.x2, panelY + 48);
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ TEST(Font, UmlautsAreTheirBaseLetterWithDotsAbove) {
     char base;
   };
   for (Umlaut u : {Umlaut{132, 'a'}, {148, 'o'}, {129, 'u'}}) {
-    for (int r = 2; r < 8; ++r) EXPECT_EQ(fontGlyph(u.code)[r], fontGlyph(u.base)[r]) << u.code << " row " << r;
-    EXPECT_NE(fontGlyph(u.code)[0], 0) << u.code;
+    const uint8_t* glyph = fontGlyph(static_cast<uint8_t>(u.code));
+    for (int r = 2; r < 8; ++r) EXPECT_EQ(glyph[r], fontGlyph(u.base)[r]) << u.code << " row " << r;
+    EXPECT_NE(glyph[0], 0) << u.code;
   }
 }
 

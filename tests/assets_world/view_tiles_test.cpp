@@ -39,7 +39,7 @@ std::array<float, 256> paletteBrightness() {
   for (float& b : brightness) {
     int green = 0, blue = 0, red = 0;
     in >> green >> blue >> red;
-    b = 0.30f * red + 0.59f * green + 0.11f * blue;
+    b = 0.30f * static_cast<float>(red) + 0.59f * static_cast<float>(green) + 0.11f * static_cast<float>(blue);
   }
   return brightness;
 }

@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(EventsTest, VictorySquareEndsTheGameWithAnyFacingAndEitherScore) {
   for (char facing : {'N', 'O', 'S', 'W'}) {
-    for (uint8_t spell : {0, 1}) {
+    for (uint8_t spell : {uint8_t{0}, uint8_t{1}}) {
       SCOPED_TRACE(testing::Message() << facing << (spell ? " with" : " without") << " the spell");
       // Keys other than Enter and the mouse are ignored.
       start({key('x', 200), moveMouse(300, 200), buttons(1), key(27, 200), key(13, 200)});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/sdl/speaker_synth.h"
@@ -29,7 +30,7 @@ double measuredPitch(const std::vector<float>& s, int from, int to) {
   int crossings = 0;
   for (int i = from + 1; i < to; ++i) {
     if (s[i - 1] < 0 && s[i] >= 0) {
-      double at = (i - 1) + s[i - 1] / (s[i - 1] - s[i]);
+      double at = static_cast<float>(i - 1) + s[i - 1] / (s[i - 1] - s[i]);
       if (first < 0) first = at;
       last = at;
       ++crossings;
@@ -40,7 +41,7 @@ double measuredPitch(const std::vector<float>& s, int from, int to) {
 }
 
 TEST(Speaker, PitchIsTheTimersWithinATenthOfAPercent) {
-  for (uint16_t f : {40, 131, 440, 1000, 2093, 4400, 9000}) {
+  for (uint16_t f : std::initializer_list<uint16_t>{40, 131, 440, 1000, 2093, 4400, 9000}) {
     double expected = TimerClock / std::round(static_cast<double>(TimerClock) / f);
     EXPECT_DOUBLE_EQ(speakerPitch(f), expected);
     std::vector<float> s = renderTone(f, Rate, 0);
@@ -53,16 +54,16 @@ TEST(Speaker, PitchIsTheTimersWithinATenthOfAPercent) {
 }
 
 TEST(Speaker, SwitchingRampsWithoutClicks) {
-  const float slope = SpeakerAmplitude / RampSamples * 1.0001f;
-  for (uint16_t f : {100, 1000, 3000}) {
+  const float slope = SpeakerAmplitude / static_cast<float>(RampSamples) * 1.0001f;
+  for (uint16_t f : std::initializer_list<uint16_t>{100, 1000, 3000}) {
     const int on = Rate / 20;
     std::vector<float> s = renderTone(f, on, Rate / 100);
     // Rising: never louder than the ramp allows so far (the square itself jumps, the ramp caps it).
     for (int i = 0; i < RampSamples; ++i)
-      ASSERT_LE(std::fabs(s[i]), slope * (i + 1)) << f << " Hz, sample " << i << " after switching on";
+      ASSERT_LE(std::fabs(s[i]), slope * static_cast<float>(i + 1)) << f << " Hz, sample " << i << " after switching on";
     // Falling: the same bound towards silence, then silence.
     for (int k = 0; k < static_cast<int>(s.size()) - on; ++k) {
-      float bound = k < RampSamples ? slope * (RampSamples - k - 1) + 1e-6f : 0.0f;
+      float bound = k < RampSamples ? slope * static_cast<float>(RampSamples - k - 1) + 1e-6f : 0.0f;
       ASSERT_LE(std::fabs(s[on + k]), bound) << f << " Hz, sample " << k << " after switching off";
     }
     // In between, full loudness (PolyBLEP may round an edge to just above the level).
