@@ -192,7 +192,11 @@ void refreshPointer() {
 }
 
 void backendPoll() {
-  if (sdlInput.quitSignal.exchange(false)) requestQuit();
+  // The request is served when the poll returns; a poll that went on could sleep first.
+  if (sdlInput.quitSignal.exchange(false)) {
+    requestQuit();
+    return;
+  }
   if (sdlWindow.window == nullptr) return;
   // Only the game's own reads of the mouse and the keys may sleep for as long as nothing
   // happens; a poll made for the host's sake (the window tests make such) waits a little at a
