@@ -1,4 +1,4 @@
-// fuzz_game_dir.h -- a game directory in which a fuzz input becomes a picture file.
+// fuzz_game_dir.h -- a game directory in which a fuzz input becomes a file of the game.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,9 @@
 struct FuzzGameDir {
   std::filesystem::path dir;
   FuzzGameDir() {
-    dir = std::filesystem::temp_directory_path() / ("tarvosk-fuzz-" + std::to_string(::getpid()));
+    // A name that is its own 8.3 name: no run has to list the crowded temporary directory to
+    // find the game directory's DOS name.
+    dir = std::filesystem::temp_directory_path() / ("TF" + std::to_string(::getpid() % 1000000));
     for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
     std::ofstream(dir / "GRAPH" / "VGAVESA.DRV", std::ios::binary) << "TARVOSK-VGAVESA 640x480x256\r\n";
     std::ofstream(dir / "PIC" / "000.POF", std::ios::binary) << "\x0F\x0F\r\n\x0F\x0F\r\n";
@@ -34,16 +36,32 @@ inline const std::filesystem::path& fuzzGameDir() {
   return made.dir;
 }
 
+// The view tiles of the built game, copied in once, for the fuzzers that draw the view.
+inline void withViewTiles() {
+  static bool copied = false;
+  if (copied) return;
+  copied = true;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TARVOSK_GAME_DIR) / "PIC")) {
+    std::string ext = entry.path().extension().string();
+    if (ext == ".TI1" || ext == ".TI2" || ext == ".TI3")
+      std::filesystem::copy_file(entry.path(), fuzzGameDir() / "PIC" / entry.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
 // Writes the input as PIC/<name>, resets the platform and opens the graphics mode.
 inline void prepareFuzzRun(const std::string& name, const uint8_t* data, std::size_t size) {
   std::filesystem::path dir = fuzzGameDir();
-  std::ofstream(dir / "PIC" / name, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                          static_cast<std::streamsize>(size));
+  if (data != nullptr)
+    std::ofstream(dir / "PIC" / name, std::ios::binary).write(reinterpret_cast<const char*>(data),
+                                                            static_cast<std::streamsize>(size));
   HarnessSetup setup;
   setup.gameDirectory = dir.string();
   setup.idleLimit = 100;
   harnessStart(setup);
-  gameDir = dosPathOf(dir.string()) + "\\";
+  // Worked out once: it lists the directories above, and it never changes.
+  static const std::string dosDir = dosPathOf(dir.string()) + "\\";
+  gameDir = dosDir;
   cursorBackgroundSaved = false;
   cursorItem = "000";
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });

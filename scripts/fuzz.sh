@@ -1,13 +1,43 @@
 #!/usr/bin/env bash
-# fuzz.sh -- builds the picture-reader fuzzers with clang and runs each for a bounded time.
+# fuzz.sh -- builds the fuzzers with clang and runs each for a bounded time, seeded from the game's
+# own files and the committed corpora in fuzz/corpus. Usage: fuzz.sh [seconds] [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(pof_reader tis_reader map textline_reader palette dospath)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DTARVOSK_SANITIZE=ON -DTARVOSK_FUZZERS=ON -DTARVOSK_TESTS=OFF -DTARVOSK_WINDOW=OFF
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_pof_reader fuzz_tis_reader
-for target in pof_reader tis_reader; do
+  -DTARVOSK_SANITIZE=ON -DTARVOSK_FUZZERS=ON -DTARVOSK_TESTS=OFF -DTARVOSK_WINDOW=OFF >/dev/null
+cmake --build build-fuzz -j"${FUZZ_BUILD_JOBS:-6}" --target "${targets[@]/#/fuzz_}"
+game=build-fuzz/game
+
+# Seeds from the game data, as the fuzzer's first inputs.
+seed() {
+  local target=$1 dir=build-fuzz/seeds-$1
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  case $target in
+    pof_reader) cp "$game"/PIC/00[0-9].POF "$dir"/ ;;
+    tis_reader) cp "$game"/PIC/title.TIS "$game"/PIC/char.TIS "$dir"/ ;;
+    palette) cp "$game"/GRAPH/PALETTE.POF "$dir"/ ;;
+    textline_reader) cp "$game"/PIC/001.LAB "$game"/PIC/001.POF "$game"/GRAPH/PALETTE.POF "$dir"/ ;;
+    # The party's row and column first: the start square, and in front of the iron gate.
+    map)
+      { printf '\013\006'; cat "$game"/PIC/001.LAB; } >"$dir"/start
+      { printf '\011\010'; cat "$game"/PIC/001.LAB; } >"$dir"/gate
+      ;;
+    dospath) (cd "$game"/PIC && ls | head -n 12) >"$dir"/game-names ;;
+  esac
+  echo "$dir"
+}
+
+for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus-$target
   mkdir -p "$corpus"
-  ./build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=70000 -rss_limit_mb=4096 "$corpus"
+  seeds=$(seed "$target")
+  committed=fuzz/corpus/$target
+  [ -d "$committed" ] || committed=""
+  ./build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=70000 -rss_limit_mb=4096 \
+    ${FUZZ_OPTIONS:-} "$corpus" "$seeds" $committed
 done

@@ -33,8 +33,15 @@ void saveWindowBackground(const WindowRect& window, const std::string& fileName,
     background.keptInMemory = true;
     return;
   }
+  file.holdWriteErrors = true;
   blockWrite(file, background.block, background.size);
   blockClose(file);
+  if (file.writeError != 0) {
+    // A full disk is no worse than a missing TEMPORY: no half file stays, the block stays here.
+    removeFile(backgroundPath(fileName));
+    background.keptInMemory = true;
+    return;
+  }
   heapGive(background.block, background.size);
   background.block = nullptr;
 }

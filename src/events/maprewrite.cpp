@@ -7,21 +7,29 @@
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "shell/exitcodes.h"
 #include "shell/game.h"
 
 namespace {
 
 const std::string TempCopy = "TEMPORY\\LAB.TMP";
 
-[[noreturn]] void rewriteFailed(const std::string& message) {
+[[noreturn]] void rewriteFailed(const std::string& message, const std::string& cause) {
   closeScreen();
   consoleWrite(message);
   consoleLineEnd();
-  endProgram(0);
+  endWithFailure(ExitMapNotChanged, cause);
 }
 
-[[noreturn]] void mapNotChanged() {
-  rewriteFailed("Die Datei "_cp + currentMapName + ".LAB konnte nicht geändert werden."_cp);
+[[noreturn]] void mapNotChanged(const std::string& cause) {
+  rewriteFailed("Die Datei "_cp + currentMapName + ".LAB konnte nicht geändert werden."_cp, cause);
+}
+
+// The new map beside the working copy is thrown away; the working copy stays as it was.
+[[noreturn]] void newMapFailed(const std::string& newMap) {
+  std::string cause = lastHostFailure();
+  removeFile(newMap);
+  mapNotChanged(cause);
 }
 
 }  // namespace
@@ -29,32 +37,46 @@ const std::string TempCopy = "TEMPORY\\LAB.TMP";
 void openMapSquare(uint8_t row, uint8_t column) {
   // Relative to the current directory, unlike the mini-map's read through gameDir.
   const std::string workCopy = "TEMPORY\\" + currentMapName + ".LAB";
+  const std::string newMap = "TEMPORY\\" + currentMapName + ".$$$";
 
   TextFile map;
-  if (!textOpenRead(map, workCopy)) mapNotChanged();
+  if (!textOpenRead(map, workCopy)) mapNotChanged(lastHostFailure());
   TextFile temp;
   if (!textCreate(temp, TempCopy))
-    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."_cp);
+    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."_cp, lastHostFailure());
+  temp.holdWriteErrors = true;
   do {
     textWriteLine(temp, textReadLine(map));
-  } while (!textEof(map));
+  } while (!textEof(map) && temp.writeError == 0);
   textClose(temp);
   textClose(map);
+  if (temp.writeError != 0)
+    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."_cp, lastHostFailure());
 
-  // The old map is safe in LAB.TMP before the working copy is emptied.
-  if (!textCreate(map, workCopy)) mapNotChanged();
-  if (!textOpenRead(temp, TempCopy))
-    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht gefunden werden."_cp);
-  for (int header = 0; header < 2; ++header) textWriteLine(map, textReadLine(temp));
+  // The changed map is written as a new file and only then put in the working copy's place, so
+  // the working copy is always either the old map or the new one, never half of it.
+  if (!textCreate(map, newMap)) mapNotChanged(lastHostFailure());
+  map.holdWriteErrors = true;
+  if (!textOpenRead(temp, TempCopy)) {
+    std::string cause = lastHostFailure();
+    textClose(map);
+    removeFile(newMap);
+    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht gefunden werden."_cp, cause);
+  }
   const char rowCharacter = static_cast<char>(48 + row);
   const std::size_t position = static_cast<std::size_t>(column) + 2;
+  // As many lines as LAB.TMP holds: a map of fewer than three lines does not grow.
+  int lineNumber = 0;
   do {
     std::string line = textReadLine(temp);
-    if (!line.empty() && line[0] == rowCharacter && line.size() >= position) line[position - 1] = ' ';
+    // The two header lines are never changed.
+    if (lineNumber >= 2 && !line.empty() && line[0] == rowCharacter && line.size() >= position) line[position - 1] = ' ';
     textWriteLine(map, line);
-  } while (!textEof(temp));
+    ++lineNumber;
+  } while (!textEof(temp) && map.writeError == 0);
   textClose(map);
   textClose(temp);
+  if (map.writeError != 0 || !replaceFile(newMap, workCopy)) newMapFailed(newMap);
 
   drawMiniMap();
   drawView();

@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "shell/exitcodes.h"
 #include "shell/game.h"
 
 namespace {
@@ -16,11 +17,12 @@ constexpr int WindowRows = 11;
 constexpr std::size_t WindowSquares = 12;
 
 [[noreturn]] void mapNotFound() {
+  std::string cause = lastHostFailure();
   closeGraphics();
   // The message names the delivered map, although the working copy is what failed to open.
   consoleWrite("Grafikdatei "_cp + gameDir + "PIC\\" + currentMapName + ".LAB nicht gefunden.\a"_cp);
   consoleLineEnd();
-  endProgram(0);
+  endWithFailure(ExitMapMissing, cause);
 }
 
 std::string arrowFor(char facing) {

@@ -21,6 +21,9 @@ void backendSpeakerOff();
 void backendConsoleWrite(const std::string& utf8);
 void backendConsoleClear();
 [[noreturn]] void backendExit(int code);
+// A fatal message in a box on the display, closed by the player; returns when it is closed
+// (at once when no display can show it).
+void backendShowMessageBox(const std::string& utf8);
 // Seed for randomize(): the time of day in hundredths of seconds.
 uint32_t backendTimeOfDaySeed();
 // Initial current directory, as a host path.
@@ -33,5 +36,7 @@ void keyboardClear();
 void mouseSetState(int x, int y, uint16_t buttons);
 // The host wants the program to end; safe to call from a signal handler.
 void requestQuit();
+// A request is waiting to be served; a backend must not sleep then.
+bool quitRequested();
 // Restores every core state to its start-up value (the headless harness between runs).
 void platformReset(uint32_t heapSize);

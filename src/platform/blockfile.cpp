@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/core.h"
 #include "platform/dos.h"
 #include "platform/dosview.h"
 #include "platform/machine.h"
@@ -25,17 +26,29 @@ bool openHost(BlockFile& file, const std::string& host, int flags) {
   return true;
 }
 
+void writeFailed(BlockFile& file, int error) {
+  if (!file.holdWriteErrors) runtimeError(ErrorDiskWrite, "disk write error", file.dosPath, error);
+  if (file.writeError == 0) {
+    file.writeError = error;
+    noteHostFailure("cannot write " + file.hostPath + ": " + hostReason(error));
+  }
+}
+
 }  // namespace
 
 bool blockOpen(BlockFile& file, const std::string& path) {
   file = {};
+  file.dosPath = path;
   std::string host = resolveDosPath(path, false);
+  if (host.empty()) noteUnresolved("cannot open", path);
   return !host.empty() && openHost(file, host, O_RDWR);
 }
 
 bool blockCreate(BlockFile& file, const std::string& path) {
   file = {};
+  file.dosPath = path;
   std::string host = resolveDosPath(path, true);
+  if (host.empty()) noteUnresolved("cannot create", path);
   return !host.empty() && openHost(file, host, O_RDWR | O_CREAT | O_TRUNC);
 }
 
@@ -55,10 +68,13 @@ uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count) {
 void blockWrite(BlockFile& file, const uint8_t* data, uint32_t count) {
   requireOpen(file);
   uint32_t done = 0;
-  while (done < count) {
-    ssize_t n = ::write(file.fd, data + done, count - done);
+  while (done < count && file.writeError == 0) {
+    ssize_t n = hostWrite(file.fd, file.hostPath, data + done, count - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) runtimeError(ErrorDiskWrite, "disk write error", file.dosPath, n < 0 ? errno : ENOSPC);
+    if (n <= 0) {
+      writeFailed(file, n < 0 ? errno : ENOSPC);
+      break;
+    }
     done += static_cast<uint32_t>(n);
   }
 }
@@ -67,5 +83,5 @@ void blockClose(BlockFile& file) {
   requireOpen(file);
   int fd = file.fd;
   file.fd = -1;
-  if (::close(fd) != 0) runtimeError(ErrorDiskWrite, "disk write error", file.dosPath, errno);
+  if (::close(fd) != 0) writeFailed(file, errno);
 }

@@ -9,13 +9,23 @@ namespace {
 constexpr char Bell = 7;
 constexpr uint16_t BellFrequency = 880;
 constexpr uint32_t BellMilliseconds = 100;
+// What the text screen shows since its last clear, for the box of a fatal message.
+std::string screenText;
+
 }  // namespace
 
 void (*consoleObserver)(const std::string& cp437Text) = nullptr;
 
 void consoleInit() {}
 
-void consoleClear() { backendConsoleClear(); }
+void consoleReset() { screenText.clear(); }
+
+void consoleClear() {
+  screenText.clear();
+  backendConsoleClear();
+}
+
+std::string consoleScreenText() { return screenText; }
 
 void consoleWrite(const std::string& text) {
   if (consoleObserver) consoleObserver(text);
@@ -25,7 +35,10 @@ void consoleWrite(const std::string& text) {
       run += c;
       continue;
     }
-    if (!run.empty()) backendConsoleWrite(cp437::toUtf8(run));
+    if (!run.empty()) {
+      backendConsoleWrite(cp437::toUtf8(run));
+      screenText += cp437::toUtf8(run);
+    }
     run.clear();
     // The terminal cannot beep while the window shows the graphics screen.
     if (graphicsOpen()) {
@@ -36,10 +49,14 @@ void consoleWrite(const std::string& text) {
       backendConsoleWrite("\a");
     }
   }
-  if (!run.empty()) backendConsoleWrite(cp437::toUtf8(run));
+  if (!run.empty()) {
+    backendConsoleWrite(cp437::toUtf8(run));
+    screenText += cp437::toUtf8(run);
+  }
 }
 
 void consoleLineEnd() {
   if (consoleObserver) consoleObserver("\n");
   backendConsoleWrite("\n");
+  screenText += "\n";
 }

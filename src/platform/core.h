@@ -2,6 +2,7 @@
 // Nothing outside src/platform includes this.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,8 @@ void heapReset(uint32_t size);
 void inputReset();
 void mouseReset();
 void machineReset();
+void failureReset();
+void consoleReset();
 
 // True while the mouse driver's position call polls the backend; the headless backend
 // hands out one scripted mouse change per such poll.
@@ -34,3 +37,21 @@ extern void (*consoleObserver)(const std::string& cp437Text);
 // The line of the last run-time error, for the headless harness.
 const std::string& lastRuntimeErrorLine();
 void forgetRuntimeError();
+
+// Failures the host reports: the file code, the display and the lock note why they were
+// refused (plain words, the host path, the system's reason); lastHostFailure hands it on.
+void noteHostFailure(const std::string& text);
+std::string hostReason(int error);
+// One line to standard error, also kept for the headless harness.
+void writeErrorLine(const std::string& text);
+const std::string& reportedProblems();
+// The fatal message with its cause in a box, when the program was started with --message-box.
+void showFailure(const std::string& cause);
+void setMessageBoxes(bool on);
+// What the text screen shows since it was last cleared (UTF-8, bells left out).
+std::string consoleScreenText();
+
+// Fault injection for tests: asked before a host file is created (creating, offset 0) and
+// before every write (offset of the write, *count bytes). Returns 0 to let it through, or the
+// error number to fail with; for a write it may lower *count to let part of it through first.
+extern int (*hostFileFault)(const std::string& hostPath, bool creating, uint64_t offset, std::size_t* count);

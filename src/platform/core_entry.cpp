@@ -19,11 +19,15 @@ QuitState quit;
 
 void requestQuit() { quit.requested.store(true); }
 
+bool quitRequested() { return quit.requested.load(); }
+
 void setQuitHandler(void (*handler)()) { quit.handler = handler; }
 
 void serviceQuitRequest() {
   if (quit.running || !quit.requested.exchange(false)) return;
   quit.running = true;
+  // The request may come in the middle of a tone.
+  speakerOff();
   if (quit.handler) quit.handler();
   endProgram(0);
 }
@@ -35,6 +39,8 @@ void platformReset(uint32_t heapSize) {
   inputReset();
   mouseReset();
   machineReset();
+  failureReset();
+  consoleReset();
   quit.requested.store(false);
   quit.handler = nullptr;
   quit.running = false;

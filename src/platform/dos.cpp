@@ -3,11 +3,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -25,13 +27,29 @@ struct DosState {
   // Aliases handed out so far, per host directory: an alias stays what it was first seen
   // as while its host entry exists, whatever other programs add to the directory.
   std::map<std::string, std::map<std::string, std::string>> aliases;
+  std::string unresolved;      // the host path at which the last resolution failed
+  std::string unresolvedWhole; // the whole path it was on its way to
+  int unresolvedError;         // and why: ENOENT, ENOTDIR, ENXIO for a drive that is not there
+  int lockFd;              // the game directory, held locked for the whole run; -1 before
+  int listingError;        // why the last directory listing found nothing: 0 when it was read
 };
 
-DosState dos = {"", false, "", {}};
+DosState dos = {"", false, "", {}, "", "", 0, -1, 0};
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
+}
+
+// Remembers where a resolution stopped, on the way to the rest of the parts after `next`;
+// returns the "" of a path that does not resolve.
+std::string unresolvable(const std::string& host, int error, const std::vector<std::string>& parts = {},
+                         std::size_t next = 0) {
+  dos.unresolved = host;
+  dos.unresolvedWhole = host;
+  for (std::size_t i = next; i < parts.size(); ++i) dos.unresolvedWhole += "/" + upper(parts[i]);
+  dos.unresolvedError = error;
+  return "";
 }
 
 bool validDosChar(char c) {
@@ -139,6 +157,10 @@ bool holdsItsOwnName(const std::string& host) {
 }  // namespace
 
 void dosReset() {
+  if (dos.lockFd >= 0) ::close(dos.lockFd);
+  dos.lockFd = -1;
+  dos.unresolved.clear();
+  dos.unresolvedError = 0;
   dos.cwd.clear();
   dos.cwdKnown = false;
   dos.cwdDos.clear();
@@ -159,6 +181,7 @@ const std::string& currentHostDirectory() {
 std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
   std::vector<DosEntry> entries;
   DIR* d = ::opendir(hostDirectory.c_str());
+  dos.listingError = d ? 0 : errno;
   if (!d) return entries;
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
@@ -235,7 +258,7 @@ std::string dosPathFrom(std::string prefix, std::string host, const std::string&
 std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
   std::string path = dosPath;
   if (path.size() >= 2 && path[1] == ':') {
-    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C') return "";
+    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C') return unresolvable(dosPath, ENXIO);
     path.erase(0, 2);
   }
   std::string host = currentHostDirectory();
@@ -273,7 +296,7 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
       struct stat st;
       std::string direct = joinHost(host, wanted);
       if (::stat(direct.c_str(), &st) == 0) {
-        if (!last && !S_ISDIR(st.st_mode)) return "";
+        if (!last && !S_ISDIR(st.st_mode)) return unresolvable(direct, ENOTDIR, parts, i + 1);
         host = direct;
         continue;
       }
@@ -281,16 +304,22 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
     std::vector<DosEntry> entries = dosListing(host);
     const DosEntry* e = findEntry(entries, p);
     if (!e) {
-      if (!(last && allowMissingLast)) return "";
+      // A directory that could not be read at all (its path too long for the host, no
+      // permission) is the reason, not a missing entry in it.
+      if (int error = dos.listingError; error != 0 && error != ENOENT && error != ENOTDIR)
+        return unresolvable(host, error, parts, i);
+      if (!(last && allowMissingLast)) return unresolvable(joinHost(host, upper(p)), ENOENT, parts, i + 1);
       struct stat st;
-      if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
+      if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return unresolvable(host, ENOENT);
       return joinHost(host, upper(p));
     }
-    if (!last && !e->directory) return "";
+    if (!last && !e->directory) return unresolvable(joinHost(host, e->hostName), ENOTDIR, parts, i + 1);
     host = joinHost(host, e->hostName);
   }
   return host;
 }
+
+int lastUnresolvedError() { return dos.unresolvedError; }
 
 std::string currentDirectory() {
   if (dos.cwdDos.empty()) dos.cwdDos = dosPathFrom("C:", "/", currentHostDirectory());
@@ -360,13 +389,124 @@ std::string dosPathOf(const std::string& hostPath) {
   return dosPathFrom("C:", "/", normal);
 }
 
+namespace {
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "no regular file";
+}
+
+}  // namespace
+
+void noteUnresolved(const char* verb, const std::string& dosPath) {
+  if (dos.unresolvedError == ENXIO) {
+    noteHostFailure(std::string(verb) + " " + dosPath + ": there is no such drive here, only C:");
+    return;
+  }
+  std::string where = dos.unresolvedWhole == dos.unresolved ? "" : dos.unresolved + ": ";
+  noteHostFailure(std::string(verb) + " " + dos.unresolvedWhole + ": " + where + hostReason(dos.unresolvedError));
+}
+
+// Only regular files count as files: a FIFO, a device or a socket could block the game or never
+// end, so it is refused like a missing file, and the opening itself never waits for one.
 int openHostFile(const std::string& host, int flags) {
-  int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
+  const char* verb = (flags & O_CREAT) ? "cannot create" : "cannot open";
+  if ((flags & O_CREAT) && hostFileFault != nullptr) {
+    std::size_t none = 0;
+    if (int error = hostFileFault(host, true, 0, &none); error != 0) {
+      noteHostFailure(std::string(verb) + " " + host + ": " + hostReason(error));
+      errno = error;
+      return -1;
+    }
+  }
+  int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    int error = errno;
+    noteHostFailure(std::string(verb) + " " + host + ": " + hostReason(error));
+    errno = error;
     return -1;
   }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    bool directory = S_ISDIR(st.st_mode);
+    noteHostFailure(std::string(verb) + " " + host + ": it is " + kindOf(st.st_mode) + ", not a regular file");
+    ::close(fd);
+    errno = directory ? EISDIR : ENODEV;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+ssize_t hostWrite(int fd, const std::string& host, const uint8_t* data, std::size_t count) {
+  if (hostFileFault != nullptr) {
+    off_t at = ::lseek(fd, 0, SEEK_CUR);
+    std::size_t allowed = count;
+    if (int error = hostFileFault(host, false, at < 0 ? 0 : static_cast<uint64_t>(at), &allowed); error != 0) {
+      if (allowed == 0 || allowed >= count) {
+        errno = error;
+        return -1;
+      }
+      count = allowed;
+    }
+  }
+  return ::write(fd, data, count);
+}
+
+bool lockGameDirectory() {
+  const std::string& here = currentHostDirectory();
+  int fd = ::open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A directory that cannot be opened cannot be locked either; the game's own checks follow.
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int error = errno;
+    ::close(fd);
+    if (error != EWOULDBLOCK) return true;
+    noteHostFailure("another game holds the lock of its game directory " + here +
+                    " (one game per game directory; the installed tarvosk launcher gives every run its own)");
+    return false;
+  }
+  if (dos.lockFd >= 0) ::close(dos.lockFd);
+  dos.lockFd = fd;
+  return true;
+}
+
+bool removeFile(const std::string& path) {
+  std::string host = resolveDosPath(path, false);
+  if (host.empty()) {
+    noteUnresolved("cannot remove", path);
+    return false;
+  }
+  if (::unlink(host.c_str()) != 0) {
+    noteHostFailure("cannot remove " + host + ": " + hostReason(errno));
+    return false;
+  }
+  return true;
+}
+
+bool replaceFile(const std::string& from, const std::string& to) {
+  std::string source = resolveDosPath(from, false);
+  if (source.empty()) {
+    noteUnresolved("cannot rename", from);
+    return false;
+  }
+  std::string target = resolveDosPath(to, true);
+  if (target.empty()) {
+    noteUnresolved("cannot replace", to);
+    return false;
+  }
+  // DOS rewrites no write-protected file, and the rename would not ask.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+    noteHostFailure("cannot replace " + target + ": " + hostReason(EACCES));
+    return false;
+  }
+  if (::rename(source.c_str(), target.c_str()) != 0) {
+    noteHostFailure("cannot rename " + source + " to " + target + ": " + hostReason(errno));
+    return false;
+  }
+  return true;
 }

@@ -45,6 +45,10 @@ struct TextFile {
   std::size_t position = 0;
   std::size_t filled = 0;
   bool hostEnd = false;
+  // Set by the caller right after creating: a failing write or close then does not stop the
+  // program but is kept in writeError (the system's error number, the first one only).
+  bool holdWriteErrors = false;
+  int writeError = 0;
 };
 bool textOpenRead(TextFile& file, const std::string& path);  // false: not found or not readable
 bool textCreate(TextFile& file, const std::string& path);    // false: cannot be created
@@ -58,12 +62,24 @@ struct BlockFile {
   int fd = -1;
   std::string hostPath;
   std::string dosPath;
+  bool holdWriteErrors = false;  // as for TextFile
+  int writeError = 0;
 };
 bool blockOpen(BlockFile& file, const std::string& path);
 bool blockCreate(BlockFile& file, const std::string& path);
 uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count);  // bytes really read
 void blockWrite(BlockFile& file, const uint8_t* data, uint32_t count);
 void blockClose(BlockFile& file);
+
+// Removes a file; false when it cannot be.
+bool removeFile(const std::string& path);
+// Puts file `from` in the place of file `to` in one step, so that `to` is always either the
+// old or the new file; false (nothing changed) when `to` is write-protected or the rename fails.
+bool replaceFile(const std::string& from, const std::string& to);
+// The exclusive lock of the current directory for the whole run, so that two games never share
+// one TEMPORY; false when another program holds it. The host drops it when the program ends,
+// however it ends.
+bool lockGameDirectory();
 
 // Host path a DOS path resolves to ("" when a directory on the way is missing).
 std::string hostPathOf(const std::string& dosPath);

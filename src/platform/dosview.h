@@ -1,6 +1,9 @@
 // dosview.h -- the DOS names of host directory entries, shared by the platform's file code.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,5 +22,11 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast);
 // The current directory as a host path, without a trailing slash ("/" at the root).
 const std::string& currentHostDirectory();
 // Opens a host file with these open(2) flags (close-on-exec added, new files made 0644);
-// a directory does not count as a file. The descriptor, or -1.
+// only a regular file counts as a file. The descriptor, or -1 with the failure noted.
 int openHostFile(const std::string& host, int flags);
+// Notes why a DOS path did not resolve (after resolveDosPath returned "").
+void noteUnresolved(const char* verb, const std::string& dosPath);
+// The system's reason the last DOS path did not resolve (ENOENT, ENAMETOOLONG, ...).
+int lastUnresolvedError();
+// write(2) through the test's fault injection.
+ssize_t hostWrite(int fd, const std::string& host, const uint8_t* data, std::size_t count);

@@ -1,14 +1,19 @@
 // graphics.cpp -- the framebuffer, the colour registers and the drawing operations.
 #include "platform/graphics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/dos.h"
+#include "platform/dosview.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -103,14 +108,41 @@ void outline(int x1, int y1, int x2, int y2, uint8_t index) {
   line(x1, y2, x1, y1, index);
 }
 
+// The driver directory is taken relative to the current directory: a game started from
+// anywhere else finds no driver, which is worth saying in plain words.
 bool driverFileValid(const std::string& directory) {
-  std::string host = hostPathOf(directory + "\\VGAVESA.DRV");
-  if (host.empty()) return false;
-  std::ifstream in(host, std::ios::binary);
-  if (!in) return false;
+  const std::string dosPath = directory + "\\VGAVESA.DRV";
+  const std::string hint = " -- start the game from its game directory or through the installed tarvosk launcher";
+  const std::string longHint = " -- move the game to a shorter path or start it through the installed tarvosk launcher";
+  std::string host = hostPathOf(dosPath);
+  if (host.empty()) {
+    // A path longer than the host takes is no wrong directory: moving it is what helps.
+    if (lastUnresolvedError() == ENAMETOOLONG) {
+      noteUnresolved("the game directory's path is too long for this system: cannot open", dosPath);
+      noteHostFailure(lastHostFailure() + longHint);
+      return false;
+    }
+    noteUnresolved("the graphics driver is not in the current directory: cannot open", dosPath);
+    noteHostFailure(lastHostFailure() + hint);
+    return false;
+  }
+  int fd = openHostFile(host, O_RDONLY);
+  if (fd < 0) {
+    if (errno == ENAMETOOLONG)
+      noteHostFailure("the game directory's path is too long for this system: " + lastHostFailure() + longHint);
+    else
+      noteHostFailure("the graphics driver is not in the current directory: " + lastHostFailure() + hint);
+    return false;
+  }
   std::string head(std::strlen(DriverSignature), '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  return in.gcount() == static_cast<std::streamsize>(head.size()) && head == DriverSignature;
+  ssize_t n = ::read(fd, head.data(), head.size());
+  ::close(fd);
+  if (n != static_cast<ssize_t>(head.size()) || head != DriverSignature) {
+    noteHostFailure(host + " is not the game's graphics driver (its first bytes are not \"" +
+                    std::string(DriverSignature) + "\")");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace

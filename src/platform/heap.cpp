@@ -33,7 +33,11 @@ void ensureHeap() {
 
 void heapReset(uint32_t size) {
   size = size / Granule * Granule;
-  heap.arena = std::make_unique<uint8_t[]>(std::max<uint32_t>(size, Granule));
+  // The same arena again when it fits: runs of a fuzzer reset the platform thousands of times.
+  if (heap.arena && heap.size == size)
+    std::fill_n(heap.arena.get(), std::max<uint32_t>(size, Granule), uint8_t{0});
+  else
+    heap.arena = std::make_unique<uint8_t[]>(std::max<uint32_t>(size, Granule));
   heap.size = size;
   heap.freeList.clear();
   heap.taken.clear();

@@ -1,7 +1,6 @@
 // machine.cpp -- speaker, clock, random numbers, program end and run-time errors.
 #include "platform/machine.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -25,8 +24,15 @@ void speakerOff() { backendSpeakerOff(); }
 
 void waitMilliseconds(uint16_t milliseconds) {
   serviceQuitRequest();
-  backendWait(milliseconds);
-  serviceQuitRequest();
+  // In slices: a quit request during a long tone must end the game well within 100 ms.
+  constexpr uint32_t Slice = 40;
+  uint32_t left = milliseconds;
+  do {
+    uint32_t now = left < Slice ? left : Slice;
+    backendWait(now);
+    left -= now;
+    serviceQuitRequest();
+  } while (left > 0);
 }
 
 uint32_t clockMilliseconds() { return backendClock(); }
@@ -47,8 +53,8 @@ void runtimeError(int code, const std::string& what, const std::string& path, in
   line += ": " + what;
   if (hostErrno != 0) line += std::string(" (") + std::strerror(hostErrno) + ")";
   machine.errorLine = line;
-  std::fprintf(stderr, "%s\n", line.c_str());
-  std::fflush(stderr);
+  writeErrorLine(line);
+  showFailure(line);
   backendExit(code);
 }
 

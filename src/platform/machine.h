@@ -40,12 +40,24 @@ void consoleClear();
 void consoleWrite(const std::string& text);
 void consoleLineEnd();
 
-// The host asked the program to end (window closed, SIGINT, SIGTERM): at the next poll,
+// The host asked the program to end (window closed, SIGINT, SIGTERM, SIGHUP): at the next poll,
 // key test or wait the platform runs this handler once; without one it ends with code 0.
 void setQuitHandler(void (*handler)());
 
 // Program end and run-time errors. Neither returns.
 [[noreturn]] void endProgram(int code);
+// The end after a fatal message of the game's own, which is on the text screen already: the
+// cause goes to standard error as one line (and, with --message-box, into a box together with
+// the message), then the program ends with the code.
+[[noreturn]] void endWithFailure(int code, const std::string& cause);
+// The host's account of the last file, display or lock operation it refused: what was tried,
+// the host path and the system's reason, in plain words.
+const std::string& lastHostFailure();
+// A line to standard error for a problem the game gets over (a map skipped at start-up).
+void reportProblem(const std::string& text);
+// The program's own options; the one there is, --message-box, shows every fatal message in a
+// box on the display as well. False (after a line on standard error) for anything else.
+bool takeProgramOptions(int argc, char** argv);
 // A failure the game does not test for: a run-time error line naming the file and the
 // system's reason, and a non-zero exit code.
 [[noreturn]] void runtimeError(int code, const std::string& what, const std::string& path, int hostErrno);

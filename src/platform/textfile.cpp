@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/core.h"
 #include "platform/dos.h"
 #include "platform/dosview.h"
 #include "platform/machine.h"
@@ -40,6 +41,8 @@ int peek(TextFile& file) {
     do n = ::read(file.fd, file.buffer.data(), file.buffer.size());
     while (n < 0 && errno == EINTR);
     if (n < 0) runtimeError(ErrorDiskRead, "disk read error", file.dosPath, errno);
+    // An endless file must not keep the game from a quit request.
+    serviceQuitRequest();
     file.position = 0;
     file.filled = static_cast<std::size_t>(n);
     if (n == 0) {
@@ -57,12 +60,24 @@ int peek(TextFile& file) {
   return c;
 }
 
+void writeFailed(TextFile& file, int error) {
+  if (!file.holdWriteErrors) runtimeError(ErrorDiskWrite, "disk write error", file.dosPath, error);
+  if (file.writeError == 0) {
+    file.writeError = error;
+    noteHostFailure("cannot write " + file.hostPath + ": " + hostReason(error));
+  }
+}
+
 void flush(TextFile& file) {
   std::size_t done = 0;
-  while (done < file.filled) {
-    ssize_t n = ::write(file.fd, file.buffer.data() + done, file.filled - done);
+  // After a held failure the rest is dropped: the caller throws the file away.
+  while (done < file.filled && file.writeError == 0) {
+    ssize_t n = hostWrite(file.fd, file.hostPath, file.buffer.data() + done, file.filled - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) runtimeError(ErrorDiskWrite, "disk write error", file.dosPath, n < 0 ? errno : ENOSPC);
+    if (n <= 0) {
+      writeFailed(file, n < 0 ? errno : ENOSPC);
+      break;
+    }
     done += static_cast<std::size_t>(n);
   }
   file.filled = 0;
@@ -72,8 +87,13 @@ void flush(TextFile& file) {
 
 bool textOpenRead(TextFile& file, const std::string& path) {
   file = {};
+  // A file that did not open still names itself in a later run-time error.
+  file.dosPath = path;
   std::string host = resolveDosPath(path, false);
-  if (host.empty()) return false;
+  if (host.empty()) {
+    noteUnresolved("cannot open", path);
+    return false;
+  }
   int fd = openHostFile(host, O_RDONLY);
   if (fd < 0) return false;
   file.fd = fd;
@@ -84,8 +104,12 @@ bool textOpenRead(TextFile& file, const std::string& path) {
 
 bool textCreate(TextFile& file, const std::string& path) {
   file = {};
+  file.dosPath = path;
   std::string host = resolveDosPath(path, true);
-  if (host.empty()) return false;
+  if (host.empty()) {
+    noteUnresolved("cannot create", path);
+    return false;
+  }
   int fd = openHostFile(host, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) return false;
   file.fd = fd;
@@ -128,7 +152,7 @@ void textClose(TextFile& file) {
   if (file.writing) flush(file);
   int fd = file.fd;
   file.fd = -1;
-  if (::close(fd) != 0)
-    runtimeError(file.writing ? ErrorDiskWrite : ErrorDiskRead, file.writing ? "disk write error" : "disk read error",
-                 file.dosPath, errno);
+  if (::close(fd) == 0) return;
+  if (file.writing) writeFailed(file, errno);
+  else runtimeError(ErrorDiskRead, "disk read error", file.dosPath, errno);
 }

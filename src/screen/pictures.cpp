@@ -8,16 +8,18 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "shell/exitcodes.h"
 #include "shell/game.h"
 
 namespace {
 
 [[noreturn]] void pictureNotFound(const std::string& name, const std::string& extension) {
+  std::string cause = lastHostFailure();
   closeGraphics();
   // The message names the picture as the caller did, with the format's extension after it.
   consoleWrite("Grafikdatei "_cp + gameDir + "PIC\\" + name + extension + " nicht gefunden.\a"_cp);
   consoleLineEnd();
-  endProgram(0);
+  endWithFailure(ExitPictureMissing, cause);
 }
 
 }  // namespace
@@ -46,6 +48,8 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
     }
     if (textEof(file)) break;
     ++row;
+    // Nothing below the screen's last row can be seen: an endless file is not read to its end.
+    if (row >= ScreenHeight) break;
   }
   textClose(file);
   if (mode != PictureCursor) showCursor();

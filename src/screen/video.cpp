@@ -7,6 +7,7 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
+#include "shell/exitcodes.h"
 #include "shell/game.h"
 
 namespace {
@@ -47,16 +48,17 @@ void startGraphics() {
     writeLine("Der Grafikmodus konnte nicht eingeschaltet werden.\a"_cp);
     writeLine("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."_cp);
     writeLine("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis."_cp);
-    endProgram(0);
+    endWithFailure(ExitNoGraphics, lastHostFailure());
   }
 }
 
 void loadPalette() {
   TextFile file;
   if (!textOpenRead(file, gameDir + "GRAPH\\PALETTE.POF")) {
+    std::string cause = lastHostFailure();
     closeGraphics();
     writeLine("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\a"_cp);
-    endProgram(0);
+    endWithFailure(ExitNoPalette, cause);
   }
   for (int index = 0; index < 256; ++index) {
     std::string line = textReadLine(file);

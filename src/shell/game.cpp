@@ -7,6 +7,7 @@
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/video.h"
+#include "shell/exitcodes.h"
 #include "shell/mainloop.h"
 #include "shell/title.h"
 
@@ -54,6 +55,11 @@ void setUpMouse() {
 void runGame() {
   consoleInit();
   gameDir = currentDirectory() + "\\";
+  // Two games in one directory would overwrite each other's files in TEMPORY.
+  if (!lockGameDirectory()) {
+    writeLine("In diesem Verzeichnis läuft schon ein anderes tarvosk."_cp);
+    endWithFailure(ExitAlreadyRunning, lastHostFailure());
+  }
   checkMemory();
   setQuitHandler([] { endNormally(); });
   startGraphics();
@@ -78,28 +84,55 @@ void checkMemory() {
   writeLine("");
   writeLine("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"_cp);
   writeLine("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!"_cp);
-  endProgram(0);
+  endWithFailure(ExitTooLittleMemory, "the game's heap has " + std::to_string(startFreeHeap) + " bytes free, " +
+                                          std::to_string(MinimumFreeHeap) + " are needed");
 }
+
+namespace {
+
+[[noreturn]] void temporyNotWritable(const std::string& cause) {
+  closeGraphics();
+  writeLine("Im Verzeichnis TEMPORY darf nicht geschrieben werden."_cp);
+  endWithFailure(ExitTemporyNotWritable, cause);
+}
+
+// The working copy is written beside its place and then put there in one step: a full disk or
+// a kill half-way never leaves a half-written map.
+void copyMap(const std::string& name) {
+  TextFile source;
+  if (!textOpenRead(source, "PIC\\" + name)) {
+    // As good as not delivered: an old working copy must not stand in for it.
+    reportProblem("the map PIC/" + name + " was skipped: " + lastHostFailure());
+    if (fileAttributes("TEMPORY\\" + name) >= 0) removeFile("TEMPORY\\" + name);
+    return;
+  }
+  const std::string fresh = "TEMPORY\\" + name.substr(0, name.find('.')) + ".$$$";
+  TextFile copy;
+  if (!textCreate(copy, fresh)) {
+    textClose(source);
+    temporyNotWritable(lastHostFailure());
+  }
+  copy.holdWriteErrors = true;
+  // At least one line: an empty map yields a copy of one empty line.
+  do {
+    textWriteLine(copy, textReadLine(source));
+  } while (!textEof(source) && copy.writeError == 0);
+  textClose(source);
+  textClose(copy);
+  if (copy.writeError != 0 || !replaceFile(fresh, "TEMPORY\\" + name)) {
+    std::string cause = lastHostFailure();
+    removeFile(fresh);
+    temporyNotWritable(cause);
+  }
+}
+
+}  // namespace
 
 void copyMapsToWorkDir() {
   FindState search;
   std::string name;
-  for (bool found = findFirst("PIC\\*.LAB", AttrArchive, search, name); found; found = findNext(search, name)) {
-    TextFile source;
-    textOpenRead(source, "PIC\\" + name);  // a map that cannot be opened is noticed when it is drawn
-    TextFile copy;
-    if (!textCreate(copy, "TEMPORY\\" + name)) {
-      closeGraphics();
-      writeLine("Im Verzeichnis TEMPORY darf nicht geschrieben werden."_cp);
-      endProgram(0);
-    }
-    // At least one line: an empty map yields a copy of one empty line.
-    do {
-      textWriteLine(copy, textReadLine(source));
-    } while (!textEof(source));
-    textClose(source);
-    textClose(copy);
-  }
+  for (bool found = findFirst("PIC\\*.LAB", AttrArchive, search, name); found; found = findNext(search, name))
+    copyMap(name);
 }
 
 void closeScreen() {

@@ -1,5 +1,6 @@
 // background_test.cpp -- the screen under dialog windows: its files, its clipping, the block
 // kept in memory when TEMPORY cannot take it, and putting it back.
+#include <cerrno>
 #include <filesystem>
 
 #include "dialogs_fixture.h"
@@ -11,13 +12,23 @@ namespace fs = std::filesystem;
 
 using BackgroundTest = DialogTest;
 
-// How TEMPORY is spoilt for a case; as root nothing is unwritable, so the file's place is
-// taken by a directory, or TEMPORY is not there at all.
-enum class Tempory { Writable, NameTakenByDirectory, Missing };
+// How TEMPORY is spoilt for a case: the file's place taken by a directory, TEMPORY not there
+// at all, or the host refusing the file (no permission, a disk that fills at once or after
+// the first 100 bytes).
+enum class Tempory { Writable, NameTakenByDirectory, Missing, NotPermitted, FullAtOnce, FullHalfWay };
 
 void spoil(const TempGameDir& dir, Tempory how, const std::string& file) {
   if (how == Tempory::NameTakenByDirectory) fs::create_directories(dir.path / "TEMPORY" / file);
   if (how == Tempory::Missing) fs::remove_all(dir.path / "TEMPORY");
+}
+
+std::vector<FileFault> faultsFor(Tempory how, const std::string& file) {
+  switch (how) {
+    case Tempory::NotPermitted: return {{file, EACCES, true}};
+    case Tempory::FullAtOnce: return {{file, ENOSPC, false, 0}};
+    case Tempory::FullHalfWay: return {{file, ENOSPC, false, 100}};
+    default: return {};
+  }
 }
 
 // The bytes a background file must hold: the header, then the screen under the clipped
@@ -77,12 +88,13 @@ TEST_F(BackgroundTest, SavesTheVisiblePartAndPutsItBackExactly) {
       {"past the bottom", {100, 420, 300, 520}, {100, 420, 300, 479}},
       {"past three edges", {-20, 400, 660, 500}, {0, 400, 639, 479}},
   };
-  for (Tempory how : {Tempory::Writable, Tempory::NameTakenByDirectory, Tempory::Missing}) {
+  for (Tempory how : {Tempory::Writable, Tempory::NameTakenByDirectory, Tempory::Missing, Tempory::NotPermitted,
+                      Tempory::FullAtOnce, Tempory::FullHalfWay}) {
     for (const Case& c : cases) {
       fs::remove_all(dir->path / "TEMPORY");
       fs::create_directories(dir->path / "TEMPORY");
       spoil(*dir, how, "FENSTER.TMP");
-      start({});
+      start({}, 560000, faultsFor(how, "FENSTER.TMP"));
       std::string what = std::string(c.what) + " / TEMPORY " + std::to_string(static_cast<int>(how));
       WindowRect w = c.window, s = c.saved;
       SavedBackground bg{};
@@ -109,6 +121,10 @@ TEST_F(BackgroundTest, SavesTheVisiblePartAndPutsItBackExactly) {
         EXPECT_EQ(dir->read("TEMPORY/FENSTER.TMP"), expectedBlock(pattern, s.x1, s.y1, s.x2, s.y2)) << what;
       } else {
         EXPECT_LT(freeWhileSaved, freeBefore - static_cast<int32_t>(size) + 8) << what;
+        // No half-written file is left for anyone to read back.
+        if (how != Tempory::NameTakenByDirectory) {
+          EXPECT_FALSE(fs::exists(dir->path / "TEMPORY" / "FENSTER.TMP")) << what;
+        }
       }
       // Exactly the saved rectangle is the pattern again, everything else is still colour 3.
       int wrong = 0;

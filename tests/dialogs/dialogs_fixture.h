@@ -53,10 +53,13 @@ class DialogTest : public ::testing::Test {
     if (!withGameData) dir->write("PIC/000.POF", "\x07\x07\x07\r\n\x07\x07\x07\r\n\x07\x07\x07\r\n");
   }
 
-  // Resets the platform with this script, opens the graphics mode and paints the pattern.
-  void start(const std::vector<ScriptEvent>& script, uint32_t heapSize = 560000) {
+  // Resets the platform with this script (and host files failing as the faults say), opens
+  // the graphics mode and paints the pattern.
+  void start(const std::vector<ScriptEvent>& script, uint32_t heapSize = 560000,
+             const std::vector<FileFault>& faults = {}) {
     HarnessSetup setup = dir->setup(script);
     setup.heapSize = heapSize;
+    setup.faults = faults;
     setup.idleLimit = 3000;
     harnessStart(setup);
     gameDir = dir->dosDir();

@@ -1,6 +1,7 @@
 // maprewrite_test.cpp -- opening one square of the working copy through LAB.TMP, and its failures.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "shell/exitcodes.h"
 #include "events/maprewrite.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
@@ -78,7 +80,8 @@ TEST_F(MapRewriteTest, OnlyDataLinesOfTheRowChange) {
       {"an empty data line stays", "H\r\nH\r\n\r\n9abc\r\n", 9, 0, "H\r\nH\r\n\r\n9 bc\r\n"},
       {"a row that is not there changes nothing", "H\r\nH\r\n8abc\r\n:abc\r\n", 9, 0, "H\r\nH\r\n8abc\r\n:abc\r\n"},
       {"a square that is open already stays open", "H\r\nH\r\n9a c\r\n", 9, 1, "H\r\nH\r\n9a c\r\n"},
-      {"a header-only file gains an empty third line", "H1\r\nH2\r\n", 9, 0, "H1\r\nH2\r\n\r\n"},
+      {"a header-only file keeps its two lines", "H1\r\nH2\r\n", 9, 0, "H1\r\nH2\r\n"},
+      {"a file of one line keeps it", "9abc\r\n", 9, 0, "9abc\r\n"},
       {"a last line without its end gets one", "H\r\nH\r\n9abc", 9, 0, "H\r\nH\r\n9 bc\r\n"},
       {"a line over 255 characters is cut", "H\r\nH\r\n" + longLine + "\r\n", 9, 3,
        "H\r\nH\r\n9xxx " + std::string(250, 'x') + "\r\n"},
@@ -111,14 +114,15 @@ TEST_F(MapRewriteTest, FilesThatCannotBeOpenedEndTheProgram) {
     const char* what;
     std::function<void(const std::filesystem::path&)> spoil;
     std::string message;
+    std::string cause;
   };
   const std::string map = labWithOpenSquares({{9, 7}, {11, 6}});
   const FailureCase cases[] = {
       {"no working copy", [](const std::filesystem::path& d) { std::filesystem::remove(d / "TEMPORY/001.LAB"); },
-       "Die Datei 001.LAB konnte nicht geändert werden."_cp},
+       "Die Datei 001.LAB konnte nicht geändert werden."_cp, "/TEMPORY/001.LAB: No such file or directory"},
       {"LAB.TMP cannot be created",
        [](const std::filesystem::path& d) { std::filesystem::create_directory(d / "TEMPORY/LAB.TMP"); },
-       "Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."},
+       "Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden.", "/TEMPORY/LAB.TMP: Is a directory"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,9 +132,10 @@ TEST_F(MapRewriteTest, FilesThatCannotBeOpenedEndTheProgram) {
     c.spoil(dir);
     RunResult r = run([] { openMapSquare(9, 8); });
     EXPECT_TRUE(r.ended);
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, ExitMapNotChanged);
     EXPECT_FALSE(harnessGraphicsOpen());
     EXPECT_EQ(r.console.rfind(c.message, 0), 0u) << r.console;
+    EXPECT_NE(r.problems.find(c.cause), std::string::npos) << r.problems;
     if (std::filesystem::exists(dir / "TEMPORY/001.LAB")) {
       EXPECT_EQ(workCopy(), map) << "left untouched";
     }
@@ -145,11 +150,55 @@ TEST_F(MapRewriteTest, ReadOnlyWorkingCopyIsCopiedButNotReplaced) {
   RunResult r = run([] { openMapSquare(9, 8); });
   makeWritable(copy);
   EXPECT_TRUE(r.ended);
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, ExitMapNotChanged);
   EXPECT_FALSE(harnessGraphicsOpen());
   EXPECT_EQ(r.console.rfind("Die Datei 001.LAB konnte nicht geändert werden."_cp, 0), 0u) << r.console;
   EXPECT_EQ(workCopy(), map);
   EXPECT_EQ(readFile("TEMPORY/LAB.TMP"), map) << "the complete map is safe in LAB.TMP";
+  EXPECT_FALSE(std::filesystem::exists(dir / "TEMPORY/001.$$$"));
+}
+
+// A full or failing disk while the map is rewritten: the working copy stays the map it was,
+// byte for byte, no new file is left beside it, and the game ends with its message, the real
+// cause on standard error and its exit code.
+TEST_F(MapRewriteTest, WriteFailuresLeaveTheWorkingCopyWhole) {
+  struct FaultCase {
+    const char* what;
+    FileFault fault;
+    std::string message;
+    std::string cause;
+  };
+  const std::string notChanged = "Die Datei 001.LAB konnte nicht geändert werden."_cp;
+  const std::string noTemp = "Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden.";
+  const FaultCase cases[] = {
+      {"LAB.TMP not permitted", {"LAB.TMP", EACCES, true}, noTemp, "cannot create {dir}/TEMPORY/LAB.TMP: Permission denied"},
+      {"LAB.TMP on a full disk", {"LAB.TMP", ENOSPC, false, 0}, noTemp,
+       "cannot write {dir}/TEMPORY/LAB.TMP: No space left on device"},
+      {"LAB.TMP failing after 200 bytes", {"LAB.TMP", EIO, false, 200}, noTemp,
+       "cannot write {dir}/TEMPORY/LAB.TMP: Input/output error"},
+      {"new map not permitted", {"001.$$$", EACCES, true}, notChanged,
+       "cannot create {dir}/TEMPORY/001.$$$: Permission denied"},
+      {"new map on a full disk", {"001.$$$", ENOSPC, false, 0}, notChanged,
+       "cannot write {dir}/TEMPORY/001.$$$: No space left on device"},
+      {"new map failing after 300 bytes", {"001.$$$", EIO, false, 300}, notChanged,
+       "cannot write {dir}/TEMPORY/001.$$$: Input/output error"},
+  };
+  const std::string map = labWithOpenSquares({{9, 7}, {11, 6}});
+  ASSERT_GT(map.size(), 600u) << "the faults must strike in the middle of the map";
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    start({}, {c.fault});
+    writeMap(map);
+    RunResult r = run([] { openMapSquare(9, 8); });
+    std::string cause = c.cause;
+    cause.replace(cause.find("{dir}"), 5, dir.string());
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.exitCode, ExitMapNotChanged);
+    EXPECT_EQ(r.console, c.message + "\n");
+    EXPECT_EQ(r.problems, "tarvosk: " + cause + "\n");
+    EXPECT_EQ(workCopy(), map);
+    EXPECT_FALSE(std::filesystem::exists(dir / "TEMPORY/001.$$$"));
+  }
 }
 
 }  // namespace

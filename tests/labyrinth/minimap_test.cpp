@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "shell/exitcodes.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
@@ -202,7 +203,7 @@ TEST_F(MiniMapTest, MissingWorkingCopyEndsTheProgramNamingTheDeliveredMap) {
   std::filesystem::remove(dir / "TEMPORY" / "001.LAB");
   RunResult r = run([] { drawMiniMap(); });
   EXPECT_TRUE(r.ended);
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, ExitMapMissing);
   EXPECT_FALSE(harnessGraphicsOpen());
   EXPECT_EQ(r.console.rfind("Grafikdatei " + gameDir + "PIC\\001.LAB nicht gefunden.\a", 0), 0u) << r.console;
 }

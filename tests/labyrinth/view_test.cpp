@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "shell/exitcodes.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
@@ -159,7 +160,7 @@ TEST_F(ViewTest, ImpossibleFacingAsksForNamelessTiles) {
   });
   EXPECT_EQ(name, "");
   EXPECT_TRUE(r.ended);
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, ExitPictureMissing);
   EXPECT_NE(r.console.find("PIC\\.TI1"), std::string::npos) << r.console;
 }
 

@@ -1,4 +1,11 @@
 // textfile_test.cpp -- the line rules of text files, their writing, and errors after opening.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -105,8 +112,8 @@ TEST_F(TextFileTest, BlockFilesReadWhatIsThere) {
   EXPECT_FALSE(r.ended) << r.errorText;
 }
 
-// The host's memory file fails every read at address 0 and its full device every write:
-// both stop the program with the run-time error of the operation, naming file and reason.
+// The host's memory file fails every read at address 0, and a disk made full for the test every
+// write: both stop the program with the run-time error of the operation, naming file and reason.
 TEST_F(TextFileTest, HostErrorsAfterOpeningAreRunTimeErrors) {
   struct Case {
     const char* what;
@@ -124,19 +131,19 @@ TEST_F(TextFileTest, HostErrorsAfterOpeningAreRunTimeErrors) {
       {"block write",
        [] {
          BlockFile f;
-         ASSERT_TRUE(blockCreate(f, "C:\\DEV\\FULL"));
+         ASSERT_TRUE(blockCreate(f, "TEMPORY\\FULL.TXT"));
          uint8_t byte = 1;
          blockWrite(f, &byte, 1);
        },
-       ErrorDiskWrite, "Runtime error 101 at C:\\DEV\\FULL: disk write error (No space left on device)"},
+       ErrorDiskWrite, "Runtime error 101 at {game}\\TEMPORY\\FULL.TXT: disk write error (No space left on device)"},
       {"text write at close",
        [] {
          TextFile f;
-         ASSERT_TRUE(textCreate(f, "C:\\DEV\\FULL"));
+         ASSERT_TRUE(textCreate(f, "TEMPORY\\FULL.TXT"));
          textWriteLine(f, "x");
          textClose(f);
        },
-       ErrorDiskWrite, "Runtime error 101 at C:\\DEV\\FULL: disk write error (No space left on device)"},
+       ErrorDiskWrite, "Runtime error 101 at {game}\\TEMPORY\\FULL.TXT: disk write error (No space left on device)"},
       {"read of a closed file",
        [] {
          TextFile f;
@@ -168,6 +175,10 @@ TEST_F(TextFileTest, HostErrorsAfterOpeningAreRunTimeErrors) {
        ErrorNotOpenForOutput, "Runtime error 105 at {game}\\PIC\\IN.TXT: file not open for output"},
   };
   dir->write("PIC/IN.TXT", "a\r\nb\r\n");
+  HarnessSetup setup = dir->setup();
+  setup.idleLimit = 1000;
+  setup.faults = {{"FULL.TXT", ENOSPC}};
+  harnessStart(setup);
   std::string game = dir->dosDir();
   game.pop_back();
   for (const Case& c : cases) {
@@ -179,6 +190,43 @@ TEST_F(TextFileTest, HostErrorsAfterOpeningAreRunTimeErrors) {
     EXPECT_EQ(r.errorText, line) << c.what;
   }
   EXPECT_EQ(dir->read("PIC/IN.TXT"), "a\r\nb\r\n") << "the reader's file stays as it was";
+}
+
+// A FIFO, a device or a socket is no file: it is refused at once like a missing file, for reading
+// and for writing, so that the game neither blocks on opening it nor reads it without end.
+TEST_F(TextFileTest, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
+  const std::filesystem::path pic = dir->path / "PIC";
+  ASSERT_EQ(::mkfifo((pic / "FIFO.TXT").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", pic / "ZERO.TXT");
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string socketPath = (pic / "SOCK.TXT").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    const char* name;
+    const char* reason;  // a socket cannot even be opened
+  } cases[] = {{"FIFO.TXT", "it is a FIFO, not a regular file"},
+               {"ZERO.TXT", "it is a character device, not a regular file"},
+               {"SOCK.TXT", "No such device or address"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = std::string("PIC\\") + c.name;
+    RunResult r = run([&] {
+      TextFile text;
+      EXPECT_FALSE(textOpenRead(text, path));
+      EXPECT_EQ(lastHostFailure(), "cannot open " + (pic / c.name).string() + ": " + c.reason);
+      BlockFile block;
+      EXPECT_FALSE(blockOpen(block, path));
+      EXPECT_FALSE(textCreate(text, path));
+      EXPECT_FALSE(blockCreate(block, path));
+    });
+    EXPECT_FALSE(r.ended) << r.errorText;
+  }
+  ::close(sock);
+  EXPECT_TRUE(std::filesystem::is_fifo(pic / "FIFO.TXT")) << "a refused file is left as it was";
 }
 
 }  // namespace

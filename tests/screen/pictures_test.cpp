@@ -1,4 +1,5 @@
 // pictures_test.cpp -- POF and TIS pictures: names, placement, transparency, edges and bad files.
+#include "shell/exitcodes.h"
 #include "screen/pictures.h"
 
 #include "platform/cp437.h"
@@ -106,7 +107,7 @@ TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
         drawTisPicture(10, 10, 20, 20, name);
     });
     EXPECT_TRUE(r.ended) << c.name;
-    EXPECT_EQ(r.exitCode, 0) << c.name;
+    EXPECT_EQ(r.exitCode, ExitPictureMissing) << c.name;
     EXPECT_FALSE(harnessGraphicsOpen()) << c.name;
     EXPECT_EQ(r.console, "Grafikdatei "_cp + gameDir + c.tail) << c.name;
   }

@@ -1,4 +1,5 @@
 // video_test.cpp -- the palette file's fields, its failure, and the speaker's wait.
+#include "shell/exitcodes.h"
 #include "screen/video.h"
 
 #include "platform/cp437.h"
@@ -76,7 +77,7 @@ TEST_F(VideoTest, PaletteThatCannotBeOpenedEndsTheGameInTextMode) {
     if (asDirectory) std::filesystem::create_directories(dir / "GRAPH" / "PALETTE.POF");
     RunResult r = run([] { loadPalette(); });
     EXPECT_TRUE(r.ended) << asDirectory;
-    EXPECT_EQ(r.exitCode, 0) << asDirectory;
+    EXPECT_EQ(r.exitCode, ExitNoPalette) << asDirectory;
     EXPECT_FALSE(harnessGraphicsOpen()) << asDirectory;
     EXPECT_EQ(r.console, "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\a\n"_cp)
         << asDirectory;

@@ -83,10 +83,11 @@ void LabyrinthTest::SetUp() {
 
 void LabyrinthTest::TearDown() { std::filesystem::remove_all(dir); }
 
-void LabyrinthTest::start(const std::vector<ScriptEvent>& script) {
+void LabyrinthTest::start(const std::vector<ScriptEvent>& script, const std::vector<FileFault>& faults) {
   HarnessSetup setup;
   setup.gameDirectory = dir.string();
   setup.script = script;
+  setup.faults = faults;
   setup.idleLimit = 5000;
   startHarnessIn(dir, setup);
   labPosition = {StartRow, StartColumn, StartFacing};

@@ -33,7 +33,8 @@ class LabyrinthTest : public ::testing::Test {
 
   // Resets the platform with this script, switches the graphics mode on and puts the game
   // state the labyrinth reads into its starting values (party at row 11, column 6, facing N).
-  void start(const std::vector<ScriptEvent>& script = {});
+  // The faults make host files fail (see FileFault).
+  void start(const std::vector<ScriptEvent>& script = {}, const std::vector<FileFault>& faults = {});
   RunResult run(const std::function<void()>& body) { return harnessRun(body); }
 
   void writeFile(const std::string& relative, const std::string& bytes);

@@ -9,8 +9,9 @@ work=$(mktemp -d)
 game=""
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
 if [ "$1" = "--launcher" ]; then
-  # The installed game makes its own directory under XDG_DATA_HOME and starts there.
-  (cd "$work" && XDG_DATA_HOME="$work/data" exec "$2" >"$work/stdout" 2>"$work/stderr") &
+  # The installed game makes its own directory under XDG_DATA_HOME and starts there; the caller
+  # may give one that another game uses at the same time.
+  (cd "$work" && XDG_DATA_HOME="${WINDOW_TEST_DATA_HOME:-$work/data}" exec "$2" >"$work/stdout" 2>"$work/stderr") &
 else
   # A copy of its own: the game writes into TEMPORY, and other tests run at the same time.
   cp -r "$1" "$work/game"
@@ -28,6 +29,16 @@ fail() {
 running() { kill -0 "$game" 2>/dev/null; }
 
 findWindow
+# With WINDOW_TEST_TOGETHER (a directory) two games wait for each other here: both have made
+# their start-up copies and show their first dialog before either is played.
+if [ -n "${WINDOW_TEST_TOGETHER:-}" ]; then
+  touch "$WINDOW_TEST_TOGETHER/$$"
+  for _ in $(seq 1 600); do
+    [ "$(ls "$WINDOW_TEST_TOGETHER" | wc -l)" -ge 2 ] && break
+    sleep 0.1
+  done
+  [ "$(ls "$WINDOW_TEST_TOGETHER" | wc -l)" -ge 2 ] || fail "the other game did not come up"
+fi
 # The size: 640x480 times a whole number.
 echo "window $window: ${width}x${height}"
 [ $((width % 640)) -eq 0 ] && [ $((height % 480)) -eq 0 ] && [ $((width / 640)) -eq $((height / 480)) ] &&

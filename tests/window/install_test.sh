@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # install_test.sh -- installs into a fresh prefix and starts the game through its launcher.
-# Usage: install_test.sh <build directory> <test scripts directory> [--play]
-# Without --play the launcher runs with no display: the game gives its message and ends, which is
-# enough to check the per-user directory and that the prefix stays untouched.
+# Usage: install_test.sh <build directory> <test scripts directory> [--play | --two]
+# Without an option the launcher runs with no display: the game gives its message and ends, which
+# is enough to check the player's directory, the run's own directory and that the prefix stays
+# untouched. --play plays the installed game in a window, --two two of them at once.
 set -u
 build=$1
 scripts=$2
@@ -40,23 +41,60 @@ snapshot >"$work/before"
 chmod -R a-w "$prefix"
 
 mkdir -p "$work/elsewhere"
-if [ "${3:-}" = "--play" ]; then
-  bash "$scripts/xvfb_run.sh" bash "$scripts/game_window_test.sh" --launcher "$prefix/bin/tarvosk" ||
-    fail "the installed game did not play"
-  # game_window_test.sh keeps its own data directory; check the layout with a run of our own below.
-fi
-(cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
-  "$prefix/bin/tarvosk" >"$work/stdout" 2>"$work/stderr")
+case "${3:-}" in
+  --play)
+    bash "$scripts/xvfb_run.sh" bash "$scripts/game_window_test.sh" --launcher "$prefix/bin/tarvosk" ||
+      fail "the installed game did not play"
+    ;;
+  --two)
+    command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed: skipped"; exit 77; }
+    # Two launches by one player at the same time, each on a display of its own: both play to
+    # their normal end, neither disturbs the other's files.
+    shared="$work/shared"
+    mkdir -p "$shared/together"
+    for which in a b; do
+      WINDOW_TEST_DATA_HOME="$shared" WINDOW_TEST_TOGETHER="$shared/together" \
+        bash "$scripts/xvfb_run.sh" bash "$scripts/game_window_test.sh" --launcher "$prefix/bin/tarvosk" \
+        >"$work/$which.log" 2>&1 &
+      eval "pid_$which=\$!"
+    done
+    wait "$pid_a"
+    code_a=$?
+    wait "$pid_b"
+    code_b=$?
+    [ "$code_a" -eq 77 ] && { cat "$work/a.log"; exit 77; }
+    [ "$code_a" -eq 0 ] || { cat "$work/a.log"; fail "the first of two games did not play (code $code_a)"; }
+    [ "$code_b" -eq 0 ] || { cat "$work/b.log"; fail "the second of two games did not play (code $code_b)"; }
+    [ -z "$(ls -d "$shared"/tarvosk/run.* 2>/dev/null)" ] || fail "a run directory stayed behind"
+    echo "PASS: two installed games played at once"
+    ;;
+esac
+run() {
+  (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
+    "$prefix/bin/tarvosk" >"$work/stdout" 2>"$work/stderr")
+}
+run
 code=$?
-[ "$code" -eq 0 ] || { cat "$work/stdout" "$work/stderr"; fail "the launcher ended with code $code"; }
+# 11: the graphics mode could not be switched on, with the cause on standard error.
+[ "$code" -eq 11 ] || { cat "$work/stdout" "$work/stderr"; fail "the launcher ended with code $code, not 11"; }
+grep -q "^tarvosk: no display could be opened" "$work/stderr" || { cat "$work/stderr"; fail "no cause on stderr"; }
+grep -q "^Der Grafikmodus konnte nicht eingeschaltet werden." "$work/stdout" || fail "no graphics message"
 user="$work/data/tarvosk"
-[ -d "$user/TEMPORY" ] && [ -w "$user/TEMPORY" ] || fail "no writable TEMPORY in the player's directory"
-[ -f "$user/GRAPH/PALETTE.POF" ] || fail "the player's directory does not reach the palette"
-ls "$user"/PIC/*.LAB >/dev/null 2>&1 || fail "the player's directory does not reach the maps"
+[ -d "$user" ] || fail "no player's directory"
+[ -z "$(ls -d "$user"/run.* 2>/dev/null)" ] || fail "the run's directory stayed behind"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the launcher wrote into the directory it was started from"
-# A second start finds everything in place.
-(cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
-  "$prefix/bin/tarvosk" >/dev/null 2>&1) || fail "the second start failed"
+# A GRAPH of the player's own is used instead of the installed one: here one without the driver.
+mkdir -p "$user/GRAPH"
+run
+[ $? -eq 11 ] || fail "the start with the player's GRAPH did not end with code 11"
+grep -q "^tarvosk: the graphics driver is not in the current directory" "$work/stderr" ||
+  { cat "$work/stderr"; fail "the player's own GRAPH was not used"; }
+rmdir "$user/GRAPH"
+# A run left behind by a killed launcher goes at the next start once its game has ended.
+mkdir -p "$user/run.stale/TEMPORY"
+touch -d '-2 minutes' "$user/run.stale"
+run
+[ ! -e "$user/run.stale" ] || fail "the directory of an ended run stayed"
 chmod -R u+w "$prefix"
 snapshot >"$work/after"
 cmp -s "$work/before" "$work/after" || { diff "$work/before" "$work/after"; fail "the prefix changed"; }

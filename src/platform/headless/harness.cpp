@@ -15,6 +15,18 @@ namespace {
 
 void recordConsole(const std::string& text) { headless.console += text; }
 
+int injectFault(const std::string& hostPath, bool creating, uint64_t offset, std::size_t* count) {
+  std::string leaf = hostPath.substr(hostPath.rfind('/') + 1);
+  for (const FileFault& f : headless.setup.faults) {
+    if (f.name != leaf || f.atCreate != creating) continue;
+    if (creating) return f.error;
+    if (offset + *count <= f.afterBytes) return 0;
+    *count = offset >= f.afterBytes ? 0 : static_cast<std::size_t>(f.afterBytes - offset);
+    return f.error;
+  }
+  return 0;
+}
+
 void schedule(const std::vector<ScriptEvent>& events) {
   for (const ScriptEvent& e : events) {
     headless.lastDue += e.after;
@@ -39,6 +51,8 @@ void harnessStart(const HarnessSetup& setup) {
   headless.setup = setup;
   consoleObserver = recordConsole;
   platformReset(setup.heapSize);
+  hostFileFault = setup.faults.empty() ? nullptr : injectFault;
+  setMessageBoxes(setup.messageBoxOption);
   headless.lastDue = headless.clock;
   schedule(setup.script);
 }
@@ -48,6 +62,8 @@ RunResult harnessRun(const std::function<void()>& body) {
   std::size_t consoleStart = headless.console.size();
   std::size_t tonesStart = headless.tones.size();
   std::size_t clearsStart = headless.clears.size();
+  std::size_t problemsStart = reportedProblems().size();
+  std::size_t boxesStart = headless.messageBoxes.size();
   consoleObserver = recordConsole;
   forgetRuntimeError();
   try {
@@ -63,6 +79,9 @@ RunResult harnessRun(const std::function<void()>& body) {
     result.consoleClears.push_back(headless.clears[k] - consoleStart);
   result.tones.assign(headless.tones.begin() + static_cast<std::ptrdiff_t>(tonesStart), headless.tones.end());
   result.clock = headless.clock;
+  result.problems = reportedProblems().substr(problemsStart);
+  result.messageBoxes.assign(headless.messageBoxes.begin() + static_cast<std::ptrdiff_t>(boxesStart),
+                             headless.messageBoxes.end());
   return result;
 }
 

@@ -34,6 +34,15 @@ struct Tone {
   uint32_t duration;  // virtual milliseconds
 };
 
+// A host file that fails for the test: files whose host name (the last part of the path) is
+// `name` cannot be created (atCreate) or fail every write past their first afterBytes bytes.
+struct FileFault {
+  std::string name;
+  int error;             // the system's error number, e.g. ENOSPC, EIO, EACCES
+  bool atCreate = false;
+  std::size_t afterBytes = 0;
+};
+
 struct HarnessSetup {
   std::string gameDirectory;        // host directory the program starts in
   uint32_t heapSize = 560000;       // bytes of the simulated heap
@@ -41,6 +50,8 @@ struct HarnessSetup {
   bool displayAvailable = true;     // false: opening graphics fails
   std::vector<ScriptEvent> script;
   uint32_t idleLimit = 60000;       // virtual ms past the last event before the run fails
+  bool messageBoxOption = false;    // as started with --message-box
+  std::vector<FileFault> faults;
 };
 
 struct RunResult {
@@ -52,6 +63,8 @@ struct RunResult {
   std::vector<Tone> tones;       // the tones of this run
   uint32_t clock = 0;
   std::string errorText;         // the run-time error line, when the run ended with one
+  std::string problems;          // the lines this run wrote to standard error
+  std::vector<std::string> messageBoxes;  // the boxes of fatal messages shown in this run
 };
 
 // Resets the whole platform to its start-up state with this setup.

@@ -49,8 +49,11 @@ void applyOneMouseEvent() {
 
 bool backendOpenDisplay() {
   headless.displayOpen = headless.setup.displayAvailable;
+  if (!headless.displayOpen) noteHostFailure("no display could be opened: the test gives none");
   return headless.displayOpen;
 }
+
+void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push_back(utf8); }
 
 void backendCloseDisplay() { headless.displayOpen = false; }
 

@@ -27,6 +27,7 @@ struct HeadlessState {
   std::string console;                  // console text since harnessStart, code page 437
   std::vector<std::size_t> clears;      // offsets in console at which the text screen was cleared
   bool displayOpen = false;             // the backend's display is open
+  std::vector<std::string> messageBoxes;  // the text of every box of a fatal message
 };
 
 extern HeadlessState headless;

@@ -53,6 +53,12 @@ void backendConsoleClear() {
   std::exit(code);
 }
 
+void backendShowMessageBox(const std::string& utf8) {
+  // SDL opens a display of its own for the box when the game's window is closed or was never
+  // opened; without one it fails at once and the lines on the terminal stay all there is.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tarvosk", utf8.c_str(), nullptr);
+}
+
 uint32_t backendTimeOfDaySeed() {
   auto now = std::chrono::system_clock::now();
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);

@@ -36,8 +36,10 @@ bool heldBack = false;
 int quietPolls = 0;            // polls in a row that brought nothing new
 Clock::time_point lastPump{};  // when the host was last asked for events
 
+// Straight to the core: the game may be inside a wait or a file read, not in a poll. The wake-up
+// ends the poll's sleep when it is in one.
 void onSignal(int) {
-  sdlInput.quitSignal.store(true);
+  requestQuit();
   wakeFromSignal();
 }
 
@@ -152,7 +154,7 @@ void sleepUntilNeeded() {
     const int timeout = audioNapDue();
     const bool woken = SDL_WaitEventTimeout(nullptr, timeout) != 0;
     lastPump = Clock::now();
-    if (woken || timeout < 0 || sdlInput.quitSignal.load()) return;
+    if (woken || timeout < 0 || quitRequested()) return;
     napAudioIfDue();
   }
 }
@@ -174,6 +176,8 @@ void installSignalHandlers() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // The terminal was closed: the game ends as the player had asked it to.
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 void refreshPointer() {
@@ -193,10 +197,7 @@ void refreshPointer() {
 
 void backendPoll() {
   // The request is served when the poll returns; a poll that went on could sleep first.
-  if (sdlInput.quitSignal.exchange(false)) {
-    requestQuit();
-    return;
-  }
+  if (quitRequested()) return;
   if (sdlWindow.window == nullptr) return;
   // Only the game's own reads of the mouse and the keys may sleep for as long as nothing
   // happens; a poll made for the host's sake (the window tests make such) waits a little at a
@@ -237,7 +238,6 @@ void backendPoll() {
   }
   if (!settled) return;
   sleepUntilNeeded();
-  if (sdlInput.quitSignal.exchange(false)) requestQuit();
   if (takeQueuedEvents()) {
     refreshPointer();
     quietPolls = 0;

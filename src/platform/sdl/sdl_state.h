@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdint>
 
 #include "platform/graphics.h"
@@ -30,7 +29,6 @@ extern SdlWindowState sdlWindow;
 struct SdlInputState {
   int windowX = 0, windowY = 0;         // last pointer position in window coordinates
   uint16_t buttons = 0;                 // bit 0 left, 1 right, 2 middle
-  std::atomic<bool> quitSignal{false};  // SIGINT or SIGTERM arrived
 };
 extern SdlInputState sdlInput;
 

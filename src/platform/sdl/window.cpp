@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "platform/backend.h"
+#include "platform/core.h"
 #include "platform/graphics.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/sdl_state.h"
@@ -19,10 +21,17 @@ namespace {
 // then give its no-graphics message instead of running unseen.
 bool initRealVideo() {
   // SDL's own setting (the tests choose a driver with it) goes first.
-  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return SDL_VideoInit(nullptr) == 0;
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) {
+    if (SDL_VideoInit(nullptr) == 0) return true;
+    noteHostFailure(std::string("no display could be opened: ") + SDL_GetError());
+    return false;
+  }
+  std::string reasons;
   for (const char* driver : {"x11", "wayland", "kmsdrm"}) {
     if (SDL_VideoInit(driver) == 0) return true;
+    reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
   }
+  noteHostFailure("no display could be opened (" + reasons + ")");
   return false;
 }
 
@@ -182,6 +191,7 @@ bool backendOpenDisplay() {
   sdlWindow.window = SDL_CreateWindow("tarvosk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                       ScreenHeight * factor, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdlWindow.window == nullptr) {
+    noteHostFailure(std::string("the window could not be opened: ") + SDL_GetError());
     setWakeupQueueOpen(false);
     SDL_VideoQuit();
     return false;
@@ -192,6 +202,7 @@ bool backendOpenDisplay() {
     sdlWindow.texture = SDL_CreateTexture(sdlWindow.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                           ScreenWidth, ScreenHeight);
   if (sdlWindow.texture == nullptr && !sdlWindow.directSurface) {
+    noteHostFailure(std::string("the window cannot be drawn into: ") + SDL_GetError());
     backendCloseDisplay();
     return false;
   }
@@ -303,3 +314,18 @@ void toggleFullscreen() {
   }
   sdlWindow.presentPending = true;
 }
+
+// A sanitizer build's leak checker is not to report a block the system's D-Bus library keeps
+// for the life of the process once SDL has asked it about the desktop: it is not the game's, and
+// it would fail every clean end. (Here, in a file every game links, not in one of its own.)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVOSK_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVOSK_LEAK_CHECKED 1
+#endif
+#ifdef TARVOSK_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
