@@ -18,6 +18,9 @@ void fill(SDL_Surface* s, SDL_Rect r, Uint32 colour) {
 
 int main(int argc, char** argv) {
   const bool poll10 = argc > 1 && std::strcmp(argv[1], "poll10") == 0;
+  // The same footing as the game: the surface drawn by the CPU, the screen saver left alone.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height, 0);
   if (window == nullptr) return 1;

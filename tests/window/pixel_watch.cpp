@@ -5,7 +5,7 @@
 //   pixel_watch keys NAME COUNT X Y W H KEY1 KEY2     ms from each key press until the area changes
 //   pixel_watch motion NAME PID RATE SECONDS          pointer moves over the window at RATE a second
 //   pixel_watch idle PID SECONDS                      CPU share and wake-ups a second while idle
-// Keys and motion are sent through XTest, opened at run time so the build needs no extra headers.
+// Each figure is printed as a line "name value". Keys and motion are sent through XTest, opened at run time so the build needs no extra headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dirent.h>
@@ -98,12 +98,12 @@ void pointerTo(Display* d, Window w, int x, int y) {
 
 void summary(const char* what, std::vector<double> values) {
   if (values.empty()) {
-    std::printf("%s: no figures\n", what);
+    std::printf("%s 0\n", what);
     return;
   }
   std::sort(values.begin(), values.end());
-  std::printf("%s: min %.2f median %.2f max %.2f (%zu)\n", what, values.front(), values[values.size() / 2],
-              values.back(), values.size());
+  std::printf("%s %zu\nmin %.2f\nmedian %.2f\nmax %.2f\n", what, values.size(), values.front(),
+              values[values.size() / 2], values.back());
 }
 
 // CPU nanoseconds and context switches of every thread of a process.
@@ -139,6 +139,8 @@ int first(Display* d, char** argv) {
   const Clock::time_point start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
+    // The program's own output would mix with the figures.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(127);
     execvp(argv[4], argv + 4);
     _exit(127);
   }
@@ -162,10 +164,10 @@ int first(Display* d, char** argv) {
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
   if (found < 0) {
-    std::printf("first picture: none within 10 s\n");
+    std::printf("first none\n");
     return 1;
   }
-  std::printf("first picture: %.2f ms\n", found);
+  std::printf("first %.2f\n", found);
   return 0;
 }
 
@@ -191,7 +193,7 @@ int keys(Display* d, char** argv) {
     // Presses at uneven times, so that they fall at every point of a frame.
     std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 200));
   }
-  summary("key to pixels ms", latencies);
+  summary("presses", latencies);
   return latencies.size() == static_cast<size_t>(count) ? 0 : 1;
 }
 
@@ -212,7 +214,7 @@ int motion(Display* d, char** argv) {
   }
   const double elapsed = msSince(start) / 1000;
   const Cost after = costOf(pid);
-  std::printf("motion: %ld moves, %.2f wake-ups a move, %.2f %% of a core\n", moves,
+  std::printf("moves %ld\nwakeups %.2f\ncpu %.3f\n", moves,
               static_cast<double>(after.switches - before.switches) / static_cast<double>(moves),
               (after.cpuNs - before.cpuNs) / 1e7 / elapsed);
   return 0;
@@ -224,7 +226,7 @@ int idle(char** argv) {
   const Cost before = costOf(pid);
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   const Cost after = costOf(pid);
-  std::printf("idle: %.3f %% of a core, %.2f wake-ups a second\n", (after.cpuNs - before.cpuNs) / 1e7 / seconds,
+  std::printf("cpu %.3f\nwakeups %.2f\n", (after.cpuNs - before.cpuNs) / 1e7 / seconds,
               static_cast<double>(after.switches - before.switches) / seconds);
   return 0;
 }
