@@ -41,7 +41,7 @@ const std::filesystem::path& gameCopy() {
   return copy.dir;
 }
 
-void startAtStartSquare() {
+void startAt(LabPosition position) {
   HarnessSetup setup;
   setup.gameDirectory = gameCopy().string();
   setup.idleLimit = 1u << 30;
@@ -50,10 +50,12 @@ void startAtStartSquare() {
   cursorBackgroundSaved = false;
   cursorItem = "000";
   mouseState = {};
-  labPosition = {StartRow, StartColumn, StartFacing};
+  labPosition = position;
   currentMapName = "001";
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }
+
+void startAtStartSquare() { startAt({StartRow, StartColumn, StartFacing}); }
 
 void redrawLabyrinthAtStart(benchmark::State& state) {
   startAtStartSquare();
@@ -63,6 +65,18 @@ void redrawLabyrinthAtStart(benchmark::State& state) {
   });
 }
 BENCHMARK(redrawLabyrinthAtStart);
+
+// In the painted room facing the chest's niche: the chest ahead, a painted wall ahead-left
+// seen through the open square beside the party, a round stone on the right; four faces
+// drawn over the tile.
+void redrawLabyrinthBeforeTheChest(benchmark::State& state) {
+  startAt({11, 25, 'S'});
+  harnessRun([&] {
+    showCursor();
+    for (auto _ : state) redrawLabyrinth();
+  });
+}
+BENCHMARK(redrawLabyrinthBeforeTheChest);
 
 // The two halves, to see where a redraw spends its time.
 void miniMapOnly(benchmark::State& state) {

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr uint8_t FrameColour = 96;
-constexpr int WindowRows = 11;
 constexpr std::size_t WindowSquares = 12;
 
 [[noreturn]] void mapNotFound() {
@@ -41,6 +40,7 @@ std::string arrowFor(char facing) {
 }
 
 void drawWindowRows(TextFile& file) {
+  for (std::string& row : miniMapRows) row.clear();
   const int wanted = 48 + labPosition.row;
   // The row six above the party; lines with codes below 48 stand for rows above row 0.
   while (!textEof(file)) {
@@ -51,14 +51,19 @@ void drawWindowRows(TextFile& file) {
   moveTo(542, 382);
   int start = labPosition.column - 4;
   if (start < 1) start = 1;
-  for (int i = 0; i < WindowRows; ++i) {
+  for (std::string& row : miniMapRows) {
     std::string line = textReadLine(file);
     moveTo(542, static_cast<int16_t>(textY() + 8));
-    if (static_cast<std::size_t>(start) <= line.size()) outText(line.substr(start - 1, WindowSquares));
+    if (static_cast<std::size_t>(start) <= line.size()) {
+      row = line.substr(start - 1, WindowSquares);
+      outText(row);
+    }
   }
 }
 
 }  // namespace
+
+std::string miniMapRows[MiniMapRows];
 
 void drawMiniMap() {
   hideCursor();
@@ -89,3 +94,11 @@ void drawMiniMap() {
 }
 
 bool isOpenSquare(int16_t x, int16_t y) { return getPixel(x, y) == MiniMapBackground; }
+
+uint8_t miniMapCharacter(int16_t x, int16_t y) {
+  // Window row 1 has its centres at y = 394, square 1 at x = 546.
+  int row = (y - 394) / 8, square = (x - 546) / 8;
+  if (y < 394 || x < 546 || row >= MiniMapRows) return ' ';
+  const std::string& drawn = miniMapRows[row];
+  return static_cast<std::size_t>(square) < drawn.size() ? static_cast<uint8_t>(drawn[static_cast<std::size_t>(square)]) : ' ';
+}

@@ -1,8 +1,9 @@
-// view.cpp -- the first-person view: a tile name read off the mini-map, drawn as three bands.
+// view.cpp -- the first-person view: a tile name read off the mini-map, three bands, the special squares over them.
 #include "labyrinth/view.h"
 
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
+#include "labyrinth/viewfaces.h"
 #include "screen/cursor.h"
 #include "screen/pictures.h"
 
@@ -36,30 +37,53 @@ void appendPart(std::string& name, const char* part) {
   if (name.size() > MaxTileName) name.resize(MaxTileName);
 }
 
-}  // namespace
+const ViewSquares* squaresFacing(char facing) {
+  for (const ViewSquares& entry : SquaresByFacing)
+    if (entry.facing == facing) return &entry;
+  return nullptr;
+}
 
-std::string viewTileName() {
-  std::string name;
-  for (const ViewSquares& entry : SquaresByFacing) {
-    if (entry.facing != labPosition.facing) continue;
-    // The mini-map is read as drawn: the cursor picture must not take part in the tests.
-    hideCursor();
-    const Pixel* p = entry.squares;
-    appendPart(name, isOpenSquare(p[0].x, p[0].y) ? "2" : "1");
-    if (isOpenSquare(p[1].x, p[1].y)) appendPart(name, "L1");
-    if (isOpenSquare(p[2].x, p[2].y)) appendPart(name, "L2");
-    if (isOpenSquare(p[3].x, p[3].y)) appendPart(name, "R1");
-    if (isOpenSquare(p[4].x, p[4].y)) appendPart(name, "R2");
-    showCursor();
+// The five squares as the mini-map shows them: open or closed by the pixel test, and the
+// character printed there.
+bool readViewSquares(SeenSquare (&seen)[ViewSquareCount]) {
+  const ViewSquares* entry = squaresFacing(labPosition.facing);
+  if (entry == nullptr) return false;
+  // The mini-map is read as drawn: the cursor picture must not take part in the tests.
+  hideCursor();
+  for (int k = 0; k < ViewSquareCount; ++k) {
+    Pixel p = entry->squares[k];
+    seen[k] = {isOpenSquare(p.x, p.y), miniMapCharacter(p.x, p.y), labPosition.row + (p.y - 434) / 8,
+               labPosition.column + (p.x - 594) / 8};
   }
+  showCursor();
+  return true;
+}
+
+std::string tileNameOf(const SeenSquare (&seen)[ViewSquareCount]) {
+  std::string name;
+  appendPart(name, seen[SquareAhead].open ? "2" : "1");
+  if (seen[SquareLeft].open) appendPart(name, "L1");
+  if (seen[SquareAheadLeft].open) appendPart(name, "L2");
+  if (seen[SquareRight].open) appendPart(name, "R1");
+  if (seen[SquareAheadRight].open) appendPart(name, "R2");
   return name;
 }
 
+}  // namespace
+
+std::string viewTileName() {
+  SeenSquare seen[ViewSquareCount];
+  return readViewSquares(seen) ? tileNameOf(seen) : std::string();
+}
+
 void drawView() {
-  std::string name = viewTileName();
+  SeenSquare seen[ViewSquareCount];
+  bool known = readViewSquares(seen);
+  std::string name = known ? tileNameOf(seen) : std::string();
   drawTisPicture(101, 21, 539, 130, name + ".TI1");
   drawTisPicture(101, 131, 539, 239, name + ".TI2");
   drawTisPicture(101, 240, 539, 349, name + ".TI3");
+  if (known) drawSquareFaces(seen, labPosition.facing);
 }
 
 void redrawLabyrinth() {

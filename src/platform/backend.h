@@ -12,6 +12,9 @@ void backendCloseDisplay();
 // Called at every keyboard test and mouse poll; a backend may yield the CPU here when
 // nothing happened.
 void backendPoll();
+// During a long read, with no poll for a while: notes a request to end (the window closed)
+// without taking any other event, so the game can leave the read.
+void backendCheckQuit();
 // Shows the newest frame, then waits.
 void backendWait(uint32_t milliseconds);
 uint32_t backendClock();

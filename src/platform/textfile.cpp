@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/dos.h"
 #include "platform/dosview.h"
@@ -41,7 +42,8 @@ int peek(TextFile& file) {
     do n = ::read(file.fd, file.buffer.data(), file.buffer.size());
     while (n < 0 && errno == EINTR);
     if (n < 0) runtimeError(ErrorDiskRead, "disk read error", file.dosPath, errno);
-    // An endless file must not keep the game from a quit request.
+    // An endless file must not keep the game from a quit request, the window's close included.
+    backendCheckQuit();
     serviceQuitRequest();
     file.position = 0;
     file.filled = static_cast<std::size_t>(n);

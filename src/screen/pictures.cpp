@@ -74,3 +74,34 @@ void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
   }
   showCursor();
 }
+
+void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
+  hideCursor();
+  BlockFile file;
+  if (!blockOpen(file, gameDir + "PIC\\" + pictureFileName(name, ".TIS"))) pictureNotFound(name, ".TIS");
+  uint8_t header[4] = {};
+  if (blockRead(file, header, sizeof header) == sizeof header) {
+    int right = x + (header[0] | header[1] << 8), bottom = y + (header[2] | header[3] << 8);
+    uint32_t size = right < ScreenWidth && bottom < ScreenHeight
+                        ? imageSize(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom))
+                        : 0;
+    if (size > 0) {
+      uint8_t* picture = heapTake(size);
+      uint8_t* screen = heapTake(size);
+      // What a short file does not fill stays transparent.
+      std::memset(picture, TransparentColour, size);
+      std::memcpy(picture, header, sizeof header);
+      blockRead(file, picture + sizeof header, size - static_cast<uint32_t>(sizeof header));
+      // The screen under the picture is taken, covered where the picture is not transparent,
+      // and put back in one block.
+      saveImage(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom), screen);
+      for (uint32_t k = sizeof header; k + 2 < size; ++k)
+        if (picture[k] != TransparentColour) screen[k] = picture[k];
+      putImage(x, y, screen, size);
+      heapGive(screen, size);
+      heapGive(picture, size);
+    }
+  }
+  blockClose(file);
+  showCursor();
+}

@@ -14,3 +14,6 @@ constexpr uint8_t TransparentColour = 254;
 std::string pictureFileName(const std::string& name, const std::string& defaultExtension);
 void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode);
 void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& name);
+// A TIS-format picture drawn at (x, y) by the size in its own header, leaving the screen as it
+// is wherever the picture holds the transparent code: the faces drawn over the view tiles.
+void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name);

@@ -1,6 +1,7 @@
-// tool_output_test.cpp -- the asset tool makes the same map and view tiles on every run.
+// tool_output_test.cpp -- the asset tool makes the same map, view tiles and face pictures on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,7 +22,7 @@ struct ScratchDir {
   }
 };
 
-TEST(AssetTool, MakesTheSameMapAndTilesOnASecondRun) {
+TEST(AssetTool, MakesTheSameMapTilesAndFacesOnASecondRun) {
   fs::path tool = builtGameDir().parent_path() / "tools" / "tarvosk_assets";
   ASSERT_TRUE(fs::exists(tool)) << tool;
   ScratchDir scratch;
@@ -34,6 +35,12 @@ TEST(AssetTool, MakesTheSameMapAndTilesOnASecondRun) {
   std::vector<std::string> files{"001.LAB"};
   for (const TileCase& c : allTileCases())
     for (const char* extension : {".TI1", ".TI2", ".TI3"}) files.push_back(c.name + extension);
+  // The pictures of the special squares' faces: kind, place and corner, as "EISVL1.TIS".
+  for (const fs::directory_entry& entry : fs::directory_iterator(builtGameDir() / "PIC"))
+    if (entry.path().extension() == ".TIS" && entry.path().stem().string().size() == 6)
+      files.push_back(entry.path().filename().string());
+  for (const char* face : {"EISVL1.TIS", "GITR20.TIS", "WASLS0.TIS"})
+    EXPECT_TRUE(std::find(files.begin(), files.end(), face) != files.end()) << face;
   for (const std::string& file : files) {
     std::string again = readWholeFile(game / "PIC" / file);
     EXPECT_FALSE(again.empty()) << file;

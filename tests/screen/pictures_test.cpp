@@ -1,4 +1,6 @@
 // pictures_test.cpp -- POF and TIS pictures: names, placement, transparency, edges and bad files.
+#include <filesystem>
+
 #include "shell/exitcodes.h"
 #include "screen/pictures.h"
 
@@ -30,6 +32,22 @@ TEST_F(PictureTest, PofRowRunsOffTheRightEdge) {
   });
   EXPECT_EQ(countColour(630, 100, 639, 100, 0x21), 5);
   EXPECT_EQ(pixel(634, 100), 3);
+}
+
+// A picture file that goes on far below the screen (here a terabyte hole after its rows, which
+// the host gives as zeros without a line end) is read only down to the screen's last row.
+TEST_F(PictureTest, PofIsReadNoFurtherThanTheScreensLastRow) {
+  std::vector<std::string> rows(480, std::string(3, '\x21'));
+  writeFile("PIC/long.POF", pofRows(rows));
+  std::error_code error;
+  std::filesystem::resize_file(dir / "PIC" / "long.POF", uint64_t{1} << 40, error);
+  if (error) GTEST_SKIP() << "no sparse file of 1 TB here: " << error.message();
+  run([] {
+    mouseState = {600, 10, 0};
+    fillScreen(3);
+    drawPofPicture(1, 1, "long", PictureNormal);
+  });
+  EXPECT_EQ(countColour(1, 1, 3, 479, 0x21), 3 * 479);
 }
 
 TEST_F(PictureTest, PofNeverSetsColumnZeroOrRowZeroButPaintsTheCorner) {

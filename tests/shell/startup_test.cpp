@@ -272,6 +272,30 @@ TEST_F(ShellTest, MapsAreCopiedFreshWithTheLineRules) {
   }
   EXPECT_FALSE(fs::exists(dir.path / "TEMPORY" / "F.TXT"));
   EXPECT_EQ(dir.read("TEMPORY/001.LAB"), dir.read("PIC/001.LAB"));
+  EXPECT_EQ(r.problems, "") << "every map could be read";
+}
+
+// A delivered map that cannot be read is as good as not delivered: it is skipped with a line on
+// standard error, the other maps are copied, and an old working copy of it does not stay to be
+// played in its place.
+TEST_F(ShellTest, AMapThatCannotBeReadIsSkippedAndItsOldCopyGoes) {
+  fs::create_symlink("/dev/null", dir.path / "PIC" / "B.LAB");
+  ASSERT_EQ(::mkfifo((dir.path / "PIC" / "C.LAB").c_str(), 0644), 0);
+  dir.write("TEMPORY/B.LAB", "alte Kopie\r\n");
+  harnessStart(dir.setup());
+  RunResult r = runInGameDir(dir, [] { copyMapsToWorkDir(); });
+  EXPECT_FALSE(r.ended) << r.console << r.errorText;
+  EXPECT_FALSE(fs::exists(dir.path / "TEMPORY" / "B.LAB"));
+  EXPECT_FALSE(fs::exists(dir.path / "TEMPORY" / "C.LAB"));
+  EXPECT_EQ(dir.read("TEMPORY/001.LAB"), dir.read("PIC/001.LAB"));
+  const std::string pic = (dir.path / "PIC").string();
+  // In the directory's own order, one line each.
+  const std::string lines[] = {
+      "tarvosk: the map PIC/B.LAB was skipped: cannot open " + pic + "/B.LAB: it is a character device, not a regular file\n",
+      "tarvosk: the map PIC/C.LAB was skipped: cannot open " + pic + "/C.LAB: it is a FIFO, not a regular file\n"};
+  EXPECT_EQ(r.problems.size(), lines[0].size() + lines[1].size()) << r.problems;
+  for (const std::string& line : lines) EXPECT_NE(r.problems.find(line), std::string::npos) << line;
+  EXPECT_EQ(consoleUtf8(r), "") << "nothing for the player: the game goes on";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ void writePalette(const AssetPaths& paths);
 void writeDriver(const AssetPaths& paths);
 void writeMap(const AssetPaths& paths);
 void writeViewTiles(const AssetPaths& paths);
+void writeViewFaces(const AssetPaths& paths);  // the special squares' faces over the tiles
 void writePictures(const AssetPaths& paths);   // title, char, portraits, invman
 void writeItemIcons(const AssetPaths& paths);  // 000..110
 

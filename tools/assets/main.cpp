@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   writeDriver(paths);
   writeMap(paths);
   writeViewTiles(paths);
+  writeViewFaces(paths);
   writePictures(paths);
   writeItemIcons(paths);
   return 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "palette.h"
@@ -64,4 +65,38 @@ uint8_t ditheredIndex(ColourF c, int x, int y) {
   float share = std::clamp((warmthOf(r, g, b) - coldWarmth) / (warmWarmth - coldWarmth), 0.0f, 1.0f);
   bool useWarm = share > threshold(x + 1, y + 2);
   return pick(useWarm ? warm : cold, luminance, threshold(x, y));
+}
+
+namespace {
+
+struct RampHue {
+  std::vector<Shade> shades;
+  float red, green;  // the chromaticity of its middle shade
+};
+
+const RampHue& rampHue(uint8_t base) {
+  static std::map<uint8_t, RampHue> ramps;
+  auto found = ramps.find(base);
+  if (found != ramps.end()) return found->second;
+  PaletteColour mid = paletteColour(static_cast<uint8_t>(base + colour::RampLength / 2));
+  float sum = static_cast<float>(mid.red + mid.green + mid.blue) + 1e-3f;
+  return ramps[base] = {viewRamp(base), mid.red / sum, mid.green / sum};
+}
+
+}  // namespace
+
+uint8_t ditheredIndexOn(ColourF c, int x, int y, Material material) {
+  if (material.rampA == 0) return ditheredIndex(c, x, y);
+  const RampHue& a = rampHue(material.rampA);
+  const RampHue& b = rampHue(material.rampB != 0 ? material.rampB : material.rampA);
+  float r = std::clamp(c.r, 0.0f, 1.0f) * 63, g = std::clamp(c.g, 0.0f, 1.0f) * 63, bl = std::clamp(c.b, 0.0f, 1.0f) * 63;
+  float luminance = 0.30f * r + 0.59f * g + 0.11f * bl;
+  float sum = r + g + bl + 1e-3f;
+  float cr = r / sum, cg = g / sum;
+  // Where the colour's hue falls on the line from the one ramp's hue to the other's.
+  float ar = b.red - a.red, ag = b.green - a.green;
+  float span = ar * ar + ag * ag;
+  float share = span > 1e-6f ? std::clamp(((cr - a.red) * ar + (cg - a.green) * ag) / span, 0.0f, 1.0f) : 0.0f;
+  bool useB = share > threshold(x + 1, y + 2);
+  return pick(useB ? b.shades : a.shades, luminance, threshold(x, y));
 }

@@ -161,7 +161,102 @@ ColourF sample(const Scene& scene, float sx, float sy) {
   return {albedo.r * light.r * lambert, albedo.g * light.g * lambert, albedo.b * light.b * lambert};
 }
 
+bool onFace(const WallHit& hit, const FaceRef& face) {
+  return hit.cellI == face.cellI && hit.cellJ == face.cellJ && hit.sideFace == face.side;
+}
+
+// The face's own frame in world terms: a point (u, w) of the frame lies at origin + u * across
+// + w * inward on the ground plan.
+struct FaceFrame {
+  float ox, oz;
+  float ax, az;  // across, left to right as the party sees the face
+  float ix, iz;  // inward, into the square
+};
+
+FaceFrame frameOf(const FaceRef& face) {
+  const float i = static_cast<float>(face.cellI), j = static_cast<float>(face.cellJ);
+  if (!face.side) return {i - 0.5f, j, 1, 0, 0, 1};
+  if (face.cellI < 0) return {i + 0.5f, j, 0, 1, -1, 0};
+  return {i - 0.5f, j + 1, 0, -1, 1, 0};
+}
+
 }  // namespace
+
+ColourF litFaceSample(const FaceRay& ray, ColourF albedo, float pu, float pv, float pw, float nu, float nv, float nw) {
+  float eu = pu - ray.cu, ev = pv - ray.cv, ew = pw - ray.cw;
+  float distance = std::sqrt(eu * eu + ev * ev + ew * ew);
+  float nLength = std::sqrt(nu * nu + nv * nv + nw * nw);
+  float facing = distance > 0 && nLength > 0 ? std::fabs(eu * nu + ev * nv + ew * nw) / (distance * nLength) : 1.0f;
+  ColourF light = lampLight(distance);
+  float lambert = 0.3f + 0.7f * facing;
+  return {albedo.r * light.r * lambert, albedo.g * light.g * lambert, albedo.b * light.b * lambert};
+}
+
+void faceToWorld(const FaceRay& ray, float u, float w, float& x, float& z) {
+  x = ray.ox + u * ray.ax + w * ray.ix;
+  z = ray.oz + u * ray.az + w * ray.iz;
+}
+
+std::vector<FacePixel> renderFace(const ViewSquares& open, const FaceRef& face, KindShader shader, int x0, int y0,
+                                  int width, int height) {
+  Scene scene{open};
+  FaceFrame frame = frameOf(face);
+  std::vector<FacePixel> pixels(static_cast<size_t>(width) * height);
+  const float Offsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      FacePixel& out = pixels[static_cast<size_t>(y) * width + x];
+      ColourF sum;
+      int covered = 0;
+      for (const auto& o : Offsets) {
+        float sx = static_cast<float>(x0 + x) + o[0], sy = static_cast<float>(y0 + y) + o[1];
+        float dx = (sx - ViewWidth * 0.5f) / Focal;
+        float dy = -(sy - ViewHeight * 0.5f) / Focal;
+        WallHit hit = castRay(scene, dx);
+        float wallY = EyeY + dy * hit.t;
+        ColourF c;
+        if (hit.t < Reach && wallY >= -0.5f && wallY <= 0.5f && onFace(hit, face)) {
+          FaceRay ray;
+          float hx = dx * hit.t, hz = CameraZ + hit.t;
+          ray.ox = frame.ox;
+          ray.oz = frame.oz;
+          ray.ax = frame.ax;
+          ray.az = frame.az;
+          ray.ix = frame.ix;
+          ray.iz = frame.iz;
+          ray.u = (hx - frame.ox) * frame.ax + (hz - frame.oz) * frame.az;
+          ray.v = wallY + 0.5f;
+          ray.du = dx * frame.ax + frame.az;
+          ray.dv = dy;
+          ray.dw = dx * frame.ix + frame.iz;
+          ray.cu = (0 - frame.ox) * frame.ax + (CameraZ - frame.oz) * frame.az;
+          ray.cv = EyeY + 0.5f;
+          ray.cw = (0 - frame.ox) * frame.ix + (CameraZ - frame.oz) * frame.iz;
+          ray.plain = sample(scene, sx, sy);
+          KindSample k = shader(ray);
+          c = k.colour;
+          if (covered++ == 0) out.material = k.material;
+        } else {
+          c = sample(scene, sx, sy);
+        }
+        sum.r += c.r;
+        sum.g += c.g;
+        sum.b += c.b;
+      }
+      out.covered = covered > 0;
+      out.colour = {sum.r / 4, sum.g / 4, sum.b / 4};
+    }
+  return pixels;
+}
+
+bool sampleOnFace(const ViewSquares& open, const FaceRef& face, float sx, float sy) {
+  Scene scene{open};
+  float dx = (sx - ViewWidth * 0.5f) / Focal;
+  float dy = -(sy - ViewHeight * 0.5f) / Focal;
+  WallHit hit = castRay(scene, dx);
+  float wallY = EyeY + dy * hit.t;
+  return hit.t < Reach && wallY >= -0.5f && wallY <= 0.5f && onFace(hit, face);
+}
 
 std::vector<ColourF> renderView(const ViewSquares& open) {
   Scene scene{open};

@@ -1,4 +1,5 @@
 // views.cpp -- the 32 first-person view tiles, each cut into the three bands .TI1, .TI2 and .TI3.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,7 @@
 #include "sheet_text.h"
 #include "view_colours.h"
 #include "view_renderer.h"
-
-namespace {
+#include "view_tiles.h"
 
 // The name the game builds for these squares, cut to 8 characters after every part, so
 // that all five open lose the final "2" of "R2".
@@ -24,6 +24,8 @@ std::string tileName(const ViewSquares& open) {
   append(open.aheadRight, "R2");
   return name;
 }
+
+namespace {
 
 Canvas renderTile(const ViewSquares& open) {
   std::vector<ColourF> colours = renderView(open);
@@ -51,6 +53,14 @@ Canvas labelled(const Canvas& tile, const std::string& name) {
 
 }  // namespace
 
+const Canvas& plainViewTile(const ViewSquares& open) {
+  static std::map<std::string, Canvas> tiles;
+  std::string name = tileName(open);
+  auto found = tiles.find(name);
+  if (found == tiles.end()) found = tiles.emplace(name, renderTile(open)).first;
+  return found->second;
+}
+
 void writeViewTiles(const AssetPaths& paths) {
   const struct {
     const char* extension;
@@ -60,7 +70,7 @@ void writeViewTiles(const AssetPaths& paths) {
   for (int mask = 0; mask < 32; ++mask) {
     ViewSquares open{(mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0, (mask & 8) != 0, (mask & 16) != 0};
     std::string name = tileName(open);
-    Canvas tile = renderTile(open);
+    const Canvas& tile = plainViewTile(open);
     for (const auto& b : Bands) writeTis(paths.gameDir + "/PIC/" + name + b.extension, band(tile, b.firstRow, b.rows));
     cells.push_back(labelled(tile, name));
   }

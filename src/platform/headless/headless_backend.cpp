@@ -57,6 +57,9 @@ void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push
 
 void backendCloseDisplay() { headless.displayOpen = false; }
 
+// Script events come at polls only; a read takes no virtual time.
+void backendCheckQuit() {}
+
 void backendPoll() {
   ++headless.clock;
   deliverInput();

@@ -195,6 +195,16 @@ void refreshPointer() {
   }
 }
 
+void backendCheckQuit() {
+  if (sdlWindow.window == nullptr) return;
+  // At most every 20 ms: a read refills its buffer far more often than that.
+  uint32_t now = SDL_GetTicks();
+  if (now - sdlInput.lastQuitCheck < 20) return;
+  sdlInput.lastQuitCheck = now;
+  SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT)) requestQuit();
+}
+
 void backendPoll() {
   // The request is served when the poll returns; a poll that went on could sleep first.
   if (quitRequested()) return;

@@ -1,0 +1,88 @@
+// viewfaces_snapshot_test.cpp -- the shipped map's special squares as the party sees them, with the built pictures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "labyrinth/position.h"
+#include "labyrinth/view.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/headless/harness.h"
+#include "screen/cursor.h"
+#include "screen/video.h"
+#include "shell/game.h"
+#include "support/game_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The built game directory with the shipped map as its working copy, as after start-up.
+struct GameCopy {
+  fs::path dir = fs::temp_directory_path() / ("tarvosk-faces-" + std::to_string(::getpid()));
+  GameCopy() {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "TEMPORY");
+    fs::copy(fs::path(TARVOSK_GAME_DIR) / "GRAPH", dir / "GRAPH", fs::copy_options::recursive);
+    fs::copy(fs::path(TARVOSK_GAME_DIR) / "PIC", dir / "PIC", fs::copy_options::recursive);
+    fs::copy_file(dir / "PIC" / "001.LAB", dir / "TEMPORY" / "001.LAB");
+  }
+  ~GameCopy() {
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+  }
+};
+
+// The places of the story, where the view must show more than the plain tile.
+struct Stand {
+  const char* file;
+  LabPosition position;
+};
+const Stand Stands[] = {
+    {"view-iron-gate.png", {9, 7, 'O'}},      {"view-lattice-gate.png", {9, 23, 'O'}},
+    {"view-round-stones.png", {11, 22, 'O'}}, {"view-boulder.png", {12, 18, 'S'}},
+    {"view-chest.png", {11, 25, 'S'}},        {"view-painted-room.png", {10, 27, 'O'}},
+    {"view-forest.png", {5, 35, 'O'}},        {"view-water.png", {25, 33, 'S'}},
+};
+
+TEST(ViewFacesSnapshot, EachSpecialSquareOfTheMapShowsOverItsTile) {
+  GameCopy copy;
+  fs::path out = fs::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
+  fs::create_directories(out);
+  for (const Stand& stand : Stands) {
+    SCOPED_TRACE(stand.file);
+    HarnessSetup setup;
+    setup.gameDirectory = copy.dir.string();
+    harnessStart(setup);
+    gameDir = dosPathOf(setup.gameDirectory) + "\\";
+    cursorBackgroundSaved = false;
+    cursorItem = "000";
+    mouseState = {};
+    labPosition = stand.position;
+    currentMapName = "001";
+    std::string name;
+    RunResult r = harnessRun([&] {
+      openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
+      loadPalette();
+      redrawLabyrinth();
+      name = viewTileName();
+    });
+    ASSERT_FALSE(r.ended) << r.console;
+    std::string tile;
+    for (const char* band : {".TI1", ".TI2", ".TI3"}) {
+      std::string bytes = readBytes(copy.dir / "PIC" / (name + band));
+      tile += bytes.substr(4, bytes.size() - 6);
+    }
+    int changed = 0;
+    for (int y = 21; y <= 349; ++y)
+      for (int x = 101; x <= 539; ++x)
+        changed += screenPixels()[y * ScreenWidth + x] != static_cast<uint8_t>(tile[static_cast<size_t>((y - 21) * 439 + x - 101)]);
+    EXPECT_GT(changed, 2000) << "tile " << name;
+    harnessWritePng((out / stand.file).string());
+  }
+}
+
+}  // namespace
