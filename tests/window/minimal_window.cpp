@@ -1,6 +1,7 @@
 // minimal_window.cpp -- the least a window program can do, as the yardstick of the game's costs: a
-// 1280x960 window that draws its picture at once, changes a square at every key press and draws a
-// 15x15 pointer square at every mouse move, each sent as just that rectangle. It sleeps in the
+// 1280x960 window that draws its picture at once, changes an area as large as the game's view (what
+// a turn redraws) at every key press and draws a pointer square as large as the game's cursor at
+// every mouse move, each sent as just that rectangle. It sleeps in the
 // event wait, or with "poll10" wakes every 10 ms as a polling program would.
 #include <SDL.h>
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     if (e.type == SDL_QUIT) break;
     if (e.type == SDL_KEYDOWN) {
       lit = !lit;
-      SDL_Rect square{320, 240, 256, 256};
+      SDL_Rect square{200, 40, 872, 654};
       fill(surface, square, lit ? white : grey);
       SDL_UpdateWindowSurfaceRects(window, &square, 1);
     } else if (e.type == SDL_MOUSEMOTION) {

@@ -35,6 +35,7 @@ SDL_Event heldBackEvent;  // a button release kept for the next poll
 bool heldBack = false;
 int quietPolls = 0;            // polls in a row that brought nothing new
 Clock::time_point lastPump{};  // when the host was last asked for events
+uint32_t frameSince = 0;       // backendClock() when the unshown frame was first seen, 0 for none
 
 // Straight to the core: the game may be inside a wait or a file read, not in a poll. The wake-up
 // ends the poll's sleep when it is in one.
@@ -228,11 +229,19 @@ void backendPoll() {
     ++quietPolls;
   }
   const bool settled = quietPolls >= SettlePolls;
-  if (frameWaiting()) {
-    // While the game keeps busy its frames follow at the pace of presentFrame; nothing is shown
-    // before its first picture is complete, so the window never flashes the cleared screen.
+  if (!frameWaiting()) {
+    frameSince = 0;
+  } else {
+    // A frame is shown once the game has drawn all it will draw for now; one the game keeps
+    // drawing on is shown when it has waited a present's interval (and presentFrame keeps the
+    // presents that far apart too). Half a picture is never
+    // shown for a moment, and nothing before the first picture is complete, so the window
+    // never flashes the cleared screen.
+    const uint32_t now = backendClock();
+    if (frameSince == 0) frameSince = now == 0 ? 1 : now;
     if (!settled) {
-      if (sdlWindow.pictureShown || (!gamePoll && !busy)) presentFrame(false);
+      const bool overdue = now - frameSince >= presentInterval();
+      if ((sdlWindow.pictureShown && overdue) || (!gamePoll && !busy)) presentFrame(false);
       if (gamePoll || busy) return;
     } else if (presentFrame(true)) {
       // Settled: the game waits for the player now, so what it drew is complete.

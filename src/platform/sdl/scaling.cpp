@@ -85,6 +85,11 @@ void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect are
     int x = d.x;
     int sx = (x - picture.x) / n;
     int run = n - (x - picture.x) % n;
+    if (n == 2 && run == 2) {
+      // The common case, a window twice the game's size, in pairs.
+      for (; x + 1 < end; x += 2) dst[x] = dst[x + 1] = argbPalette[src[sx++]];
+      run = 2;
+    }
     while (x < end) {
       const uint32_t colour = argbPalette[src[sx++]];
       const int stop = std::min(x + run, end);
