@@ -11,9 +11,11 @@ for tool in cppcheck clang-tidy run-clang-tidy clang++; do
   command -v "$tool" >/dev/null || { echo "lint.sh: $tool is not installed" >&2; exit 2; }
 done
 
-# clang's view of every source file, benchmarks and fuzzers included; nothing needs building.
+# clang's view of every source file, benchmarks and fuzzers included; only the English texts,
+# which the build makes from po/en.po, need building first.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTARVOSK_BENCHMARKS=ON -DTARVOSK_FUZZERS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build "$build" --target english_texts -j "$jobs" >/dev/null
 
 # Left out, because in this code they flag only what is meant: mixed int arithmetic that
 # cannot overflow on a 640x480 screen, repeated branches that mirror the game's rules, struct

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
   libx11-dev libbenchmark-dev clang xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick appstream
-  desktop-file-utils cppcheck clang-tidy clang-format)
+  desktop-file-utils cppcheck clang-tidy clang-format gettext openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

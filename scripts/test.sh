@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 # The findings of cppcheck and clang-tidy stop the run before anything is built.
 bash scripts/lint.sh
+# The translations: well-formed (msgfmt --check), complete, and made from the sources' texts.
+bash scripts/check-po.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTARVOSK_SANITIZE=ON -DTARVOSK_TESTS=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test

@@ -1,10 +1,12 @@
 // main.cpp -- the game program: the game with its window backend.
-#include "platform/machine.h"
-#include "shell/exitcodes.h"
+#include <cstdio>
+
+#include "shell/commandline.h"
 #include "shell/game.h"
 
 int main(int argc, char** argv) {
-  if (!takeProgramOptions(argc, argv)) return ExitUnknownOption;
+  int code = startFromCommandLine(argc, argv, stdout, stderr);
+  if (code >= 0) return code;
   runGame();
   return 0;
 }

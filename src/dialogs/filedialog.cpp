@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "dialogs/messagedialog.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -43,7 +43,7 @@ void redraw(void (*piece)()) {
 void dragFileDialog() {
   FileDialog& f = fileDialog;
   drawButtonFace(at(f.window.x1 + 22), at(f.window.y1 + 2), at(f.window.x2 - 22), at(f.window.y1 + 21),
-                 "Eine Datei suchen", true);
+                 tr("Eine Datei suchen"), true);
   dragWindowOutline(f.window, FileDialogBackgroundFile, f.background, true);
   hideCursor();
   saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
@@ -76,7 +76,7 @@ void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop
 }
 
 void askForDrive() {
-  if (messageDialog("Laufwerk ändern"_cp, "Geben Sie den Laufwerksbuchstaben ein:", "", 12) && !dialogText.empty()) {
+  if (messageDialog(tr("Laufwerk ändern"), tr("Geben Sie den Laufwerksbuchstaben ein:"), "", 12) && !dialogText.empty()) {
     if (changeDirectory(std::string(1, dialogText[0]) + ":")) {
       fileDialog.currentDir = currentDirectory();
       readDirectoryListing();
@@ -97,8 +97,8 @@ void runPass() {
   if (clicked(2, 22, 21, 41, up)) stepDrive(false);
   if (clicked(22, 22, 45, 41, f.currentDir.substr(0, 1) + ":")) askForDrive();
   if (clicked(46, 22, 65, 41, down)) stepDrive(true);
-  clicked(2, 42, 126, 61, "Dateien");
-  clicked(154, 42, 278, 61, "Verzeichnisse");
+  clicked(2, 42, 126, 61, tr("Dateien"));
+  clicked(154, 42, 278, 61, tr("Verzeichnisse"));
 
   if (clicked(2, 62, 21, 81, up)) {
     if (f.fileTop > 1) f.fileTop = std::max(f.fileTop - 5, 1);
@@ -135,9 +135,9 @@ void runPass() {
     if (clicked(154, 62 + 20 * i, 258, 81 + 20 * i, name)) enterDirectory(name);
   }
 
-  clicked(2, 182, 72, 202, "Auswahl:");
+  clicked(2, 182, 72, 202, tr("Auswahl:"));
   clicked(73, 182, 177, 202, f.selection);
-  if (clicked(178, 182, 278, 202, "OK")) mouseState.mouseButtons = DialogConfirmed;
+  if (clicked(178, 182, 278, 202, tr("OK"))) mouseState.mouseButtons = DialogConfirmed;
   if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
     mouseState.mouseButtons = DialogCancelled;
 }

@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
+#include "lang/translate.h"
 
 namespace {
 
@@ -27,22 +28,22 @@ void drawFileDialog() {
   drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
   face(2, 2, 21, 21, "-");
   drawButtonFace(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x", false);
-  drawButtonFace(at(w.x1 + 22), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), "Eine Datei suchen", false);
+  drawButtonFace(at(w.x1 + 22), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), tr("Eine Datei suchen"), false);
   face(2, 22, 21, 41, UpArrow);
   face(22, 22, 45, 41, fileDialog.currentDir.substr(0, 1) + ":");
   face(46, 22, 65, 41, DownArrow);
   drawButtonFace(at(w.x1 + 66), at(w.y1 + 22), at(w.x2 - 2), at(w.y1 + 41), "", true);
-  face(2, 42, 126, 61, "Dateien");
+  face(2, 42, 126, 61, tr("Dateien"));
   face(2, 62, 21, 81, UpArrow);
   drawFileRows();
   face(2, 142, 21, 161, DownArrow);
   face(127, 42, 153, 161, "", true);
-  face(154, 42, 278, 61, "Verzeichnisse");
+  face(154, 42, 278, 61, tr("Verzeichnisse"));
   face(259, 62, 278, 81, UpArrow);
   drawDirectoryRows();
   face(259, 142, 278, 161, DownArrow);
-  face(2, 182, 72, 202, "Auswahl:");
-  face(178, 182, 278, 202, "OK");
+  face(2, 182, 72, 202, tr("Auswahl:"));
+  face(178, 182, 278, 202, tr("OK"));
   drawSelectionField();
   drawPathLine();
   showCursor();

@@ -5,7 +5,7 @@
 
 #include "dialogs/background.h"
 #include "dialogs/filedialog.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
@@ -87,15 +87,15 @@ void drawMessageDialog(MessageDialog& d) {
   int16_t xm = middle(w);
   int16_t top = at(w.y2 - 25);
   int16_t bottom = at(w.y2 - 5);
-  if (hasCentreOk(d.kind)) drawButtonFace(at(xm - 50), top, at(xm + 50), bottom, "OK", false);
-  if (hasSearch(d.kind)) drawButtonFace(at(xm - 50), top, at(xm + 50), bottom, "Suche", false);
+  if (hasCentreOk(d.kind)) drawButtonFace(at(xm - 50), top, at(xm + 50), bottom, tr("OK"), false);
+  if (hasSearch(d.kind)) drawButtonFace(at(xm - 50), top, at(xm + 50), bottom, tr("Suche"), false);
   if (hasOkCancel(d.kind)) {
-    drawButtonFace(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "OK", false);
-    drawButtonFace(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Abbrechen", false);
+    drawButtonFace(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("OK"), false);
+    drawButtonFace(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Abbrechen"), false);
   }
   if (hasYesNo(d.kind)) {
-    drawButtonFace(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "Ja", false);
-    drawButtonFace(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Nein", false);
+    drawButtonFace(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("Ja"), false);
+    drawButtonFace(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Nein"), false);
   }
 
   if (dialogHasInput(d.kind)) {
@@ -178,9 +178,9 @@ void runPass(MessageDialog& d) {
   int16_t xm = middle(w);
   int16_t top = at(w.y2 - 25);
   int16_t bottom = at(w.y2 - 5);
-  if (hasCentreOk(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, "OK"))
+  if (hasCentreOk(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, tr("OK")))
     mouseState.mouseButtons = DialogConfirmed;
-  if (hasSearch(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, "Suche")) {
+  if (hasSearch(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, tr("Suche"))) {
     std::string path = chooseFile();
     if (!path.empty()) {
       fillField(d, path);
@@ -188,13 +188,13 @@ void runPass(MessageDialog& d) {
     }
   }
   if (hasOkCancel(d.kind)) {
-    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "OK")) mouseState.mouseButtons = DialogConfirmed;
-    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Abbrechen"))
+    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("OK"))) mouseState.mouseButtons = DialogConfirmed;
+    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Abbrechen")))
       mouseState.mouseButtons = DialogCancelled;
   }
   if (hasYesNo(d.kind)) {
-    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, "Ja")) mouseState.mouseButtons = DialogConfirmed;
-    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, "Nein")) mouseState.mouseButtons = DialogCancelled;
+    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("Ja"))) mouseState.mouseButtons = DialogConfirmed;
+    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Nein"))) mouseState.mouseButtons = DialogCancelled;
   }
   if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
     mouseState.mouseButtons = DialogCancelled;
@@ -251,7 +251,7 @@ bool messageDialog(const std::string& title, const std::string& text1, const std
     return false;
   }
   // The drive-letter question opens inside the file dialog, over two backgrounds still on disk.
-  d.backgroundFile = title == "Laufwerk ändern"_cp ? DriveDialogBackgroundFile : MessageDialogBackgroundFile;
+  d.backgroundFile = title == tr("Laufwerk ändern") ? DriveDialogBackgroundFile : MessageDialogBackgroundFile;
   hideCursor();
   saveWindowBackground(d.window, d.backgroundFile, d.background);
   showCursor();

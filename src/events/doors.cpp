@@ -3,7 +3,7 @@
 
 #include "events/maprewrite.h"
 #include "events/storyflags.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -17,10 +17,9 @@ struct DoorButton {
   void (*action)();
 };
 
-const std::string KnackenLabel = "Knacken";
-const std::string GewaltLabel = "Gewalt";
-
-std::string keyLabel() { return "Schlüssel"_cp; }
+std::string pickLabel() { return tr("Knacken"); }
+std::string forceLabel() { return tr("Gewalt"); }
+std::string keyLabel() { return tr("Schlüssel"); }
 
 }  // namespace
 
@@ -28,10 +27,10 @@ void showDoorQuestion() {
   storyFlags.doorQuestionShown = 1;
   hideCursor();
   setColour(96);
-  drawText(141, 352, "Was tun? Tür öffnen."_cp);
+  drawText(141, 352, tr("Was tun? Tür öffnen."));
   showCursor();
-  drawButtonFace(141, 369, 219, 386, KnackenLabel, false);
-  drawButtonFace(221, 369, 299, 386, GewaltLabel, false);
+  drawButtonFace(141, 369, 219, 386, pickLabel(), false);
+  drawButtonFace(221, 369, 299, 386, forceLabel(), false);
   drawButtonFace(301, 369, 379, 386, keyLabel(), false);
 }
 
@@ -46,8 +45,8 @@ void hideDoorQuestion() {
 void handleDoorButtons() {
   if (!storyFlags.doorQuestionShown) return;
   // All three are tested in the same pass, even when an earlier action took the question away.
-  if (buttonClicked(141, 369, 219, 386, KnackenLabel)) pickLock();
-  if (buttonClicked(221, 369, 299, 386, GewaltLabel)) forceDoor();
+  if (buttonClicked(141, 369, 219, 386, pickLabel())) pickLock();
+  if (buttonClicked(221, 369, 299, 386, forceLabel())) forceDoor();
   if (buttonClicked(301, 369, 379, 386, keyLabel())) useKey();
 }
 
@@ -55,11 +54,11 @@ void pickLock() {
   if (storyFlags.ironGateClosed) {
     storyFlags.doorQuestionShown = 0;
     // The misspelt "dir" and the trailing space (which plays the chime) belong to the game.
-    appendMessage("Ihr schafft es dir Tür zu knacken. "_cp);
+    appendMessage(tr("Ihr schafft es dir Tür zu knacken. "));
     removeIronGate();
     playGateEncounter();
   } else {
-    appendMessage("Ihr besitzt nicht genügend Fingerfertigkeit."_cp);
+    appendMessage(tr("Ihr besitzt nicht genügend Fingerfertigkeit."));
   }
 }
 
@@ -69,29 +68,29 @@ void removeIronGate() {
   openMapSquare(9, 8);
 }
 
-void forceDoor() { appendMessage("Ihr besitzt nicht genügend Kraft."_cp); }
+void forceDoor() { appendMessage(tr("Ihr besitzt nicht genügend Kraft.")); }
 
 void useKey() {
   // Only the flags count: where the key item lies now does not matter.
   if (!storyFlags.ironGateClosed && storyFlags.latticeGateClosed && storyFlags.keyFound) {
     appendMessage(LogSeparator);
-    appendMessage("Ihr seid aus dem Vurmhal entkommen."_cp);
+    appendMessage(tr("Ihr seid aus dem Vurmhal entkommen."));
     openMapSquare(9, 24);
   } else {
-    appendMessage("Ihr besitzt keinen pasenden Schlüssel."_cp);
+    appendMessage(tr("Ihr besitzt keinen pasenden Schlüssel."));
   }
 }
 
 void playGateEncounter() {
-  appendMessage("Als ihr das Tor öffnet, bemerkt ihr nicht, wie sich"_cp);
-  appendMessage("4 Gestalten anschleichen. Eine davon tritt hervor"_cp);
-  appendMessage("und scheint euch ausgiebig zu mustern. Dann ver-"_cp);
-  appendMessage("ändert sich sein Gesicht schlagartig und er schaut"_cp);
-  appendMessage("böse drein - so was habt ihr noch nicht gesehn."_cp);
+  appendMessage(tr("Als ihr das Tor öffnet, bemerkt ihr nicht, wie sich"));
+  appendMessage(tr("4 Gestalten anschleichen. Eine davon tritt hervor"));
+  appendMessage(tr("und scheint euch ausgiebig zu mustern. Dann ver-"));
+  appendMessage(tr("ändert sich sein Gesicht schlagartig und er schaut"));
+  appendMessage(tr("böse drein - so was habt ihr noch nicht gesehn."));
   waitForKeyPrompt();
-  appendMessage("\"Goloph\" spricht er, ein euch völlig unbekanntes"_cp);
-  appendMessage("Wort. Daraufhin rücken die 3 anderen Gestalten"_cp);
-  appendMessage("vor und die vierte verschwindet in der Dunkelheit."_cp);
+  appendMessage(tr("\"Goloph\" spricht er, ein euch völlig unbekanntes"));
+  appendMessage(tr("Wort. Daraufhin rücken die 3 anderen Gestalten"));
+  appendMessage(tr("vor und die vierte verschwindet in der Dunkelheit."));
   waitForKeyPrompt();
   playTone(666, 400);
   playTone(333, 800);

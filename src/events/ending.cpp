@@ -4,25 +4,25 @@
 #include <string>
 
 #include "events/storyflags.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/machine.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"
 
 [[noreturn]] void finishGame() {
   appendMessage(LogSeparator);
-  appendMessage("Ihr habt die Freiheit gefunden."_cp);
-  appendMessage("[Enter]");
+  appendMessage(tr("Ihr habt die Freiheit gefunden."));
+  appendMessage(tr("[Enter]"));
   // Only the keyboard is read here; the cursor stays where it was.
   while (readKey() != 13) {
   }
   closeScreen();
-  consoleWrite("Speicher: " + std::to_string(heapTotalFree()) + "/" + std::to_string(heapLargestFree()));
+  consoleWrite(fill(tr("Speicher: %1/%2"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree())}));
   consoleLineEnd();
   consoleLineEnd();
-  consoleWrite("tarvosk wurde gelöst. Ihr findet die ewige Freiheit."_cp);
+  consoleWrite(tr("tarvosk wurde gelöst. Ihr findet die ewige Freiheit."));
   consoleLineEnd();
-  consoleWrite(storyFlags.spellScrollFound ? "Punkte: 100/100" : "Punkte: 80/100");
+  consoleWrite(storyFlags.spellScrollFound ? tr("Punkte: 100/100") : tr("Punkte: 80/100"));
   consoleLineEnd();
   endProgram(0);
 }

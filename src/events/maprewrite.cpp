@@ -4,7 +4,7 @@
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "shell/exitcodes.h"
@@ -22,7 +22,7 @@ const std::string TempCopy = "TEMPORY\\LAB.TMP";
 }
 
 [[noreturn]] void mapNotChanged(const std::string& cause) {
-  rewriteFailed("Die Datei "_cp + currentMapName + ".LAB konnte nicht geändert werden."_cp, cause);
+  rewriteFailed(fill(tr("Die Datei %1.LAB konnte nicht geändert werden."), {currentMapName}), cause);
 }
 
 // The new map beside the working copy is thrown away; the working copy stays as it was.
@@ -43,7 +43,7 @@ void openMapSquare(uint8_t row, uint8_t column) {
   if (!textOpenRead(map, workCopy)) mapNotChanged(lastHostFailure());
   TextFile temp;
   if (!textCreate(temp, TempCopy))
-    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."_cp, lastHostFailure());
+    rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."), lastHostFailure());
   temp.holdWriteErrors = true;
   do {
     textWriteLine(temp, textReadLine(map));
@@ -51,7 +51,7 @@ void openMapSquare(uint8_t row, uint8_t column) {
   textClose(temp);
   textClose(map);
   if (temp.writeError != 0)
-    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."_cp, lastHostFailure());
+    rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."), lastHostFailure());
 
   // The changed map is written as a new file and only then put in the working copy's place, so
   // the working copy is always either the old map or the new one, never half of it.
@@ -61,7 +61,7 @@ void openMapSquare(uint8_t row, uint8_t column) {
     std::string cause = lastHostFailure();
     textClose(map);
     removeFile(newMap);
-    rewriteFailed("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht gefunden werden."_cp, cause);
+    rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht gefunden werden."), cause);
   }
   const char rowCharacter = static_cast<char>(48 + row);
   const std::size_t position = static_cast<std::size_t>(column) + 2;

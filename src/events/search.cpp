@@ -7,7 +7,7 @@
 #include "labyrinth/position.h"
 #include "party/catalogue.h"
 #include "party/inventory.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 
@@ -28,42 +28,42 @@ void pushFirstStone() {
   openMapSquare(11, 23);
   storyFlags.firstStoneMoved = 1;
   appendMessage(LogSeparator);
-  appendMessage("Ihr verschiebt alle zusammen den Stein."_cp);
+  appendMessage(tr("Ihr verschiebt alle zusammen den Stein."));
 }
 
 void pushSecondStone() {
   openMapSquare(11, 24);
   storyFlags.secondStoneMoved = 1;
   appendMessage(LogSeparator);
-  appendMessage("Ihr verschiebt alle zusammen auch diesen Stein."_cp);
+  appendMessage(tr("Ihr verschiebt alle zusammen auch diesen Stein."));
 }
 
 void tryChest() {
-  appendMessage("Alle Versuche mißlingen die Kiste von ihrem Stand-"_cp);
-  appendMessage("ort zu rücken, oder sie gar zu öffnen."_cp);
+  appendMessage(tr("Alle Versuche mißlingen die Kiste von ihrem Stand-"));
+  appendMessage(tr("ort zu rücken, oder sie gar zu öffnen."));
 }
 
 void shiftBoulder() {
   openMapSquare(13, 18);
   storyFlags.boulderMoved = 1;
   appendMessage(LogSeparator);
-  appendMessage("Als ihr langsam den riesigen Stein um ein paar"_cp);
-  appendMessage("Zentimeter verschiebt, es reicht gerade, um durch-"_cp);
-  appendMessage("zuschlüpfen, seht ihr zum ersten Mal wieder das"_cp);
-  appendMessage("Tageslicht. Es ist gerade Dämmerung draußen und"_cp);
-  appendMessage("ihr hört noch ein paar Vögel singen, sonst ist es"_cp);
+  appendMessage(tr("Als ihr langsam den riesigen Stein um ein paar"));
+  appendMessage(tr("Zentimeter verschiebt, es reicht gerade, um durch-"));
+  appendMessage(tr("zuschlüpfen, seht ihr zum ersten Mal wieder das"));
+  appendMessage(tr("Tageslicht. Es ist gerade Dämmerung draußen und"));
+  appendMessage(tr("ihr hört noch ein paar Vögel singen, sonst ist es"));
   waitForKeyPrompt();
-  appendMessage("völlig still. Vor euch könnt ihr einen regelrechten"_cp);
-  appendMessage("Urwald ausmachen, der so riesig und komplex er-"_cp);
-  appendMessage("scheint, er vielmehr, so überkommen euch eure Ge-"_cp);
-  appendMessage("danken, riesig groß und kaum überwindbar sein muß."_cp);
+  appendMessage(tr("völlig still. Vor euch könnt ihr einen regelrechten"));
+  appendMessage(tr("Urwald ausmachen, der so riesig und komplex er-"));
+  appendMessage(tr("scheint, er vielmehr, so überkommen euch eure Ge-"));
+  appendMessage(tr("danken, riesig groß und kaum überwindbar sein muß."));
 }
 
 void takeKey() {
   appendMessage(LogSeparator);
-  appendMessage("Als ihr einen kleinen Steinhaufen durchwühlt,"_cp);
-  appendMessage("könnt ihr einen kleinen Schlüssel ausmachen und"_cp);
-  appendMessage("nehmt ihn."_cp);
+  appendMessage(tr("Als ihr einen kleinen Steinhaufen durchwühlt,"));
+  appendMessage(tr("könnt ihr einen kleinen Schlüssel ausmachen und"));
+  appendMessage(tr("nehmt ihn."));
   // A refused key stays in the heap; the next search tells the lines again.
   if (pickUpItem(ItemSmallKey)) storyFlags.keyFound = 1;
 }
@@ -88,18 +88,18 @@ void searchSquare() {
     spot.action();
     return;
   }
-  appendMessage("Ihr könnt nichts entdecken."_cp);
+  appendMessage(tr("Ihr könnt nichts entdecken."));
 }
 
 bool pickUpItem(uint8_t item) {
   appendMessage(LogSeparator);
   if (cursorItem == "000") {
     setCursorItem(item);
-    appendMessage(itemName(item) + " aufgenommen.");
+    appendMessage(fill(tr("%1 aufgenommen."), {itemName(item)}));
     return true;
   }
   // "Gegenstang" is the game's own spelling.
-  messageDialog("Hinweis", "Bevor ihr etwas aufnehmen könnt, müßt ihr den"_cp, "als Cursor aktiven Gegenstang ablegen.",
+  messageDialog(tr("Hinweis"), tr("Bevor ihr etwas aufnehmen könnt, müßt ihr den"), tr("als Cursor aktiven Gegenstang ablegen."),
                 DialogOk);
   return false;
 }

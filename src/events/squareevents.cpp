@@ -11,7 +11,7 @@
 #include "labyrinth/position.h"
 #include "party/panels.h"
 #include "party/party.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -31,18 +31,18 @@ struct SquareEvent {
 
 void tellStoneLine() {
   appendMessage(LogSeparator);
-  appendMessage("Ihr seht vor euch einen großen runden Stein."_cp);
+  appendMessage(tr("Ihr seht vor euch einen großen runden Stein."));
 }
 
 void tellChestLine() {
   appendMessage(LogSeparator);
   // "Kleine" with a capital letter as the game has always written it.
-  appendMessage("Ihr seht hier eine Kleine Kiste stehen."_cp);
+  appendMessage(tr("Ihr seht hier eine Kleine Kiste stehen."));
 }
 
 void tellJingling() {
   appendMessage(LogSeparator);
-  appendMessage("Ihr hört weiter südlich etwas klimpern.."_cp);
+  appendMessage(tr("Ihr hört weiter südlich etwas klimpern.."));
 }
 
 void springCeilingTrap() {
@@ -51,7 +51,7 @@ void springCeilingTrap() {
   openMapSquare(11, 7);
   for (int number = 1; number <= 6; ++number) {
     auto damage = static_cast<uint8_t>(4 + randomNumber(20));
-    appendMessage(party[number].name + " nimmt " + std::to_string(damage) + " Schaden.");
+    appendMessage(fill(tr("%1 nimmt %2 Schaden."), {party[number].name, std::to_string(damage)}));
     // No check for zero: nothing else lowers health, so it stays well above.
     party[number].health.current = static_cast<uint8_t>(party[number].health.current - damage);
     hideCursor();
@@ -59,9 +59,9 @@ void springCeilingTrap() {
     showCursor();
     if (number == 5) waitForKeyPrompt();
   }
-  appendMessage("Ihr rappelt euch auf.");
+  appendMessage(tr("Ihr rappelt euch auf."));
   int hinting = 1 + static_cast<int>(randomNumber(6));
-  appendMessage(party[hinting].name + " hat etwas seltsames bemerkt.");
+  appendMessage(fill(tr("%1 hat etwas seltsames bemerkt."), {party[hinting].name}));
   playTone(400, 80);
 }
 
@@ -90,7 +90,7 @@ bool matches(const SquareEvent& event) {
 
 void reportMove() {
   // A long walk leaves a single "Bewegt." in the log.
-  if (newestMessage() != "Bewegt.") appendMessage("Bewegt.");
+  if (newestMessage() != tr("Bewegt.")) appendMessage(tr("Bewegt."));
   if (storyFlags.doorQuestionShown) hideDoorQuestion();
 }
 

@@ -1,106 +1,106 @@
 // storytexts.cpp -- the story texts, broken into the log's 51-character lines, misspellings kept.
 #include "events/storytexts.h"
 
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "screen/messagelog.h"
 
 const std::string StoryPause;
 
 const StoryText& ironGateText() {
   static const StoryText text = {
-      "Als ihr müden Schrittes ein paar vage Bewegungen"_cp,
-      "vollbringt, nehmt ihr ein Eisentor wahr, daß ver-"_cp,
-      "schlossen ist. In dieser Einöde ist es das einzige"_cp,
-      "Zeugnis von Leben, wo sonst nur Stille und Dunkel-"_cp,
-      "heit vorherrscht."_cp,
+      trKey("Als ihr müden Schrittes ein paar vage Bewegungen"),
+      trKey("vollbringt, nehmt ihr ein Eisentor wahr, daß ver-"),
+      trKey("schlossen ist. In dieser Einöde ist es das einzige"),
+      trKey("Zeugnis von Leben, wo sonst nur Stille und Dunkel-"),
+      trKey("heit vorherrscht."),
   };
   return text;
 }
 
 const StoryText& latticeGateText() {
   static const StoryText text = {
-      "Als ihr nach und nach die schauerlichen Vurmhal"_cp,
-      "durchsucht, findet ihr ein nächstes Gittertor vor,"_cp,
-      "daß vollkommen verrostet ist, da von der Decke"_cp,
-      "ein stetiger Fluß aus Wassertröpchen sich den Weg"_cp,
-      "gen Boden bahnt."_cp,
+      trKey("Als ihr nach und nach die schauerlichen Vurmhal"),
+      trKey("durchsucht, findet ihr ein nächstes Gittertor vor,"),
+      trKey("daß vollkommen verrostet ist, da von der Decke"),
+      trKey("ein stetiger Fluß aus Wassertröpchen sich den Weg"),
+      trKey("gen Boden bahnt."),
   };
   return text;
 }
 
 const StoryText& boulderText() {
   static const StoryText text = {
-      "Vor euch befindet sich ein großer Felsbrocken und"_cp,
-      "an seinen Seiten stößt ein bißchen Licht hervor."_cp,
+      trKey("Vor euch befindet sich ein großer Felsbrocken und"),
+      trKey("an seinen Seiten stößt ein bißchen Licht hervor."),
   };
   return text;
 }
 
 const StoryText& spiderRoomText() {
   static const StoryText text = {
-      "Als ihr diesen Raum betretet, merkt ihr nicht, mit"_cp,
-      "was für einer Stimmung dieser Raum belegt ist."_cp,
-      "Dutzende Spinnenweben hängen von der Decke und der"_cp,
-      "Boden ist völlig mit Sand bedeckt. Aus einer Wand"_cp,
-      "wächst sogar eine grüne Pflanze, die kläglich"_cp,
+      trKey("Als ihr diesen Raum betretet, merkt ihr nicht, mit"),
+      trKey("was für einer Stimmung dieser Raum belegt ist."),
+      trKey("Dutzende Spinnenweben hängen von der Decke und der"),
+      trKey("Boden ist völlig mit Sand bedeckt. Aus einer Wand"),
+      trKey("wächst sogar eine grüne Pflanze, die kläglich"),
       StoryPause,
-      "versucht hier zu existieren, ohne Licht. Alles"_cp,
-      "scheint in diesem Raum völlig unberührt zu sein und"_cp,
-      "erweckt in euch den Eindruck, als wäre hier seit"_cp,
-      "dutzenden von Jahren keiner mehr gewesen."_cp,
+      trKey("versucht hier zu existieren, ohne Licht. Alles"),
+      trKey("scheint in diesem Raum völlig unberührt zu sein und"),
+      trKey("erweckt in euch den Eindruck, als wäre hier seit"),
+      trKey("dutzenden von Jahren keiner mehr gewesen."),
   };
   return text;
 }
 
 const StoryText& corpsesText() {
   static const StoryText text = {
-      "Vor euch befinden sich dutzende Leichen, die den"_cp,
-      "für diesen Untergrund typischen Geruch markieren."_cp,
+      trKey("Vor euch befinden sich dutzende Leichen, die den"),
+      trKey("für diesen Untergrund typischen Geruch markieren."),
   };
   return text;
 }
 
 const StoryText& paintedRoomText() {
   static const StoryText text = {
-      "Als Ihr diesen kleinen Raum betretet, fällt euch"_cp,
-      "zuerst die kleine Niesche im Süden auf, worin eine"_cp,
-      "kleine Kiste steht. Der ganze Raum scheint mit"_cp,
-      "Wandmalereien verziert worden zu sein, doch die"_cp,
-      "Figuren und deren Werkzeuge sind euch völlig"_cp,
+      trKey("Als Ihr diesen kleinen Raum betretet, fällt euch"),
+      trKey("zuerst die kleine Niesche im Süden auf, worin eine"),
+      trKey("kleine Kiste steht. Der ganze Raum scheint mit"),
+      trKey("Wandmalereien verziert worden zu sein, doch die"),
+      trKey("Figuren und deren Werkzeuge sind euch völlig"),
       StoryPause,
-      "unbekannt. Sie scheinen vielmehr von einer großen"_cp,
-      "fremden Macht zu stammen, deren Ausmaße ihr nicht"_cp,
-      "abschätzen könnt. All diese Bilder sind so fremd-"_cp,
-      "artig, daß sie euch einen kalten Schauer über den"_cp,
-      "Rücken laufen lassen und in euch eine Vorahnung"_cp,
+      trKey("unbekannt. Sie scheinen vielmehr von einer großen"),
+      trKey("fremden Macht zu stammen, deren Ausmaße ihr nicht"),
+      trKey("abschätzen könnt. All diese Bilder sind so fremd-"),
+      trKey("artig, daß sie euch einen kalten Schauer über den"),
+      trKey("Rücken laufen lassen und in euch eine Vorahnung"),
       StoryPause,
-      "vorstößt, die furchtbarer Natur ist, als könne dies"_cp,
-      "alles nur ein verwirrendes Spiel sein."_cp,
+      trKey("vorstößt, die furchtbarer Natur ist, als könne dies"),
+      trKey("alles nur ein verwirrendes Spiel sein."),
   };
   return text;
 }
 
 const StoryText& beachText() {
   static const StoryText text = {
-      "Als ihr euch so langsam durch den dichten Wald"_cp,
-      "pirscht, müßt ihr feststellen, daß das Schicksal"_cp,
-      "euch an einen kleinen Strand gebracht hat. Das"_cp,
-      "Wasser plätschert leise an die Brandung, doch es"_cp,
-      "klingt irgendwie dumpfer als gewohnt."_cp,
+      trKey("Als ihr euch so langsam durch den dichten Wald"),
+      trKey("pirscht, müßt ihr feststellen, daß das Schicksal"),
+      trKey("euch an einen kleinen Strand gebracht hat. Das"),
+      trKey("Wasser plätschert leise an die Brandung, doch es"),
+      trKey("klingt irgendwie dumpfer als gewohnt."),
       StoryPause,
-      "Um den Strand herum könnt ihr nur karge Felsen aus-"_cp,
-      "machen, die gar nicht mehr den Eindruck erwecken,"_cp,
-      "daß ihr gerade aus dem Urwald gekommen seid."_cp,
+      trKey("Um den Strand herum könnt ihr nur karge Felsen aus-"),
+      trKey("machen, die gar nicht mehr den Eindruck erwecken,"),
+      trKey("daß ihr gerade aus dem Urwald gekommen seid."),
   };
   return text;
 }
 
 const StoryText& ceilingTrapText() {
   static const StoryText text = {
-      "Als ihr den Gang entlang schleicht, und am Ende"_cp,
-      "angelangt seid, bemerkt ihr, wie ihr etwas ausge-"_cp,
-      "löst habt. Auf einmal bricht die Decke auf euch"_cp,
-      "herein."_cp,
+      trKey("Als ihr den Gang entlang schleicht, und am Ende"),
+      trKey("angelangt seid, bemerkt ihr, wie ihr etwas ausge-"),
+      trKey("löst habt. Auf einmal bricht die Decke auf euch"),
+      trKey("herein."),
       StoryPause,
   };
   return text;
@@ -112,6 +112,6 @@ void tellStory(const StoryText& text) {
     if (line == StoryPause)
       waitForKeyPrompt();
     else
-      appendMessage(line);
+      appendMessage(trText(line));
   }
 }

@@ -2,7 +2,7 @@
 #include "labyrinth/minimap.h"
 
 #include "labyrinth/position.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -19,7 +19,7 @@ constexpr std::size_t WindowSquares = 12;
   std::string cause = lastHostFailure();
   closeGraphics();
   // The message names the delivered map, although the working copy is what failed to open.
-  consoleWrite("Grafikdatei "_cp + gameDir + "PIC\\" + currentMapName + ".LAB nicht gefunden.\a"_cp);
+  consoleWrite(fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {gameDir + "PIC\\" + currentMapName + ".LAB"}));
   consoleLineEnd();
   endWithFailure(ExitMapMissing, cause);
 }

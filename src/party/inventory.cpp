@@ -7,7 +7,7 @@
 #include "party/catalogue.h"
 #include "party/panels.h"
 #include "party/party.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -26,7 +26,7 @@ int cellRow(int number) { return (number - 1) / 2; }
 
 void refuse(uint8_t item) {
   ringBell();
-  messageDialog("Oops", itemName(item) + " können Sie dort nicht plazieren!"_cp, "", DialogOk);
+  messageDialog(tr("Oops"), fill(tr("%1 können Sie dort nicht plazieren!"), {itemName(item)}), "", DialogOk);
 }
 
 // The one exchange rule for every place. afterCursor runs right after the carried item
@@ -40,7 +40,7 @@ Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
     place = 0;
     setCursorItem(held);
     afterCursor();
-    appendMessage(itemName(held) + " aufgenommen.");
+    appendMessage(fill(tr("%1 aufgenommen."), {itemName(held)}));
     return Exchange::Done;
   }
   if (slot != AnySlot && !fitsEquipmentSlot(carried, slot)) {
@@ -51,9 +51,9 @@ Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
   setCursorItem(held);
   afterCursor();
   if (held == 0)
-    appendMessage(itemName(carried) + " abgelegt.");
+    appendMessage(fill(tr("%1 abgelegt."), {itemName(carried)}));
   else
-    appendMessage(itemName(carried) + " getauscht zu " + itemName(held));
+    appendMessage(fill(tr("%1 getauscht zu %2"), {itemName(carried), itemName(held)}));
   return Exchange::Done;
 }
 
@@ -167,7 +167,7 @@ void updateProtection(int number) {
   int16_t x = static_cast<int16_t>(219 * c + 182);
   int16_t y = static_cast<int16_t>(110 * r + 95);
   drawBar(x, y, x + 46, y + 6);
-  drawText(x, y, "STZ " + std::to_string(member.protection));
+  drawText(x, y, tr("STZ ") + std::to_string(member.protection));
   setTextSize(2);
   // The cursor stays off: the caller shows it again.
 }
@@ -190,9 +190,9 @@ void drawInventoryCell(int row, int column) {
   int16_t x1 = static_cast<int16_t>(219 * c + 102);
   int16_t x2 = static_cast<int16_t>(219 * c + 179);
   int16_t y = static_cast<int16_t>(110 * r);
-  drawButtonFace(x1, y + 69, x2, y + 79, "Benutzen", false);
-  drawButtonFace(x1, y + 81, x2, y + 91, "Prüfen"_cp, false);
-  drawButtonFace(x1, y + 93, x2, y + 103, "Wegwerfen", false);
+  drawButtonFace(x1, y + 69, x2, y + 79, tr("Benutzen"), false);
+  drawButtonFace(x1, y + 81, x2, y + 91, tr("Prüfen"), false);
+  drawButtonFace(x1, y + 93, x2, y + 103, tr("Wegwerfen"), false);
   showCursor();
 }
 

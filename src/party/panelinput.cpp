@@ -8,6 +8,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/mainloop.h"
+#include "lang/translate.h"
 
 bool allCharactersViewOpen{};
 
@@ -91,7 +92,7 @@ void handlePartyPanel() {
 }
 
 void openAllCharactersView() {
-  appendMessage("Ansicht aller Charaktere angezeigt.");
+  appendMessage(tr("Ansicht aller Charaktere angezeigt."));
   hideCursor();
   setColour(96);
   setFill(48);

@@ -8,7 +8,7 @@
 #include "party/panelinput.h"
 #include "party/panels.h"
 #include "party/party.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -17,18 +17,18 @@
 namespace {
 
 const std::string RaceNames[10] = {
-    "Mensch"_cp, "Zwerg"_cp, "Echse"_cp, "Drache"_cp, "Murrikon"_cp,
-    "Wulffion"_cp, "Elf"_cp, "Fee"_cp, "Hobbit"_cp, "Gnom"_cp,
+    trKey("Mensch"), trKey("Zwerg"), trKey("Echse"), trKey("Drache"), trKey("Murrikon"),
+    trKey("Wulffion"), trKey("Elf"), trKey("Fee"), trKey("Hobbit"), trKey("Gnom"),
 };
 
 const std::string ProfessionNames[10] = {
-    "Kämpfer"_cp, "Dieb"_cp, "Samurai"_cp, "Ninja"_cp, "Ranger"_cp,
-    "Magier"_cp, "Alchimist"_cp, "Psioniker"_cp, "Mönch"_cp, "Bischof"_cp,
+    trKey("Kämpfer"), trKey("Dieb"), trKey("Samurai"), trKey("Ninja"), trKey("Ranger"),
+    trKey("Magier"), trKey("Alchimist"), trKey("Psioniker"), trKey("Mönch"), trKey("Bischof"),
 };
 
 std::string codeName(const std::string (&names)[10], uint8_t code) {
   if (code < 10 || code > 19) return {};
-  return names[code - 10];
+  return trText(names[code - 10]);
 }
 
 std::string number(unsigned value) { return std::to_string(value); }
@@ -54,7 +54,7 @@ void shadowedText(int c, int y, uint8_t shadowColour, uint8_t colour, const std:
 
 std::string raceName(int number) { return codeName(RaceNames, party[number].race); }
 std::string professionName(int number) { return codeName(ProfessionNames, party[number].profession); }
-std::string sexLetter(int number) { return party[number].sex == SexFemale ? "F" : "M"; }
+std::string sexLetter(int number) { return party[number].sex == SexFemale ? tr("F") : tr("M"); }
 
 void drawCharacterSheet(int n) {
   const Character& member = party[n];
@@ -64,18 +64,18 @@ void drawCharacterSheet(int n) {
   shadowedText(c, dy + 22, 34, 82, valuePair(member.health));
   shadowedText(c, dy + 30, 37, 85, valuePair(member.stamina));
   shadowedText(c, dy + 38, 41, 105, valuePair(member.magic));
-  shadowedText(c, dy + 54, 40, 80, "STR " + number(member.strength));
-  shadowedText(c, dy + 62, 40, 80, "INT " + number(member.intelligence));
-  shadowedText(c, dy + 70, 40, 80, "GES " + number(member.dexterity));
-  shadowedText(c, dy + 78, 40, 80, "SCH " + number(member.speed));
-  shadowedText(c, dy + 86, 40, 80, "KAR " + number(member.karma));
-  shadowedText(c, dy + 100, 40, 80, "SEX " + sexLetter(n));
+  shadowedText(c, dy + 54, 40, 80, tr("STR ") + number(member.strength));
+  shadowedText(c, dy + 62, 40, 80, tr("INT ") + number(member.intelligence));
+  shadowedText(c, dy + 70, 40, 80, tr("GES ") + number(member.dexterity));
+  shadowedText(c, dy + 78, 40, 80, tr("SCH ") + number(member.speed));
+  shadowedText(c, dy + 86, 40, 80, tr("KAR ") + number(member.karma));
+  shadowedText(c, dy + 100, 40, 80, tr("SEX ") + sexLetter(n));
   setColour(96);
   int16_t x = static_cast<int16_t>(219 * c);
-  drawText(x + 182, static_cast<int16_t>(dy + 83), "ERF " + experienceText(member.experience));
+  drawText(x + 182, static_cast<int16_t>(dy + 83), tr("ERF ") + experienceText(member.experience));
   drawText(x + 243, static_cast<int16_t>(dy + 22), member.name);
-  drawText(x + 103, static_cast<int16_t>(dy + 113), "Rasse: " + raceName(n));
-  drawText(x + 103, static_cast<int16_t>(dy + 121), "Beruf: " + professionName(n));
+  drawText(x + 103, static_cast<int16_t>(dy + 113), tr("Rasse: ") + raceName(n));
+  drawText(x + 103, static_cast<int16_t>(dy + 121), tr("Beruf: ") + professionName(n));
   setTextSize(2);
   drawInventoryItems(n);
   hideCursor();
@@ -85,9 +85,9 @@ void drawCharacterSheet(int n) {
 void renameCharacter(int n) {
   Character& member = party[n];
   // Logged before the dialog, with the old name, whatever the answer.
-  appendMessage("Name von " + member.name + " geändert."_cp);
-  bool confirmed = messageDialog("Den Namen von " + member.name + " ändern"_cp,
-                                 "Geben Sie den neuen Namen ein (max. 11 Buchstaben):", "",
+  appendMessage(fill(tr("Name von %1 geändert."), {member.name}));
+  bool confirmed = messageDialog(fill(tr("Den Namen von %1 ändern"), {member.name}),
+                                 tr("Geben Sie den neuen Namen ein (max. 11 Buchstaben):"), "",
                                  DialogWithInput + DialogOkCancel);
   if (!confirmed) return;
   member.name = dialogText.substr(0, 11);
@@ -96,15 +96,16 @@ void renameCharacter(int n) {
 
 void showCharacterValues(int n) {
   const Character& member = party[n];
-  appendMessage("Werte von " + member.name + " angezeigt.");
-  messageDialog("Werte von " + member.name + " zeigen",
-                "Gesundheit: " + number(member.health.current) + " von " + number(member.health.maximum) + "\r" +
-                    "Ausdauer: " + number(member.stamina.current) + " von " + number(member.stamina.maximum),
-                "Zauberkraft: " + number(member.magic.current) + " von " + number(member.magic.maximum),
+  appendMessage(fill(tr("Werte von %1 angezeigt."), {member.name}));
+  messageDialog(fill(tr("Werte von %1 zeigen"), {member.name}),
+                fill(tr("Gesundheit: %1 von %2"), {number(member.health.current), number(member.health.maximum)}) +
+                    "\r" +
+                    fill(tr("Ausdauer: %1 von %2"), {number(member.stamina.current), number(member.stamina.maximum)}),
+                fill(tr("Zauberkraft: %1 von %2"), {number(member.magic.current), number(member.magic.maximum)}),
                 DialogOkCancel);
-  messageDialog("erweiterte Werte von " + member.name + " zeigen",
-                "Stärke: "_cp + number(member.strength) + "\r" + "Intelligenz: " +
-                    number(member.intelligence) + "\r" + "Geschicklichkeit: " + number(member.dexterity),
-                "Schnelligkeit: " + number(member.speed) + "\r" + "Karma: " + number(member.karma),
+  messageDialog(fill(tr("erweiterte Werte von %1 zeigen"), {member.name}),
+                tr("Stärke: ") + number(member.strength) + "\r" + tr("Intelligenz: ") +
+                    number(member.intelligence) + "\r" + tr("Geschicklichkeit: ") + number(member.dexterity),
+                tr("Schnelligkeit: ") + number(member.speed) + "\r" + tr("Karma: ") + number(member.karma),
                 DialogOkCancel);
 }

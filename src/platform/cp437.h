@@ -87,8 +87,10 @@ struct Converted {
   std::size_t length = 0;
 };
 
+// Called only where the compiler must evaluate it (a consteval constructor, a constexpr
+// variable), so a character without a code stops the build.
 template <std::size_t N>
-consteval Converted<N> convert(const char (&s)[N]) {
+constexpr Converted<N> convert(const char (&s)[N]) {
   Converted<N> out;
   std::size_t i = 0;
   while (i + 1 < N) {

@@ -44,18 +44,6 @@ const std::string& reportedProblems() { return failure.reported; }
 
 void setMessageBoxes(bool on) { failure.messageBox = on; }
 
-bool takeProgramOptions(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--message-box") == 0) {
-      failure.messageBox = true;
-    } else {
-      reportProblem(std::string("unknown option ") + argv[i] + " (the one option is --message-box)");
-      return false;
-    }
-  }
-  return true;
-}
-
 void endWithFailure(int code, const std::string& cause) {
   std::string text = cause.empty() ? "the game cannot go on" : cause;
   reportProblem(text);

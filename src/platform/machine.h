@@ -55,9 +55,6 @@ void setQuitHandler(void (*handler)());
 const std::string& lastHostFailure();
 // A line to standard error for a problem the game gets over (a map skipped at start-up).
 void reportProblem(const std::string& text);
-// The program's own options; the one there is, --message-box, shows every fatal message in a
-// box on the display as well. False (after a line on standard error) for anything else.
-bool takeProgramOptions(int argc, char** argv);
 // A failure the game does not test for: a run-time error line naming the file and the
 // system's reason, and a non-zero exit code.
 [[noreturn]] void runtimeError(int code, const std::string& what, const std::string& path, int hostErrno);

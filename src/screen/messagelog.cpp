@@ -6,6 +6,7 @@
 #include "screen/cursor.h"
 #include "screen/text.h"
 #include "screen/video.h"
+#include "lang/translate.h"
 
 std::array<std::string, 6> messageLog{};
 const std::string LogSeparator(1, '\xFF');
@@ -25,9 +26,9 @@ void playMessageSound(const std::string& line) {
   } else if (!line.empty() && line.back() == ' ') {
     playTone(10000, 40);
     playTone(5000, 30);
-  } else if (endsWith(line, "Schaden.")) {
+  } else if (endsWith(line, tr("Schaden."))) {
     playTone(600, 80);
-  } else if (line != "Bewegt.") {
+  } else if (line != tr("Bewegt.")) {
     playTone(100, 10);
   }
 }
@@ -53,7 +54,7 @@ void clearMessageLog() {
 }
 
 void waitForKeyPrompt() {
-  appendMessage("[Taste]");
+  appendMessage(tr("[Taste]"));
   for (;;) {
     cursorCommand(CursorPoll);
     if (mouseState.mouseButtons != 0 || keyPressed()) break;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -17,7 +17,7 @@ namespace {
   std::string cause = lastHostFailure();
   closeGraphics();
   // The message names the picture as the caller did, with the format's extension after it.
-  consoleWrite("Grafikdatei "_cp + gameDir + "PIC\\" + name + extension + " nicht gefunden.\a"_cp);
+  consoleWrite(fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {gameDir + "PIC\\" + name + extension}));
   consoleLineEnd();
   endWithFailure(ExitPictureMissing, cause);
 }

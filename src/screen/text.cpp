@@ -4,15 +4,19 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "lang/translate.h"
 
 namespace {
 
 struct LabelOffset {
-  const char* label;
+  GameText label;
   int16_t dx, dy;
 };
 
 // The dialogs' 101-pixel buttons centre these labels; every other label starts 4 pixels in.
+// The German places are the game's own; a translation is centred by its length, and only on
+// a dialog's button: "Suche" and "Suchen" are both "Search" in English.
+constexpr int DialogButtonWidth = 101;
 constexpr LabelOffset CentredLabels[] = {
     {"OK", 41, 3}, {"Ja", 41, 3}, {"Nein", 35, 3}, {"Suche", 30, 3}, {"Abbrechen", 15, 3},
 };
@@ -43,9 +47,10 @@ void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
           static_cast<int16_t>(y2 - 1));
   int16_t dx = 4;
   int16_t dy = 2;
+  const bool german = language.current == Language::German;
   for (const LabelOffset& offset : CentredLabels) {
-    if (label == offset.label) {
-      dx = offset.dx;
+    if (label == tr(offset.label) && (german || x2 - x1 + 1 == DialogButtonWidth)) {
+      dx = german ? offset.dx : static_cast<int16_t>((DialogButtonWidth - 8 * label.size()) / 2);
       dy = offset.dy;
     }
   }

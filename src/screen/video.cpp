@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -45,9 +45,9 @@ int paletteField(const std::string& line, std::size_t start) {
 void startGraphics() {
   int driver = installDriver("VGAVESA");
   if (openGraphics(driver, GraphicsMode640x480x256, "GRAPH") != 0) {
-    writeLine("Der Grafikmodus konnte nicht eingeschaltet werden.\a"_cp);
-    writeLine("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."_cp);
-    writeLine("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis."_cp);
+    writeLine(tr("Der Grafikmodus konnte nicht eingeschaltet werden.") + "\a");
+    writeLine(tr("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."));
+    writeLine(tr("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis."));
     endWithFailure(ExitNoGraphics, lastHostFailure());
   }
 }
@@ -57,7 +57,7 @@ void loadPalette() {
   if (!textOpenRead(file, gameDir + "GRAPH\\PALETTE.POF")) {
     std::string cause = lastHostFailure();
     closeGraphics();
-    writeLine("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\a"_cp);
+    writeLine(tr("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.") + "\a");
     endWithFailure(ExitNoPalette, cause);
   }
   for (int index = 0; index < 256; ++index) {

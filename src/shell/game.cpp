@@ -1,7 +1,7 @@
 // game.cpp -- start-up checks and set-up, the run of the program and its normal end.
 #include "shell/game.h"
 
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -23,10 +23,10 @@ void writeLine(const std::string& text) {
 }
 
 void shutdownReport() {
-  writeLine("Speicher: " + std::to_string(heapTotalFree()) + "/" + std::to_string(heapLargestFree()) + " von " +
-            std::to_string(startFreeHeap) + "/" + std::to_string(startLargestBlock));
+  writeLine(fill(tr("Speicher: %1/%2 von %3/%4"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree()),
+                                                    std::to_string(startFreeHeap), std::to_string(startLargestBlock)}));
   consoleLineEnd();
-  writeLine("tarvosk wurde normal beendet.");
+  writeLine(tr("tarvosk wurde normal beendet."));
 }
 
 // The normal end; also what a host request to quit (closing the window, a signal) leads to.
@@ -57,7 +57,7 @@ void runGame() {
   gameDir = currentDirectory() + "\\";
   // Two games in one directory would overwrite each other's files in TEMPORY.
   if (!lockGameDirectory()) {
-    writeLine("In diesem Verzeichnis läuft schon ein anderes tarvosk."_cp);
+    writeLine(tr("In diesem Verzeichnis läuft schon ein anderes tarvosk."));
     endWithFailure(ExitAlreadyRunning, lastHostFailure());
   }
   checkMemory();
@@ -78,12 +78,12 @@ void checkMemory() {
   if (startFreeHeap >= MinimumFreeHeap) return;
   consoleClear();
   // The figure is in bytes although the text says kilobytes.
-  writeLine("Es stehen nur "_cp + std::to_string(startFreeHeap) +
-            " KB Heap zur Verfügung, es werden aber mindestens\a"_cp);
-  writeLine("100000 KB an Heap-Speicher benötigt!"_cp);
+  writeLine(fill(tr("Es stehen nur %1 KB Heap zur Verfügung, es werden aber mindestens") + "\a",
+                 {std::to_string(startFreeHeap)}));
+  writeLine(tr("100000 KB an Heap-Speicher benötigt!"));
   writeLine("");
-  writeLine("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"_cp);
-  writeLine("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!"_cp);
+  writeLine(tr("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"));
+  writeLine(tr("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!"));
   endWithFailure(ExitTooLittleMemory, "the game's heap has " + std::to_string(startFreeHeap) + " bytes free, " +
                                           std::to_string(MinimumFreeHeap) + " are needed");
 }
@@ -92,7 +92,7 @@ namespace {
 
 [[noreturn]] void temporyNotWritable(const std::string& cause) {
   closeGraphics();
-  writeLine("Im Verzeichnis TEMPORY darf nicht geschrieben werden."_cp);
+  writeLine(tr("Im Verzeichnis TEMPORY darf nicht geschrieben werden."));
   endWithFailure(ExitTemporyNotWritable, cause);
 }
 

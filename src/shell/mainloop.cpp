@@ -9,7 +9,7 @@
 #include "labyrinth/view.h"
 #include "party/panelinput.h"
 #include "party/party.h"
-#include "platform/cp437.h"
+#include "lang/translate.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -38,27 +38,27 @@ void handleKey() {
 }
 
 void testCommandBar() {
-  if (buttonClicked(482, 352, 538, 368, "Suchen")) searchSquare();
+  if (buttonClicked(482, 352, 538, 368, tr("Suchen"))) searchSquare();
   // "Resten" is the dialog's title as the game has always shown it.
-  if (buttonClicked(482, 370, 538, 386, "Rasten"))
-    messageDialog("Resten", "Ihr benötigt keine Rast, denn Ihr seid frisch."_cp, "", DialogOk);
-  if (buttonClicked(0, 350, 119, 367, "Info")) {
-    appendMessage("info-window");
-    messageDialog("Infos", infoText1(), infoText2(), DialogOk);
+  if (buttonClicked(482, 370, 538, 386, tr("Rasten")))
+    messageDialog(tr("Resten"), tr("Ihr benötigt keine Rast, denn Ihr seid frisch."), "", DialogOk);
+  if (buttonClicked(0, 350, 119, 367, tr("Info"))) {
+    appendMessage(tr("info-window"));
+    messageDialog(tr("Infos"), infoText1(), infoText2(), DialogOk);
   }
   // There is no loading or saving: the log reports it all the same, the dialog says it does not work.
-  if (buttonClicked(0, 367, 119, 384, "Laden")) {
-    appendMessage("Spiel geladen");
-    messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogLoadOrSave);
+  if (buttonClicked(0, 367, 119, 384, tr("Laden"))) {
+    appendMessage(tr("Spiel geladen"));
+    messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogLoadOrSave);
   }
-  if (buttonClicked(0, 384, 119, 401, "Speichern")) {
-    appendMessage("Spiel gespeichert");
-    messageDialog("Ein Spiel speichern", "geht nicht..", "", DialogLoadOrSave);
+  if (buttonClicked(0, 384, 119, 401, tr("Speichern"))) {
+    appendMessage(tr("Spiel gespeichert"));
+    messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogLoadOrSave);
   }
-  if (buttonClicked(0, 401, 119, 418, "Einstellungen")) appendMessage("Einstelungen verändert"_cp);
-  if (buttonClicked(0, 462, 119, 479, "Ende")) {
-    appendMessage("game exitet.");
-    if (messageDialog("end tarvosk", "really exit tarvosk?", "", DialogYesNo)) loopState = LoopEnd;
+  if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) appendMessage(tr("Einstelungen verändert"));
+  if (buttonClicked(0, 462, 119, 479, tr("Ende"))) {
+    appendMessage(tr("game exitet."));
+    if (messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo)) loopState = LoopEnd;
   }
 }
 

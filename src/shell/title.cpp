@@ -11,14 +11,22 @@
 #include "screen/messagelog.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
+#include "lang/translate.h"
 
 namespace {
 
 const std::string GameName = "tarvosk";
-const std::string CreditLine = "a role-playing game by the tarvosk developers";
-const std::string GermanCreditLine = "- ein Rollenspiel der tarvosk-Entwickler -";
-const std::string CopyrightLine = "Copyright (c) 2026 the tarvosk developers";
-const std::string RightsLine = "All rights reserved.";
+const std::string CreditLine = trKey("a role-playing game by the tarvosk developers");
+const std::string GermanCreditLine = trKey("- ein Rollenspiel der tarvosk-Entwickler -");
+const std::string CopyrightLine = trKey("Copyright (c) 2026 the tarvosk developers");
+const std::string RightsLine = trKey("All rights reserved.");
+
+// The greeting in the middle of a full log line, which ends in the separator character.
+std::string centredGreeting(const std::string& greeting) {
+  std::size_t left = greeting.size() < 50 ? (50 - greeting.size()) / 2 : 0;
+  std::size_t right = greeting.size() + left < 50 ? 50 - greeting.size() - left : 0;
+  return std::string(left, ' ') + greeting + std::string(right, ' ') + LogSeparator;
+}
 
 void setStandardText() {
   setTextSize(2);
@@ -28,24 +36,24 @@ void setStandardText() {
 }  // namespace
 
 std::string infoText1() {
-  return GameName + "\r" + CreditLine + "\r";
+  return GameName + "\r" + trText(CreditLine) + "\r";
 }
 std::string infoText2() {
-  return CopyrightLine + "\r" + RightsLine;
+  return trText(CopyrightLine) + "\r" + trText(RightsLine);
 }
 
 void showTitleScreens() {
   setStandardText();
   drawTisPicture(0, 0, 639, 20, "title");
-  messageDialog("tarvosk informations", infoText1(), infoText2(), DialogOk);
-  messageDialog("the tarvosk aim", "to win the game, search the right key to pick",
-                "the lock on the western wall. good luck!", DialogOk);
+  messageDialog(tr("tarvosk informations"), infoText1(), infoText2(), DialogOk);
+  messageDialog(tr("the tarvosk aim"), tr("to win the game, search the right key to pick"),
+                tr("the lock on the western wall. good luck!"), DialogOk);
   drawWelcomeScreen();
   initParty();
   labPosition = {StartRow, StartColumn, StartFacing};
   currentMapName = "001";
   redrawLabyrinth();
-  messageDialog("note", "tarvosk does not run with windows 95 and 98!", "", DialogOk);
+  messageDialog(tr("note"), tr("tarvosk does not run with windows 95 and 98!"), "", DialogOk);
 }
 
 void drawWelcomeScreen() {
@@ -56,19 +64,19 @@ void drawWelcomeScreen() {
   setFill(40);
   drawBar(0, 351, 639, 479);
   showCursor();
-  drawButtonFace(0, 350, 119, 367, "Info", false);
-  drawButtonFace(0, 367, 119, 384, "Laden", false);
-  drawButtonFace(0, 384, 119, 401, "Speichern", false);
-  drawButtonFace(0, 401, 119, 418, "Einstellungen", false);
-  drawButtonFace(0, 462, 119, 479, "Ende", false);
-  drawButtonFace(482, 352, 538, 368, "Suchen", false);
-  drawButtonFace(482, 370, 538, 386, "Rasten", false);
+  drawButtonFace(0, 350, 119, 367, tr("Info"), false);
+  drawButtonFace(0, 367, 119, 384, tr("Laden"), false);
+  drawButtonFace(0, 384, 119, 401, tr("Speichern"), false);
+  drawButtonFace(0, 401, 119, 418, tr("Einstellungen"), false);
+  drawButtonFace(0, 462, 119, 479, tr("Ende"), false);
+  drawButtonFace(482, 352, 538, 368, tr("Suchen"), false);
+  drawButtonFace(482, 370, 538, 386, tr("Rasten"), false);
   clearMessageLog();
   // "Willkomen" is the greeting as the game has always spelled it.
-  appendMessage(std::string(15, ' ') + "Willkomen zu Vurmhal" + std::string(15, ' ') + LogSeparator);
-  appendMessage(GermanCreditLine);
+  appendMessage(centredGreeting(tr("Willkomen zu Vurmhal")));
+  appendMessage(trText(GermanCreditLine));
   appendMessage("");
-  appendMessage(CopyrightLine);
-  appendMessage(RightsLine);
+  appendMessage(trText(CopyrightLine));
+  appendMessage(trText(RightsLine));
   appendMessage("");
 }

@@ -102,17 +102,20 @@ TEST_F(PictureTest, PofLineRulesGiveDefinedPictures) {
 TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
   std::filesystem::create_directories(dir / "PIC" / "adir.POF");
   std::filesystem::create_directories(dir / "PIC" / "tdir.TIS");
+  // The message names the picture as the game always did; standard error names the file that
+  // was really tried (a name with its own extension gets no second one) and why it failed.
   struct Case {
     const char* name;
     bool pof;
     const char* tail;
+    const char* cause;  // after the picture directory's host path
   } cases[] = {
-      {"nope", true, "PIC\\nope.POF nicht gefunden.\a\n"},
-      {"x.TI1", true, "PIC\\x.TI1.POF nicht gefunden.\a\n"},
-      {"adir", true, "PIC\\adir.POF nicht gefunden.\a\n"},
-      {"gone", false, "PIC\\gone.TIS nicht gefunden.\a\n"},
-      {"tdir", false, "PIC\\tdir.TIS nicht gefunden.\a\n"},
-      {"y.TI2", false, "PIC\\y.TI2.TIS nicht gefunden.\a\n"},
+      {"nope", true, "PIC\\nope.POF nicht gefunden.\a\n", "/NOPE.POF: No such file or directory"},
+      {"x.TI1", true, "PIC\\x.TI1.POF nicht gefunden.\a\n", "/X.TI1: No such file or directory"},
+      {"adir", true, "PIC\\adir.POF nicht gefunden.\a\n", "/adir.POF: it is a directory, not a regular file"},
+      {"gone", false, "PIC\\gone.TIS nicht gefunden.\a\n", "/GONE.TIS: No such file or directory"},
+      {"tdir", false, "PIC\\tdir.TIS nicht gefunden.\a\n", "/tdir.TIS: Is a directory"},
+      {"y.TI2", false, "PIC\\y.TI2.TIS nicht gefunden.\a\n", "/Y.TI2: No such file or directory"},
   };
   for (const Case& c : cases) {
     start({});
@@ -128,6 +131,7 @@ TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
     EXPECT_EQ(r.exitCode, ExitPictureMissing) << c.name;
     EXPECT_FALSE(harnessGraphicsOpen()) << c.name;
     EXPECT_EQ(r.console, "Grafikdatei "_cp + gameDir + c.tail) << c.name;
+    EXPECT_EQ(r.problems, "tarvosk: cannot open " + (dir / "PIC").string() + c.cause + "\n") << c.name;
   }
 }
 

@@ -1,6 +1,7 @@
 // text_test.cpp -- text at the right edge, button faces and the click test of a button.
 #include "screen/text.h"
 
+#include "lang/translate.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -65,6 +66,45 @@ TEST_F(TextTest, ButtonFaceColoursAndLabelPositions) {
   for (bool pressed : {false, true}) {
     run([pressed] { drawButtonFace(100, 200, 200, 220, "\xDB", pressed); });
     EXPECT_EQ(countColour(104, 202, 111, 209, pressed ? 80 : 96), 64) << pressed;
+  }
+}
+
+// Every button of the game with its label, drawn in each language: nothing of the label may
+// land outside the button's frame, where it would run into its neighbour.
+TEST_F(TextTest, EveryLabelStaysInsideItsButtonInEitherLanguage) {
+  struct Button {
+    int16_t x1, y1, x2, y2;
+    GameText label;
+  };
+  const Button buttons[] = {
+      {0, 350, 119, 367, "Info"},       {0, 367, 119, 384, "Laden"},     {0, 384, 119, 401, "Speichern"},
+      {0, 401, 119, 418, "Einstellungen"}, {0, 462, 119, 479, "Ende"}, {482, 352, 538, 368, "Suchen"},
+      {482, 370, 538, 386, "Rasten"},   {141, 369, 219, 386, "Knacken"}, {221, 369, 299, 386, "Gewalt"},
+      {301, 369, 379, 386, "Schlüssel"}, {102, 69, 179, 79, "Benutzen"}, {102, 81, 179, 91, "Prüfen"},
+      {102, 93, 179, 103, "Wegwerfen"}, {100, 200, 200, 220, "OK"},     {100, 200, 200, 220, "Suche"},
+      {100, 200, 200, 220, "Abbrechen"}, {100, 200, 200, 220, "Ja"},    {100, 200, 200, 220, "Nein"},
+      {2, 42, 126, 61, "Dateien"},      {154, 42, 278, 61, "Verzeichnisse"},
+  };
+  for (Language lang : {Language::German, Language::English}) {
+    for (const Button& b : buttons) {
+      std::string label = trKey(b.label);
+      language.current = lang;
+      run([&] {
+        fillScreen(3);
+        drawButtonFace(b.x1, b.y1, b.x2, b.y2, tr(b.label), false);
+        hideCursor();  // the mouse cursor is no part of the button
+      });
+      language.current = Language::German;
+      SCOPED_TRACE(cp437::toUtf8(label) + (lang == Language::English ? " in English" : " in German"));
+      int outside = 0;
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+          if (pixel(x, y) != 3 && (x < b.x1 || x > b.x2 || y < b.y1 || y > b.y2)) ++outside;
+      EXPECT_EQ(outside, 0);
+      // The label stands inside the frame, off its lines.
+      EXPECT_GT(countColour(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1, 96), 0);
+      EXPECT_EQ(countColour(b.x2 - 1, b.y1 + 1, b.x2 - 1, b.y2 - 1, 96), 0) << "the label touches the right edge";
+    }
   }
 }
 

@@ -34,6 +34,15 @@ if command -v desktop-file-validate >/dev/null 2>&1; then
 else
   echo "desktop-file-validate is not installed: desktop entry not validated"
 fi
+# A software centre or a menu shows the game in German or in English.
+desktop="$prefix/share/applications/org.tarvosk.tarvosk.desktop"
+metainfo="$prefix/share/metainfo/org.tarvosk.tarvosk.metainfo.xml"
+for key in Name GenericName Comment; do
+  grep -q "^$key=" "$desktop" && grep -q "^$key\[de\]=" "$desktop" || fail "the desktop entry lacks $key in English or German"
+done
+for tag in name summary p; do
+  grep -q "<$tag>" "$metainfo" && grep -q "<$tag xml:lang=\"de\">" "$metainfo" || fail "the metainfo lacks <$tag> in English or German"
+done
 
 # Nothing may ever be written below the prefix: make it read-only and compare afterwards.
 snapshot() { (cd "$prefix" && find . -print0 | sort -z | xargs -0 ls -ld --time-style=+%s | awk '{print $1, $5, $6, $7}'); }
@@ -52,15 +61,16 @@ case "${3:-}" in
     # their normal end, neither disturbs the other's files.
     shared="$work/shared"
     mkdir -p "$shared/together"
+    pids=()
     for which in a b; do
       WINDOW_TEST_DATA_HOME="$shared" WINDOW_TEST_TOGETHER="$shared/together" \
         bash "$scripts/xvfb_run.sh" bash "$scripts/game_window_test.sh" --launcher "$prefix/bin/tarvosk" \
         >"$work/$which.log" 2>&1 &
-      eval "pid_$which=\$!"
+      pids+=("$!")
     done
-    wait "$pid_a"
+    wait "${pids[0]}"
     code_a=$?
-    wait "$pid_b"
+    wait "${pids[1]}"
     code_b=$?
     [ "$code_a" -eq 77 ] && { cat "$work/a.log"; exit 77; }
     [ "$code_a" -eq 0 ] || { cat "$work/a.log"; fail "the first of two games did not play (code $code_a)"; }
@@ -95,6 +105,14 @@ mkdir -p "$user/run.stale/TEMPORY"
 touch -d '-2 minutes' "$user/run.stale"
 run
 [ ! -e "$user/run.stale" ] || fail "the directory of an ended run stayed"
+# The launcher hands its options to the game: the version, and a bad option's code 2 with the usage.
+version=$(cd "$work/elsewhere" && XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+  "$prefix/bin/tarvosk" --version) || fail "--version through the launcher failed"
+[ "${version%% *}" = "tarvosk" ] || fail "--version through the launcher printed: $version"
+(cd "$work/elsewhere" && XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+  "$prefix/bin/tarvosk" --no-such-option >/dev/null 2>"$work/stderr")
+code=$?
+[ "$code" -eq 2 ] && grep -q -- "--lang" "$work/stderr" || fail "a bad option through the launcher gave code $code"
 chmod -R u+w "$prefix"
 snapshot >"$work/after"
 cmp -s "$work/before" "$work/after" || { diff "$work/before" "$work/after"; fail "the prefix changed"; }

@@ -27,5 +27,7 @@ if [ ! -s "$work/display" ]; then
   exit 1
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
+# The game keeps its settings here, not in the account's own configuration.
+export XDG_CONFIG_HOME="$work/config"
 unset WAYLAND_DISPLAY
 "$@"

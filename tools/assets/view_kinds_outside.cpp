@@ -39,9 +39,11 @@ KindSample forest(const FaceRay& ray) {
       float top = 0.55f + 0.25f * hashUnit(near, 3, layer.salt);
       if (std::fabs(across) < 1 && p.v < top + 0.1f) {
         // Bark in furrows up the trunk, rounder light in the middle.
-        float furrow = valueNoise(across * 3.0f + static_cast<float>(near) * 7.0f, p.v * 26.0f, layer.salt + 3);
-        ColourF bark = scaleColour(ColourF{0.30f, 0.21f, 0.13f}, 0.55f + 0.55f * furrow);
-        if (furrow < 0.25f) bark = scaleColour(bark, 0.5f);
+        float furrow = fractalNoise(across * 6.0f + static_cast<float>(near) * 7.0f, p.v * 5.0f, layer.salt + 3, 3);
+        float moss = smoothStepF(0.55f, 0.8f, valueNoise(across * 2.0f, p.v * 3.0f, layer.salt + 5)) *
+                     (1.0f - smoothStepF(0.1f, 0.5f, p.v));
+        ColourF bark = mixColour(ColourF{0.25f, 0.20f, 0.15f}, ColourF{0.17f, 0.22f, 0.10f}, moss);
+        bark = scaleColour(bark, 0.45f + 0.75f * smoothStepF(0.2f, 0.7f, furrow));
         Point3 n{across, 0, -std::sqrt(std::max(0.0f, 1 - across * across))};
         return {litAt(ray, bark, p, n), Bark};
       }
@@ -68,7 +70,10 @@ KindSample forest(const FaceRay& ray) {
     ColourF ground = scaleColour(ColourF{0.20f, 0.17f, 0.09f}, 0.6f + 0.6f * litter);
     return {litAt(ray, ground, p, {0, 1, 0}), Bark};
   }
-  return {{0.0f, 0.01f, 0.0f}, Leaves};
+  // Past the last row, the gloom of the deeper wood, a little lighter towards the canopy.
+  float gloom = 0.5f + 0.5f * fractalNoise(ray.du / ray.dw * 4.0f, ray.dv / ray.dw * 4.0f, 757, 3);
+  return {scaleColour(ColourF{0.035f, 0.055f, 0.03f}, gloom * (1.0f + 0.8f * smoothStepF(0.0f, 0.4f, ray.dv / ray.dw))),
+          Leaves};
 }
 
 namespace {

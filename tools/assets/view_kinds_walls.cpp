@@ -146,7 +146,9 @@ KindSample rubble(const FaceRay& ray) {
   rock = scaleColour(rock, tone * (0.7f + 0.5f * grain));
   // Each lump bulges: its surface turns away towards its rim, and is tilted as it lies.
   float tiltU = (hashUnit(cellU, cellV, 633) - 0.5f) * 0.9f, tiltV = (hashUnit(cellU, cellV, 637) - 0.3f) * 0.9f;
-  Point3 n{(gu - cu) * 0.9f + tiltU, (gv - cv) * 0.9f + tiltV, -1};
+  Point3 n{(gu - cu) * 1.5f + tiltU, (gv - cv) * 1.5f + tiltV, -1};
+  // The gaps between the lumps go deep: shadow gathers towards each lump's rim.
+  rock = scaleColour(rock, 0.3f + 0.7f * smoothStepF(0.0f, 0.06f, edge));
   if (edge < 0.012f) rock = scaleColour(rock, 0.15f + 0.5f * edge / 0.012f);
   rock = scaleColour(rock, 0.6f + 0.4f * smoothStepF(0.0f, 0.3f, ray.v));
   return {litAt(ray, rock, {ray.u, ray.v, 0}, n), Stone};

@@ -165,6 +165,13 @@ bool onFace(const WallHit& hit, const FaceRef& face) {
   return hit.cellI == face.cellI && hit.cellJ == face.cellJ && hit.sideFace == face.side;
 }
 
+// A face in the same plane as this one: the fronts of a row of squares, or the sides along
+// one edge of the party's corridor.
+bool inPlaneOf(const WallHit& hit, const FaceRef& face) {
+  if (hit.sideFace != face.side) return false;
+  return face.side ? hit.cellI == face.cellI : hit.cellJ == face.cellJ;
+}
+
 // The face's own frame in world terms: a point (u, w) of the frame lies at origin + u * across
 // + w * inward on the ground plan.
 struct FaceFrame {
@@ -215,7 +222,11 @@ std::vector<FacePixel> renderFace(const ViewSquares& open, const FaceRef& face, 
         WallHit hit = castRay(scene, dx);
         float wallY = EyeY + dy * hit.t;
         ColourF c;
-        if (hit.t < Reach && wallY >= -0.5f && wallY <= 0.5f && onFace(hit, face)) {
+        bool own = onFace(hit, face);
+        // Samples that fall on a face next to this one in its plane are shaded as this face
+        // goes on, so that two faces of one kind side by side meet without a seam of the
+        // tile between them; they do not count towards the picture's cover.
+        if (hit.t < Reach && wallY >= -0.5f && wallY <= 0.5f && (own || inPlaneOf(hit, face))) {
           FaceRay ray;
           float hx = dx * hit.t, hz = CameraZ + hit.t;
           ray.ox = frame.ox;
@@ -235,7 +246,7 @@ std::vector<FacePixel> renderFace(const ViewSquares& open, const FaceRef& face, 
           ray.plain = sample(scene, sx, sy);
           KindSample k = shader(ray);
           c = k.colour;
-          if (covered++ == 0) out.material = k.material;
+          if (own && covered++ == 0) out.material = k.material;
         } else {
           c = sample(scene, sx, sy);
         }

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_state.h"
 #include "platform/sdl/speaker_synth.h"
 #include "platform/sdl/speaker_timing.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void pushSwitch(uint16_t frequency) {
 }  // namespace
 
 void openAudio() {
-  if (audioOpen) return;
+  if (audioOpen || settings.mute) return;
   // Without a sound card the ALSA library fills the terminal with complaints before it
   // gives up; the sound servers are still worth asking. A driver the player names wins.
   if (SDL_GetHint(SDL_HINT_AUDIODRIVER) == nullptr && ::access("/dev/snd", F_OK) != 0)

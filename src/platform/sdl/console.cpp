@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ void backendWait(uint32_t milliseconds) {
 }
 
 void backendConsoleWrite(const std::string& utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::string text = utf8;
+  // Muted, the terminal's bell is silent too.
+  if (settings.mute) std::erase(text, '\a');
+  std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
 }
 

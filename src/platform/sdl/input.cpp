@@ -15,6 +15,7 @@
 #include "platform/sdl/keys.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/settings.h"
 
 SdlInputState sdlInput;
 
@@ -55,7 +56,10 @@ void handleKeyDown(const SDL_KeyboardEvent& e) {
       break;
     case KeyKind::ToggleFullscreen:
       // Key repeat of a held Alt+Enter must not flip the window back and forth.
-      if (e.repeat == 0) toggleFullscreen();
+      if (e.repeat == 0) {
+        toggleFullscreen();
+        rememberFullscreen(sdlWindow.fullscreen);
+      }
       break;
     case KeyKind::None:
       break;

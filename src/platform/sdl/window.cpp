@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/settings.h"
 
 SdlWindowState sdlWindow;
 SdlProbe sdlProbe;
@@ -187,7 +188,9 @@ bool backendOpenDisplay() {
 
   SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  // A factor asked for is a wish: never larger than what fits.
   int factor = wholeFactor(usable.w, usable.h);
+  if (settings.scale > 0 && settings.scale < factor) factor = settings.scale;
   sdlWindow.window = SDL_CreateWindow("tarvosk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                       ScreenHeight * factor, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdlWindow.window == nullptr) {
@@ -210,6 +213,7 @@ bool backendOpenDisplay() {
   sdlWindow.presentPending = true;
   SDL_StartTextInput();
   openAudio();
+  if (settings.fullscreen) toggleFullscreen();
   return true;
 }
 

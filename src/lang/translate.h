@@ -1,0 +1,58 @@
+// translate.h -- the one lookup every text a player sees goes through, keyed by the German text.
+//
+// tr("Stärke: ") converts the UTF-8 literal to code page 437 while compiling (a character
+// without a code is a compile error) and looks it up at run time. trKey marks a text that is
+// stored in a table and translated where it is shown, with trText.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <set>
+#include <string>
+
+#include "platform/cp437.h"
+
+enum class Language : uint8_t { German, English };
+
+struct LanguageState {
+  Language current = Language::German;  // German shows every text exactly as written
+  std::set<std::string> missing;        // German texts asked for in English without a translation
+};
+extern LanguageState language;
+
+// One entry of the compiled English catalogue, both sides in code page 437.
+struct TextPair {
+  const char* german;
+  std::size_t germanLength;
+  const char* english;
+  std::size_t englishLength;
+};
+extern const TextPair EnglishTexts[];
+extern const std::size_t EnglishTextCount;
+
+// A game text as written in the source, already in code page 437.
+struct GameText {
+  char bytes[256]{};
+  std::size_t length = 0;
+  template <std::size_t N>
+  consteval GameText(const char (&s)[N]) {
+    static_assert(N <= 256, "a game text holds at most 255 characters");
+    auto converted = cp437::convert(s);
+    for (std::size_t i = 0; i < converted.length; ++i) bytes[i] = converted.bytes[i];
+    length = converted.length;
+  }
+};
+
+// The text in the chosen language. A German text without an English one is shown in German,
+// noted in language.missing and named once on stderr.
+std::string trText(const std::string& german);
+inline std::string tr(const GameText& german) { return trText(std::string(german.bytes, german.length)); }
+inline std::string trKey(const GameText& german) { return std::string(german.bytes, german.length); }
+
+// The English text of a German one, or nullptr.
+const std::string* englishOf(const std::string& german);
+
+// The pattern with %1, %2, ... replaced by the values in one pass, so that a value holding
+// "%1" itself stays as it is. Word order is the translation's.
+std::string fill(const std::string& pattern, std::initializer_list<std::string> values);

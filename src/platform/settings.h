@@ -1,0 +1,55 @@
+// settings.h -- the player's choices: command-line options, the locale and the remembered settings file.
+// The game reads the language from here, the window backend the rest.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Settings {
+  std::string language = "de";  // "de" or "en"
+  bool fullscreen = false;      // open the window as desktop fullscreen
+  int scale = 0;                // whole enlargement asked for; 0 the largest that fits
+  bool mute = false;            // no speaker sound and no terminal bell
+  std::string file;             // the remembered settings; empty when there is nowhere to keep them
+};
+extern Settings settings;
+
+// What a settings file, or a command line, says; unset where it says nothing.
+struct SettingsChoice {
+  std::optional<std::string> language;
+  std::optional<bool> fullscreen;
+  std::optional<bool> mute;
+};
+
+enum class CommandAction { Play, Help, Version, Bad };
+// Why a command line is bad; the shell words it in the player's language.
+enum class CommandProblem { None, ValueMissing, TakesNoValue, NotALanguage, NotAScale, UnknownOption };
+
+struct CommandLine {
+  CommandAction action = CommandAction::Play;
+  SettingsChoice choice;
+  int scale = 0;
+  bool messageBox = false;  // --message-box: every fatal message in a box on the display as well
+  CommandProblem problem = CommandProblem::None;
+  std::string culprit;  // the option, or the value, the problem is about
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+// "en" for a locale of LANGUAGE, LC_ALL, LC_MESSAGES or LANG (the first one set) that
+// starts with "en", else "de".
+std::string languageFromEnvironment();
+
+// $XDG_CONFIG_HOME/tarvosk/settings.ini, or ~/.config/tarvosk/settings.ini; empty without either.
+std::string settingsFilePath();
+// A missing file is an empty choice; an unreadable or malformed one too, with the reason in problem.
+SettingsChoice readSettingsFile(const std::string& path, std::string& problem);
+// Written whole to a temporary file beside it and renamed over it. False with the reason on failure.
+bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, std::string& problem);
+
+// The settings of a start: defaults, then the locale, the file, and the command line, each
+// winning over the one before. What the command line chose is written back to the file.
+// Returns the problems with the file, one line each, for stderr; they never stop the game.
+std::vector<std::string> settleSettings(const CommandLine& commandLine);
+// Fullscreen switched by the player while playing: kept for the next start.
+void rememberFullscreen(bool fullscreen);

@@ -1,0 +1,466 @@
+// limits_test.cpp -- every English text keeps within the room the layout gives the German one.
+//
+// Each table names the texts of one place on the screen (or the terminal) and the rule of that
+// place. A text of the template that no table names fails the last test: a new text needs its
+// place here before it can be trusted not to be cut or to overlap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "dialogs/messagedialog.h"
+#include "events/storytexts.h"
+#include "lang/translate.h"
+#include "party/catalogue.h"
+#include "party/panelinput.h"
+#include "party/party.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "shell/title.h"
+#include "template_texts.h"
+
+namespace {
+
+constexpr std::size_t LogWidth = 51;      // characters of a message log line
+constexpr std::size_t ConsoleWidth = 79;  // characters of a text screen line, the last column kept free
+const std::string LongestName(11, 'W');   // a renamed character's name at its longest
+const std::string Separator(1, '\xFF');
+
+std::set<std::string> covered;
+
+// The text of a key in a language.
+std::string in(Language which, const std::string& key) {
+  Language before = language.current;
+  language.current = which;
+  std::string text = trText(key);
+  language.current = before;
+  return text;
+}
+std::string de(const std::string& key) { return in(Language::German, key); }
+std::string en(const std::string& key) {
+  covered.insert(key);
+  return in(Language::English, key);
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The German name of an item, which is its key.
+std::string itemKey(uint8_t item) {
+  Language before = language.current;
+  language.current = Language::German;
+  std::string key = itemName(item);
+  language.current = before;
+  return key;
+}
+
+// The log's rules: the width, and the sound, which the line's form decides.
+void expectLogLine(const std::string& german, const std::string& english) {
+  SCOPED_TRACE(cp437::toUtf8(english));
+  if (german.size() <= LogWidth) {
+    EXPECT_LE(english.size(), LogWidth) << "cut at the log's width";
+  }
+  EXPECT_EQ(english.empty(), german.empty());
+  EXPECT_EQ(!english.empty() && english.front() == Separator[0], !german.empty() && german.front() == Separator[0]);
+  EXPECT_EQ(!english.empty() && english.back() == ' ', !german.empty() && german.back() == ' ') << "the chime";
+  EXPECT_EQ(endsWith(english, en(trKey("Schaden."))), endsWith(german, trKey("Schaden."))) << "the damage sound";
+  EXPECT_EQ(english == en(trKey("Bewegt.")), german == trKey("Bewegt.")) << "the silent move";
+}
+
+void expectLogKey(const std::string& key) { expectLogLine(de(key), en(key)); }
+
+// A pattern filled with the same values in both languages.
+void expectLogPattern(const std::string& key, std::initializer_list<std::string> values) {
+  expectLogLine(fill(de(key), values), fill(en(key), values));
+}
+
+struct TextRoom {
+  std::string key;
+  int pixels;  // width of the room in pixels, 8 per character
+};
+
+void checkLogLines() {
+  for (const StoryText* story : {&ironGateText(), &latticeGateText(), &boulderText(), &spiderRoomText(), &corpsesText(),
+                                 &paintedRoomText(), &beachText(), &ceilingTrapText()}) {
+    for (const std::string& line : *story)
+      if (line != StoryPause) expectLogKey(line);
+  }
+  const std::string lines[] = {
+      trKey("Ihr schafft es dir Tür zu knacken. "),
+      trKey("Ihr besitzt nicht genügend Fingerfertigkeit."),
+      trKey("Ihr besitzt nicht genügend Kraft."),
+      trKey("Ihr seid aus dem Vurmhal entkommen."),
+      trKey("Ihr besitzt keinen pasenden Schlüssel."),
+      trKey("Als ihr das Tor öffnet, bemerkt ihr nicht, wie sich"),
+      trKey("4 Gestalten anschleichen. Eine davon tritt hervor"),
+      trKey("und scheint euch ausgiebig zu mustern. Dann ver-"),
+      trKey("ändert sich sein Gesicht schlagartig und er schaut"),
+      trKey("böse drein - so was habt ihr noch nicht gesehn."),
+      trKey("\"Goloph\" spricht er, ein euch völlig unbekanntes"),
+      trKey("Wort. Daraufhin rücken die 3 anderen Gestalten"),
+      trKey("vor und die vierte verschwindet in der Dunkelheit."),
+      trKey("Ihr habt die Freiheit gefunden."),
+      trKey("[Enter]"),
+      trKey("[Taste]"),
+      trKey("Ihr verschiebt alle zusammen den Stein."),
+      trKey("Ihr verschiebt alle zusammen auch diesen Stein."),
+      trKey("Alle Versuche mißlingen die Kiste von ihrem Stand-"),
+      trKey("ort zu rücken, oder sie gar zu öffnen."),
+      trKey("Als ihr langsam den riesigen Stein um ein paar"),
+      trKey("Zentimeter verschiebt, es reicht gerade, um durch-"),
+      trKey("zuschlüpfen, seht ihr zum ersten Mal wieder das"),
+      trKey("Tageslicht. Es ist gerade Dämmerung draußen und"),
+      trKey("ihr hört noch ein paar Vögel singen, sonst ist es"),
+      trKey("völlig still. Vor euch könnt ihr einen regelrechten"),
+      trKey("Urwald ausmachen, der so riesig und komplex er-"),
+      trKey("scheint, er vielmehr, so überkommen euch eure Ge-"),
+      trKey("danken, riesig groß und kaum überwindbar sein muß."),
+      trKey("Als ihr einen kleinen Steinhaufen durchwühlt,"),
+      trKey("könnt ihr einen kleinen Schlüssel ausmachen und"),
+      trKey("nehmt ihn."),
+      trKey("Ihr könnt nichts entdecken."),
+      trKey("Ihr seht vor euch einen großen runden Stein."),
+      trKey("Ihr seht hier eine Kleine Kiste stehen."),
+      trKey("Ihr hört weiter südlich etwas klimpern.."),
+      trKey("Ihr rappelt euch auf."),
+      trKey("Bewegt."),
+      trKey("Schaden."),
+      trKey("Ansicht aller Charaktere angezeigt."),
+      trKey("info-window"),
+      trKey("Spiel geladen"),
+      trKey("Spiel gespeichert"),
+      trKey("Einstelungen verändert"),
+      trKey("game exitet."),
+      trKey("- ein Rollenspiel der tarvosk-Entwickler -"),
+      trKey("Copyright (c) 2026 the tarvosk developers"),
+      trKey("All rights reserved."),
+  };
+  for (const std::string& line : lines) expectLogKey(line);
+
+  // Lines made with names, numbers and items, at their longest.
+  for (const char* damage : {"4", "23"}) expectLogPattern(trKey("%1 nimmt %2 Schaden."), {LongestName, damage});
+  expectLogPattern(trKey("%1 hat etwas seltsames bemerkt."), {LongestName});
+  expectLogPattern(trKey("Name von %1 geändert."), {LongestName});
+  expectLogPattern(trKey("Werte von %1 angezeigt."), {LongestName});
+  for (uint8_t a = 1; a <= ItemCount; ++a) {
+    std::string germanA = de(itemKey(a)), englishA = en(itemKey(a));
+    expectLogLine(fill(de(trKey("%1 aufgenommen.")), {germanA}), fill(en(trKey("%1 aufgenommen.")), {englishA}));
+    expectLogLine(fill(de(trKey("%1 abgelegt.")), {germanA}), fill(en(trKey("%1 abgelegt.")), {englishA}));
+    for (uint8_t b = 1; b <= ItemCount; ++b)
+      expectLogLine(fill(de(trKey("%1 getauscht zu %2")), {germanA, de(itemKey(b))}),
+                    fill(en(trKey("%1 getauscht zu %2")), {englishA, en(itemKey(b))}));
+  }
+  // The greeting is centred in a line that ends in the separator.
+  EXPECT_LE(en(trKey("Willkomen zu Vurmhal")).size(), LogWidth - 1);
+}
+
+void checkLabels() {
+  const TextRoom rooms[] = {
+      // The command bar and the two buttons beside the view.
+      {trKey("Info"), 119},
+      {trKey("Laden"), 119},
+      {trKey("Speichern"), 119},
+      {trKey("Einstellungen"), 119},
+      {trKey("Ende"), 119},
+      {trKey("Suchen"), 56},
+      {trKey("Rasten"), 56},
+      // The door question and its buttons.
+      {trKey("Was tun? Tür öffnen."), 379 - 141},
+      {trKey("Knacken"), 78},
+      {trKey("Gewalt"), 78},
+      {trKey("Schlüssel"), 78},
+      // The cell of a character in the view of all characters.
+      {trKey("Benutzen"), 77},
+      {trKey("Prüfen"), 77},
+      {trKey("Wegwerfen"), 77},
+      // The file-selection dialog.
+      {trKey("Eine Datei suchen"), 236},
+      {trKey("Dateien"), 124},
+      {trKey("Verzeichnisse"), 124},
+      {trKey("Auswahl:"), 70},
+      {trKey("OK"), 100},
+  };
+  for (const TextRoom& room : rooms) {
+    std::string english = en(room.key);
+    SCOPED_TRACE(cp437::toUtf8(english));
+    // From 4 pixels inside the frame to one pixel before its right edge.
+    EXPECT_LE(4 + 8 * static_cast<int>(english.size()), room.pixels - 1);
+    EXPECT_FALSE(english.empty());
+  }
+  // The dialogs' 101-pixel buttons centre their labels.
+  for (const std::string& key : {trKey("OK"), trKey("Ja"), trKey("Nein"), trKey("Abbrechen"), trKey("Suche")}) {
+    std::string english = en(key);
+    SCOPED_TRACE(cp437::toUtf8(english));
+    int dx = (101 - 8 * static_cast<int>(english.size())) / 2;
+    EXPECT_GE(dx, 2);
+    EXPECT_LE(dx + 8 * static_cast<int>(english.size()), 99);
+  }
+}
+
+void checkSheetTexts() {
+  // The abbreviations stand before numbers at fixed places: the same width exactly.
+  for (const std::string& key : {trKey("STR "), trKey("INT "), trKey("GES "), trKey("SCH "), trKey("KAR "),
+                                 trKey("SEX "), trKey("ERF "), trKey("STZ "), trKey("F"), trKey("M")}) {
+    SCOPED_TRACE(cp437::toUtf8(en(key)));
+    EXPECT_EQ(en(key).size(), de(key).size());
+    EXPECT_EQ(en(key).back(), de(key).back()) << "the space before the number stays";
+  }
+  // Race and profession lines run no further than the longest German one.
+  struct Field {
+    std::string label;
+    std::function<std::string()> value;
+  };
+  const Field fields[] = {{trKey("Rasse: "), [] { return raceName(1); }},
+                          {trKey("Beruf: "), [] { return professionName(1); }}};
+  for (const Field& field : fields) {
+    std::size_t germanWidth = 0;
+    std::vector<std::string> english;
+    for (uint8_t code = 10; code <= 19; ++code) {
+      party[1].race = party[1].profession = code;
+      language.current = Language::German;
+      germanWidth = std::max(germanWidth, (de(field.label) + field.value()).size());
+      language.current = Language::English;
+      english.push_back(en(field.label) + field.value());
+    }
+    language.current = Language::German;
+    for (const std::string& line : english) EXPECT_LE(line.size(), germanWidth) << cp437::toUtf8(line);
+  }
+  for (const char* key :
+       {"Mensch",  "Zwerg", "Echse",   "Drache", "Murrikon", "Wulffion", "Elf",       "Fee",       "Hobbit", "Gnom",
+        "Kämpfer", "Dieb",  "Samurai", "Ninja",  "Ranger",   "Magier",   "Alchimist", "Psioniker", "Mönch",  "Bischof"})
+    covered.insert(cp437::fromUtf8(key));
+  // Item names keep within the catalogue's 27 characters; the separators stay as they are.
+  for (uint8_t item = 1; item <= ItemCount; ++item) {
+    std::string english = en(itemKey(item));
+    EXPECT_LE(english.size(), 27u) << cp437::toUtf8(english);
+    if (de(itemKey(item)) == std::string(24, '-')) {
+      EXPECT_EQ(english, std::string(24, '-'));
+    }
+  }
+}
+
+struct DialogTexts {
+  std::string title, text1, text2;
+};
+
+void checkDialogs() {
+  auto t = [](const char* utf8) { return trText(cp437::fromUtf8(utf8)); };
+  struct DialogCase {
+    const char* what;
+    std::vector<const char*> keys;  // the texts the dialog is made of
+    std::function<DialogTexts()> texts;
+    uint8_t kind;
+  };
+  const std::string value = "255";
+  const DialogCase dialogs[] = {
+      {"rest",
+       {"Resten", "Ihr benötigt keine Rast, denn Ihr seid frisch."},
+       [&] {
+         return DialogTexts{t("Resten"), t("Ihr benötigt keine Rast, denn Ihr seid frisch."), ""};
+       },
+       DialogOk},
+      {"info",
+       {"Infos", "tarvosk informations", "a role-playing game by the tarvosk developers"},
+       [&] {
+         return DialogTexts{t("tarvosk informations"), infoText1(), infoText2()};
+       },
+       DialogOk},
+      {"info button",
+       {"Infos"},
+       [&] {
+         return DialogTexts{t("Infos"), infoText1(), infoText2()};
+       },
+       DialogOk},
+      {"aim",
+       {"the tarvosk aim", "to win the game, search the right key to pick", "the lock on the western wall. good luck!"},
+       [&] {
+         return DialogTexts{t("the tarvosk aim"), t("to win the game, search the right key to pick"),
+                            t("the lock on the western wall. good luck!")};
+       },
+       DialogOk},
+      {"note",
+       {"note", "tarvosk does not run with windows 95 and 98!"},
+       [&] {
+         return DialogTexts{t("note"), t("tarvosk does not run with windows 95 and 98!"), ""};
+       },
+       DialogOk},
+      {"load",
+       {"Ein Spiel geladen", "geht nicht.."},
+       [&] {
+         return DialogTexts{t("Ein Spiel geladen"), t("geht nicht.."), ""};
+       },
+       12},
+      {"save",
+       {"Ein Spiel speichern"},
+       [&] {
+         return DialogTexts{t("Ein Spiel speichern"), t("geht nicht.."), ""};
+       },
+       12},
+      {"quit",
+       {"end tarvosk", "really exit tarvosk?"},
+       [&] {
+         return DialogTexts{t("end tarvosk"), t("really exit tarvosk?"), ""};
+       },
+       DialogYesNo},
+      {"pick up first",
+       {"Hinweis", "Bevor ihr etwas aufnehmen könnt, müßt ihr den", "als Cursor aktiven Gegenstang ablegen."},
+       [&] {
+         return DialogTexts{t("Hinweis"), t("Bevor ihr etwas aufnehmen könnt, müßt ihr den"),
+                            t("als Cursor aktiven Gegenstang ablegen.")};
+       },
+       DialogOk},
+      {"rename",
+       {"Den Namen von %1 ändern", "Geben Sie den neuen Namen ein (max. 11 Buchstaben):"},
+       [&] {
+         return DialogTexts{fill(t("Den Namen von %1 ändern"), {LongestName}),
+                            t("Geben Sie den neuen Namen ein (max. 11 Buchstaben):"), ""};
+       },
+       DialogWithInput + DialogOkCancel},
+      {"values",
+       {"Werte von %1 zeigen", "Gesundheit: %1 von %2", "Ausdauer: %1 von %2", "Zauberkraft: %1 von %2"},
+       [&] {
+         return DialogTexts{
+             fill(t("Werte von %1 zeigen"), {LongestName}),
+             fill(t("Gesundheit: %1 von %2"), {value, value}) + "\r" + fill(t("Ausdauer: %1 von %2"), {value, value}),
+             fill(t("Zauberkraft: %1 von %2"), {value, value})};
+       },
+       DialogOkCancel},
+      {"more values",
+       {"erweiterte Werte von %1 zeigen",
+        "Stärke: ", "Intelligenz: ", "Geschicklichkeit: ", "Schnelligkeit: ", "Karma: "},
+       [&] {
+         return DialogTexts{
+             fill(t("erweiterte Werte von %1 zeigen"), {LongestName}),
+             t("Stärke: ") + value + "\r" + t("Intelligenz: ") + value + "\r" + t("Geschicklichkeit: ") + value,
+             t("Schnelligkeit: ") + value + "\r" + t("Karma: ") + value};
+       },
+       DialogOkCancel},
+      {"drive letter",
+       {"Laufwerk ändern", "Geben Sie den Laufwerksbuchstaben ein:"},
+       [&] {
+         return DialogTexts{t("Laufwerk ändern"), t("Geben Sie den Laufwerksbuchstaben ein:"), ""};
+       },
+       12},
+  };
+  for (const DialogCase& d : dialogs) {
+    SCOPED_TRACE(d.what);
+    for (const char* key : d.keys) covered.insert(cp437::fromUtf8(key));
+    for (Language which : {Language::German, Language::English}) {
+      language.current = which;
+      DialogTexts texts = d.texts();
+      WindowRect w = layoutMessageDialog(texts.title, texts.text1, texts.text2, d.kind);
+      SCOPED_TRACE(cp437::toUtf8(texts.title));
+      EXPECT_GE(w.x1, 0);
+      EXPECT_LE(w.x2, 639);
+      EXPECT_GE(w.y1, 0);
+      EXPECT_LE(w.y2, 479);
+      uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
+      EXPECT_TRUE(size > 0 && size <= 65300) << "the screen under it must be saved: " << size;
+      // Every line of the body reaches no further than the screen's right edge.
+      for (const std::string* text : {&texts.text1, &texts.text2}) {
+        std::size_t start = 0;
+        while (start <= text->size()) {
+          std::size_t end = std::min(text->find('\r', start), text->size());
+          EXPECT_LE(w.x1 + 5 + 8 * static_cast<int>(end - start), 639);
+          start = end + 1;
+        }
+      }
+      // And the title stays inside its bar beside the close box.
+      EXPECT_LE(w.x1 + 6 + 8 * static_cast<int>(texts.title.size()), w.x2 - 23);
+    }
+    language.current = Language::German;
+  }
+  // A rejected item names itself in the notice: the longest English name still opens it.
+  covered.insert(trKey("Oops"));
+  covered.insert(trKey("%1 können Sie dort nicht plazieren!"));
+  language.current = Language::English;
+  for (uint8_t item = 1; item <= ItemCount; ++item) {
+    WindowRect w =
+        layoutMessageDialog(t("Oops"), fill(t("%1 können Sie dort nicht plazieren!"), {itemName(item)}), "", DialogOk);
+    EXPECT_TRUE(w.x1 >= 0 && w.x2 <= 639) << cp437::toUtf8(itemName(item));
+  }
+  language.current = Language::German;
+}
+
+void checkTextScreen() {
+  const std::string path = "C:\\TARVOSK\\PIC\\LLLR1R2.TI1";
+  const std::vector<std::pair<std::string, std::vector<std::string>>> lines = {
+      {trKey("Speicher: %1/%2 von %3/%4"), {"560000", "560000", "560000", "560000"}},
+      {trKey("Speicher: %1/%2"), {"560000", "560000"}},
+      {trKey("tarvosk wurde normal beendet."), {}},
+      {trKey("tarvosk wurde gelöst. Ihr findet die ewige Freiheit."), {}},
+      {trKey("Punkte: 100/100"), {}},
+      {trKey("Punkte: 80/100"), {}},
+      {trKey("Es stehen nur %1 KB Heap zur Verfügung, es werden aber mindestens"), {"99999"}},
+      {trKey("100000 KB an Heap-Speicher benötigt!"), {}},
+      {trKey("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"), {}},
+      {trKey("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!"), {}},
+      {trKey("Im Verzeichnis TEMPORY darf nicht geschrieben werden."), {}},
+      {trKey("In diesem Verzeichnis läuft schon ein anderes tarvosk."), {}},
+      {trKey("Der Grafikmodus konnte nicht eingeschaltet werden."), {}},
+      {trKey("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."), {}},
+      {trKey("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis."), {}},
+      {trKey("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden."), {}},
+      {trKey("Grafikdatei %1 nicht gefunden."), {path}},
+      {trKey("Die Datei %1.LAB konnte nicht geändert werden."), {"001"}},
+      {trKey("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."), {}},
+      {trKey("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht gefunden werden."), {}},
+      // The usage of --help.
+      {trKey("Aufruf: tarvosk [OPTION]..."), {}},
+      {trKey("Ein Rollenspiel im Labyrinth von Vurmhal."), {}},
+      {trKey("  --lang de|en   Sprache der Texte: Deutsch (de) oder Englisch (en)"), {}},
+      {trKey("  --fullscreen   im Vollbild spielen"), {}},
+      {trKey("  --window       im Fenster spielen"), {}},
+      {trKey("  --scale N      das Fenster N-fach vergrößern, soweit es passt"), {}},
+      {trKey("  --mute         ohne Ton spielen (--sound: mit Ton)"), {}},
+      {trKey("  --help         diese Hilfe zeigen"), {}},
+      {trKey("  --version      die Version zeigen"), {}},
+      {trKey("  --message-box  eine Fehlermeldung auch in einem Fenster zeigen"), {}},
+      {trKey("Sprache, Vollbild und Ton merkt sich das Spiel in"), {}},
+      {trKey("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."), {}},
+      // What is wrong with a command line, before the usage.
+      {trKey("%1: der Wert fehlt"), {"--scale"}},
+      {trKey("%1: erwartet keinen Wert"), {"--fullscreen"}},
+      {trKey("--lang: %1: weder de noch en"), {"fr"}},
+      {trKey("--scale: %1: keine ganze Zahl von 1 bis 99"), {"100"}},
+      {trKey("%1: unbekannte Option"), {"--fullscreen-on-second-monitor"}},
+  };
+  for (const auto& [key, values] : lines) {
+    std::string english = en(key);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      EXPECT_NE(english.find("%" + std::to_string(i + 1)), std::string::npos) << "every value has its place";
+    std::string shown = english;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      std::string mark = "%" + std::to_string(i + 1);
+      shown.replace(shown.find(mark), mark.size(), values[i]);
+    }
+    EXPECT_LE(shown.size(), ConsoleWidth) << cp437::toUtf8(shown);
+  }
+}
+
+class Limits : public ::testing::Test {
+ protected:
+  void TearDown() override { language.current = Language::German; }
+};
+
+TEST_F(Limits, LogLinesKeepTheWidthAndTheSound) { checkLogLines(); }
+TEST_F(Limits, LabelsFitTheirButtonsAndFields) { checkLabels(); }
+TEST_F(Limits, SheetTextsKeepTheGermanWidths) { checkSheetTexts(); }
+TEST_F(Limits, DialogsOpenWholeOnTheScreen) { checkDialogs(); }
+TEST_F(Limits, TextScreenLinesFitTheTerminal) { checkTextScreen(); }
+
+// Every text of the template is named by one of the tables.
+TEST_F(Limits, EveryTextHasItsPlaceInATable) {
+  covered.clear();
+  checkLogLines();
+  checkLabels();
+  checkSheetTexts();
+  checkDialogs();
+  checkTextScreen();
+  for (const std::string& text : templateTexts())
+    EXPECT_TRUE(covered.count(text)) << "no limit known for \"" << cp437::toUtf8(text) << "\"";
+}
+
+}  // namespace

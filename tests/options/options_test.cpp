@@ -1,0 +1,306 @@
+// options_test.cpp -- the command line, the locale and the remembered settings file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "lang/translate.h"
+#include "platform/settings.h"
+#include "shell/commandline.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private configuration directory and a locale of the test's choosing, put back afterwards.
+class OptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = fs::temp_directory_path() / ("tarvosk-options-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    for (const char* name : Locale) saved.emplace_back(name, std::getenv(name) ? std::getenv(name) : "\x01");
+    for (const char* name : Locale) ::unsetenv(name);
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+  }
+  void TearDown() override {
+    for (auto& [name, value] : saved) {
+      if (value == "\x01")
+        ::unsetenv(name.c_str());
+      else
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    fs::remove_all(home);
+    language.current = Language::German;
+    settings = Settings{};
+  }
+
+  fs::path file() const { return home / "config" / "tarvosk" / "settings.ini"; }
+  void writeFile(const std::string& text) const {
+    fs::create_directories(file().parent_path());
+    std::ofstream(file()) << text;
+  }
+  std::string readFile() const {
+    std::ifstream in(file());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  struct Outcome {
+    int code;
+    std::string out, err;
+  };
+  // The start of the program with these arguments after its name.
+  Outcome start(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "tarvosk");
+    std::vector<const char*> argv;
+    for (const std::string& a : arguments) argv.push_back(a.c_str());
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    int code = startFromCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    Outcome o{code, contents(out), contents(err)};
+    std::fclose(out);
+    std::fclose(err);
+    return o;
+  }
+  static std::string contents(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string text;
+    char buffer[512];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    return text;
+  }
+
+  static constexpr const char* Locale[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_CONFIG_HOME", "HOME"};
+  fs::path home;
+  std::vector<std::pair<std::string, std::string>> saved;
+};
+
+TEST_F(OptionsTest, CommandLinesTheirEffectsAndExitCodes) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int code;  // -1: the game is played
+    Language language;
+    bool fullscreen, mute;
+    int scale;
+    const char* inOut;  // a piece of stdout
+    const char* inErr;  // a piece of stderr
+  };
+  const Language De = Language::German, En = Language::English;
+  const Case cases[] = {
+      {{}, -1, De, false, false, 0, "", ""},
+      {{"--lang", "en"}, -1, En, false, false, 0, "", ""},
+      {{"--lang=en"}, -1, En, false, false, 0, "", ""},
+      {{"--lang", "de"}, -1, De, false, false, 0, "", ""},
+      {{"--fullscreen"}, -1, De, true, false, 0, "", ""},
+      {{"--fullscreen", "--window"}, -1, De, false, false, 0, "", ""},
+      {{"--window", "--fullscreen"}, -1, De, true, false, 0, "", ""},
+      {{"--scale", "3"}, -1, De, false, false, 3, "", ""},
+      {{"--scale=1", "--mute"}, -1, De, false, true, 1, "", ""},
+      {{"--mute", "--sound"}, -1, De, false, false, 0, "", ""},
+      {{"--message-box", "--lang", "en"}, -1, En, false, false, 0, "", ""},
+      {{"--help"}, 0, De, false, false, 0, "Aufruf: tarvosk [OPTION]...\n", ""},
+      {{"--lang", "en", "--help"}, 0, En, false, false, 0, "Usage: tarvosk [OPTION]...\n", ""},
+      {{"--help", "--lang", "en"}, 0, En, false, false, 0, "  --scale N      enlarge the window", ""},
+      {{"--version"}, 0, De, false, false, 0, "tarvosk 1.", ""},
+      {{"--lang"}, 2, De, false, false, 0, "", "tarvosk: --lang: der Wert fehlt\nAufruf: tarvosk"},
+      {{"--lang", "fr"}, 2, De, false, false, 0, "", "--lang: fr: weder de noch en"},
+      {{"--lang="}, 2, De, false, false, 0, "", "--lang: : weder de noch en"},
+      {{"--scale", "0"}, 2, De, false, false, 0, "", "--scale: 0:"},
+      {{"--scale", "-2"}, 2, De, false, false, 0, "", "--scale: -2:"},
+      {{"--scale", "2.5"}, 2, De, false, false, 0, "", "--scale: 2.5:"},
+      {{"--scale", "x"}, 2, De, false, false, 0, "", "--scale: x:"},
+      {{"--scale"}, 2, De, false, false, 0, "", "--scale: der Wert fehlt"},
+      {{"--mute=yes"}, 2, De, false, false, 0, "", "--mute: erwartet keinen Wert"},
+      {{"--fulscreen"}, 2, De, false, false, 0, "", "--fulscreen: unbekannte Option"},
+      {{"game.sav"}, 2, De, false, false, 0, "", "game.sav: unbekannte Option"},
+      {{"--lang", "en", "--bogus"}, 2, En, false, false, 0, "", "tarvosk: --bogus: unknown option\nUsage: tarvosk"},
+      {{"--lang", "en", "--scale", "x"}, 2, En, false, false, 0, "", "--scale: x: not a whole number from 1 to 99"},
+      {{"--lang", "en", "--lang", "fr"}, 2, En, false, false, 0, "", "--lang: fr: neither de nor en"},
+      {{"--lang", "en", "--window=1"}, 2, En, false, false, 0, "", "--window: takes no value"},
+      {{"--lang", "en", "--scale"}, 2, En, false, false, 0, "", "--scale: value missing"},
+      {{"--scale", "\xc3\xa4"}, 2, De, false, false, 0, "", "--scale: \xc3\xa4: keine ganze Zahl"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.arguments) line += a + " ";
+    SCOPED_TRACE(line);
+    fs::remove_all(home / "config");
+    Outcome o = start(c.arguments);
+    EXPECT_EQ(o.code, c.code);
+    EXPECT_EQ(language.current, c.language);
+    if (c.code == -1) {
+      EXPECT_EQ(settings.fullscreen, c.fullscreen);
+      EXPECT_EQ(settings.mute, c.mute);
+      EXPECT_EQ(settings.scale, c.scale);
+    }
+    EXPECT_NE(o.out.find(c.inOut), std::string::npos) << o.out;
+    EXPECT_NE(o.err.find(c.inErr), std::string::npos) << o.err;
+    if (c.code == 2) {
+      EXPECT_EQ(o.out, "") << "usage of a bad command line goes to stderr";
+      EXPECT_NE(o.err.find("--lang de|en"), std::string::npos) << o.err;
+    }
+    if (c.code != -1) {
+      EXPECT_FALSE(fs::exists(file())) << "only a start that plays remembers";
+    }
+  }
+}
+
+TEST_F(OptionsTest, TheLocaleChoosesEnglishOnlyForEnglish) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> environment;
+    Language language;
+  };
+  const Case cases[] = {
+      {{}, Language::German},
+      {{{"LANG", "C"}}, Language::German},
+      {{{"LANG", "POSIX"}}, Language::German},
+      {{{"LANG", "C.UTF-8"}}, Language::German},
+      {{{"LANG", "de_DE.UTF-8"}}, Language::German},
+      {{{"LANG", "fr_FR.UTF-8"}}, Language::German},
+      {{{"LANG", "en_GB.UTF-8"}}, Language::English},
+      {{{"LANG", "en"}}, Language::English},
+      {{{"LC_MESSAGES", "en_US"}, {"LANG", "de_DE"}}, Language::English},
+      {{{"LC_ALL", "de_AT"}, {"LC_MESSAGES", "en_US"}}, Language::German},
+      {{{"LANGUAGE", "en_GB:de"}, {"LC_ALL", "de_DE"}}, Language::English},
+      {{{"LANGUAGE", "de:en"}, {"LANG", "en_US"}}, Language::German},
+      {{{"LANGUAGE", ""}, {"LANG", "en_US"}}, Language::English},
+  };
+  for (const Case& c : cases) {
+    std::string trace;
+    for (auto [name, value] : c.environment) trace += std::string(name) + "=" + value + " ";
+    SCOPED_TRACE(trace);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(name);
+    for (auto [name, value] : c.environment) ::setenv(name, value, 1);
+    EXPECT_EQ(start({}).code, -1);
+    EXPECT_EQ(language.current, c.language);
+    // The command line wins over any locale.
+    start({"--lang", c.language == Language::English ? "de" : "en"});
+    EXPECT_NE(language.current, c.language);
+    fs::remove_all(home / "config");
+  }
+}
+
+TEST_F(OptionsTest, ChoicesByOptionAreRememberedAndTheCommandLineWins) {
+  start({"--lang", "en", "--fullscreen", "--mute", "--scale", "2"});
+  std::string problem;
+  SettingsChoice kept = readSettingsFile(file().string(), problem);
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(kept.language, "en");
+  EXPECT_EQ(kept.fullscreen, true);
+  EXPECT_EQ(kept.mute, true);
+  EXPECT_EQ(readFile().find("scale"), std::string::npos) << "the scale is not remembered";
+
+  // The next start without options plays as remembered, whatever the locale says.
+  ::setenv("LANG", "de_DE.UTF-8", 1);
+  EXPECT_EQ(start({}).code, -1);
+  EXPECT_EQ(language.current, Language::English);
+  EXPECT_TRUE(settings.fullscreen);
+  EXPECT_TRUE(settings.mute);
+  EXPECT_EQ(settings.scale, 0);
+
+  // An option beats the file, and only what it names changes there.
+  start({"--window", "--lang", "de"});
+  EXPECT_EQ(language.current, Language::German);
+  EXPECT_FALSE(settings.fullscreen);
+  EXPECT_TRUE(settings.mute);
+  kept = readSettingsFile(file().string(), problem);
+  EXPECT_EQ(kept.language, "de");
+  EXPECT_EQ(kept.fullscreen, false);
+  EXPECT_EQ(kept.mute, true);
+
+  // Alt+Enter while playing is remembered as well.
+  rememberFullscreen(true);
+  EXPECT_EQ(readSettingsFile(file().string(), problem).fullscreen, true);
+  EXPECT_EQ(start({"--sound"}).code, -1);
+  EXPECT_TRUE(settings.fullscreen);
+  EXPECT_FALSE(settings.mute);
+  for (const auto& entry : fs::directory_iterator(file().parent_path()))
+    EXPECT_EQ(entry.path().filename(), "settings.ini") << "no temporary file is left behind";
+}
+
+TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
+  for (const std::optional<std::string>& lang :
+       {std::optional<std::string>{}, std::optional<std::string>{"de"}, std::optional<std::string>{"en"}}) {
+    for (std::optional<bool> full : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
+      for (std::optional<bool> mute : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
+        SettingsChoice written{lang, full, mute};
+        std::string problem;
+        ASSERT_TRUE(writeSettingsFile(file().string(), written, problem)) << problem;
+        SettingsChoice read = readSettingsFile(file().string(), problem);
+        EXPECT_EQ(problem, "");
+        EXPECT_EQ(read.language, lang);
+        EXPECT_EQ(read.fullscreen, full);
+        EXPECT_EQ(read.mute, mute);
+      }
+    }
+  }
+}
+
+TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
+  const char* const bad[] = {
+      "language=en\nvolume=3\n",      // a key the game does not know
+      "language=english\n",           // a value it does not know
+      "[tarvosk]\nfullscreen=yes\n",  // nor this one
+      "mute\n",                       // no value at all
+      "\x89PNG\r\n\x1a\n",            // not a settings file
+  };
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    writeFile(text);
+    Outcome o = start({});
+    EXPECT_EQ(o.code, -1) << "the game is still played";
+    EXPECT_EQ(language.current, Language::German);
+    EXPECT_FALSE(settings.fullscreen);
+    EXPECT_NE(o.err.find("ignored"), std::string::npos) << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
+    // A choice by option still counts, and the player's broken file is left for them to mend.
+    start({"--lang", "en"});
+    EXPECT_EQ(language.current, Language::English);
+    EXPECT_EQ(readFile(), text);
+  }
+
+  // Comments, blank lines and spaces around the sign are fine.
+  writeFile("# mine\n\n[tarvosk]\n language = en \r\nmute=true\n");
+  start({});
+  EXPECT_EQ(language.current, Language::English);
+  EXPECT_TRUE(settings.mute);
+
+  // A directory where the file should be cannot be read, and cannot be replaced either.
+  fs::remove(file());
+  fs::create_directories(file());
+  Outcome o = start({"--lang", "en"});
+  EXPECT_EQ(o.code, -1);
+  EXPECT_NE(o.err.find("cannot be read"), std::string::npos) << o.err;
+  EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
+  EXPECT_EQ(language.current, Language::English);
+  std::string problem;
+  EXPECT_FALSE(writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}}, problem));
+}
+
+TEST_F(OptionsTest, TheFileLivesInTheConfigurationDirectory) {
+  ::setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+  EXPECT_EQ(settingsFilePath(), "/somewhere/config/tarvosk/settings.ini");
+  ::setenv("HOME", "/home/player", 1);
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(settingsFilePath(), "/home/player/.config/tarvosk/settings.ini");
+  ::setenv("XDG_CONFIG_HOME", "", 1);
+  EXPECT_EQ(settingsFilePath(), "/home/player/.config/tarvosk/settings.ini");
+  ::setenv("XDG_CONFIG_HOME", "relative/config", 1);
+  EXPECT_EQ(settingsFilePath(), "/home/player/.config/tarvosk/settings.ini");
+  ::unsetenv("HOME");
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(settingsFilePath(), "") << "nowhere to keep them";
+  EXPECT_EQ(start({"--lang", "en"}).code, -1);
+  EXPECT_EQ(language.current, Language::English);
+}
+
+}  // namespace

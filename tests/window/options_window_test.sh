@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# options_window_test.sh -- what the window options do to the real window, and that fullscreen
+# switched by Alt+Enter is there again at the next start.
+# Usage: options_window_test.sh <game directory>; inside xvfb_run.sh (a 1280x1024 display), with
+# openbox as the window manager.
+set -u
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+needTools xdotool xwininfo xprop openbox
+work=$(mktemp -d)
+game=""
+# Fullscreen is the window manager's to grant: without one the X window keeps its size.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+cp -r "$1" "$work/game"
+export XDG_CONFIG_HOME="$work/config"
+settingsFile="$XDG_CONFIG_HOME/tarvosk/settings.ini"
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- stderr"; tail -n 30 "$work/stderr"
+  [ -f "$settingsFile" ] && { echo "--- settings.ini"; cat "$settingsFile"; }
+  exit 1
+}
+running() { kill -0 "$game" 2>/dev/null; }
+
+start() {
+  rm -rf "$work/game/TEMPORY"/*
+  (cd "$work/game" && exec ./tarvosk "$@" >/dev/null 2>"$work/stderr") &
+  game=$!
+  findWindow
+}
+# The window's size once it has stopped changing (fullscreen takes a moment to arrive).
+sizeIs() {
+  local info w h
+  # shellcheck disable=SC2154 # set by findWindow
+  for _ in $(seq 1 50); do
+    info=$(xwininfo -id "$window")
+    w=$(echo "$info" | awk '/Width:/ {print $2}')
+    h=$(echo "$info" | awk '/Height:/ {print $2}')
+    [ "${w}x${h}" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: the window is ${w}x${h}, $1 expected"
+}
+stop() {
+  kill "$game"
+  wait "$game" 2>/dev/null
+  game=""
+}
+
+# --scale asks for a factor; more than fits is capped to the largest that fits (2x here).
+while read -r expected options; do
+  # shellcheck disable=SC2086 # the options are words
+  start $options
+  sizeIs "$expected" "tarvosk $options"
+  stop
+done <<'EOF'
+640x480 --scale=1
+1280x960 --scale 2
+1280x960 --scale 99
+1280x1024 --fullscreen
+1280x960 --fullscreen --window
+EOF
+# Only the --window of the last start is remembered: the next plain start is a window.
+start
+sizeIs 1280x960 "a start after --window"
+# Alt+Enter goes fullscreen, and the settings file keeps it.
+xdotool mousemove --window "$window" 640 480
+xdotool key alt+Return
+sizeIs 1280x1024 "after Alt+Enter"
+for _ in $(seq 1 50); do
+  grep -qx "fullscreen=true" "$settingsFile" 2>/dev/null && break
+  sleep 0.1
+done
+grep -qx "fullscreen=true" "$settingsFile" || fail "Alt+Enter was not remembered"
+stop
+start
+sizeIs 1280x1024 "the start after Alt+Enter"
+stop
+# The command line wins over the file, and what it says is kept.
+start --window
+sizeIs 1280x960 "--window over a remembered fullscreen"
+stop
+grep -qx "fullscreen=false" "$settingsFile" || fail "--window was not remembered"
+echo "PASS: --scale, --fullscreen, --window and Alt+Enter, remembered between starts"
