@@ -2,7 +2,7 @@
 # play.sh -- sets up, builds and starts the game in its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh play
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOSK_TESTS=OFF
 cmake --build build -j"$(nproc)"
 cd build/game

@@ -1,15 +1,65 @@
 #!/usr/bin/env bash
-# setup.sh -- installs the Debian packages the build and the tests need, when missing.
+# setup.sh -- installs the Debian packages that are missing: with "play" those that building and
+# playing the game need, with "test" also those of the tests, the checks and the fuzzing.
+# Usage: setup.sh play|test
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
-  libx11-dev libbenchmark-dev clang xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick appstream
-  desktop-file-utils cppcheck clang-tidy clang-format gettext openbox)
+play=(build-essential cmake libsdl2-dev libpng-dev libx11-dev)
+tests=(clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils
+  openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext)
+case "${1:-}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${tests[@]}") ;;
+  *)
+    echo "usage: setup.sh play|test" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup.sh: every package for $1 is installed"
+  exit 0
 fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null; then
+  sudo=(sudo)
+else
+  echo "setup.sh: installing ${missing[*]} needs root; run this as root or install sudo" >&2
+  exit 1
+fi
+
+# Another package manager run (an automatic update, a software centre) holds its locks for
+# minutes; that is a reason to wait, not to fail. apt-get waits for the dpkg lock itself, but
+# not for the lock of the package lists, so a refused lock is also tried again here.
+lockWait=1800  # seconds
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+aptGet() {
+  local waited=0
+  for (( ; ; )); do
+    # The English messages, so that a refused lock can be told from other failures.
+    if "${sudo[@]}" env LC_ALL=C LANGUAGE= DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout="$lockWait" "$@" 2>"$errors"; then
+      cat "$errors" >&2
+      return 0
+    fi
+    cat "$errors" >&2
+    grep -qE "Could not get lock|Unable to lock|Unable to acquire" "$errors" || return 1
+    if [ "$waited" -ge "$lockWait" ]; then
+      echo "setup.sh: the package manager stayed busy for $lockWait s; try again later" >&2
+      return 1
+    fi
+    [ "$waited" -eq 0 ] && echo "setup.sh: another program is using the package manager; waiting until it is done"
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+
+echo "setup.sh: installing for $1: ${missing[*]}"
+aptGet update
+aptGet install -y "${missing[@]}"

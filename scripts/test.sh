@@ -2,7 +2,7 @@
 # test.sh -- sets up, checks the code, builds with AddressSanitizer and UBSan, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 # The findings of cppcheck and clang-tidy stop the run before anything is built.
 bash scripts/lint.sh
 # The translations: well-formed (msgfmt --check), complete, and made from the sources' texts.

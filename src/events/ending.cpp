@@ -24,5 +24,6 @@
   consoleLineEnd();
   consoleWrite(storyFlags.spellScrollFound ? tr("Punkte: 100/100") : tr("Punkte: 80/100"));
   consoleLineEnd();
-  endProgram(0);
+  // Started from the desktop, the window is the only place where the player reads this.
+  endProgramAfterKey(0);
 }

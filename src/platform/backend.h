@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// Display: opened by openGraphics once the driver file checked out.
+// Display: opened by openGraphics once the driver file checked out; closed by closeGraphics,
+// after which a window shows the text screen (displayFrame) until the program ends.
 bool backendOpenDisplay();
 void backendCloseDisplay();
 // Takes host events: keys go to keyboardPush*, the mouse to mouseSetState.
@@ -32,10 +33,16 @@ uint32_t backendTimeOfDaySeed();
 // Initial current directory, as a host path.
 std::string backendStartDirectory();
 
+// The text screen is on the display after graphics closed (a window stays until the program
+// ends); false where only the terminal shows it.
+bool backendShowsTextScreen();
+
 // Core entry points for the backends.
 void keyboardPush(uint8_t code);          // drops the key and beeps when the buffer is full
 void keyboardPushExtended(uint8_t scan);  // 0 then the scan code, as one buffer entry
 void keyboardClear();
+// Every change of the buttons, press and release alike: the next poll sees a press even when
+// it was released again before.
 void mouseSetState(int x, int y, uint16_t buttons);
 // The host wants the program to end; safe to call from a signal handler.
 void requestQuit();
@@ -43,3 +50,14 @@ void requestQuit();
 bool quitRequested();
 // Restores every core state to its start-up value (the headless harness between runs).
 void platformReset(uint32_t heapSize);
+
+// What the display shows: the graphics screen while the mode is on, the text screen (80x25
+// cells of 8x16 pixels, centred) after it was closed. The version changes with every change
+// of either and at every switch between them.
+struct DacColour;
+struct DisplayFrame {
+  const uint8_t* pixels;  // ScreenWidth * ScreenHeight palette indexes
+  const DacColour* dac;   // 256 entries
+  uint32_t version;
+};
+DisplayFrame displayFrame();

@@ -21,6 +21,7 @@ void consoleInit() {}
 void consoleReset() { screenText.clear(); }
 
 void consoleClear() {
+  textScreenClear();
   screenText.clear();
   backendConsoleClear();
 }
@@ -29,6 +30,7 @@ std::string consoleScreenText() { return screenText; }
 
 void consoleWrite(const std::string& text) {
   if (consoleObserver) consoleObserver(text);
+  textScreenWrite(text);
   std::string run;
   for (char c : text) {
     if (c != Bell) {
@@ -57,6 +59,7 @@ void consoleWrite(const std::string& text) {
 
 void consoleLineEnd() {
   if (consoleObserver) consoleObserver("\n");
+  textScreenLineEnd();
   backendConsoleWrite("\n");
   screenText += "\n";
 }

@@ -38,6 +38,17 @@ extern void (*consoleObserver)(const std::string& cp437Text);
 const std::string& lastRuntimeErrorLine();
 void forgetRuntimeError();
 
+// The text screen: 80x25 cells of code page 437 holding what the console wrote, as a text
+// mode shows it. Bell characters sound and are not written; CR, LF and backspace move the
+// cursor; a full line wraps and the last line scrolls.
+constexpr int TextColumns = 80;
+constexpr int TextRows = 25;
+void textScreenReset();
+void textScreenWrite(const std::string& cp437Text);
+void textScreenLineEnd();
+void textScreenClear();
+std::string textScreenRow(int row);  // TextColumns characters
+
 // Failures the host reports: the file code, the display and the lock note why they were
 // refused (plain words, the host path, the system's reason); lastHostFailure hands it on.
 void noteHostFailure(const std::string& text);

@@ -39,6 +39,7 @@ void platformReset(uint32_t heapSize) {
   inputReset();
   mouseReset();
   machineReset();
+  textScreenReset();
   failureReset();
   consoleReset();
   quit.requested.store(false);

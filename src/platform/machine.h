@@ -46,6 +46,9 @@ void setQuitHandler(void (*handler)());
 
 // Program end and run-time errors. Neither returns.
 [[noreturn]] void endProgram(int code);
+// Ends the program as endProgram does; where a window shows the text screen, it first stays
+// there until the player presses a key, clicks or closes the window.
+[[noreturn]] void endProgramAfterKey(int code);
 // The end after a fatal message of the game's own, which is on the text screen already: the
 // cause goes to standard error as one line (and, with --message-box, into a box together with
 // the message), then the program ends with the code.

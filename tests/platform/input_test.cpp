@@ -1,6 +1,7 @@
 // input_test.cpp -- keyboard buffer, mouse driver, script timing, the host's quit request and the console.
 #include <set>
 
+#include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform_fixture.h"
@@ -64,6 +65,41 @@ TEST_F(InputTest, EveryMouseChangeIsSeenByOnePollEach) {
     EXPECT_EQ(again.cx, 639);
     EXPECT_EQ(again.dx, 0);
   });
+}
+
+// The buttons each poll of the mouse driver reports after the backend's changes.
+std::vector<int> polledButtons(const std::vector<std::vector<uint16_t>>& changesBeforePoll) {
+  std::vector<int> seen;
+  for (const std::vector<uint16_t>& changes : changesBeforePoll) {
+    for (uint16_t b : changes) {
+      mouseSetState(10, 20, b);
+      keyPressed();  // polls of the keyboard in between take nothing away
+    }
+    seen.push_back(mouseDriver(3).bx);
+  }
+  return seen;
+}
+
+TEST_F(InputTest, EveryPressReadsAsDownAtTwoPollsAndAHeldOneAsLongAsItIsHeld) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<uint16_t>> changes;  // the button changes before each poll
+    std::vector<int> seen;
+  };
+  const Case cases[] = {
+      {"a tap between two polls", {{1, 0}, {}, {}, {}}, {1, 1, 0, 0}},
+      {"a press held at one poll only", {{1}, {0}, {}, {}}, {1, 1, 0, 0}},
+      {"a press held for three polls", {{1}, {}, {}, {0}, {}}, {1, 1, 1, 0, 0}},
+      {"two taps of one poll each", {{1, 0}, {}, {1, 0}, {}, {}}, {1, 1, 1, 1, 0}},
+      {"a right tap while the left is held", {{1}, {3, 1}, {}, {}, {0}}, {1, 3, 3, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start({});
+    std::vector<int> seen;
+    run([&] { seen = polledButtons(c.changes); });
+    EXPECT_EQ(seen, c.seen);
+  }
 }
 
 TEST_F(InputTest, ARunThatOutwaitsItsScriptEndsAsExhausted) {

@@ -55,6 +55,12 @@ void expectVictory(const PlayOutcome& o, const std::string& score) {
   EXPECT_EQ(logTail(o, 3), (Lines{Separator, "You have found freedom.", "[Enter]"}));
   std::regex report("Memory: [0-9]+/[0-9]+\n\ntarvosk is solved\\. You find eternal freedom\\.\n" + score + "\n");
   EXPECT_TRUE(std::regex_match(o.run.console, report)) << cp437::toUtf8(o.run.console);
+  // The window keeps the report on the text screen, in English too, until the key after Enter.
+  ASSERT_EQ(o.run.shownTextScreen.size(), 25u);
+  const std::string firstLine = o.run.console.substr(0, o.run.console.find('\n'));
+  Lines lines = {firstLine, "", "tarvosk is solved. You find eternal freedom.", score};
+  EXPECT_EQ(Lines(o.run.shownTextScreen.begin(), o.run.shownTextScreen.begin() + 4), lines);
+  EXPECT_EQ(std::count(o.run.shownTextScreen.begin(), o.run.shownTextScreen.end(), ""), 22);
 }
 
 const char* const Names = "(Tisi|Malth|Elster|Monica|Karoline|Haasi)";
@@ -130,7 +136,8 @@ TEST_F(EnglishPlaythrough, TakingTheSpellWinsFullMarks) {
       .walk(BackToTheLatticeGate)
       .useKey()
       .walk(ToFreedom)
-      .enter();
+      .enter()
+      .pauses(1);
   PlayOutcome end = play(game);
   expectVictory(end, "Points: 100/100");
   EXPECT_EQ(end.cursorItem, "043") << "the key is still carried";
@@ -156,7 +163,7 @@ TEST_F(EnglishPlaythrough, SkippingTheSpellWinsEightyPoints) {
                      "impossible to cross."}));
     harnessWritePng(snapshotFile("english-5-daylight.png"));
   }
-  game.walk(ThroughTheForest).walk(ToTheStoneHeap).search().walk(BackToTheLatticeGate).useKey().walk(ToFreedom).enter();
+  game.walk(ThroughTheForest).walk(ToTheStoneHeap).search().walk(BackToTheLatticeGate).useKey().walk(ToFreedom).enter().click(320, 200);
   PlayOutcome end = play(game);
   expectVictory(end, "Points: 80/100");
   EXPECT_EQ(logTail(end, 6), (Lines{Separator, "You have escaped from the Vurmhal.", Moved, Separator,

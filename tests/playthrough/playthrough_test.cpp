@@ -67,6 +67,12 @@ void expectVictory(const PlayOutcome& o, const std::string& score) {
                     "\n");
   EXPECT_TRUE(std::regex_match(o.run.console, report)) << cp437::toUtf8(o.run.console);
   EXPECT_EQ(o.run.console.find("normal beendet"), std::string::npos);
+  // The window keeps the report on the text screen until the key after Enter.
+  ASSERT_EQ(o.run.shownTextScreen.size(), 25u);
+  const std::string console = o.run.console;
+  Lines lines = {console.substr(0, console.find('\n')), "", "tarvosk wurde gelöst. Ihr findet die ewige Freiheit."_cp, score};
+  EXPECT_EQ(Lines(o.run.shownTextScreen.begin(), o.run.shownTextScreen.begin() + 4), lines);
+  EXPECT_EQ(std::count(o.run.shownTextScreen.begin(), o.run.shownTextScreen.end(), ""), 22);
 }
 
 // "<name> nimmt <damage> Schaden." for character n of the panels; the damage drawn.
@@ -146,7 +152,8 @@ TEST(Playthrough, TakingTheSpellWinsFullMarks) {
       .walk(BackToTheLatticeGate)
       .useKey()
       .walk(ToFreedom)
-      .enter();
+      .enter()
+      .pauses(1);
   PlayOutcome end = play(game);
   expectVictory(end, "Punkte: 100/100");
   for (auto [row, column] : {std::pair{9, 8}, {11, 7}, {11, 23}, {11, 24}, {13, 18}, {9, 24}})
@@ -188,7 +195,8 @@ TEST(Playthrough, SkippingTheSpellWinsEightyPoints) {
       .walk("LR")
       .click(320, 200)
       .pauses(1)
-      .enter();
+      .enter()
+      .click(320, 200);
   PlayOutcome end = play(game);
   expectVictory(end, "Punkte: 80/100");
   // The gate opened by the key, then a single report for the whole walk out.

@@ -14,6 +14,7 @@
 #include "platform/machine.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/sdl_state.h"
+#include "x_readback.h"
 
 namespace {
 
@@ -34,32 +35,6 @@ bool settle(int width, int height) {
     SDL_Delay(5);
   }
   return false;
-}
-
-// Compares the window's pixels on the X server with the framebuffer enlarged n times at (ox, oy).
-bool shownAsBlocks(Display* display, Window window, int width, int height, int n, int ox, int oy) {
-  XSync(display, False);
-  XImage* image =
-      XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
-  if (image == nullptr) return false;
-  uint32_t palette[256];
-  paletteToArgb(dacRegisters(), palette);
-  const uint8_t* indexes = screenPixels();
-  int wrong = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      int gx = x - ox, gy = y - oy;
-      uint32_t expected = 0;
-      if (gx >= 0 && gy >= 0 && gx < ScreenWidth * n && gy < ScreenHeight * n)
-        expected = palette[indexes[(gy / n) * ScreenWidth + gx / n]] & 0xFFFFFFu;
-      uint32_t got = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
-      if (got != expected && ++wrong <= 3)
-        std::printf("  pixel %d,%d is %06x, %06x expected\n", x, y, static_cast<unsigned>(got),
-                    static_cast<unsigned>(expected));
-    }
-  }
-  XDestroyImage(image);
-  return wrong == 0;
 }
 
 // Moves the X pointer to a window position; true when the mouse driver then reports the game

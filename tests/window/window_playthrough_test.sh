@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # window_playthrough_test.sh -- the whole game in the real window, from the title dialogs to the
-# victory with the spell taken: arrow keys, the keys the story waits for and clicks, by xdotool.
+# victory with the spell taken and its report on the text screen, closed by a key: arrow keys, the keys
+# the story waits for and clicks, by xdotool.
 # Usage: window_playthrough_test.sh <game directory> <snapshot folder>; inside xvfb_run.sh.
 #
 # Nothing here waits a fixed time and hopes: every step waits on the window's pixels. A step or a
@@ -150,12 +151,22 @@ walk FFLFFRFFLFFRFFFFFFF
 snapshot window-play-3-victory.png
 
 step="the victory screen"
+before=$(picture)
 enter
+changedFrom "$before"
+step="the text screen with the report"
+settle
+running || fail "the window closed before the report could be read"
+snapshot window-play-4-text-screen.png
+# Grey letters on black, nothing of the game's last picture.
+colours=$(import -window "$window" -format '%k' info: 2>/dev/null)
+[ "$colours" = 2 ] || fail "the text screen shows $colours colours, not grey on black"
+xdotool key space
 for _ in $(seq 1 300); do
   running || break
   sleep 0.1
 done
-running && fail "the game did not end after Enter on the victory screen"
+running && fail "the game did not end at a key on the text screen"
 wait "$game"
 code=$?
 game=""

@@ -62,7 +62,7 @@ KindSample paintedPlaster(const FaceRay& ray, float u, float v) {
   float flake = fractalNoise(u * 7.0f, v * 7.0f, 611, 4);
   if (v < Bottom || v > Top || flake > 0.72f) return {scaleColour(ray.plain, 0.9f), Stone};
   float grain = fractalNoise(u * 30.0f, v * 30.0f, 613, 3);
-  ColourF plaster = scaleColour(ColourF{0.62f, 0.52f, 0.36f}, 0.78f + 0.3f * grain);
+  ColourF plaster = scaleColour(ColourF{0.53f, 0.45f, 0.32f}, 0.78f + 0.3f * grain);
   plaster = scaleColour(plaster, 0.75f + 0.25f * smoothStepF(0.1f, 0.4f, v));
   Material material = Plaster;
   ColourF red{0.55f, 0.14f, 0.08f}, ochre{0.70f, 0.48f, 0.12f}, black{0.07f, 0.05f, 0.04f};

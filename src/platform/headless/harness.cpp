@@ -40,6 +40,7 @@ ScriptEvent key(uint8_t code, uint32_t after) { return {after, ScriptEvent::Key,
 ScriptEvent extendedKey(uint8_t scan, uint32_t after) { return {after, ScriptEvent::ExtendedKey, scan, 0}; }
 ScriptEvent moveMouse(int x, int y, uint32_t after) { return {after, ScriptEvent::MouseMove, x, y}; }
 ScriptEvent buttons(int bits, uint32_t after) { return {after, ScriptEvent::MouseButtons, bits, 0}; }
+ScriptEvent tap(int x, int y, int bits, uint32_t after) { return {after, ScriptEvent::MouseTap, x, y, bits}; }
 ScriptEvent closeWindow(uint32_t after) { return {after, ScriptEvent::CloseWindow, 0, 0}; }
 
 std::vector<ScriptEvent> click(int x, int y, int bits, uint32_t after) {
@@ -62,6 +63,7 @@ RunResult harnessRun(const std::function<void()>& body) {
   std::size_t consoleStart = headless.console.size();
   std::size_t tonesStart = headless.tones.size();
   std::size_t clearsStart = headless.clears.size();
+  headless.shownTextScreen.clear();
   std::size_t problemsStart = reportedProblems().size();
   std::size_t boxesStart = headless.messageBoxes.size();
   consoleObserver = recordConsole;
@@ -79,6 +81,7 @@ RunResult harnessRun(const std::function<void()>& body) {
     result.consoleClears.push_back(headless.clears[k] - consoleStart);
   result.tones.assign(headless.tones.begin() + static_cast<std::ptrdiff_t>(tonesStart), headless.tones.end());
   result.clock = headless.clock;
+  result.shownTextScreen = headless.shownTextScreen;
   result.problems = reportedProblems().substr(problemsStart);
   result.messageBoxes.assign(headless.messageBoxes.begin() + static_cast<std::ptrdiff_t>(boxesStart),
                              headless.messageBoxes.end());
@@ -96,7 +99,19 @@ const std::string& harnessConsole() { return headless.console; }
 uint32_t harnessClock() { return headless.clock; }
 bool harnessGraphicsOpen() { return graphicsOpen(); }
 
-void harnessWritePng(const std::string& hostPath) {
+std::vector<std::string> harnessTextScreen() {
+  std::vector<std::string> rows;
+  for (int r = 0; r < TextRows; ++r) {
+    std::string row = textScreenRow(r);
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+namespace {
+
+void writePng(const std::string& hostPath, const uint8_t* pixels, const DacColour* dac) {
   FILE* out = std::fopen(hostPath.c_str(), "wb");
   if (!out) throw std::runtime_error("cannot create " + hostPath);
   // Made before the jump target: a jump back from the writer must not pass over its construction.
@@ -112,8 +127,6 @@ void harnessWritePng(const std::string& hostPath) {
   png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  const uint8_t* pixels = screenPixels();
-  const DacColour* dac = dacRegisters();
   for (int y = 0; y < ScreenHeight; ++y) {
     for (int x = 0; x < ScreenWidth; ++x) {
       const DacColour& c = dac[pixels[y * ScreenWidth + x]];
@@ -127,4 +140,13 @@ void harnessWritePng(const std::string& hostPath) {
   png_destroy_write_struct(&png, &info);
   // A small picture sits wholly in the stdio buffer until here; a full disk shows only now.
   if (std::fclose(out) != 0) throw std::runtime_error("cannot write " + hostPath);
+}
+
+}  // namespace
+
+void harnessWritePng(const std::string& hostPath) { writePng(hostPath, screenPixels(), dacRegisters()); }
+
+void harnessWriteDisplayPng(const std::string& hostPath) {
+  DisplayFrame frame = displayFrame();
+  writePng(hostPath, frame.pixels, frame.dac);
 }

@@ -11,11 +11,12 @@
 // Keys go into the keyboard buffer when due; mouse changes are handed out one per mouse
 // poll, so the game sees every position and button state of the script.
 struct ScriptEvent {
-  enum Kind { Key, ExtendedKey, MouseMove, MouseButtons, CloseWindow };
+  enum Kind { Key, ExtendedKey, MouseMove, MouseButtons, MouseTap, CloseWindow };
   uint32_t after;
   Kind kind;
   int a = 0;  // key code, scan code, x, button bits
   int b = 0;  // y
+  int c = 0;  // the tapped button bits
 };
 
 // Shorthands for readable scripts.
@@ -27,6 +28,8 @@ ScriptEvent buttons(int bits, uint32_t after = 20);
 ScriptEvent closeWindow(uint32_t after = 20);
 // Move there, press the left (or given) button, release.
 std::vector<ScriptEvent> click(int x, int y, int bits = 1, uint32_t after = 20);
+// Move there, then press and release the button within one mouse poll, as a touchpad's tap does.
+ScriptEvent tap(int x, int y, int bits = 1, uint32_t after = 20);
 
 struct Tone {
   uint32_t frequency;
@@ -63,6 +66,9 @@ struct RunResult {
   std::vector<Tone> tones;       // the tones of this run
   uint32_t clock = 0;
   std::string errorText;         // the run-time error line, when the run ended with one
+  // The text screen's 25 rows, without trailing spaces, when this run left it on the display
+  // to be read until a key; empty when it did not.
+  std::vector<std::string> shownTextScreen;
   std::string problems;          // the lines this run wrote to standard error
   std::vector<std::string> messageBoxes;  // the boxes of fatal messages shown in this run
 };
@@ -79,5 +85,9 @@ const std::vector<Tone>& harnessTones();
 const std::string& harnessConsole();
 uint32_t harnessClock();
 bool harnessGraphicsOpen();
+// The text screen's 25 rows right now, without trailing spaces (code page 437).
+std::vector<std::string> harnessTextScreen();
 // The framebuffer through the DAC as an 8-bit RGB PNG.
 void harnessWritePng(const std::string& hostPath);
+// What a window shows right now (the text screen once graphics closed), as an 8-bit RGB PNG.
+void harnessWriteDisplayPng(const std::string& hostPath);

@@ -14,7 +14,9 @@ void checkIdle() {
   }
 }
 
-bool isMouseEvent(const ScriptEvent& e) { return e.kind == ScriptEvent::MouseMove || e.kind == ScriptEvent::MouseButtons; }
+bool isMouseEvent(const ScriptEvent& e) {
+  return e.kind == ScriptEvent::MouseMove || e.kind == ScriptEvent::MouseButtons || e.kind == ScriptEvent::MouseTap;
+}
 
 void deliverInput() {
   auto& s = headless.script;
@@ -36,6 +38,13 @@ void applyOneMouseEvent() {
   if (headless.nextMouse >= s.size() || s[headless.nextMouse].due > headless.clock) return;
   ScheduledEvent& next = s[headless.nextMouse++];
   next.done = true;
+  if (next.event.kind == ScriptEvent::MouseTap) {
+    headless.mouseX = next.event.a;
+    headless.mouseY = next.event.b;
+    mouseSetState(headless.mouseX, headless.mouseY, static_cast<uint16_t>(headless.mouseButtons | next.event.c));
+    mouseSetState(headless.mouseX, headless.mouseY, headless.mouseButtons);
+    return;
+  }
   if (next.event.kind == ScriptEvent::MouseMove) {
     headless.mouseX = next.event.a;
     headless.mouseY = next.event.b;
@@ -49,8 +58,16 @@ void applyOneMouseEvent() {
 
 bool backendOpenDisplay() {
   headless.displayOpen = headless.setup.displayAvailable;
+  headless.windowShown |= headless.displayOpen;
   if (!headless.displayOpen) noteHostFailure("no display could be opened: the test gives none");
   return headless.displayOpen;
+}
+
+// Asked right before the text screen stays on the display: the rows are kept as shown.
+bool backendShowsTextScreen() {
+  if (!headless.windowShown) return false;
+  headless.shownTextScreen = harnessTextScreen();
+  return true;
 }
 
 void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push_back(utf8); }

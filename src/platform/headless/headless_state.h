@@ -27,6 +27,8 @@ struct HeadlessState {
   std::string console;                  // console text since harnessStart, code page 437
   std::vector<std::size_t> clears;      // offsets in console at which the text screen was cleared
   bool displayOpen = false;             // the backend's display is open
+  bool windowShown = false;             // it was opened: a window would show the text screen now
+  std::vector<std::string> shownTextScreen;  // the rows of the text screen when it was last shown
   std::vector<std::string> messageBoxes;  // the text of every box of a fatal message
 };
 

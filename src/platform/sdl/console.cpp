@@ -51,15 +51,22 @@ void backendConsoleClear() {
 }
 
 [[noreturn]] void backendExit(int code) {
-  backendCloseDisplay();
-  SDL_Quit();
+  if (!sdlWindow.hostGone) {
+    destroyWindow();
+    SDL_Quit();
+  } else {
+    closeAudio();
+  }
   std::fflush(stdout);
   std::exit(code);
 }
 
 void backendShowMessageBox(const std::string& utf8) {
-  // SDL opens a display of its own for the box when the game's window is closed or was never
-  // opened; without one it fails at once and the lines on the terminal stay all there is.
+  // The window outlives the graphics only for the report of a won game; the box of a fatal
+  // message stands alone, as the only window of the game.
+  if (!sdlWindow.hostGone) destroyWindow();
+  // SDL opens a display of its own for the box; without one it fails at once and the lines on
+  // the terminal stay all there is.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tarvosk", utf8.c_str(), nullptr);
 }
 

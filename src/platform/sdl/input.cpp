@@ -32,8 +32,6 @@ constexpr auto PumpGap = std::chrono::milliseconds(1);
 constexpr int SettlePolls = 8;
 constexpr int HostPollWait = 10;  // milliseconds
 
-SDL_Event heldBackEvent;  // a button release kept for the next poll
-bool heldBack = false;
 int quietPolls = 0;            // polls in a row that brought nothing new
 Clock::time_point lastPump{};  // when the host was last asked for events
 uint32_t frameSince = 0;       // backendClock() when the unshown frame was first seen, 0 for none
@@ -109,12 +107,17 @@ bool handleEvent(const SDL_Event& e) {
       sdlInput.windowX = e.button.x;
       sdlInput.windowY = e.button.y;
       sdlInput.buttons |= buttonBit(e.button.button);
+      // Each change on its own: a press released within the same poll still counts.
+      refreshPointer();
       return true;
     case SDL_MOUSEBUTTONUP:
       sdlInput.windowX = e.button.x;
       sdlInput.windowY = e.button.y;
       sdlInput.buttons &= static_cast<uint16_t>(~buttonBit(e.button.button));
+      refreshPointer();
       return true;
+    case SDL_SYSWMEVENT:
+      return handleX11Event(e.syswm.msg);
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdlInput.buttons = 0;
       sdlWindow.presentPending = true;
@@ -124,33 +127,18 @@ bool handleEvent(const SDL_Event& e) {
   }
 }
 
-bool queuedEvents() { return heldBack || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; }
+bool queuedEvents() { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; }
 
 // Handles the events SDL already holds, without asking the host. True when one may change what
 // the game sees or shows.
 bool takeQueuedEvents() {
   bool busy = false;
-  if (heldBack) {
-    heldBack = false;
-    busy |= handleEvent(heldBackEvent);
-  }
-  // The game reads the buttons' state, not their events: a click whose press and release came
-  // in between two polls would never be seen. Its release waits for the next poll.
-  uint16_t pressedNow = 0;
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-    if (e.type == SDL_MOUSEBUTTONUP && (pressedNow & buttonBit(e.button.button)) != 0) {
-      heldBackEvent = e;
-      heldBack = true;
-      break;
-    }
-    if (e.type == SDL_MOUSEBUTTONDOWN) pressedNow |= buttonBit(e.button.button);
-    busy |= handleEvent(e);
-  }
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) busy |= handleEvent(e);
   return busy;
 }
 
-bool frameWaiting() { return screenVersion() != sdlWindow.presentedVersion || sdlWindow.presentPending; }
+bool frameWaiting() { return displayFrame().version != sdlWindow.presentedVersion || sdlWindow.presentPending; }
 
 // Sleeps until the host has an event, a signal came or the audio device may sleep; no timer
 // wakes the game while nothing happens.
@@ -188,7 +176,7 @@ void installSignalHandlers() {
 void refreshPointer() {
   if (sdlWindow.window == nullptr) return;
   int ww = 0, wh = 0, dw = 0, dh = 0;
-  SDL_GetWindowSize(sdlWindow.window, &ww, &wh);
+  windowSize(&ww, &wh);
   drawableSize(&dw, &dh);
   GamePoint g = gamePixelAt(sdlInput.windowX, sdlInput.windowY, ww, wh, dw, dh);
   mouseSetState(g.x, g.y, sdlInput.buttons);

@@ -16,13 +16,15 @@ struct SdlWindowState {
   int shownWidth = 0, shownHeight = 0;  // the surface size it was drawn for
   bool vsync = false;                   // present blocks until the display's next frame
   uint32_t frameInterval = 16;          // milliseconds of one display frame
-  uint32_t presentedVersion = 0;        // screenVersion() of the frame on the display
+  uint32_t presentedVersion = 0;        // displayFrame().version of the frame on the display
   bool presentPending = true;           // the window needs a whole present whatever the version says
   bool pictureShown = false;            // a present since the display opened
   uint32_t lastPresent = 0;             // backendClock() of the last present
   bool fullscreen = false;              // borderless desktop fullscreen after Alt+Enter
   SDL_Rect windowedBounds{};            // place and size to return to from fullscreen
   bool pointerShown = true;             // host pointer visible (over the letterbox)
+  int realWidth = 0, realHeight = 0;    // the window's size on the X server; 0 where unknown
+  bool hostGone = false;                // window or display lost to another program: SDL is not ended
 };
 extern SdlWindowState sdlWindow;
 
@@ -51,12 +53,25 @@ bool presentFrame(bool force);
 // Milliseconds at least between two presents without vsync.
 uint32_t presentInterval();
 void toggleFullscreen();
+// Closes the window for good, at the program's end.
+void destroyWindow();
 // Draws the texture into the renderer's output: whole factor, centred, black letterbox.
 void drawPicture(SDL_Renderer* renderer, SDL_Texture* texture);
 // Fills the texture from the framebuffer and DAC.
 void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac);
-// Size in pixels of what the picture is drawn into (larger than the window on HiDPI screens).
+// Size in pixels of what the picture is drawn into (larger than the window on HiDPI screens),
+// as far as the window really shows it.
 void drawableSize(int* width, int* height);
+// The window's size in window coordinates, as it really is on the screen.
+void windowSize(int* width, int* height);
+
+// x11.cpp
+// Learns the X11 window's real size and watches for its end; nothing off X11.
+void watchX11Window();
+void forgetX11Window();
+// An event of the X server: true when it changed what the game shows (a new size) or ends it.
+// (SDL_syswm.h brings Xlib's macros along; only x11.cpp includes it.)
+bool handleX11Event(const struct SDL_SysWMmsg* message);
 
 // input.cpp
 void installSignalHandlers();

@@ -102,12 +102,16 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
   return r;
 }
 
-// Draws what the game drew since the last present (all of it after a resize, an exposure or a
-// colour change) into the window surface and sends just that.
-bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
+// Draws what the game drew since the last present (all of it after a resize, an exposure, a
+// colour change or for the text screen) into the window surface and sends just that.
+bool presentToSurface(const uint8_t* pixels, const DacColour* dac, bool graphicsFrame) {
   SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow.window);
   if (surface == nullptr || !plainPixels(surface)) return false;
-  bool full = sdlWindow.presentPending || surface->w != sdlWindow.shownWidth || surface->h != sdlWindow.shownHeight ||
+  // The part of the surface the window really shows, from its top-left corner.
+  int width = 0, height = 0;
+  drawableSize(&width, &height);
+  bool full = sdlWindow.presentPending || !graphicsFrame || width != sdlWindow.shownWidth ||
+              height != sdlWindow.shownHeight ||
               std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
   uint32_t palette[256];
   paletteToArgb(dac, palette);
@@ -119,12 +123,12 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
   SDL_Rect rects[ChangeBands];
   int count = 0;
   if (full) {
-    scaleFrame(pixels, palette, out, pitch, surface->w, surface->h);
+    scaleFrame(pixels, palette, out, pitch, width, height);
   } else {
-    const PictureRect picture = pictureRect(surface->w, surface->h);
+    const PictureRect picture = pictureRect(width, height);
     for (int i = 0; i < drawnCount; ++i) {
-      scaleArea(pixels, palette, areas[i], picture, out, pitch, surface->w, surface->h);
-      GameRect d = drawableArea(areas[i], picture, surface->w, surface->h);
+      scaleArea(pixels, palette, areas[i], picture, out, pitch, width, height);
+      GameRect d = drawableArea(areas[i], picture, width, height);
       if (d.width > 0) rects[count++] = {d.x, d.y, d.width, d.height};
     }
   }
@@ -134,16 +138,16 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
   else if (count > 0)
     SDL_UpdateWindowSurfaceRects(sdlWindow.window, rects, count);
   std::memcpy(sdlWindow.shownDac, dac, sizeof sdlWindow.shownDac);
-  sdlWindow.shownWidth = surface->w;
-  sdlWindow.shownHeight = surface->h;
+  sdlWindow.shownWidth = width;
+  sdlWindow.shownHeight = height;
   return true;
 }
 
 // The texture keeps its pixels between presents: only what the game drew since is converted.
-void uploadDrawnAreas(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac) {
+void uploadDrawnAreas(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac, bool graphicsFrame) {
   GameRect areas[ChangeBands];
   const int count = takeDrawnAreas(areas);
-  bool full = sdlWindow.presentPending || std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
+  bool full = sdlWindow.presentPending || !graphicsFrame || std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
   std::memcpy(sdlWindow.shownDac, dac, sizeof sdlWindow.shownDac);
   if (full) {
     uploadFrame(texture, indexes, dac);
@@ -206,9 +210,11 @@ bool backendOpenDisplay() {
                                           ScreenWidth, ScreenHeight);
   if (sdlWindow.texture == nullptr && !sdlWindow.directSurface) {
     noteHostFailure(std::string("the window cannot be drawn into: ") + SDL_GetError());
-    backendCloseDisplay();
+    destroyWindow();
     return false;
   }
+  // Only now: an OpenGL renderer makes SDL replace the X window with one of its own kind.
+  watchX11Window();
   sdlWindow.frameInterval = displayFrameInterval(sdlWindow.window);
   sdlWindow.presentPending = true;
   SDL_StartTextInput();
@@ -217,7 +223,12 @@ bool backendOpenDisplay() {
   return true;
 }
 
-void backendCloseDisplay() {
+// The graphics mode is off: the window stays and shows the text screen until the program ends.
+void backendCloseDisplay() { sdlWindow.presentPending = true; }
+
+bool backendShowsTextScreen() { return sdlWindow.window != nullptr; }
+
+void destroyWindow() {
   closeAudio();
   if (sdlWindow.texture != nullptr) SDL_DestroyTexture(sdlWindow.texture);
   if (sdlWindow.renderer != nullptr) SDL_DestroyRenderer(sdlWindow.renderer);
@@ -226,6 +237,8 @@ void backendCloseDisplay() {
     setWakeupQueueOpen(false);
     SDL_VideoQuit();
   }
+  // Not before: a window destroyed by another program answers its destruction with errors.
+  forgetX11Window();
   sdlWindow.texture = nullptr;
   sdlWindow.renderer = nullptr;
   sdlWindow.window = nullptr;
@@ -233,6 +246,26 @@ void backendCloseDisplay() {
   sdlWindow.directSurface = false;
   sdlWindow.shownWidth = sdlWindow.shownHeight = 0;
   sdlWindow.pictureShown = false;
+}
+
+// SDL's drawable follows its own idea of the window: after a fullscreen request that was
+// refused, or not granted yet, it is larger than what the X server shows. X11 knows no HiDPI
+// scaling, so its real size is the drawable's.
+static void clipToRealSize(int* width, int* height) {
+  if (sdlWindow.realWidth <= 0 || sdlWindow.realHeight <= 0) return;
+  *width = std::min(*width, sdlWindow.realWidth);
+  *height = std::min(*height, sdlWindow.realHeight);
+}
+
+void windowSize(int* width, int* height) {
+  *width = 0;
+  *height = 0;
+  if (sdlWindow.window == nullptr) return;
+  SDL_GetWindowSize(sdlWindow.window, width, height);
+  if (sdlWindow.realWidth > 0 && sdlWindow.realHeight > 0) {
+    *width = sdlWindow.realWidth;
+    *height = sdlWindow.realHeight;
+  }
 }
 
 void drawableSize(int* width, int* height) {
@@ -247,6 +280,7 @@ void drawableSize(int* width, int* height) {
       *height = surface->h;
     }
   }
+  clipToRealSize(width, height);
 }
 
 void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac) {
@@ -260,11 +294,23 @@ void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const DacColour* 
 }
 
 void drawPicture(SDL_Renderer* renderer, SDL_Texture* texture) {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer, &w, &h);
-  PictureRect rect = pictureRect(w, h);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  int w = outputWidth, h = outputHeight;
+  clipToRealSize(&w, &h);
+  SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+  if (w != outputWidth || h != outputHeight) {
+    // Only part of SDL's output is on the screen: its top-left part, or for OpenGL, which
+    // counts from the bottom, its bottom-left part.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    bool fromBottom = SDL_strncmp(info.name, "opengl", 6) == 0;
+    SDL_Rect visible{0, fromBottom ? outputHeight - h : 0, w, h};
+    SDL_RenderSetViewport(renderer, &visible);
+  }
+  PictureRect rect = pictureRect(w, h);
   SDL_Rect dst{rect.x, rect.y, rect.width, rect.height};
   SDL_RenderCopy(renderer, texture, nullptr, &dst);
 }
@@ -279,18 +325,21 @@ uint32_t presentInterval() {
 
 bool presentFrame(bool force) {
   if (sdlWindow.renderer == nullptr && !sdlWindow.directSurface) return false;
-  uint32_t version = screenVersion();
+  const DisplayFrame frame = displayFrame();
+  uint32_t version = frame.version;
   bool changed = version != sdlWindow.presentedVersion || sdlWindow.presentPending;
   if (!changed) return false;
   uint32_t now = backendClock();
   // Without vsync a game that draws at every poll would present thousands of times a second.
   if (!force && !sdlWindow.vsync && now - sdlWindow.lastPresent < presentInterval()) return false;
-  const uint8_t* pixels = screenPixels();
-  const DacColour* dac = dacRegisters();
+  const uint8_t* pixels = frame.pixels;
+  const DacColour* dac = frame.dac;
+  // Only the graphics screen records what was drawn; the text screen is sent whole.
+  const bool graphicsFrame = version % 2 == 0;
   if (sdlWindow.directSurface) {
-    if (pixels == nullptr || dac == nullptr || !presentToSurface(pixels, dac)) return false;
+    if (pixels == nullptr || dac == nullptr || !presentToSurface(pixels, dac, graphicsFrame)) return false;
   } else {
-    if (pixels != nullptr && dac != nullptr) uploadDrawnAreas(sdlWindow.texture, pixels, dac);
+    if (pixels != nullptr && dac != nullptr) uploadDrawnAreas(sdlWindow.texture, pixels, dac, graphicsFrame);
     drawPicture(sdlWindow.renderer, sdlWindow.texture);
     SDL_RenderPresent(sdlWindow.renderer);
   }

@@ -1,0 +1,90 @@
+// x11.cpp -- what SDL does not tell about the game's X11 window: its real size, and that it is gone.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/core.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace {
+
+struct X11Window {
+  Display* display = nullptr;                 // SDL's connection, null off X11
+  Window window = 0;                          // the game's window
+  XErrorHandler sdlErrorHandler = nullptr;    // the handler before ours, for every other error
+};
+
+X11Window x11;
+
+// SDL's own end would take the window down once more, and its errors then reach the handler
+// SDL puts back first, which ends the process with code 1.
+void windowGone() {
+  sdlWindow.hostGone = true;
+  requestQuit();
+}
+
+// Another program destroyed the window: every request on it fails from now on. Xlib calls
+// this in the middle of SDL's own calls, so it only asks for the normal end.
+int onXError(Display* display, XErrorEvent* error) {
+  if ((error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid == x11.window) {
+    windowGone();
+    return 0;
+  }
+  return x11.sdlErrorHandler != nullptr ? x11.sdlErrorHandler(display, error) : 0;
+}
+
+// The connection to the X server is gone (the window's client was killed). Xlib ends the
+// process when this returns, so the normal end runs right here, without touching X again.
+int onXIoError(Display*) {
+  sdlWindow.hostGone = true;
+  requestQuit();
+  serviceQuitRequest();
+  // The end was already under way when the connection went.
+  std::exit(0);
+}
+
+}  // namespace
+
+void watchX11Window() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(sdlWindow.window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  x11.display = info.info.x11.display;
+  x11.window = info.info.x11.window;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(x11.display, x11.window, &attributes) != 0) {
+    sdlWindow.realWidth = attributes.width;
+    sdlWindow.realHeight = attributes.height;
+  }
+  // SDL puts its own handlers back when it closes the display, and sets them again at the next.
+  XErrorHandler error = XSetErrorHandler(onXError);
+  if (error != onXError) x11.sdlErrorHandler = error;
+  XSetIOErrorHandler(onXIoError);
+  // The X server's own events on the window come through as SDL_SYSWMEVENT.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void forgetX11Window() {
+  x11.display = nullptr;
+  x11.window = 0;
+  sdlWindow.realWidth = sdlWindow.realHeight = 0;
+}
+
+bool handleX11Event(const SDL_SysWMmsg* message) {
+  if (x11.display == nullptr || message == nullptr || message->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& e = message->msg.x11.event;
+  if (e.type == ConfigureNotify && e.xconfigure.window == x11.window) {
+    sdlWindow.realWidth = e.xconfigure.width;
+    sdlWindow.realHeight = e.xconfigure.height;
+    sdlWindow.presentPending = true;
+    return true;
+  }
+  if (e.type == DestroyNotify && e.xdestroywindow.window == x11.window) {
+    windowGone();
+    return true;
+  }
+  return false;
+}
