@@ -39,10 +39,18 @@ double nowNs() {
       std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
 }
 
-// Polls as the game does while it waits for the player, so that the backend may let the device rest.
+// Polls as the game does while it waits for the player, so that the backend may let the device
+// rest; an event of no meaning then ends the sleep, as the player's next move would.
 void idleFor(int milliseconds) {
+  std::thread player([milliseconds] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+  });
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
   while (Clock::now() < end) mouseDriver(3);
+  player.join();
 }
 
 void tone(const char* what, int milliseconds) {
