@@ -1,8 +1,8 @@
 // present_bench.cpp -- the cost of showing a cursor move and a labyrinth redraw in the window: the
 // game's own drawing followed by the present. On an X display when there is one (run it under
 // tests/window/xvfb_run.sh for the 2x window), otherwise on SDL's dummy video driver.
-#include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -56,7 +56,7 @@ void openWindowGame() { static const WindowGame game; }
 void presentAfterCursorMove(benchmark::State& state) {
   openWindowGame();
   int16_t x = 300;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     hideCursor();
     mouseState.mouseX = static_cast<uint16_t>(x);
     showCursor();
@@ -68,7 +68,7 @@ BENCHMARK(presentAfterCursorMove);
 
 void presentAfterLabyrinthRedraw(benchmark::State& state) {
   openWindowGame();
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     hideCursor();
     redrawLabyrinth();
     showCursor();

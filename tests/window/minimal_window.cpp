@@ -11,9 +11,7 @@ namespace {
 
 constexpr int Width = 1280, Height = 960;
 
-void fill(SDL_Surface* s, SDL_Rect r, Uint32 colour) {
-  SDL_FillRect(s, &r, colour);
-}
+void fill(SDL_Surface* s, SDL_Rect r, Uint32 colour) { SDL_FillRect(s, &r, colour); }
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 //   pixel_watch keys NAME COUNT X Y W H KEY1 KEY2     ms from each key press until the area changes
 //   pixel_watch motion NAME PID RATE SECONDS          pointer moves over the window at RATE a second
 //   pixel_watch idle PID SECONDS                      CPU share and wake-ups a second while idle
-// Each figure is printed as a line "name value". Keys and motion are sent through XTest, opened at run time so the build needs no extra headers.
+// Each figure is printed as a line "name value". Keys and motion are sent through XTest, opened at run time so the
+// build needs no extra headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dirent.h>
@@ -78,7 +79,8 @@ Window waitForWindow(Display* d, const char* name, double timeoutMs) {
 
 // The area's pixels, or an empty vector while the window cannot be read.
 std::vector<unsigned long> grab(Display* d, Window w, int x, int y, int width, int height) {
-  XImage* image = XGetImage(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
   if (image == nullptr) return {};
   std::vector<unsigned long> pixels;
   pixels.reserve(static_cast<size_t>(width * height));
@@ -176,7 +178,8 @@ int keys(Display* d, char** argv) {
   if (w == 0) return 1;
   const int count = std::atoi(argv[1]);
   const int x = std::atoi(argv[2]), y = std::atoi(argv[3]), width = std::atoi(argv[4]), height = std::atoi(argv[5]);
-  const unsigned codes[2] = {XKeysymToKeycode(d, XStringToKeysym(argv[6])), XKeysymToKeycode(d, XStringToKeysym(argv[7]))};
+  const unsigned codes[2] = {XKeysymToKeycode(d, XStringToKeysym(argv[6])),
+                             XKeysymToKeycode(d, XStringToKeysym(argv[7]))};
   std::mt19937 random(15);
   std::vector<double> latencies;
   for (int i = 0; i < count; ++i) {
