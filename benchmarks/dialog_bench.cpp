@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr WindowRect ExitQuestion = {210, 206, 430, 274};
+constexpr ScreenRect ExitQuestion = {210, 206, 430, 274};
 
 void startIn(const TempGameDir& dir) {
   HarnessSetup setup = dir.setup();

@@ -13,7 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
 #include "screen/cursor.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/pictures.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
 #include "screen/cursor.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 
 // The directory is made on first use and removed again when the fuzzer ends.
 struct FuzzGameDir {

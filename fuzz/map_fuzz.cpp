@@ -10,7 +10,8 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "line_rules.h"
-#include "shell/exitcodes.h"
+#include "screen/exitcodes.h"
+#include "shell/game.h"
 
 namespace {
 

@@ -61,5 +61,6 @@ aptGet() {
 }
 
 echo "setup.sh: installing for $1: ${missing[*]}"
-aptGet update
+# A source that cannot be reached makes the update fail, yet the others may hold every package.
+aptGet update || echo "setup.sh: not every package list could be updated; installing from those there are"
 aptGet install -y "${missing[@]}"

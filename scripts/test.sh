@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
+# An include that points to a higher layer stops the run first.
+bash scripts/check-layers.sh
 # The findings of cppcheck and clang-tidy stop the run before anything is built.
 bash scripts/lint.sh
 # The translations: well-formed (msgfmt --check), complete, and made from the sources' texts.
@@ -12,5 +14,7 @@ cmake --build build-test -j"$(nproc)"
 cd build-test
 ctest --output-on-failure -j"$(nproc)"
 cd ..
+# The game in the browser, in headless Chromium.
+bash scripts/web-test.sh
 # Short, bounded fuzzing of the readers of files a player can replace.
 bash scripts/fuzz.sh 20

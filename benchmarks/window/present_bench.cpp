@@ -13,7 +13,7 @@
 #include "labyrinth/view.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 #include "screen/cursor.h"
 #include "shell/game.h"
 

@@ -4,19 +4,13 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 
 const std::string MessageDialogBackgroundFile = "FENSTER.TMP";
 const std::string DriveDialogBackgroundFile = "SFENSTER.TMP";
 const std::string FileDialogBackgroundFile = "SEARCH.TMP";
 
-namespace {
-
-std::string backgroundPath(const std::string& fileName) { return gameDir + "TEMPORY\\" + fileName; }
-
-}  // namespace
-
-void saveWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background) {
+void saveWindowBackground(const ScreenRect& window, const std::string& fileName, SavedBackground& background) {
   // Only the visible part is saved; the window itself keeps its corners.
   int16_t x1 = window.x1 < 0 ? int16_t{0} : window.x1;
   int16_t y1 = window.y1;
@@ -28,7 +22,7 @@ void saveWindowBackground(const WindowRect& window, const std::string& fileName,
   saveImage(x1, y1, x2, y2, background.block);
 
   BlockFile file;
-  if (!blockCreate(file, backgroundPath(fileName))) {
+  if (!blockCreate(file, temporyPath(fileName))) {
     // A write-protected or missing TEMPORY costs memory, not the dialog.
     background.keptInMemory = true;
     return;
@@ -38,7 +32,7 @@ void saveWindowBackground(const WindowRect& window, const std::string& fileName,
   blockClose(file);
   if (file.writeError != 0) {
     // A full disk is no worse than a missing TEMPORY: no half file stays, the block stays here.
-    removeFile(backgroundPath(fileName));
+    removeFile(temporyPath(fileName));
     background.keptInMemory = true;
     return;
   }
@@ -46,12 +40,12 @@ void saveWindowBackground(const WindowRect& window, const std::string& fileName,
   background.block = nullptr;
 }
 
-void restoreWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background) {
+void restoreWindowBackground(const ScreenRect& window, const std::string& fileName, SavedBackground& background) {
   int16_t x1 = window.x1 < 0 ? int16_t{0} : window.x1;
   if (!background.keptInMemory) {
     BlockFile file;
     // The opening is not tested: reading a file that did not open stops the program.
-    blockOpen(file, backgroundPath(fileName));
+    blockOpen(file, temporyPath(fileName));
     background.block = heapTake(background.size);
     if (blockRead(file, background.block, background.size) != background.size)
       runtimeError(ErrorDiskRead, "disk read error", file.dosPath, 0);

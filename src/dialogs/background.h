@@ -1,4 +1,4 @@
-// background.h -- the screen under a dialog window, kept in a file, and dragging windows.
+// background.h -- the screen under a dialog window, kept in a file under TEMPORY while it is open.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,5 @@ extern const std::string MessageDialogBackgroundFile;  // "FENSTER.TMP"
 extern const std::string DriveDialogBackgroundFile;    // "SFENSTER.TMP"
 extern const std::string FileDialogBackgroundFile;     // "SEARCH.TMP"
 
-void saveWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background);
-void restoreWindowBackground(const WindowRect& window, const std::string& fileName, SavedBackground& background);
-// fileDialogVariant: the cursor is shown while the old outline is gone, as the file dialog does.
-void dragWindowOutline(WindowRect& window, const std::string& fileName, SavedBackground& background,
-                       bool fileDialogVariant);
+void saveWindowBackground(const ScreenRect& window, const std::string& fileName, SavedBackground& background);
+void restoreWindowBackground(const ScreenRect& window, const std::string& fileName, SavedBackground& background);

@@ -1,7 +1,8 @@
 // dragoutline.cpp -- moving a dialog window by its title bar with a white rubber-band outline.
+#include "dialogs/dragoutline.h"
+
 #include <array>
 
-#include "dialogs/background.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
@@ -61,20 +62,20 @@ void restoreStrips(Outline& outline) {
 
 }  // namespace
 
-void dragWindowOutline(WindowRect& window, const std::string& fileName, SavedBackground& background,
+void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBackground& background,
                        bool fileDialogVariant) {
   int16_t left = window.x1;
   int16_t top = window.y1;
   int16_t right = window.x2;
   int16_t bottom = window.y2;
-  cursorCommand(CursorPoll);
+  pollMouse();
   int mx = mouseState.mouseX;
   int my = mouseState.mouseY;
   Outline outline;
   saveAndDrawStrips(outline, left, top, right, bottom);
 
   do {
-    cursorCommand(CursorPoll);
+    pollMouse();
     // Keys typed during a drag are lost.
     if (keyPressed()) readKey();
     if ((mouseState.mouseX != mx || mouseState.mouseY != my) && mouseState.mouseButtons != 0) {

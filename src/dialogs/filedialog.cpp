@@ -3,14 +3,15 @@
 
 #include <algorithm>
 
+#include "dialogs/dragoutline.h"
 #include "dialogs/messagedialog.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/gamefiles.h"
 #include "screen/text.h"
-#include "shell/game.h"
 
 FileDialog fileDialog{};
 
@@ -18,26 +19,22 @@ namespace {
 
 constexpr std::size_t MaxDirectories = 64;
 constexpr std::size_t MaxFiles = 53;
-constexpr WindowRect FileDialogWindow = {180, 148, 460, 351};
+constexpr ScreenRect FileDialogWindow = {180, 148, 460, 351};
 
-int16_t at(int v) { return static_cast<int16_t>(v); }
+// The open dialog's loop; the file dialog never opens inside itself.
+DialogOutcome outcome = DialogOutcome::Open;
 
-bool mouseInside(int x1, int y1, int x2, int y2) {
-  int x = mouseState.mouseX;
-  int y = mouseState.mouseY;
-  return x1 <= x && x <= x2 && y1 <= y && y <= y2;
-}
+bool mouseInside(int x1, int y1, int x2, int y2) { return mouseIn(rectOf(x1, y1, x2, y2)); }
 
 // A face relative to the window's top-left corner, tested as a button.
 bool clicked(int dx1, int dy1, int dx2, int dy2, const std::string& label) {
-  const WindowRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.window;
   return buttonClicked(at(w.x1 + dx1), at(w.y1 + dy1), at(w.x1 + dx2), at(w.y1 + dy2), label);
 }
 
 void redraw(void (*piece)()) {
-  hideCursor();
+  CursorHidden hidden;
   piece();
-  showCursor();
 }
 
 void dragFileDialog() {
@@ -57,14 +54,14 @@ void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop
                void (*drawRows)()) {
   auto thumbOffset = [&] { return step == 1 ? listTop : listTop / 2; };
   auto drawThumb = [&](bool pressed) {
-    const WindowRect& w = fileDialog.window;
+    const ScreenRect& w = fileDialog.window;
     drawButtonFace(at(w.x1 + dx1), at(w.y1 + thumbTop + thumbOffset()), at(w.x1 + dx2),
                    at(w.y1 + thumbBottom + thumbOffset()), "", pressed);
   };
   int lastY = mouseState.mouseY;
   drawThumb(true);
   do {
-    cursorCommand(CursorPoll);
+    pollMouse();
     if (mouseState.mouseY != lastY) {
       listTop = std::clamp(listTop + step * (mouseState.mouseY - lastY), 1, limit);
       redraw(drawRows);
@@ -76,8 +73,11 @@ void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop
 }
 
 void askForDrive() {
-  if (messageDialog(tr("Laufwerk ändern"), tr("Geben Sie den Laufwerksbuchstaben ein:"), "", 12) && !dialogText.empty()) {
-    if (changeDirectory(std::string(1, dialogText[0]) + ":")) {
+  // The question opens over two backgrounds still on disk, so it keeps its own in another file.
+  DialogAnswer answer = askForText(tr("Laufwerk ändern"), tr("Geben Sie den Laufwerksbuchstaben ein:"), "",
+                                   DialogOkCancelInput, DriveDialogBackgroundFile);
+  if (answer.confirmed && !answer.text.empty()) {
+    if (changeDirectory(std::string(1, answer.text[0]) + ":")) {
       fileDialog.currentDir = currentDirectory();
       readDirectoryListing();
     }
@@ -87,9 +87,9 @@ void askForDrive() {
 
 void runPass() {
   FileDialog& f = fileDialog;
-  cursorCommand(CursorPoll);
+  pollMouse();
   if (keyPressed()) readKey();  // the dialog is driven by the mouse alone
-  const WindowRect& w = f.window;
+  const ScreenRect& w = f.window;
   if (mouseInside(w.x1 + 22, w.y1 + 2, w.x2 - 22, w.y1 + 21) && mouseState.mouseButtons != 0) dragFileDialog();
 
   const std::string up(1, static_cast<char>(30));
@@ -137,9 +137,9 @@ void runPass() {
 
   clicked(2, 182, 72, 202, tr("Auswahl:"));
   clicked(73, 182, 177, 202, f.selection);
-  if (clicked(178, 182, 278, 202, tr("OK"))) mouseState.mouseButtons = DialogConfirmed;
+  if (clicked(178, 182, 278, 202, tr("OK"))) outcome = DialogOutcome::Confirmed;
   if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
-    mouseState.mouseButtons = DialogCancelled;
+    outcome = DialogOutcome::Cancelled;
 }
 
 }  // namespace
@@ -203,11 +203,12 @@ std::string chooseFile() {
   readDirectoryListing();
   drawFileDialog();
 
+  outcome = DialogOutcome::Open;
   do {
     runPass();
-  } while (mouseState.mouseButtons != DialogConfirmed && mouseState.mouseButtons != DialogCancelled);
+  } while (outcome == DialogOutcome::Open);
 
-  if (mouseState.mouseButtons == DialogConfirmed) result = f.currentDir + "\\" + f.selection;
+  if (outcome == DialogOutcome::Confirmed) result = f.currentDir + "\\" + f.selection;
   hideCursor();
   restoreWindowBackground(f.window, FileDialogBackgroundFile, f.background);
   showCursor();
@@ -217,6 +218,7 @@ std::string chooseFile() {
     changeDirectory("\\");
     changeDirectory(gameDir.substr(2, gameDir.size() - 3));
   }
+  // The click that closed the dialog is used up: the dialog it opened from must not see it.
   mouseState.mouseButtons = 0;
   return result;
 }

@@ -7,7 +7,7 @@
 #include "dialogs/background.h"
 
 struct FileDialog {
-  WindowRect window;
+  ScreenRect window;
   std::string currentDir;
   std::array<std::string, 65> directories;  // 1..64
   std::array<std::string, 54> files;        // 1..53

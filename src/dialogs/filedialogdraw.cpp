@@ -10,18 +10,17 @@ namespace {
 const std::string UpArrow(1, static_cast<char>(30));
 const std::string DownArrow(1, static_cast<char>(31));
 
-int16_t at(int v) { return static_cast<int16_t>(v); }
 
 // A face relative to the window's top-left corner.
 void face(int dx1, int dy1, int dx2, int dy2, const std::string& label, bool pressed = false) {
-  const WindowRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.window;
   drawButtonFace(at(w.x1 + dx1), at(w.y1 + dy1), at(w.x1 + dx2), at(w.y1 + dy2), label, pressed);
 }
 
 }  // namespace
 
 void drawFileDialog() {
-  const WindowRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.window;
   hideCursor();
   setColour(0);
   drawRectangle(w.x1, w.y1, w.x2, w.y2);
@@ -68,7 +67,7 @@ void drawDirectoryRows() {
 void drawSelectionField() { face(73, 182, 177, 202, fileDialog.selection); }
 
 void drawPathLine() {
-  const WindowRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.window;
   face(2, 162, 278, 181, "", true);
   hideCursor();
   setColour(89);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dialogs/background.h"
+#include "dialogs/dragoutline.h"
 #include "dialogs/filedialog.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"
@@ -24,19 +25,22 @@ struct MessageDialog {
   std::string text1;
   std::string text2;
   uint8_t kind;
-  WindowRect window;
+  ScreenRect window;
   std::string backgroundFile;
   SavedBackground background;
   std::string inputText;
   int16_t inputX;
+  DialogOutcome outcome;
 };
 
-int16_t middle(const WindowRect& w) { return static_cast<int16_t>((w.x1 + w.x2) / 2); }
+int16_t middle(const ScreenRect& w) { return static_cast<int16_t>((w.x1 + w.x2) / 2); }
 
-bool hasCentreOk(uint8_t kind) { return kind == 1 || kind == 11; }
-bool hasSearch(uint8_t kind) { return kind == 112 || kind == 113; }
-bool hasOkCancel(uint8_t kind) { return kind == 2 || kind == 12 || kind == 112; }
-bool hasYesNo(uint8_t kind) { return kind == 3 || kind == 13 || kind == 113; }
+bool hasCentreOk(uint8_t kind) { return kind == DialogOk || kind == DialogOkInput; }
+bool hasSearch(uint8_t kind) { return kind == DialogOkCancelInputSearch || kind == DialogYesNoInputSearch; }
+bool hasOkCancel(uint8_t kind) {
+  return kind == DialogOkCancel || kind == DialogOkCancelInput || kind == DialogOkCancelInputSearch;
+}
+bool hasYesNo(uint8_t kind) { return kind == DialogYesNo || kind == DialogYesNoInput || kind == DialogYesNoInputSearch; }
 
 bool fitsInField(const MessageDialog& d) {
   return d.inputX + 8 < d.window.x2 - 7 && d.inputText.size() < InputCapacity;
@@ -66,8 +70,7 @@ void drawBodyText(int16_t x, const std::string& text) {
 }
 
 void drawMessageDialog(MessageDialog& d) {
-  const WindowRect& w = d.window;
-  auto at = [](int v) { return static_cast<int16_t>(v); };
+  const ScreenRect& w = d.window;
   setColour(0);
   drawRectangle(w.x1, w.y1, w.x2, w.y2);
   drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
@@ -111,15 +114,13 @@ void drawMessageDialog(MessageDialog& d) {
 }
 
 void redrawDialog(MessageDialog& d) {
-  hideCursor();
+  CursorHidden hidden;
   drawMessageDialog(d);
-  showCursor();
 }
 
 void dragDialog(MessageDialog& d) {
-  const WindowRect& w = d.window;
-  drawButtonFace(static_cast<int16_t>(w.x1 + 2), static_cast<int16_t>(w.y1 + 2), static_cast<int16_t>(w.x2 - 22),
-                 static_cast<int16_t>(w.y1 + 21), d.title, true);
+  const ScreenRect& w = d.window;
+  drawButtonFace(at(w.x1 + 2), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), d.title, true);
   dragWindowOutline(d.window, d.backgroundFile, d.background, false);
   hideCursor();
   saveWindowBackground(d.window, d.backgroundFile, d.background);
@@ -127,39 +128,32 @@ void dragDialog(MessageDialog& d) {
   showCursor();
 }
 
-bool mouseOnTitleBar(const WindowRect& w) {
-  int x = mouseState.mouseX;
-  int y = mouseState.mouseY;
-  return w.x1 + 2 <= x && x <= w.x2 - 22 && w.y1 + 2 <= y && y <= w.y1 + 21;
-}
+bool mouseOnTitleBar(const ScreenRect& w) { return mouseIn(rectOf(w.x1 + 2, w.y1 + 2, w.x2 - 22, w.y1 + 21)); }
 
 void typeCharacter(MessageDialog& d, char c) {
   if (!fitsInField(d)) return;  // a full field drops the character without a sound
-  hideCursor();
+  CursorHidden hidden;
   setColour(48);
   drawText(d.inputX, static_cast<int16_t>(d.window.y2 - 48), std::string(1, c));
   d.inputText += c;
   d.inputX = static_cast<int16_t>(d.inputX + 8);
-  showCursor();
 }
 
 void eraseCharacter(MessageDialog& d) {
   if (d.inputText.empty() || d.inputX - 8 < d.window.x1 + 7) return;
-  hideCursor();
-  d.inputX = static_cast<int16_t>(d.inputX - 8);
+  CursorHidden hidden;
+  d.inputX = at(d.inputX - 8);
   d.inputText.pop_back();
   setFill(24);
-  drawBar(d.inputX, static_cast<int16_t>(d.window.y2 - 49), static_cast<int16_t>(d.inputX + 8),
-          static_cast<int16_t>(d.window.y2 - 32));
-  showCursor();
+  drawBar(d.inputX, at(d.window.y2 - 49), at(d.inputX + 8), at(d.window.y2 - 32));
 }
 
 void handleKey(MessageDialog& d) {
   auto code = readKey();
   if (code == 13) {
-    mouseState.mouseButtons = DialogConfirmed;
+    d.outcome = DialogOutcome::Confirmed;
   } else if (code == 27) {
-    mouseState.mouseButtons = DialogCancelled;
+    d.outcome = DialogOutcome::Cancelled;
   } else if (code == 8) {
     eraseCharacter(d);  // never beeps, not even in an empty field
   } else if (dialogHasInput(d.kind) && code > 31) {
@@ -170,16 +164,15 @@ void handleKey(MessageDialog& d) {
 }
 
 void runPass(MessageDialog& d) {
-  cursorCommand(CursorPoll);
+  pollMouse();
   if (mouseOnTitleBar(d.window) && mouseState.mouseButtons != 0) dragDialog(d);
 
-  const WindowRect& w = d.window;
-  auto at = [](int v) { return static_cast<int16_t>(v); };
+  const ScreenRect& w = d.window;
   int16_t xm = middle(w);
   int16_t top = at(w.y2 - 25);
   int16_t bottom = at(w.y2 - 5);
   if (hasCentreOk(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, tr("OK")))
-    mouseState.mouseButtons = DialogConfirmed;
+    d.outcome = DialogOutcome::Confirmed;
   if (hasSearch(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, tr("Suche"))) {
     std::string path = chooseFile();
     if (!path.empty()) {
@@ -188,26 +181,27 @@ void runPass(MessageDialog& d) {
     }
   }
   if (hasOkCancel(d.kind)) {
-    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("OK"))) mouseState.mouseButtons = DialogConfirmed;
+    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("OK"))) d.outcome = DialogOutcome::Confirmed;
     if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Abbrechen")))
-      mouseState.mouseButtons = DialogCancelled;
+      d.outcome = DialogOutcome::Cancelled;
   }
   if (hasYesNo(d.kind)) {
-    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("Ja"))) mouseState.mouseButtons = DialogConfirmed;
-    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Nein"))) mouseState.mouseButtons = DialogCancelled;
+    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("Ja"))) d.outcome = DialogOutcome::Confirmed;
+    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Nein"))) d.outcome = DialogOutcome::Cancelled;
   }
   if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
-    mouseState.mouseButtons = DialogCancelled;
+    d.outcome = DialogOutcome::Cancelled;
   if (keyPressed()) handleKey(d);
 }
 
 }  // namespace
 
 bool dialogHasInput(uint8_t kind) {
-  return kind == 11 || kind == 12 || kind == 13 || kind == 112 || kind == 113;
+  return kind == DialogOkInput || kind == DialogOkCancelInput || kind == DialogYesNoInput ||
+         kind == DialogOkCancelInputSearch || kind == DialogYesNoInputSearch;
 }
 
-WindowRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
+ScreenRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
                                uint8_t kind) {
   int w = 8 * static_cast<int>(title.size()) + 48;
   int returns = 0;
@@ -239,19 +233,19 @@ WindowRect layoutMessageDialog(const std::string& title, const std::string& text
     x1 = std::min(x1, 162);
     x2 = std::max(x2, 478);
   }
-  return {static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), static_cast<int16_t>(y2)};
+  return rectOf(x1, y1, x2, y2);
 }
 
-bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind) {
-  MessageDialog d{title, text1, text2, kind, layoutMessageDialog(title, text1, text2, kind), {}, {}, {}, 0};
-  const WindowRect& w = d.window;
+DialogAnswer askForText(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
+                        const std::string& backgroundFile) {
+  MessageDialog d{title, text1, text2, kind, layoutMessageDialog(title, text1, text2, kind), backgroundFile, {}, {}, 0,
+                  DialogOutcome::Open};
+  const ScreenRect& w = d.window;
   uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
   if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {
     ringBell();
-    return false;
+    return {false, dialogText};
   }
-  // The drive-letter question opens inside the file dialog, over two backgrounds still on disk.
-  d.backgroundFile = title == tr("Laufwerk ändern") ? DriveDialogBackgroundFile : MessageDialogBackgroundFile;
   hideCursor();
   saveWindowBackground(d.window, d.backgroundFile, d.background);
   showCursor();
@@ -264,14 +258,23 @@ bool messageDialog(const std::string& title, const std::string& text1, const std
 
   do {
     runPass(d);
-  } while (mouseState.mouseButtons != DialogConfirmed && mouseState.mouseButtons != DialogCancelled);
+  } while (d.outcome == DialogOutcome::Open);
 
-  bool result = mouseState.mouseButtons == DialogConfirmed;
+  bool result = d.outcome == DialogOutcome::Confirmed;
   hideCursor();
   restoreWindowBackground(d.window, d.backgroundFile, d.background);
   showCursor();
   dialogText.clear();
   if (dialogHasInput(kind) && result) dialogText = d.inputText;
-  cursorCommand(CursorPoll);
-  return result;
+  pollMouse();
+  return {result, dialogText};
+}
+
+bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
+                   const std::string& backgroundFile) {
+  return askForText(title, text1, text2, kind, backgroundFile).confirmed;
+}
+
+bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind) {
+  return messageDialog(title, text1, text2, kind, MessageDialogBackgroundFile);
 }

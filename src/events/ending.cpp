@@ -7,7 +7,7 @@
 #include "lang/translate.h"
 #include "platform/machine.h"
 #include "screen/messagelog.h"
-#include "shell/game.h"
+#include "screen/video.h"
 
 [[noreturn]] void finishGame() {
   appendMessage(LogSeparator);

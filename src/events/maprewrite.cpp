@@ -7,18 +7,18 @@
 #include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
-#include "shell/exitcodes.h"
-#include "shell/game.h"
+#include "screen/cursor.h"
+#include "screen/exitcodes.h"
+#include "screen/fatal.h"
 
 namespace {
 
 const std::string TempCopy = "TEMPORY\\LAB.TMP";
 
 [[noreturn]] void rewriteFailed(const std::string& message, const std::string& cause) {
-  closeScreen();
-  consoleWrite(message);
-  consoleLineEnd();
-  endWithFailure(ExitMapNotChanged, cause);
+  // The party's screen had the cursor on it; it goes back to the heap before the end.
+  hideCursor();
+  endWithLines({message}, ExitMapNotChanged, cause);
 }
 
 [[noreturn]] void mapNotChanged(const std::string& cause) {

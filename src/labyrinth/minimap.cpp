@@ -7,8 +7,9 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
-#include "shell/exitcodes.h"
-#include "shell/game.h"
+#include "screen/exitcodes.h"
+#include "screen/fatal.h"
+#include "screen/gamefiles.h"
 
 namespace {
 
@@ -16,12 +17,9 @@ constexpr uint8_t FrameColour = 96;
 constexpr std::size_t WindowSquares = 12;
 
 [[noreturn]] void mapNotFound() {
-  std::string cause = lastHostFailure();
-  closeGraphics();
   // The message names the delivered map, although the working copy is what failed to open.
-  consoleWrite(fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {gameDir + "PIC\\" + currentMapName + ".LAB"}));
-  consoleLineEnd();
-  endWithFailure(ExitMapMissing, cause);
+  endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(currentMapName + ".LAB")})},
+               ExitMapMissing, lastHostFailure());
 }
 
 std::string arrowFor(char facing) {
@@ -75,7 +73,7 @@ void drawMiniMap() {
   drawLine(571, 369, 607, 369);
 
   TextFile file;
-  if (!textOpenRead(file, gameDir + "TEMPORY\\" + currentMapName + ".LAB")) mapNotFound();
+  if (!textOpenRead(file, temporyPath(currentMapName + ".LAB"))) mapNotFound();
   textReadLine(file);
   textReadLine(file);
   setTextSize(0);

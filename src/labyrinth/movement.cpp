@@ -1,7 +1,6 @@
 // movement.cpp -- stepping and turning with the arrow keys, blocked by what the mini-map shows.
 #include "labyrinth/movement.h"
 
-#include "events/squareevents.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
@@ -61,5 +60,4 @@ void moveParty(uint8_t scanCode) {
   else if (scanCode == ScanLeft)
     turn(-1);
   redrawLabyrinth();
-  runSquareEvents();
 }

@@ -57,14 +57,7 @@ Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
   return Exchange::Done;
 }
 
-void waitForRelease() {
-  do cursorCommand(CursorPoll);
-  while (mouseState.mouseButtons != 0);
-}
-
-bool inside(int x1, int y1, int x2, int y2) {
-  return mouseState.mouseX >= x1 && mouseState.mouseX <= x2 && mouseState.mouseY >= y1 && mouseState.mouseY <= y2;
-}
+bool inside(int x1, int y1, int x2, int y2) { return mouseIn(rectOf(x1, y1, x2, y2)); }
 
 int16_t backpackX(int c, int column) { return static_cast<int16_t>(219 * c + 82 + 20 * column); }
 int16_t backpackY(int r, int row) { return static_cast<int16_t>(110 * r + 2 + 20 * row); }
@@ -89,7 +82,7 @@ void drawSlotItem(int c, int r, int slot, uint8_t item) {
 
 void setCursorItem(uint8_t item) {
   cursorItem = itemPictureName(item);
-  cursorCommand(CursorRedraw);
+  redrawCursor();
 }
 
 void handleHandClick(int number, int hand) {

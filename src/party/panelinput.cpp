@@ -4,13 +4,14 @@
 #include "labyrinth/view.h"
 #include "party/inventory.h"
 #include "party/panels.h"
+#include "party/sheets.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
-#include "shell/mainloop.h"
 #include "lang/translate.h"
 
 bool allCharactersViewOpen{};
+bool allCharactersViewClosing{};
 
 namespace {
 
@@ -30,11 +31,6 @@ constexpr PanelArea PortraitArea = {0, 78, 539, 617, 20, 109};
 
 bool buttonDown() { return mouseState.mouseButtons != 0; }
 
-void waitForRelease() {
-  do cursorCommand(CursorPoll);
-  while (buttonDown());
-}
-
 // A button is down and the cursor lies in the area of this character's column and row.
 bool clickedIn(const PanelArea& area, int number) {
   if (!buttonDown()) return false;
@@ -42,8 +38,7 @@ bool clickedIn(const PanelArea& area, int number) {
   bool left = (number - 1) % 2 == 0;
   int x1 = left ? area.leftX1 : area.rightX1;
   int x2 = left ? area.leftX2 : area.rightX2;
-  return mouseState.mouseX >= x1 && mouseState.mouseX <= x2 && mouseState.mouseY >= area.y1 + dy &&
-         mouseState.mouseY <= area.y2 + dy;
+  return mouseIn(rectOf(x1, area.y1 + dy, x2, area.y2 + dy));
 }
 
 void panelPass(bool& opened) {
@@ -59,11 +54,11 @@ void panelPass(bool& opened) {
       }
     } else {
       if (clickedIn(PortraitArea, n))
-        loopState = LoopCloseView;
+        allCharactersViewClosing = true;
       else if (buttonDown() && mouseState.mouseY >= 351)
-        loopState = LoopCloseView;
+        allCharactersViewClosing = true;
       else if (buttonDown() && mouseState.mouseY <= 20)
-        loopState = LoopCloseView;
+        allCharactersViewClosing = true;
     }
     if (allCharactersViewOpen) {
       scanBackpackClicks();
@@ -75,13 +70,13 @@ void panelPass(bool& opened) {
 }  // namespace
 
 void handlePartyPanel() {
-  loopState = 0;
+  allCharactersViewClosing = false;
   allCharactersViewOpen = false;
   bool opened = false;
   do {
     panelPass(opened);
-    cursorCommand(CursorPoll);
-  } while (allCharactersViewOpen && loopState != LoopCloseView);
+    pollMouse();
+  } while (allCharactersViewOpen && !allCharactersViewClosing);
   if (!opened) return;
   // The portraits carry the sheet texts; the labyrinth lies under the overlay.
   for (int n = 1; n <= 6; ++n) drawPortrait(n);

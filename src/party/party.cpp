@@ -1,7 +1,6 @@
 // party.cpp -- the six characters and the state of a new game.
 #include "party/party.h"
 
-#include "events/storyflags.h"
 #include "party/catalogue.h"
 #include "party/panels.h"
 #include "platform/machine.h"
@@ -59,6 +58,5 @@ void initParty() {
     c.experience = 0;
   }
   for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
-  resetStoryFlags();
   party[1].backpack[0][0] = ItemLamp;
 }

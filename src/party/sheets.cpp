@@ -1,8 +1,11 @@
 // sheets.cpp -- a character's values over its portrait and in its cell, renaming, value dialogs.
+#include "party/sheets.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "dialogs/background.h"
 #include "dialogs/messagedialog.h"
 #include "party/inventory.h"
 #include "party/panelinput.h"
@@ -86,11 +89,11 @@ void renameCharacter(int n) {
   Character& member = party[n];
   // Logged before the dialog, with the old name, whatever the answer.
   appendMessage(fill(tr("Name von %1 geändert."), {member.name}));
-  bool confirmed = messageDialog(fill(tr("Den Namen von %1 ändern"), {member.name}),
-                                 tr("Geben Sie den neuen Namen ein (max. 11 Buchstaben):"), "",
-                                 DialogWithInput + DialogOkCancel);
-  if (!confirmed) return;
-  member.name = dialogText.substr(0, 11);
+  DialogAnswer answer = askForText(fill(tr("Den Namen von %1 ändern"), {member.name}),
+                                   tr("Geben Sie den neuen Namen ein (max. 11 Buchstaben):"), "", DialogOkCancelInput,
+                                   MessageDialogBackgroundFile);
+  if (!answer.confirmed) return;
+  member.name = answer.text.substr(0, 11);
   drawNameBox(n);
 }
 

@@ -1,4 +1,6 @@
 // console.cpp -- the text console: code page 437 text to the terminal, the bell as a beep.
+#include "platform/console.h"
+
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/cp437.h"

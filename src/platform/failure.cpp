@@ -1,4 +1,6 @@
 // failure.cpp -- why the host refused something, the line on standard error and the fatal end.
+#include "platform/failure.h"
+
 #include <cstdio>
 #include <cstring>
 

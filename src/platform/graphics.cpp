@@ -277,7 +277,7 @@ void outText(const std::string& text) {
 const uint8_t* screenPixels() { return g.pixels; }
 uint32_t screenVersion() { return g.version; }
 
-int takeDrawnAreas(ScreenRect* areas) {
+int takeDrawnAreas(DrawnArea* areas) {
   int count = 0;
   for (DrawnBand& b : drawn) {
     if (b.right < b.left) continue;

@@ -66,8 +66,8 @@ uint32_t screenVersion();        // changes whenever a pixel or a DAC register m
 // and never compares or copies the whole frame.
 constexpr int ChangeBand = 16;
 constexpr int ChangeBands = ScreenHeight / ChangeBand;
-struct ScreenRect {
+struct DrawnArea {
   int x, y, width, height;
 };
 // Writes at most ChangeBands rectangles, top to bottom, returns how many, and forgets them.
-int takeDrawnAreas(ScreenRect* areas);
+int takeDrawnAreas(DrawnArea* areas);

@@ -1,4 +1,6 @@
 // heap.cpp -- the simulated heap: one fixed arena, first fit, free neighbours merged.
+#include "platform/heap.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>

@@ -1,4 +1,6 @@
 // keyboard.cpp -- the 15-key type-ahead buffer the backends fill and the game reads.
+#include "platform/keyboard.h"
+
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/machine.h"

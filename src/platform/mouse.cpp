@@ -1,4 +1,6 @@
 // mouse.cpp -- the mouse driver's functions over the pointer state the backend reports.
+#include "platform/mouse.h"
+
 #include <algorithm>
 
 #include "platform/backend.h"

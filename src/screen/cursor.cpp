@@ -62,59 +62,67 @@ void releaseBackground() {
   cursorBackgroundSaved = false;
 }
 
+void takeMousePosition() {
+  cursorX = static_cast<int16_t>(mouseState.mouseX);
+  cursorY = static_cast<int16_t>(mouseState.mouseY);
+}
+
 }  // namespace
 
-void cursorCommand(uint8_t code) {
-  if (code > 100) {
-    cursorX = static_cast<int16_t>(mouseState.mouseX);
-    cursorY = static_cast<int16_t>(mouseState.mouseY);
-  }
-  switch (code) {
-    case 0:
-    case 1:
-    case 2:
-      callDriver(code);
-      break;
-    case CursorPoll:
-      callDriver(3);
-      if (mouseState.mouseX == static_cast<uint16_t>(cursorX) && mouseState.mouseY == static_cast<uint16_t>(cursorY))
-        break;
-      restoreBackground();
-      releaseBackground();
-      cursorX = static_cast<int16_t>(mouseState.mouseX);
-      cursorY = static_cast<int16_t>(mouseState.mouseY);
-      saveBackground();
-      drawPicture();
-      break;
-    case CursorSaveBackground:
-      saveBackground();
-      break;
-    case CursorDrawPicture:
-      drawPicture();
-      break;
-    case CursorRestoreBackground:
-      restoreBackground();
-      break;
-    case CursorReleaseBackground:
-      releaseBackground();
-      break;
-    case CursorRedraw:
-      restoreBackground();
-      releaseBackground();
-      saveBackground();
-      drawPicture();
-      break;
-    default:
-      break;
-  }
+void resetMouse() { callDriver(0); }
+void hideDriverCursor() { callDriver(2); }
+
+void pollMouse() {
+  callDriver(3);
+  if (mouseState.mouseX == static_cast<uint16_t>(cursorX) && mouseState.mouseY == static_cast<uint16_t>(cursorY))
+    return;
+  restoreBackground();
+  releaseBackground();
+  cursorX = static_cast<int16_t>(mouseState.mouseX);
+  cursorY = static_cast<int16_t>(mouseState.mouseY);
+  saveBackground();
+  drawPicture();
+}
+
+void waitForRelease() {
+  do pollMouse();
+  while (mouseState.mouseButtons != 0);
+}
+
+void saveCursorBackground() {
+  takeMousePosition();
+  saveBackground();
+}
+
+void drawCursorPicture() {
+  takeMousePosition();
+  drawPicture();
+}
+
+void restoreCursorBackground() {
+  takeMousePosition();
+  restoreBackground();
+}
+
+void releaseCursorBackground() {
+  takeMousePosition();
+  releaseBackground();
+}
+
+void redrawCursor() {
+  takeMousePosition();
+  restoreBackground();
+  releaseBackground();
+  saveBackground();
+  drawPicture();
 }
 
 void hideCursor() {
-  cursorCommand(CursorRestoreBackground);
-  cursorCommand(CursorReleaseBackground);
+  restoreCursorBackground();
+  releaseCursorBackground();
 }
 
 void showCursor() {
-  cursorCommand(CursorSaveBackground);
-  cursorCommand(CursorDrawPicture);
+  saveCursorBackground();
+  drawCursorPicture();
 }

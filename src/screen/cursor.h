@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/rect.h"
+
 struct MouseState {
   uint16_t mouseX;        // pixel x of the last poll
   uint16_t mouseY;        // pixel y of the last poll
   uint16_t mouseButtons;  // bit 0 left, 1 right, 2 middle; dialogs keep their loop state here
 };
 extern MouseState mouseState;
+
+// The mouse, as the last poll left it, lies in the rectangle.
+inline bool mouseIn(const ScreenRect& r) { return r.contains(mouseState.mouseX, mouseState.mouseY); }
 
 // Picture name of the carried item, "000" when nothing is carried.
 extern std::string cursorItem;
@@ -18,13 +23,30 @@ extern int16_t cursorX;              // top-left corner of the drawn cursor and 
 extern int16_t cursorY;
 extern bool cursorBackgroundSaved;   // a background block is held: the cursor is on screen
 
-constexpr uint8_t CursorPoll = 3;
-constexpr uint8_t CursorSaveBackground = 101;
-constexpr uint8_t CursorDrawPicture = 102;
-constexpr uint8_t CursorRestoreBackground = 103;
-constexpr uint8_t CursorReleaseBackground = 104;
-constexpr uint8_t CursorRedraw = 105;
+// The driver's calls: 0 resets the mouse, 2 hides the driver's own cursor, 3 reads the
+// position and buttons into mouseState. 0 and 2 leave registers without a position there.
+void resetMouse();
+void hideDriverCursor();
+// Reads the mouse and, when it moved, puts the cursor picture at the new place.
+void pollMouse();
+// Polls until no button is held: a click is used up before the next one is looked for.
+void waitForRelease();
 
-void cursorCommand(uint8_t code);
-void hideCursor();  // 103, 104
-void showCursor();  // 101, 102
+// The cursor picture's own steps; each first takes the mouse position as the cursor's place.
+void saveCursorBackground();
+void drawCursorPicture();
+void restoreCursorBackground();
+void releaseCursorBackground();
+// Draws the cursor again where it is, with its item picture changed.
+void redrawCursor();
+
+void hideCursor();  // restore, then release
+void showCursor();  // save, then draw
+
+// Takes the cursor off for the drawing done in its scope and puts it back at the end.
+struct CursorHidden {
+  CursorHidden() { hideCursor(); }
+  ~CursorHidden() { showCursor(); }
+  CursorHidden(const CursorHidden&) = delete;
+  CursorHidden& operator=(const CursorHidden&) = delete;
+};

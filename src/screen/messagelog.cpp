@@ -56,7 +56,7 @@ void clearMessageLog() {
 void waitForKeyPrompt() {
   appendMessage(tr("[Taste]"));
   for (;;) {
-    cursorCommand(CursorPoll);
+    pollMouse();
     if (mouseState.mouseButtons != 0 || keyPressed()) break;
   }
   if (keyPressed()) {

@@ -8,18 +8,16 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
-#include "shell/exitcodes.h"
-#include "shell/game.h"
+#include "screen/exitcodes.h"
+#include "screen/fatal.h"
+#include "screen/gamefiles.h"
 
 namespace {
 
 [[noreturn]] void pictureNotFound(const std::string& name, const std::string& extension) {
-  std::string cause = lastHostFailure();
-  closeGraphics();
   // The message names the picture as the caller did, with the format's extension after it.
-  consoleWrite(fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {gameDir + "PIC\\" + name + extension}));
-  consoleLineEnd();
-  endWithFailure(ExitPictureMissing, cause);
+  endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(name + extension)})}, ExitPictureMissing,
+               lastHostFailure());
 }
 
 }  // namespace
@@ -34,7 +32,7 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
   // Kept on purpose: every POF draw paints the top-left screen pixel with the fill colour.
   drawBar(0, 0, 0, 0);
   TextFile file;
-  if (!textOpenRead(file, gameDir + "PIC\\" + pictureFileName(name, ".POF"))) pictureNotFound(name, ".POF");
+  if (!textOpenRead(file, picPath(pictureFileName(name, ".POF")))) pictureNotFound(name, ".POF");
   int row = y;
   for (;;) {
     std::string line = textReadLine(file);
@@ -58,7 +56,7 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
 void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& name) {
   hideCursor();
   BlockFile file;
-  if (!blockOpen(file, gameDir + "PIC\\" + pictureFileName(name, ".TIS"))) pictureNotFound(name, ".TIS");
+  if (!blockOpen(file, picPath(pictureFileName(name, ".TIS")))) pictureNotFound(name, ".TIS");
   // The read is sized by the caller's rectangle; the block is drawn by its own header.
   uint32_t size = imageSize(x1, y1, x2, y2);
   uint8_t* block = size > 0 ? heapTake(size) : nullptr;

@@ -21,11 +21,7 @@ constexpr LabelOffset CentredLabels[] = {
     {"OK", 41, 3}, {"Ja", 41, 3}, {"Nein", 35, 3}, {"Suche", 30, 3}, {"Abbrechen", 15, 3},
 };
 
-bool mouseInside(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  int x = mouseState.mouseX;
-  int y = mouseState.mouseY;
-  return x1 <= x && x <= x2 && y1 <= y && y <= y2;
-}
+bool mouseInside(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { return mouseIn({x1, y1, x2, y2}); }
 
 }  // namespace
 
@@ -39,7 +35,7 @@ void drawText(int16_t x, int16_t y, const std::string& text) {
 }
 
 void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label, bool pressed) {
-  hideCursor();
+  CursorHidden hidden;
   setColour(pressed ? 80 : 96);
   drawRectangle(x1, y1, x2, y2);
   setFill(pressed ? 40 : 56);
@@ -55,21 +51,20 @@ void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
     }
   }
   drawText(static_cast<int16_t>(x1 + dx), static_cast<int16_t>(y1 + dy), label);
-  showCursor();
 }
 
 bool buttonClicked(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label) {
   if (!mouseInside(x1, y1, x2, y2) || mouseState.mouseButtons == 0) return false;
-  cursorCommand(CursorPoll);
+  pollMouse();
   drawButtonFace(x1, y1, x2, y2, label, true);
   for (;;) {
-    cursorCommand(CursorPoll);
+    pollMouse();
     // A key ends the wait but stays in the buffer for whoever reads the keyboard next.
     if (mouseState.mouseButtons == 0 || !mouseInside(x1, y1, x2, y2) || keyPressed()) break;
   }
   drawButtonFace(x1, y1, x2, y2, label, false);
   bool result = mouseInside(x1, y1, x2, y2);
-  cursorCommand(CursorPoll);
+  pollMouse();
   return result;
 }
 

@@ -1,4 +1,4 @@
-// video.cpp -- switching the 640x480 mode on, the palette file and the speaker's wait.
+// video.cpp -- switching the 640x480 mode on and off, the palette file and the speaker's wait.
 #include "screen/video.h"
 
 #include <string>
@@ -7,17 +7,14 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
-#include "shell/exitcodes.h"
-#include "shell/game.h"
+#include "screen/cursor.h"
+#include "screen/exitcodes.h"
+#include "screen/fatal.h"
+#include "screen/gamefiles.h"
 
 namespace {
 
 constexpr int GraphicsMode640x480x256 = 2;
-
-void writeLine(const std::string& text) {
-  consoleWrite(text);
-  consoleLineEnd();
-}
 
 // A field of at most two characters: optional leading blanks, an optional sign, digits.
 // Anything else (a digit followed by a blank, a lone sign) is no number and reads as 0.
@@ -45,20 +42,18 @@ int paletteField(const std::string& line, std::size_t start) {
 void startGraphics() {
   int driver = installDriver("VGAVESA");
   if (openGraphics(driver, GraphicsMode640x480x256, "GRAPH") != 0) {
-    writeLine(tr("Der Grafikmodus konnte nicht eingeschaltet werden.") + "\a");
-    writeLine(tr("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."));
-    writeLine(tr("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis."));
-    endWithFailure(ExitNoGraphics, lastHostFailure());
+    endWithLines({tr("Der Grafikmodus konnte nicht eingeschaltet werden.") + "\a",
+                  tr("Wahrscheinlich ist ihre Grafikkarte nicht VESA-kompatibel."),
+                  tr("Laden Sie vorher den Treiber UNIVBE.EXE in diesem Verzeichnis.")},
+                 ExitNoGraphics, lastHostFailure());
   }
 }
 
 void loadPalette() {
   TextFile file;
-  if (!textOpenRead(file, gameDir + "GRAPH\\PALETTE.POF")) {
-    std::string cause = lastHostFailure();
-    closeGraphics();
-    writeLine(tr("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.") + "\a");
-    endWithFailure(ExitNoPalette, cause);
+  if (!textOpenRead(file, graphPath("PALETTE.POF"))) {
+    endWithLines({tr("Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.") + "\a"},
+                 ExitNoPalette, lastHostFailure());
   }
   for (int index = 0; index < 256; ++index) {
     std::string line = textReadLine(file);
@@ -82,4 +77,9 @@ void playTone(uint16_t frequency, uint16_t milliseconds) {
   speakerOn(frequency);
   biosWait(milliseconds);
   speakerOff();
+}
+
+void closeScreen() {
+  hideCursor();
+  closeGraphics();
 }

@@ -6,7 +6,7 @@
 
 #include "lang/translate.h"
 #include "platform/settings.h"
-#include "shell/exitcodes.h"
+#include "screen/exitcodes.h"
 
 #ifndef TARVOSK_VERSION
 #define TARVOSK_VERSION "0"

@@ -6,21 +6,18 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/exitcodes.h"
+#include "screen/fatal.h"
+#include "screen/gamefiles.h"
 #include "screen/video.h"
-#include "shell/exitcodes.h"
+#include "shell/gamestate.h"
 #include "shell/mainloop.h"
 #include "shell/title.h"
 
-std::string gameDir{};
 int32_t startFreeHeap{};
 int32_t startLargestBlock{};
 
 namespace {
-
-void writeLine(const std::string& text) {
-  consoleWrite(text);
-  consoleLineEnd();
-}
 
 void shutdownReport() {
   writeLine(fill(tr("Speicher: %1/%2 von %3/%4"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree()),
@@ -38,27 +35,29 @@ void shutdownReport() {
 
 void setUpMouse() {
   cursorBackgroundSaved = false;
-  cursorCommand(0);
-  cursorCommand(2);
+  resetMouse();
+  hideDriverCursor();
   // Filled straight from the driver: nothing may be drawn before the cursor item is set.
   MouseRegisters regs = mouseDriver(3);
   mouseState.mouseX = regs.cx;
   mouseState.mouseY = regs.dx;
   mouseState.mouseButtons = regs.bx;
   cursorItem = "000";
-  cursorCommand(CursorSaveBackground);
-  cursorCommand(CursorDrawPicture);
+  saveCursorBackground();
+  drawCursorPicture();
 }
 
 }  // namespace
 
 void runGame() {
   consoleInit();
+  // A program starts with these values anyway; a second run in one process starts clean too.
+  resetGameState();
   gameDir = currentDirectory() + "\\";
   // Two games in one directory would overwrite each other's files in TEMPORY.
   if (!lockGameDirectory()) {
-    writeLine(tr("In diesem Verzeichnis läuft schon ein anderes tarvosk."));
-    endWithFailure(ExitAlreadyRunning, lastHostFailure());
+    endWithLines({tr("In diesem Verzeichnis läuft schon ein anderes tarvosk.")}, ExitAlreadyRunning,
+                 lastHostFailure());
   }
   checkMemory();
   setQuitHandler([] { endNormally(); });
@@ -78,22 +77,19 @@ void checkMemory() {
   if (startFreeHeap >= MinimumFreeHeap) return;
   consoleClear();
   // The figure is in bytes although the text says kilobytes.
-  writeLine(fill(tr("Es stehen nur %1 KB Heap zur Verfügung, es werden aber mindestens") + "\a",
-                 {std::to_string(startFreeHeap)}));
-  writeLine(tr("100000 KB an Heap-Speicher benötigt!"));
-  writeLine("");
-  writeLine(tr("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"));
-  writeLine(tr("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!"));
-  endWithFailure(ExitTooLittleMemory, "the game's heap has " + std::to_string(startFreeHeap) + " bytes free, " +
+  endWithLines({fill(tr("Es stehen nur %1 KB Heap zur Verfügung, es werden aber mindestens") + "\a",
+                     {std::to_string(startFreeHeap)}),
+                tr("100000 KB an Heap-Speicher benötigt!"), "",
+                tr("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"),
+                tr("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!")},
+               ExitTooLittleMemory, "the game's heap has " + std::to_string(startFreeHeap) + " bytes free, " +
                                           std::to_string(MinimumFreeHeap) + " are needed");
 }
 
 namespace {
 
 [[noreturn]] void temporyNotWritable(const std::string& cause) {
-  closeGraphics();
-  writeLine(tr("Im Verzeichnis TEMPORY darf nicht geschrieben werden."));
-  endWithFailure(ExitTemporyNotWritable, cause);
+  endWithLines({tr("Im Verzeichnis TEMPORY darf nicht geschrieben werden.")}, ExitTemporyNotWritable, cause);
 }
 
 // The working copy is written beside its place and then put there in one step: a full disk or
@@ -133,9 +129,4 @@ void copyMapsToWorkDir() {
   std::string name;
   for (bool found = findFirst("PIC\\*.LAB", AttrArchive, search, name); found; found = findNext(search, name))
     copyMap(name);
-}
-
-void closeScreen() {
-  hideCursor();
-  closeGraphics();
 }

@@ -2,10 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-// The start directory with a backslash appended: the prefix of the game's file paths.
-extern std::string gameDir;
 extern int32_t startFreeHeap;
 extern int32_t startLargestBlock;
 
@@ -14,4 +11,3 @@ constexpr int32_t MinimumFreeHeap = 100000;
 void runGame();
 void checkMemory();
 void copyMapsToWorkDir();
-void closeScreen();

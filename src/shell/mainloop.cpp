@@ -4,6 +4,8 @@
 #include "dialogs/messagedialog.h"
 #include "events/doors.h"
 #include "events/search.h"
+#include "events/squareevents.h"
+#include "events/storyflags.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
@@ -14,20 +16,21 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"
+#include "shell/gamestate.h"
 #include "shell/title.h"
 
 uint16_t loopState{};
 
 namespace {
 
-constexpr uint8_t DialogLoadOrSave = DialogOkCancel + DialogWithInput + DialogWithSearch;
+constexpr uint8_t DialogLoadOrSave = DialogOkCancelInputSearch;
 
 void handleKey() {
   uint8_t code = readKey();
   if (code == 0) {
     uint8_t scan = readKey();
     if (scan == ScanUp || scan == ScanLeft || scan == ScanRight || scan == ScanDown)
-      moveParty(scan);
+      handleArrowKey(scan);
     else
       ringBell();
   } else if (code == 'S' || code == 's') {
@@ -67,7 +70,7 @@ void testCommandBar() {
 void mainLoop() {
   loopState = 0;
   do {
-    cursorCommand(CursorPoll);
+    pollMouse();
     if (keyPressed()) handleKey();
     handlePartyPanel();
     handleDoorButtons();
@@ -76,9 +79,13 @@ void mainLoop() {
   } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
 }
 
+void handleArrowKey(uint8_t scanCode) {
+  moveParty(scanCode);
+  runSquareEvents();
+}
+
 void restartGame() {
   initParty();
-  labPosition = {StartRow, StartColumn, StartFacing};
-  currentMapName = "001";
+  resetStory();
   redrawLabyrinth();
 }

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
-// 201 ends the main loop; the character panel uses 0 and 105 for its own loop.
+// 201 ends the main loop.
 extern uint16_t loopState;
 constexpr uint16_t LoopEnd = 201;
-constexpr uint16_t LoopCloseView = 105;
 
 void mainLoop();
+// An arrow key: the step or turn, then the events of the square.
+void handleArrowKey(uint8_t scanCode);
+// A new party on the start square, the story from its beginning, the labyrinth drawn.
 void restartGame();

@@ -12,6 +12,7 @@
 #include "screen/pictures.h"
 #include "screen/text.h"
 #include "lang/translate.h"
+#include "shell/mainloop.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ void showTitleScreens() {
   messageDialog(tr("the tarvosk aim"), tr("to win the game, search the right key to pick"),
                 tr("the lock on the western wall. good luck!"), DialogOk);
   drawWelcomeScreen();
-  initParty();
-  labPosition = {StartRow, StartColumn, StartFacing};
-  currentMapName = "001";
-  redrawLabyrinth();
+  restartGame();
   messageDialog(tr("note"), tr("tarvosk does not run with windows 95 and 98!"), "", DialogOk);
 }
 

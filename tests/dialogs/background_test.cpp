@@ -49,19 +49,25 @@ TEST_F(BackgroundTest, EachDialogKeepsItsScreenInItsOwnFile) {
   struct Case {
     const char* what;
     std::string title;
+    const std::string* given;  // the file the caller names, or none
     const char* file;
   } cases[] = {
-      {"a message dialog", "Hinweis", "FENSTER.TMP"},
-      {"the drive-letter question", "Laufwerk ändern"_cp, "SFENSTER.TMP"},
-      {"a title only like it", "Laufwerk ändern "_cp, "FENSTER.TMP"},
-      {"a title only like it, in other case", "laufwerk ändern"_cp, "FENSTER.TMP"},
+      {"a message dialog", "Hinweis", nullptr, "FENSTER.TMP"},
+      {"the drive-letter question", "Laufwerk ändern"_cp, &DriveDialogBackgroundFile, "SFENSTER.TMP"},
+      {"the drive question's title alone", "Laufwerk ändern"_cp, nullptr, "FENSTER.TMP"},
+      {"another title with the drive's file", "Hinweis", &DriveDialogBackgroundFile, "SFENSTER.TMP"},
   };
   for (const Case& c : cases) {
     for (const char* name : {"FENSTER.TMP", "SFENSTER.TMP", "SEARCH.TMP"}) fs::remove(dir->path / "TEMPORY" / name);
     start({key(27, 100)});
     std::string title = c.title;
-    WindowRect w = layoutMessageDialog(title, "Text", "", DialogOk);
-    RunResult r = run([&] { messageDialog(title, "Text", "", DialogOk); });
+    ScreenRect w = layoutMessageDialog(title, "Text", "", DialogOk);
+    RunResult r = run([&] {
+      if (c.given)
+        messageDialog(title, "Text", "", DialogOk, *c.given);
+      else
+        messageDialog(title, "Text", "", DialogOk);
+    });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
     for (const char* name : {"FENSTER.TMP", "SFENSTER.TMP", "SEARCH.TMP"})
       EXPECT_EQ(fs::exists(dir->path / "TEMPORY" / name), std::string(name) == c.file) << c.what << " " << name;
@@ -79,8 +85,8 @@ TEST_F(BackgroundTest, EachDialogKeepsItsScreenInItsOwnFile) {
 TEST_F(BackgroundTest, SavesTheVisiblePartAndPutsItBackExactly) {
   struct Case {
     const char* what;
-    WindowRect window;
-    WindowRect saved;
+    ScreenRect window;
+    ScreenRect saved;
   } cases[] = {
       {"inside", {100, 50, 300, 150}, {100, 50, 300, 150}},
       {"past the right edge", {500, 50, 720, 150}, {500, 50, 639, 150}},
@@ -96,7 +102,7 @@ TEST_F(BackgroundTest, SavesTheVisiblePartAndPutsItBackExactly) {
       spoil(*dir, how, "FENSTER.TMP");
       start({}, 560000, faultsFor(how, "FENSTER.TMP"));
       std::string what = std::string(c.what) + " / TEMPORY " + std::to_string(static_cast<int>(how));
-      WindowRect w = c.window, s = c.saved;
+      ScreenRect w = c.window, s = c.saved;
       SavedBackground bg{};
       std::vector<uint8_t> afterRestore;
       int32_t freeBefore = 0, freeWhileSaved = 0, freeAfter = 0;
@@ -155,7 +161,7 @@ TEST_F(BackgroundTest, LostOrShortBackgroundFileStopsTheProgram) {
     const TempGameDir& d = *dir;
     RunResult r = run([&] {
       SavedBackground bg{};
-      WindowRect w{100, 100, 200, 200};
+      ScreenRect w{100, 100, 200, 200};
       saveWindowBackground(w, MessageDialogBackgroundFile, bg);
       if (remove)
         fs::remove(d.path / "TEMPORY" / "FENSTER.TMP");

@@ -18,9 +18,11 @@
 #include "platform/headless/harness.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/gamefiles.h"
 #include "screen/video.h"
-#include "shell/game.h"
+#include "shell/gamestate.h"
 #include "support/game_dir.h"
+#include "support/probes.h"
 
 // What the screen held when the scripted window-close request arrived, the cursor taken off.
 inline std::vector<uint8_t> capturedScreen;
@@ -63,12 +65,7 @@ class DialogTest : public ::testing::Test {
     setup.idleLimit = 3000;
     harnessStart(setup);
     gameDir = dir->dosDir();
-    mouseState = {};
-    cursorItem = "000";
-    cursorX = 0;
-    cursorY = 0;
-    cursorBackgroundSaved = false;
-    dialogText.clear();
+    resetGameState();
     capturedScreen.clear();
     atCapture = nullptr;
     setQuitHandler(captureOpenDialog);
@@ -118,23 +115,11 @@ class DialogTest : public ::testing::Test {
     hideCursor();
     return screen();
   }
-
-  static int countTones(const RunResult& r, uint32_t frequency, uint32_t duration) {
-    int n = 0;
-    for (const Tone& t : r.tones) n += t.frequency == frequency && t.duration == duration;
-    return n;
-  }
-
-  static int bells(const RunResult& r) {
-    int n = 0;
-    for (char c : r.console) n += c == '\a';
-    return n;
-  }
 };
 
 // Points inside the parts of a message dialog window.
 struct DialogPoints {
-  WindowRect w;
+  ScreenRect w;
   int leftX() const { return w.x1 + 55; }
   int rightX() const { return w.x2 - 55; }
   int centreX() const { return (w.x1 + w.x2) / 2; }

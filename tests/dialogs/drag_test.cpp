@@ -84,7 +84,7 @@ TEST_F(DragTest, WindowsOffTheEdgesRestoreThePixelsExactly) {
   struct Case {
     const char* what;
     std::vector<std::pair<int, int>> drags;
-    WindowRect end;
+    ScreenRect end;
   } cases[] = {
       {"a drag inside the screen", {{50, 30}}, {260, 236, 480, 304}},
       {"a drag without movement", {{0, 0}}, {210, 206, 430, 274}},
@@ -103,7 +103,7 @@ TEST_F(DragTest, WindowsOffTheEdgesRestoreThePixelsExactly) {
       fs::remove_all(dir->path / "TEMPORY");
       if (how == 0) fs::create_directories(dir->path / "TEMPORY");
       std::vector<ScriptEvent> script;
-      WindowRect w{210, 206, 430, 274};
+      ScreenRect w{210, 206, 430, 274};
       for (auto [dx, dy] : c.drags) {
         // Hold the title bar where it is now, a little right of its left end.
         int fromX = std::clamp(w.x1 + 30, 30, 600), fromY = w.y1 + 9;
@@ -151,7 +151,7 @@ TEST_F(DragTest, KeysTypedDuringADragAreLost) {
   start({moveMouse(200, 200), buttons(1), key('a'), key('b'), moveMouse(220, 210), key('c'), buttons(0), key('d', 60),
          key(13)});
   bool result = false;
-  RunResult r = run([&] { result = messageDialog("Name", "x", "", 12); });
+  RunResult r = run([&] { result = messageDialog("Name", "x", "", DialogOkCancelInput); });
   ASSERT_FALSE(r.ended) << r.errorText;
   EXPECT_TRUE(result);
   EXPECT_EQ(dialogText, "d");

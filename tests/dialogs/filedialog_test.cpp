@@ -137,7 +137,17 @@ TEST_F(FileDialogTest, RootHasNoDotRowsAndLongNamesAreShortAliases) {
   });
   EXPECT_TRUE(r.ended);
   EXPECT_EQ(r.errorText, "");
-  EXPECT_FALSE(capturedScreen.empty());
+  ASSERT_EQ(capturedScreen.size(), static_cast<std::size_t>(ScreenWidth * ScreenHeight));
+  // The five file rows inside the window at (180, 148): the four files' rows carry their names'
+  // glyphs over the face's fill, the fifth row is bare.
+  auto ink = [&](int row) {
+    int n = 0;
+    for (int y = 148 + 63 + 20 * row; y <= 148 + 80 + 20 * row; ++y)
+      for (int x = 180 + 23; x <= 180 + 125; ++x) n += capturedScreen[static_cast<std::size_t>(y * ScreenWidth + x)] != 56;
+    return n;
+  };
+  for (int row = 0; row < 4; ++row) EXPECT_GT(ink(row), 0) << "file row " << row;
+  EXPECT_EQ(ink(4), 0);
 }
 
 // Files scroll down by one and up by five, directories by five either way, each within its
@@ -330,7 +340,7 @@ TEST_F(FileDialogTest, KeysAreReadAndThrownAway) {
 TEST_F(FileDialogTest, DraggedFileDialogRestoresTheScreen) {
   struct Case {
     int dx, dy;
-    WindowRect end;
+    ScreenRect end;
   } cases[] = {
       {50, 40, {230, 188, 510, 391}}, {170, 0, {350, 148, 630, 351}}, {-200, 0, {-20, 148, 260, 351}},
       {0, -148, {180, 0, 460, 203}},  {0, 200, {180, 348, 460, 551}},
@@ -439,7 +449,7 @@ using SearchButtonTest = FileDialogTest;
 
 // The load dialog's window (162,193)-(478,287) with "Suche" at (270,262)-(370,282).
 bool loadDialog() {
-  return messageDialog("Ein Spiel geladen", "geht nicht..", "", 112);
+  return messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogOkCancelInputSearch);
 }
 
 TEST_F(SearchButtonTest, ChosenPathFillsTheFieldAndCancellingKeepsIt) {

@@ -15,7 +15,7 @@ TEST(DialogLayout, WindowCornersFollowTheTexts) {
     const char* what;
     std::string title, text1, text2;
     uint8_t kind;
-    WindowRect window;
+    ScreenRect window;
   } cases[] = {
       {"the exit question", "end tarvosk", "really exit tarvosk?", "", DialogYesNo, {210, 206, 430, 274}},
       {"a title of 20 characters, no texts", std::string(20, 'T'), "", "", DialogOk, {210, 220, 430, 260}},
@@ -44,7 +44,7 @@ TEST(DialogLayout, WindowCornersFollowTheTexts) {
        {112, 193, 528, 287}},
   };
   for (const Case& c : cases) {
-    WindowRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
+    ScreenRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
     EXPECT_EQ(w.x1, c.window.x1) << c.what;
     EXPECT_EQ(w.y1, c.window.y1) << c.what;
     EXPECT_EQ(w.x2, c.window.x2) << c.what;
@@ -106,7 +106,7 @@ TEST_F(DialogDrawing, ExitQuestionStandsWhereTheLayoutSaysExactly) {
 
 TEST_F(DialogDrawing, InputFieldIsAFlatBoxAboveTheButtons) {
   start({captureNow()});
-  RunResult r = run([] { messageDialog("Name", "x", "", 12); });
+  RunResult r = run([] { messageDialog("Name", "x", "", DialogOkCancelInput); });
   ASSERT_TRUE(r.ended);
   // Window (162,193)-(478,287): field (167,237)-(473,256), buttons from y 262.
   const auto& s = capturedScreen;

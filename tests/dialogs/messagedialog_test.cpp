@@ -132,7 +132,7 @@ TEST_F(MessageDialogTest, FieldTakesWhatFitsAndDropsTheRestSilently) {
     start(typeText(typed + "\r"));
     std::string title = c.title, text1 = c.text1;
     bool result = false;
-    RunResult r = run([&] { result = messageDialog(title, text1, "", 12); });
+    RunResult r = run([&] { result = messageDialog(title, text1, "", DialogOkCancelInput); });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
     EXPECT_TRUE(result) << c.what;
     EXPECT_EQ(dialogText, typed.substr(0, c.kept)) << c.what;
@@ -186,7 +186,7 @@ TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
   // Three prefilled letters put the next one at x1 + 31.
   start({key('d'), captureNow()});
   dialogText = "abc" + marker;
-  RunResult r = run([] { messageDialog("Name", "x", "", 12); });
+  RunResult r = run([] { messageDialog("Name", "x", "", DialogOkCancelInput); });
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(glyphAt(capturedScreen, 'a', 169, 239), 0);
   EXPECT_EQ(glyphAt(capturedScreen, 'c', 185, 239), 0);
@@ -195,7 +195,7 @@ TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
   // Backspace paints the last cell over in the field colour; the one before stays.
   start({key(8), captureNow()});
   dialogText = "abcd" + marker;
-  r = run([] { messageDialog("Name", "x", "", 12); });
+  r = run([] { messageDialog("Name", "x", "", DialogOkCancelInput); });
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(glyphAt(capturedScreen, 'c', 185, 239), 0);
   for (int y = 238; y <= 255; ++y)
@@ -207,9 +207,9 @@ TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
 TEST_F(MessageDialogTest, CursorOverTheFieldLeavesItWhole) {
   start({moveMouse(300, 240, 1), moveMouse(600, 20, 100), captureNow()});
   RunResult r = run([] {
-    while (mouseState.mouseX != 300) cursorCommand(CursorPoll);
+    while (mouseState.mouseX != 300) pollMouse();
     showCursor();
-    messageDialog("Name", "x", "", 12);
+    messageDialog("Name", "x", "", DialogOkCancelInput);
   });
   ASSERT_TRUE(r.ended);
   for (int y = 238; y <= 255; ++y)

@@ -32,7 +32,7 @@ TEST_F(DialogSnapshot, LoadDialogWithTypedText) {
   };
   RunResult r = run([] {
     plainScreen();
-    messageDialog("Ein Spiel geladen", "geht nicht..", "", 112);
+    messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogOkCancelInputSearch);
   });
   ASSERT_TRUE(r.ended);
   EXPECT_TRUE(fs::exists(png));

@@ -81,6 +81,22 @@ TEST_F(EventsTest, ButtonsAnswerByTheFlagsOnly) {
   }
 }
 
+TEST_F(EventsTest, ATapOnADoorButtonIsOneClick) {
+  // Released before the next poll, a few milliseconds sooner or later: still one answer.
+  const std::string noStrength = "Ihr besitzt nicht genügend Kraft."_cp;
+  for (uint32_t after = 20; after < 26; ++after) {
+    SCOPED_TRACE(testing::Message() << "tapped after " << after << " ms");
+    start({tap(GewaltX, ButtonY, 1, after)});
+    standAt(9, 7, 'O');
+    RunResult r = run([] {
+      runSquareEvents();
+      doorPasses();
+    });
+    ASSERT_FALSE(r.ended) << r.console;
+    EXPECT_EQ(logTail(2), (std::vector<std::string>{"heit vorherrscht."_cp, noStrength}));
+  }
+}
+
 TEST_F(EventsTest, ClickReleasedOutsideTheButtonDoesNothing) {
   start({moveMouse(KnackenX, ButtonY), buttons(1), moveMouse(KnackenX, 300), buttons(0)});
   standAt(9, 7, 'O');

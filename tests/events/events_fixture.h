@@ -12,6 +12,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "support/labyrinth_fixtures.h"
+#include "support/probes.h"
 
 class EventsTest : public LabyrinthTest {
  protected:
@@ -33,7 +34,7 @@ class EventsTest : public LabyrinthTest {
   // What the main loop does for the door buttons, a few passes long.
   static void doorPasses(int passes = 8) {
     for (int k = 0; k < passes; ++k) {
-      cursorCommand(CursorPoll);
+      pollMouse();
       handleDoorButtons();
     }
   }
@@ -45,11 +46,5 @@ class EventsTest : public LabyrinthTest {
     std::size_t at = map.find(start);
     if (at == std::string::npos) return '\0';
     return map[at + 2 + 1 + static_cast<std::size_t>(column)];
-  }
-
-  static int countTones(const RunResult& r, uint32_t frequency, uint32_t duration) {
-    int n = 0;
-    for (const Tone& t : r.tones) n += t.frequency == frequency && t.duration == duration;
-    return n;
   }
 };

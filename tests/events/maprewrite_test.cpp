@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shell/exitcodes.h"
+#include "screen/exitcodes.h"
 #include "events/maprewrite.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"

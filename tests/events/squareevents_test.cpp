@@ -10,6 +10,7 @@
 #include "labyrinth/movement.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "shell/mainloop.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ TEST_F(EventsTest, TurningToTheIronGateTellsItAndTurningAwayRemovesTheQuestion) 
   std::vector<std::string> afterTurn;
   RunResult r = run([&] {
     redrawLabyrinth();
-    moveParty(ScanRight);
+    handleArrowKey(ScanRight);
     shownAfterTurn = storyFlags.doorQuestionShown;
     afterTurn = logTail(6);
-    moveParty(ScanLeft);
+    handleArrowKey(ScanLeft);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_TRUE(shownAfterTurn) << "no step was taken, the turn alone tells the gate";
@@ -43,7 +44,7 @@ TEST_F(EventsTest, BumpingIntoTheClosedGateShowsTheQuestionAgain) {
   standAt(9, 7, 'O');
   RunResult r = run([] {
     redrawLabyrinth();
-    moveParty(ScanUp);
+    handleArrowKey(ScanUp);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(countTones(r, 440, 80), 1);
@@ -58,7 +59,7 @@ TEST_F(EventsTest, LongWalkIsReportedOnce) {
   appendMessage("Ein Text davor.");
   RunResult r = run([] {
     redrawLabyrinth();
-    for (int k = 0; k < 5; ++k) moveParty(ScanUp);
+    for (int k = 0; k < 5; ++k) handleArrowKey(ScanUp);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(labPosition.column, 11);

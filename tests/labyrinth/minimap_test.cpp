@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "shell/exitcodes.h"
+#include "screen/exitcodes.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
 #include "platform/graphics.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 #include "support/labyrinth_fixtures.h"
 
 namespace {

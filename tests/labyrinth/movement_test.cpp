@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "shell/mainloop.h"
 #include "support/labyrinth_fixtures.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(MovementTest, BlockedStepBeepsAndStillRedrawsAndRunsTheEvents) {
     setFill(7);
     drawBar(540, 388, 639, 479);
     drawBar(101, 21, 539, 349);
-    moveParty(ScanUp);
+    handleArrowKey(ScanUp);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(labPosition.row, 10);
@@ -113,7 +114,7 @@ TEST_F(MovementTest, TheCursorOverTheSquareAheadDoesNotBlockTheStep) {
   RunResult r = run([] {
     drawMiniMap();
     // The cursor picture (3 x 3 of colour 15) comes to lie on the centre of the square ahead.
-    while (mouseState.mouseX != 593) cursorCommand(CursorPoll);
+    while (mouseState.mouseX != 593) pollMouse();
     ASSERT_EQ(pixel(594, 426), 15);
     moveParty(ScanUp);
   });

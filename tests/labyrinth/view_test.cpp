@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "shell/exitcodes.h"
+#include "screen/exitcodes.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
@@ -140,7 +140,7 @@ TEST_F(ViewTest, CursorOverTheMiniMapDoesNotCloseASquare) {
   RunResult r = run([&] {
     drawMiniMap();
     // The cursor picture (3 x 3 of colour 15) comes to lie on the centre of the square ahead.
-    while (mouseState.mouseX != 593) cursorCommand(CursorPoll);
+    while (mouseState.mouseX != 593) pollMouse();
     ASSERT_EQ(pixel(594, 426), 15);
     name = viewTileName();
   });

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
 #include "screen/cursor.h"
+#include "screen/gamefiles.h"
 #include "screen/video.h"
 #include "shell/game.h"
 #include "support/game_dir.h"

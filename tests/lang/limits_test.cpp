@@ -13,7 +13,7 @@
 #include "events/storytexts.h"
 #include "lang/translate.h"
 #include "party/catalogue.h"
-#include "party/panelinput.h"
+#include "party/sheets.h"
 #include "party/party.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
@@ -350,7 +350,7 @@ void checkDialogs() {
     for (Language which : {Language::German, Language::English}) {
       language.current = which;
       DialogTexts texts = d.texts();
-      WindowRect w = layoutMessageDialog(texts.title, texts.text1, texts.text2, d.kind);
+      ScreenRect w = layoutMessageDialog(texts.title, texts.text1, texts.text2, d.kind);
       SCOPED_TRACE(cp437::toUtf8(texts.title));
       EXPECT_GE(w.x1, 0);
       EXPECT_LE(w.x2, 639);
@@ -377,7 +377,7 @@ void checkDialogs() {
   covered.insert(trKey("%1 können Sie dort nicht plazieren!"));
   language.current = Language::English;
   for (uint8_t item = 1; item <= ItemCount; ++item) {
-    WindowRect w =
+    ScreenRect w =
         layoutMessageDialog(t("Oops"), fill(t("%1 können Sie dort nicht plazieren!"), {itemName(item)}), "", DialogOk);
     EXPECT_TRUE(w.x1 >= 0 && w.x2 <= 639) << cp437::toUtf8(itemName(item));
   }

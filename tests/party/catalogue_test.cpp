@@ -68,11 +68,22 @@ int plusValue(const std::string& name) {
 }
 
 TEST(Catalogue, WearableItemsFollowThePlacementRule) {
-  auto expectedSlot = [](int item) {
-    if (item >= 54 && item <= 57) return 1;
-    if (item >= 67 && item <= 70) return 2;
-    if (item >= 62 && item <= 66) return 3;
-    if (item >= 71 && item <= 74) return 4;
+  // Where a piece goes, by what its name says it is: cap and helmets on the head, shirts and
+  // upper armour on the body, trousers and lower armour on the legs, shoes on the feet. The
+  // words are ends of the names without their umlauts. Rings, harnesses and arm guards carry a
+  // "+" as well but go in no slot.
+  struct Garment {
+    std::string word;
+    int slot;
+  };
+  const Garment garments[] = {
+      {"tze +", 1},     {"elm +", 1},  {"emd +", 2},  {"stung O", 2}, {"ose +", 3},      {"Fell +", 3},
+      {"stung U", 3}, {"Sandalen", 4}, {"Schuhe", 4}, {"Stiefel", 4}, {"treter\"", 4},
+  };
+  auto expectedSlot = [&](int item) {
+    const std::string name = itemName(static_cast<uint8_t>(item));
+    for (const Garment& g : garments)
+      if (name.find(g.word) != std::string::npos) return g.slot;
     return 0;
   };
   int protectionSum[5] = {};

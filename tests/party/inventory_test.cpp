@@ -13,6 +13,7 @@
 #include "screen/messagelog.h"
 #include "support/game_dir.h"
 #include "support/party_fixtures.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ std::vector<ScriptEvent> refusedSlotClick(int s) {
   return events;
 }
 
-int bells(const std::string& console) { return static_cast<int>(std::count(console.begin(), console.end(), '\a')); }
 
 class InventorySession : public PartyTest {
  protected:

@@ -6,6 +6,7 @@
 #include "party/panels.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "shell/mainloop.h"
 #include "support/party_fixtures.h"
 
 namespace {
@@ -31,7 +32,8 @@ TEST_F(InitPartyTest, FixedValuesAndRangesOverSeveralSeeds) {
     storyFlags.doorQuestionShown = 1;
     party[3].equipment = {54, 67, 62, 71};
     party[5].backpack[1][6] = 12;
-    RunResult r = run([] { initParty(); });
+    // A new game: the party and the story start again.
+    RunResult r = run([] { restartGame(); });
     ASSERT_FALSE(r.ended) << r.console;
     for (int n = 1; n <= 6; ++n) {
       const Character& c = party[n];

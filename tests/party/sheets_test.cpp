@@ -141,7 +141,7 @@ TEST_F(SheetsTest, TheRenameAndValueDialogsShowTheirTexts) {
   EXPECT_TRUE(r.scriptExhausted);
   const std::string title = "Den Namen von Malth ändern"_cp;
   const std::string prompt = "Geben Sie den neuen Namen ein (max. 11 Buchstaben):";
-  EXPECT_EQ(shownDialog(title, prompt, "", DialogWithInput + DialogOkCancel),
+  EXPECT_EQ(shownDialog(title, prompt, "", DialogOkCancelInput),
             (std::vector<std::string>{title, prompt, ""}));
 
   prepare();

@@ -13,21 +13,21 @@ using DrawnAreasTest = PlatformTest;
 
 std::vector<uint8_t> frameNow() { return {screenPixels(), screenPixels() + ScreenWidth * ScreenHeight}; }
 
-std::vector<ScreenRect> takeAll() {
-  ScreenRect areas[ChangeBands];
+std::vector<DrawnArea> takeAll() {
+  DrawnArea areas[ChangeBands];
   int count = takeDrawnAreas(areas);
   return {areas, areas + count};
 }
 
-bool covered(const std::vector<ScreenRect>& areas, int x, int y) {
-  for (const ScreenRect& a : areas)
+bool covered(const std::vector<DrawnArea>& areas, int x, int y) {
+  for (const DrawnArea& a : areas)
     if (x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height) return true;
   return false;
 }
 
-long coveredPixels(const std::vector<ScreenRect>& areas) {
+long coveredPixels(const std::vector<DrawnArea>& areas) {
   long sum = 0;
-  for (const ScreenRect& a : areas) sum += static_cast<long>(a.width) * a.height;
+  for (const DrawnArea& a : areas) sum += static_cast<long>(a.width) * a.height;
   return sum;
 }
 
@@ -72,7 +72,7 @@ TEST_F(DrawnAreasTest, EveryChangedPixelIsReportedAndLittleElse) {
       std::vector<uint8_t> before = frameNow();
       c.draw();
       std::vector<uint8_t> after = frameNow();
-      std::vector<ScreenRect> areas = takeAll();
+      std::vector<DrawnArea> areas = takeAll();
       for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) {
           if (before[y * ScreenWidth + x] != after[y * ScreenWidth + x]) {
@@ -89,7 +89,7 @@ TEST_F(DrawnAreasTest, OpeningTheDisplayReportsTheWholeScreen) {
   run([] {
     takeAll();
     ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0);
-    std::vector<ScreenRect> areas = takeAll();
+    std::vector<DrawnArea> areas = takeAll();
     for (int y = 0; y < ScreenHeight; y += 7)
       for (int x = 0; x < ScreenWidth; x += 7) ASSERT_TRUE(covered(areas, x, y)) << x << "," << y;
   });

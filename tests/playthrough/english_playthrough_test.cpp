@@ -12,6 +12,7 @@
 #include "platform/headless/harness.h"
 #include "play_script.h"
 #include "routes.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ class EnglishPlaythrough : public ::testing::Test {
     language.current = Language::German;
   }
 };
-
-int countTones(const RunResult& r, uint32_t frequency, uint32_t duration) {
-  return static_cast<int>(std::count_if(r.tones.begin(), r.tones.end(), [&](const Tone& t) {
-    return t.frequency == frequency && t.duration == duration;
-  }));
-}
 
 Lines logTail(const PlayOutcome& o, std::size_t n) {
   return Lines(o.log.end() - static_cast<std::ptrdiff_t>(n), o.log.end());

@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/headless/harness.h"
 #include "play_script.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -38,12 +39,6 @@ PlayScript titles() {
   PlayScript s;
   s.enter(3);  // the two information dialogs and the closing note
   return s;
-}
-
-int countTones(const RunResult& r, uint32_t frequency, uint32_t duration) {
-  return static_cast<int>(std::count_if(r.tones.begin(), r.tones.end(), [&](const Tone& t) {
-    return t.frequency == frequency && t.duration == duration;
-  }));
 }
 
 Lines logTail(const PlayOutcome& o, std::size_t n) {

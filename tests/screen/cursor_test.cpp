@@ -32,7 +32,7 @@ TEST_F(CursorTest, SavedRectangleFollowsTheEdgeRule) {
       fillScreen(3);
       pollUntilAt(x, y);
       cursorItem = "big";
-      cursorCommand(CursorRedraw);
+      redrawCursor();
       hideCursor();
     });
     int right = std::min(c.x + 15, 639);
@@ -76,7 +76,7 @@ TEST_F(CursorTest, PollDrawsOnlyWhenTheMouseMoved) {
     fillScreen(3);
     pollUntilAt(300, 300);
     versionAfterFirst = screenVersion();
-    while (harnessClock() < 20) cursorCommand(CursorPoll);  // the same place again
+    while (harnessClock() < 20) pollMouse();  // the same place again
     versionAfterSame = screenVersion();
   });
   EXPECT_EQ(versionAfterFirst, versionAfterSame);
@@ -93,13 +93,13 @@ TEST_F(CursorTest, CarriedItemFollowsTheMouseAfterRedraw) {
     fillScreen(3);
     pollUntilAt(50, 60);
     cursorItem = "042";
-    cursorCommand(CursorRedraw);
+    redrawCursor();
   });
   EXPECT_EQ(pixel(50, 60), 0x2B);
   EXPECT_EQ(pixel(52, 60), 3);
   run([] {
     cursorItem = "000";
-    cursorCommand(CursorRedraw);
+    redrawCursor();
   });
   EXPECT_EQ(pixel(52, 60), 15);
 }
@@ -117,16 +117,19 @@ TEST_F(CursorTest, PollWhileHiddenShowsTheCursorAtTheNewPlace) {
   EXPECT_EQ(pixel(50, 50), 3);
 }
 
-TEST_F(CursorTest, OtherCodesDoNothingAndHighCodesTakeTheMousePosition) {
+TEST_F(CursorTest, AHiddenCursorStaysOffAndEveryStepTakesTheMousePosition) {
   start({moveMouse(70, 80, 1)});
   run([] {
     pollUntilAt(70, 80);
     hideCursor();
     uint32_t version = screenVersion();
-    for (int code : {4, 50, 100, 106, 255}) cursorCommand(static_cast<uint8_t>(code));
+    // Without a saved background, neither restoring nor drawing touches the screen.
+    restoreCursorBackground();
+    drawCursorPicture();
+    releaseCursorBackground();
     EXPECT_EQ(screenVersion(), version);
     cursorX = 0;
-    cursorCommand(CursorReleaseBackground);
+    releaseCursorBackground();
     EXPECT_EQ(cursorX, 70);
   });
 }
@@ -140,7 +143,7 @@ TEST_F(CursorTest, BackgroundGoesBackToTheHeapWhereverTheMouseIsThen) {
     fillScreen(3);
     freeBefore = heapTotalFree();
     pollUntilAt(630, 470);  // a 10 x 10 background is held
-    cursorCommand(2);       // the position now reads 0, 0: a 15 x 15 rectangle
+    hideDriverCursor();       // the position now reads 0, 0: a 15 x 15 rectangle
     hideCursor();
   });
   EXPECT_FALSE(r.ended) << r.errorText;

@@ -1,10 +1,11 @@
 // pictures_test.cpp -- POF and TIS pictures: names, placement, transparency, edges and bad files.
 #include <filesystem>
 
-#include "shell/exitcodes.h"
+#include "screen/exitcodes.h"
 #include "screen/pictures.h"
 
 #include "platform/cp437.h"
+#include "screen/gamefiles.h"
 #include "screen_fixture.h"
 
 namespace {

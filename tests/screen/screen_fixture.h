@@ -19,6 +19,7 @@
 #include "screen/cursor.h"
 #include "shell/game.h"
 #include "support/game_dir.h"
+#include "support/probes.h"
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -65,10 +66,9 @@ class ScreenTest : public ::testing::Test {
 
   // Polls until the scripted mouse has arrived there.
   static void pollUntilAt(int x, int y) {
-    while (mouseState.mouseX != x || mouseState.mouseY != y) cursorCommand(CursorPoll);
+    while (mouseState.mouseX != x || mouseState.mouseY != y) pollMouse();
   }
 
-  static uint8_t pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }
 
   static int countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
     int n = 0;

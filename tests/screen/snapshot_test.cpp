@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/cp437.h"
+#include "screen/gamefiles.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -32,9 +33,9 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
     const char* lines[] = {"Erste Zeile", "Bewegt.", "Ihr könnt nichts entdecken.", "Tisi nimmt 12 Schaden.",
                            "Ihr schafft es dir Tür zu knacken. ", "[Taste]", "Schlüssel aufgenommen."};
     for (const char* line : lines) appendMessage(cp437::fromUtf8(line));
-    while (mouseState.mouseX != 300) cursorCommand(CursorPoll);
+    while (mouseState.mouseX != 300) pollMouse();
     cursorItem = "043";
-    cursorCommand(CursorRedraw);
+    redrawCursor();
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(messageLog[0], "Bewegt.");

@@ -134,7 +134,7 @@ TEST_F(TextTest, ButtonClickedFollowsTheMouseUntilRelease) {
     bool keyLeft = false;
     run([&] {
       do {
-        cursorCommand(CursorPoll);
+        pollMouse();
       } while (mouseState.mouseButtons == 0 || mouseState.mouseX != 150);
       result = buttonClicked(100, 200, 200, 220, "OK");
       keyLeft = keyPressed();
@@ -185,9 +185,9 @@ TEST_F(TextTest, ButtonLooksPressedWhileHeldInsideOnly) {
     start(c.script);
     RunResult r = run([] {
       fillScreen(3);
-      while (mouseState.mouseButtons == 0) cursorCommand(CursorPoll);
+      while (mouseState.mouseButtons == 0) pollMouse();
       buttonClicked(100, 200, 200, 220, "Info");
-      for (;;) cursorCommand(CursorPoll);
+      for (;;) pollMouse();
     });
     EXPECT_TRUE(r.ended) << c.what;
     EXPECT_EQ(pixel(100, 200), c.frame) << c.what;

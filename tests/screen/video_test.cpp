@@ -1,5 +1,5 @@
 // video_test.cpp -- the palette file's fields, its failure, and the speaker's wait.
-#include "shell/exitcodes.h"
+#include "screen/exitcodes.h"
 #include "screen/video.h"
 
 #include "platform/cp437.h"

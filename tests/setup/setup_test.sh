@@ -48,7 +48,7 @@ cases=(
   "play after test|play|$play $tools|0|yes|no|0|"
   "test after play|test|$play|0|yes|no|0|sudo;update;sudo;install -y $tools"
   "a busy package manager|play||3|yes|no|0|sudo;update;sudo;update;sudo;update;sudo;update;sudo;install -y $play"
-  "an unknown package is no reason to wait|play||0|yes|yes|1|sudo;update"
+  "a failure other than the lock is no reason to wait|play||0|yes|yes|1|sudo;update;sudo;install -y $play"
   "no root and no sudo|play||0|no|no|1|"
   "no command|||0|yes|no|2|"
 )

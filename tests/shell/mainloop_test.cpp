@@ -12,6 +12,7 @@
 #include "screen/messagelog.h"
 #include "shell/title.h"
 #include "shell_fixture.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -40,16 +41,6 @@ std::vector<std::size_t> lengthsOf(const std::vector<std::string>& lines) {
   std::vector<std::size_t> lengths;
   for (const std::string& l : lines) lengths.push_back(l.size());
   return lengths;
-}
-
-int bells(const RunResult& r) {
-  return static_cast<int>(std::count(r.console.begin(), r.console.end(), '\a'));
-}
-
-int tonesOf(const RunResult& r, uint32_t frequency, uint32_t duration) {
-  int n = 0;
-  for (const Tone& t : r.tones) n += t.frequency == frequency && t.duration == duration;
-  return n;
 }
 
 struct ButtonCase {
@@ -90,26 +81,26 @@ TEST_F(ShellTest, EachCommandButtonLogsAndOpensItsDialog) {
       continue;
     }
     EXPECT_EQ(bells(r), 0);
-    const WindowRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
+    const ScreenRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
     ShownDialog shown = shownDialog(w, lengthsOf(textLines(c.text1, c.text2)), c.title.size());
     EXPECT_EQ(shown.title, c.title);
     EXPECT_EQ(shown.lines, textLines(c.text1, c.text2));
     const int xm = (w.x1 + w.x2) / 2, labelY = w.y2 - 22;
     if (c.kind == DialogOk) {
       EXPECT_EQ(screenText(xm - 50 + 41, labelY, 2, 96), "OK");
-      EXPECT_EQ(tonesOf(r, 500, 30), 1);
+      EXPECT_EQ(countTones(r, 500, 30), 1);
     } else if (c.kind == DialogYesNo) {
       EXPECT_EQ(w.x1, 210);
       EXPECT_EQ(w.y1, 206);
       EXPECT_EQ(screenText(w.x1 + 5 + 41, labelY, 2, 96), "Ja");
       EXPECT_EQ(screenText(w.x2 - 105 + 35, labelY, 4, 96), "Nein");
-      EXPECT_EQ(tonesOf(r, 500, 30), 1);
+      EXPECT_EQ(countTones(r, 500, 30), 1);
     } else {
       EXPECT_EQ(screenText(w.x1 + 5 + 41, labelY, 2, 96), "OK");
       EXPECT_EQ(screenText(xm - 50 + 30, labelY, 5, 96), "Suche");
       EXPECT_EQ(screenText(w.x2 - 105 + 15, labelY, 9, 96), "Abbrechen");
       EXPECT_EQ(screenText(w.x1 + 7, w.y2 - 48, 1, 48), "x") << "typed into the field";
-      EXPECT_EQ(tonesOf(r, 500, 30), 0);
+      EXPECT_EQ(countTones(r, 500, 30), 0);
     }
   }
 }

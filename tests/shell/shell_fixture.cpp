@@ -45,10 +45,6 @@ std::string ShellTest::normalEndReport(int32_t nowFree, int32_t nowLargest, int3
          std::to_string(startFree) + "/" + std::to_string(startLargest) + "\n\ntarvosk wurde normal beendet.\n";
 }
 
-uint8_t pixel(int x, int y) {
-  return screenPixels()[y * ScreenWidth + x];
-}
-
 std::string screenText(int x, int y, std::size_t count, uint8_t colour) {
   std::string text;
   for (std::size_t i = 0; i < count; ++i) {
@@ -77,7 +73,7 @@ std::string screenText(int x, int y, std::size_t count, uint8_t colour) {
   return text;
 }
 
-ShownDialog shownDialog(const WindowRect& window, const std::vector<std::size_t>& lineLengths,
+ShownDialog shownDialog(const ScreenRect& window, const std::vector<std::size_t>& lineLengths,
                         std::size_t titleLength) {
   ShownDialog shown;
   // The title bar's label starts 4 pixels inside the bar; the texts at (x1 + 5, y1 + 25), 14 apart.

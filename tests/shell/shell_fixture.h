@@ -9,6 +9,7 @@
 
 #include "dialogs/messagedialog.h"
 #include "support/game_dir.h"
+#include "support/probes.h"
 
 // A command bar button by its label and rectangle.
 struct BarButton {
@@ -50,7 +51,6 @@ struct ShownDialog {
   std::string title;
   std::vector<std::string> lines;  // text1's lines, then text2's
 };
-ShownDialog shownDialog(const WindowRect& window, const std::vector<std::size_t>& lineLengths, std::size_t titleLength);
-uint8_t pixel(int x, int y);
+ShownDialog shownDialog(const ScreenRect& window, const std::vector<std::size_t>& lineLengths, std::size_t titleLength);
 // Writes the screen as a PNG into the build's test-output folder.
 void snapshot(const std::string& name);

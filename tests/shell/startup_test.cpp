@@ -9,7 +9,8 @@
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
-#include "shell/exitcodes.h"
+#include "screen/exitcodes.h"
+#include "screen/gamefiles.h"
 #include "shell/game.h"
 #include "shell_fixture.h"
 

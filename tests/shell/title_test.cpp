@@ -37,7 +37,7 @@ std::vector<std::size_t> lengthsOf(const std::vector<std::string>& lines) {
 }
 
 // Every pixel below the title strip and outside the window is still black.
-bool emptyOutside(const WindowRect& w) {
+bool emptyOutside(const ScreenRect& w) {
   for (int y = 21; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
       bool inside = x >= w.x1 && x <= w.x2 && y >= w.y1 && y <= w.y2;
@@ -49,8 +49,8 @@ bool emptyOutside(const WindowRect& w) {
 struct TitleDialog {
   const char* title;
   std::string text1, text2;
-  WindowRect window;  // where the screen shows it
-  WindowRect okButton;
+  ScreenRect window;  // where the screen shows it
+  ScreenRect okButton;
 };
 
 TEST(InfoTexts, CreditAndCopyrightAreTheGamesOwn) {
@@ -66,7 +66,7 @@ TEST(InfoTexts, CreditAndCopyrightAreTheGamesOwn) {
 }
 
 TEST_F(ShellTest, TitleDialogsComeOneAfterTheOtherInTheirWindows) {
-  const WindowRect infoWindow = layoutMessageDialog("tarvosk informations", infoText1(), infoText2(), DialogOk);
+  const ScreenRect infoWindow = layoutMessageDialog("tarvosk informations", infoText1(), infoText2(), DialogOk);
   const int infoMiddle = (infoWindow.x1 + infoWindow.x2) / 2;
   const TitleDialog dialogs[] = {
       {"tarvosk informations",

@@ -10,7 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "screen/cursor.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 
 namespace fs = std::filesystem;
 

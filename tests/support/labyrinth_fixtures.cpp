@@ -13,6 +13,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"
+#include "shell/gamestate.h"
 #include "support/game_dir.h"
 
 namespace {
@@ -71,6 +72,7 @@ void LabyrinthTest::SetUp() {
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(dir);
   for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
+  resetGameState();
   writeFile("GRAPH/VGAVESA.DRV", "TARVOSK-VGAVESA 640x480x256\r\ntest driver\r\n");
   writeFile("PIC/000.POF", pofSquare(15));
   // The two items the searches hand out, as plain squares of their own colours.
@@ -90,9 +92,8 @@ void LabyrinthTest::start(const std::vector<ScriptEvent>& script, const std::vec
   setup.faults = faults;
   setup.idleLimit = 5000;
   startHarnessIn(dir, setup);
-  labPosition = {StartRow, StartColumn, StartFacing};
-  currentMapName = "001";
-  resetStoryFlags();
+  // The party stays: a test sets it up once and may start again with another script.
+  resetStory();
   clearMessageLog();
   RunResult r = harnessRun([] { ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0); });
   ASSERT_FALSE(r.ended);
@@ -110,7 +111,6 @@ std::string LabyrinthTest::readFile(const std::string& relative) const {
   return text.str();
 }
 
-uint8_t LabyrinthTest::pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }
 
 std::string LabyrinthTest::drawnTileName() {
   uint8_t top = pixel(101, 21);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless/harness.h"
+#include "support/probes.h"
 
 // Every one of the 32 view tile names, "1" to "2L1L2R1R".
 std::vector<std::string> allViewTileNames();
@@ -44,7 +45,6 @@ class LabyrinthTest : public ::testing::Test {
 
   // The tile name whose colour the three view bands show, "" when they disagree or none.
   static std::string drawnTileName();
-  static uint8_t pixel(int x, int y);
   // Centre pixel of window cell (row i 1..11, square k 1..12) of the mini-map.
   static uint8_t miniMapCell(int i, int k) { return pixel(542 + 8 * (k - 1) + 4, 382 + 8 * i + 4); }
   // The last n lines of the message log, oldest first.

@@ -18,6 +18,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"
+#include "shell/gamestate.h"
 #include "support/game_dir.h"
 #include "support/labyrinth_fixtures.h"
 
@@ -76,12 +77,7 @@ void PartyTest::start(const std::vector<ScriptEvent>& script, uint32_t randomSee
   setup.randomSeed = randomSeed;
   setup.idleLimit = 5000;
   startHarnessIn(dir, setup);
-  labPosition = {StartRow, StartColumn, StartFacing};
-  currentMapName = "001";
-  resetStoryFlags();
-  clearMessageLog();
-  party = {};
-  allCharactersViewOpen = false;
+  resetGameState();
   RunResult r = harnessRun([] {
     ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0);
     randomize();
@@ -105,7 +101,6 @@ void PartyTest::useBuiltGameData() {
   }
 }
 
-uint8_t PartyTest::pixel(int x, int y) { return screenPixels()[y * ScreenWidth + x]; }
 
 int PartyTest::countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
   int n = 0;
@@ -125,12 +120,12 @@ std::string PartyTest::snapshotPath(const std::string& name) {
 }
 
 void PartyTest::pollUntilAt(int x, int y) {
-  while (mouseState.mouseX != x || mouseState.mouseY != y) cursorCommand(CursorPoll);
+  while (mouseState.mouseX != x || mouseState.mouseY != y) pollMouse();
 }
 
 void PartyTest::panelPasses(uint32_t until) {
   while (harnessClock() < until) {
-    cursorCommand(CursorPoll);
+    pollMouse();
     handlePartyPanel();
   }
 }
@@ -172,7 +167,7 @@ std::string PartyTest::screenText(int x, int y, std::size_t count, uint8_t colou
 
 std::vector<std::string> PartyTest::shownDialog(const std::string& title, const std::string& text1,
                                                 const std::string& text2, uint8_t kind) {
-  WindowRect w = layoutMessageDialog(title, text1, text2, kind);
+  ScreenRect w = layoutMessageDialog(title, text1, text2, kind);
   // The title bar's label starts 4 pixels into the bar; the texts at (x1 + 5, y1 + 25), 14 apart.
   std::vector<std::string> shown = {screenText(w.x1 + 6, w.y1 + 4, title.size(), 96)};
   int y = w.y1 + 25;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless/harness.h"
+#include "support/probes.h"
 
 // Colours of the fixture pictures, so that a test can tell which picture lies where.
 constexpr uint8_t PanelColour = 60;      // "char"
@@ -34,7 +35,6 @@ class PartyTest : public ::testing::Test {
   // Copies the built game's pictures and palette over the fixture ones, where there are any.
   void useBuiltGameData();
 
-  static uint8_t pixel(int x, int y);
   static int countColour(int x1, int y1, int x2, int y2, uint8_t colour);
   // The last n lines of the message log, oldest first.
   static std::vector<std::string> logTail(std::size_t n);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 #include "shell/game.h"
 
 namespace {

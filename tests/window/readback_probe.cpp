@@ -13,7 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 #include "x_readback.h"
 
 namespace {

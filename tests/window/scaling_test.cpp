@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/sdl/speaker_synth.h"
-#include "platform/sdl/speaker_timing.h"
+#include "platform/sdl/speakersynth.h"
+#include "platform/sdl/speakertiming.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/machine.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 
 namespace {
 

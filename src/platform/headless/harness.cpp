@@ -9,7 +9,7 @@
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/graphics.h"
-#include "platform/headless/headless_state.h"
+#include "platform/headless/headlessstate.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <chrono>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdl_state.h"
-#include "platform/sdl/speaker_synth.h"
-#include "platform/sdl/speaker_timing.h"
+#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/speakersynth.h"
+#include "platform/sdl/speakertiming.h"
 #include "platform/settings.h"
 
 namespace {

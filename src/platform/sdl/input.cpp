@@ -14,7 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 #include "platform/settings.h"
 
 SdlInputState sdlInput;

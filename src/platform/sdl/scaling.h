@@ -43,7 +43,7 @@ void paletteToArgb(const DacColour* dac, uint32_t* argb);
 void convertPixels(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* out, int outPitch);
 
 // A rectangle of game pixels.
-using GameRect = ScreenRect;
+using GameRect = DrawnArea;
 // Writes one area of the frame, enlarged, into 32-bit pixels of a drawable whose picture sits at
 // `picture`; whatever would fall outside the drawable's width and height is left out.
 void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect area, const PictureRect& picture,

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/core.h"
 #include "platform/graphics.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 #include "platform/settings.h"
 
 SdlWindowState sdlWindow;

@@ -7,7 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdlstate.h"
 
 namespace {
 

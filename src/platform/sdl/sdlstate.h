@@ -1,4 +1,4 @@
-// sdl_state.h -- the window backend's shared state; only the files of this folder include it.
+// sdlstate.h -- the window backend's shared state; only the files of this folder include it.
 #pragma once
 
 #include <SDL.h>

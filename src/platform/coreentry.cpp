@@ -1,4 +1,4 @@
-// core_entry.cpp -- the reset of the whole core and the host's request to end the program.
+// coreentry.cpp -- the reset of the whole core and the host's request to end the program.
 #include <atomic>
 
 #include "platform/backend.h"

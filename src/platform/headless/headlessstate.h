@@ -1,4 +1,4 @@
-// headless_state.h -- the state the headless backend and its harness share.
+// headlessstate.h -- the state the headless backend and its harness share.
 #pragma once
 
 #include <cstdint>

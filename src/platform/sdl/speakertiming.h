@@ -1,4 +1,4 @@
-// speaker_timing.h -- places the main thread's speaker switches on the audio device's sample clock.
+// speakertiming.h -- places the main thread's speaker switches on the audio device's sample clock.
 // No SDL here: the tests feed it jittery callback times and check the tone lengths.
 #pragma once
 

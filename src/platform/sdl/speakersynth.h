@@ -1,4 +1,4 @@
-// speaker_synth.h -- the PC speaker's square wave, band-limited, with click-free switching.
+// speakersynth.h -- the PC speaker's square wave, band-limited, with click-free switching.
 // No SDL here: the tests render tones offline and measure them.
 #pragma once
 

@@ -1,7 +1,7 @@
-// headless_backend.cpp -- the backend for tests: virtual clock, scripted input, recorded tones.
+// headlessbackend.cpp -- the backend for tests: virtual clock, scripted input, recorded tones.
 #include "platform/backend.h"
 #include "platform/core.h"
-#include "platform/headless/headless_state.h"
+#include "platform/headless/headlessstate.h"
 
 HeadlessState headless;
 

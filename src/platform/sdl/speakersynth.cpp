@@ -1,5 +1,5 @@
-// speaker_synth.cpp -- PolyBLEP square wave with a short linear ramp at switching on and off.
-#include "platform/sdl/speaker_synth.h"
+// speakersynth.cpp -- PolyBLEP square wave with a short linear ramp at switching on and off.
+#include "platform/sdl/speakersynth.h"
 
 #include <algorithm>
 #include <cmath>

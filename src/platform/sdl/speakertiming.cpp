@@ -1,5 +1,5 @@
-// speaker_timing.cpp -- tone lengths that follow the main thread's waits to the sample.
-#include "platform/sdl/speaker_timing.h"
+// speakertiming.cpp -- tone lengths that follow the main thread's waits to the sample.
+#include "platform/sdl/speakertiming.h"
 
 #include <algorithm>
 

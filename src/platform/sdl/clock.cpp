@@ -1,0 +1,40 @@
+// clock.cpp -- the window backend's clock, its waits and the time of day for the random seed.
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/sdl/sdlstate.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point startTime = Clock::now();
+
+}  // namespace
+
+uint32_t backendClock() {
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count());
+}
+
+void backendWait(uint32_t milliseconds) {
+  presentFrame(true);
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  // Sleep most of it, then spin the last stretch: a sleep may overshoot by a scheduler tick.
+  constexpr auto spin = std::chrono::microseconds(1500);
+  for (;;) {
+    auto left = end - Clock::now();
+    if (left <= Clock::duration::zero()) break;
+    if (left > spin) std::this_thread::sleep_for(left - spin);
+  }
+}
+
+uint32_t backendTimeOfDaySeed() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+  return static_cast<uint32_t>((local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 100 + hundredths);
+}

@@ -1,0 +1,16 @@
+// fatal.cpp -- the text-mode lines the game writes, and its ending when it cannot go on.
+#include "screen/fatal.h"
+
+#include "platform/graphics.h"
+#include "platform/machine.h"
+
+void writeLine(const std::string& text) {
+  consoleWrite(text);
+  consoleLineEnd();
+}
+
+void endWithLines(const std::vector<std::string>& lines, int code, const std::string& cause) {
+  closeGraphics();
+  for (const std::string& line : lines) writeLine(line);
+  endWithFailure(code, cause);
+}

@@ -1,0 +1,363 @@
+"""browser_test.py -- the game's page in headless Chromium: the title strip's pixels, the opening
+dialogs closed by Enter, a step, a portrait click at 2x and 3x, the tone path, fullscreen by key and
+button, German letters typed into a name, the end by "Ende" and "Ja" with its report on the page, a
+missing file's message on the page, and the whole game played to full marks.
+
+Usage: browser_test.py <site directory> <game data directory> <screenshot folder>
+Exit code 77: no browser on this machine."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import cdp
+
+site, data, shots = sys.argv[1:4]
+os.makedirs(shots, exist_ok=True)
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def settle(page, quiet=0.3, timeout=20):
+    """Waits until the game sleeps in a poll with nothing queued and the canvas stands still."""
+    deadline = time.time() + timeout
+    last, since = None, time.time()
+    while time.time() < deadline:
+        state = page.evaluate("[tarvoskPage.wake !== null && tarvoskPage.events.length === 0,"
+                              " tarvoskPage.presents, tarvoskPage.ended]")
+        if state[2]:
+            return
+        if state != last:
+            last, since = state, time.time()
+        elif state[0] and time.time() - since >= quiet:
+            return
+        time.sleep(0.05)
+    raise AssertionError("the game did not settle")
+
+
+def palette(path):
+    """The palette file's 256 colours as 8-bit RGB: each line holds green, blue, red."""
+    colours = []
+    for line in open(path, "rb").read().split(b"\r\n")[:256]:
+        green, blue, red = (int(line[i:i + 2]) for i in (0, 3, 6))
+        colours.append(tuple(v * 255 // 63 for v in (red, green, blue)))
+    return colours
+
+
+def title_strip(path, colours):
+    block = open(path, "rb").read()
+    width = block[0] + 256 * block[1] + 1
+    height = block[2] + 256 * block[3] + 1
+    pixels = block[4:4 + width * height]
+    return width, height, b"".join(bytes(colours[i]) for i in pixels)
+
+
+def font(path):
+    """The game's 256 glyphs, eight rows each, bit 7 the leftmost pixel."""
+    glyphs = [[int(v, 16) for v in line.split("}")[0].strip(" {").split(",")]
+              for line in open(path, encoding="utf-8") if line.startswith("    {0x")]
+    assert len(glyphs) == 256, "the font has %d glyphs" % len(glyphs)
+    return glyphs
+
+
+def text_rgb(glyphs, codes, ink, paper):
+    """What the game draws for code page 437 text in one row of cells, RGB, rows top to bottom."""
+    out = b""
+    for row in range(8):
+        for code in codes:
+            bits = glyphs[code][row]
+            out += b"".join(bytes(ink if bits & (0x80 >> col) else paper) for col in range(8))
+    return out
+
+
+def view(page):
+    return page.canvas_rgb(101, 21, 439, 329)
+
+
+def share_changed(a, b):
+    return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]) / (len(a) / 3)
+
+
+def play(page, url):
+    page.viewport(1400, 1100, 1)
+    page.open(url)
+    page.wait_for("tarvoskPage.presents > 0", what="the first picture")
+    # The game's cursor starts at the top left, over the strip: it goes elsewhere first.
+    page.move(320, 300)
+    settle(page)
+    page.screenshot(os.path.join(shots, "web-1-title.png"))
+    check(page.evaluate("document.querySelectorAll('canvas').length") == 1, "the page has one canvas")
+    check(page.evaluate("document.getElementById('status').textContent") == "click to start",
+          "the page says 'click to start' before the first click")
+    check(page.evaluate("tarvoskPage.factor") == 2, "1400x1100 CSS pixels at ratio 1 show the game at 2x")
+
+    colours = palette(os.path.join(data, "GRAPH", "PALETTE.POF"))
+    width, height, expected = title_strip(os.path.join(data, "PIC", "title.TIS"), colours)
+    shown = page.canvas_rgb(0, 0, width, height)
+    # Pixel (0, 0) is painted by every item picture drawn, the cursor's too.
+    check(shown[3:] == expected[3:], "the title strip's pixels are the picture's through the palette")
+
+    for n in range(3):
+        before = page.canvas_rgb(0, 0, 640, 480)
+        page.key("Enter")
+        settle(page)
+        check(page.canvas_rgb(0, 0, 640, 480) != before, "Enter %d closes a dialog" % (n + 1))
+    page.screenshot(os.path.join(shots, "web-2-main.png"))
+    presents = page.evaluate("tarvoskPage.presents")
+    time.sleep(1)
+    check(page.evaluate("tarvoskPage.presents") == presents, "a picture that stands still is not sent again")
+    check(page.evaluate("getComputedStyle(tarvoskPage.canvas).cursor") == "none",
+          "the host's pointer is hidden over the canvas")
+    before = page.canvas_rgb(0, 0, 640, 480)
+    page.key("Enter")
+    settle(page)
+    check(page.canvas_rgb(0, 0, 640, 480) == before, "a fourth Enter finds no dialog left to close")
+
+    before = view(page)
+    page.key("ArrowUp")
+    settle(page)
+    check(share_changed(before, view(page)) > 0.05, "the up arrow steps and the view changes")
+    page.screenshot(os.path.join(shots, "web-3-step.png"))
+
+    for factor, (w, h, ratio) in ((2, (1400, 1100, 1)), (3, (1000, 760, 2))):
+        page.viewport(w, h, ratio)
+        page.wait_for("tarvoskPage.factor === %d" % factor, what="the canvas at %dx" % factor)
+        # The game's cursor goes to the portrait first, out of the view.
+        page.move(39, 64)
+        settle(page)
+        before = page.canvas_rgb(0, 0, 640, 480)
+        before_view = view(page)
+        page.click(39, 64)
+        settle(page)
+        opened = page.canvas_rgb(0, 0, 640, 480)
+        page.screenshot(os.path.join(shots, "web-4-all-characters-%dx.png" % factor))
+        check(share_changed(before, opened) > 0.3, "a portrait click at %dx opens the view of all characters" % factor)
+        page.click(39, 64)
+        settle(page)
+        # The log has a line more, the cursor stands on the portrait: the view is as it was.
+        check(view(page) == before_view,
+              "a second portrait click at %dx closes it" % factor)
+
+    check(page.evaluate("document.getElementById('status').textContent") == "",
+          "'click to start' is gone after the first click")
+    check(page.evaluate("tarvoskPage.audio !== null && tarvoskPage.audioError === ''"),
+          "the click made the audio context and its oscillator without an error: " +
+          str(page.evaluate("tarvoskPage.audioError")))
+    switches = page.evaluate("tarvoskPage.audio ? tarvoskPage.audio.switches : 0")
+    page.key("Enter")  # the bell of a key the main loop does not know
+    settle(page)
+    check(page.evaluate("tarvoskPage.audio ? tarvoskPage.audio.switches : 0") >= switches + 2,
+          "the bell switches the oscillator on and off (%s)" %
+          page.evaluate("tarvoskPage.audio && tarvoskPage.audio.context.state"))
+
+    page.key("Enter", modifiers=1)  # Alt
+    page.wait_for("document.fullscreenElement !== null", what="fullscreen after Alt+Enter")
+    centred = ("document.getElementById('bar').offsetHeight === 0 && "
+               "tarvoskPage.canvas.getBoundingClientRect().top === "
+               "(window.innerHeight - tarvoskPage.canvas.getBoundingClientRect().height) / 2")
+    page.wait_for(centred, what="the canvas centred on the whole screen")
+    page.screenshot(os.path.join(shots, "web-5-fullscreen.png"))
+    page.key("Enter", modifiers=1)
+    page.wait_for("document.fullscreenElement === null", what="the page back from fullscreen")
+    check(True, "Alt+Enter switches to fullscreen and back")
+
+    # The page's own button does the same.
+    page.click_page("#fullscreen")
+    page.wait_for("document.fullscreenElement !== null", what="fullscreen by the page's button")
+    page.wait_for(centred, what="the canvas centred on the whole screen")
+    page.key("Enter", modifiers=1)
+    page.wait_for("document.fullscreenElement === null", what="the page back from fullscreen")
+    check(True, "the page's fullscreen button switches to fullscreen")
+    settle(page)
+
+    # German letters typed in the rename dialog become the first character's name in code page 437.
+    page.click(50, 120)
+    settle(page)
+    page.move(320, 200)
+    for letter in "Jäöü ÄÖÜß":
+        page.type(letter)
+        settle(page)
+    page.key("Enter")
+    settle(page)
+    glyphs = font(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "platform",
+                               "font8x8.cpp"))
+    name = [74, 132, 148, 129, 32, 142, 153, 154, 225]
+    shown = page.canvas_rgb(6, 112, 8 * len(name), 8)
+    check(shown == text_rgb(glyphs, name, colours[80], colours[56]),
+          "'Jäöü ÄÖÜß' typed in the page is the first character's name, in code page 437")
+    page.screenshot(os.path.join(shots, "web-6-renamed.png"))
+
+    page.click(60, 470)
+    settle(page)
+    page.screenshot(os.path.join(shots, "web-7-end-question.png"))
+    page.click(265, 259)
+    page.wait_for("tarvoskPage.ended", what="the end of the game")
+    page.screenshot(os.path.join(shots, "web-8-end-report.png"))
+    report = page.evaluate("tarvoskPage.canvas.textContent")
+    lines = report.splitlines()
+    check(len(lines) == 3 and lines[0].startswith("Speicher: ") and lines[1] == "" and
+          lines[2] == "tarvosk wurde normal beendet.", "the end report is on the page: %r" % report)
+    check(page.evaluate("tarvoskPage.exitCode") == 0, "the game ended with exit code 0")
+    check(page.evaluate("!document.getElementById('again').hidden"), "the page offers to play again")
+    check(page.evaluate("tarvoskPage.audio.context.state") == "closed", "the sound is closed at the end")
+    # The report's text stands on the canvas in the text screen's font: a glyph row of grey.
+    top_row = page.canvas_rgb(0, 40, 640, 16)
+    check(top_row.count(bytes((170, 170, 170))) > 100, "the report is drawn on the canvas")
+    # Keys and the mouse reach nothing of the ended game.
+    presents = page.evaluate("tarvoskPage.presents")
+    page.move(300, 300)
+    page.key("ArrowUp")
+    page.click(60, 470)
+    time.sleep(0.5)
+    check(page.evaluate("tarvoskPage.presents === %d && tarvoskPage.events.length === 0 && "
+                        "tarvoskPage.wake === null" % presents),
+          "nothing of the game runs after its end")
+    check(not page.errors(), "no errors on the page: %s" % page.errors())
+    page.evaluate("document.getElementById('again').click()")
+    page.wait_for("document.readyState === 'complete' && typeof tarvoskPage !== 'undefined' && "
+                  "!tarvoskPage.ended && tarvoskPage.presents > 0", what="the game to start again")
+    check(True, "'play again' starts the game anew")
+
+
+def missing_palette(page, server_root):
+    """A copy of the site whose package lacks the palette: the game's message is on the page, in the
+    browser's language."""
+    game = os.path.join(server_root, "game")
+    shutil.copytree(os.path.join(data, "GRAPH"), os.path.join(game, "GRAPH"))
+    shutil.copytree(os.path.join(data, "PIC"), os.path.join(game, "PIC"))
+    os.remove(os.path.join(game, "GRAPH", "PALETTE.POF"))
+    out = os.path.join(server_root, "site")
+    shutil.copytree(site, out)
+    packager = os.path.join(os.environ.get("EMSCRIPTEN_ROOT", "/usr/share/emscripten"), "tools",
+                            "file_packager.py")
+    subprocess.run(["/usr/bin/python3", packager, os.path.join(out, "game.data"), "--preload",
+                    os.path.join(game, "GRAPH") + "@/game/GRAPH", os.path.join(game, "PIC") + "@/game/PIC",
+                    "--js-output=" + os.path.join(out, "game-data.js")], check=True, cwd=server_root,
+                   stderr=subprocess.DEVNULL)
+    server = cdp.StaticServer(out)
+    messages = (
+        ("de-DE", "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\n"),
+        ("en-GB", "The palette PALETTE.POF in the directory GRAPH could not be loaded.\n"),
+    )
+    try:
+        page.viewport(1400, 1100, 1)
+        for language, message in messages:
+            page.language(language)
+            page.open(server.url())
+            page.wait_for("tarvoskPage.ended", what="the end after the missing palette")
+            page.screenshot(os.path.join(shots, "web-9-missing-palette-%s.png" % language))
+            text = page.evaluate("tarvoskPage.canvas.textContent")
+            check(text == message, "a missing palette gives the game's own message on the page (%s): %r"
+                  % (language, text))
+            check(page.evaluate("tarvoskPage.exitCode") == 12, "the missing palette ends with its own exit code")
+    finally:
+        page.language("de-DE")
+        server.close()
+
+
+MOVES = {"F": "ArrowUp", "B": "ArrowDown", "L": "ArrowLeft", "R": "ArrowRight"}
+
+
+def walk(page, moves):
+    """One key at a time, each seen on the canvas: the keyboard buffer holds 15."""
+    for move in moves:
+        presents = page.evaluate("tarvoskPage.presents")
+        page.key(MOVES[move])
+        page.wait_for("tarvoskPage.presents > %d" % presents, what="the move " + move)
+        settle(page)
+
+
+def pauses(page, count):
+    """A key for each "[Taste]" the story stops at."""
+    for _ in range(count):
+        page.send("Input.dispatchKeyEvent", type="keyDown", key=" ", code="Space", windowsVirtualKeyCode=32, text=" ")
+        page.send("Input.dispatchKeyEvent", type="keyUp", key=" ", code="Space", windowsVirtualKeyCode=32)
+        settle(page)
+
+
+def click(page, x, y):
+    page.click(x, y)
+    settle(page)
+
+
+def victory(page, url):
+    """The whole game by keys and clicks, as in the window's play-through, to full marks."""
+    page.viewport(1400, 1100, 1)
+    page.open(url)
+    page.wait_for("tarvoskPage.presents > 0", what="the first picture")
+    page.move(320, 200)
+    for _ in range(3):
+        page.key("Enter")
+        settle(page)
+    search, pick_lock, use_key = (510, 360), (180, 377), (340, 377)
+    walk(page, "FFRF")
+    click(page, *pick_lock)
+    pauses(page, 2)
+    walk(page, "FFFFFF" "RFFRFFFFF")
+    pauses(page, 2)
+    walk(page, "FR")
+    click(page, *search)
+    click(page, 39, 64)   # the view of all characters
+    click(page, 132, 31)  # the spell into the first backpack
+    click(page, 39, 64)
+    walk(page, "RFFFFFFLFFR" "FFFFF" "RFFLFFFF")
+    click(page, *search)
+    walk(page, "F")
+    click(page, *search)
+    walk(page, "RRFFFFFLF")
+    click(page, *search)
+    pauses(page, 1)
+    walk(page, "FFFFLFFFRFFFRFLFFF" "FFFRFL")
+    click(page, *search)
+    walk(page, "LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF")
+    click(page, *use_key)
+    walk(page, "FFLFFRFFLFFRFFFFFFF")
+    page.screenshot(os.path.join(shots, "web-10-victory.png"))
+    page.key("Enter")
+    page.wait_for("tarvoskPage.ended", what="the end after the victory")
+    page.screenshot(os.path.join(shots, "web-11-victory-report.png"))
+    lines = page.evaluate("tarvoskPage.canvas.textContent").splitlines()
+    check(lines[-2:] == ["tarvosk wurde gelöst. Ihr findet die ewige Freiheit.", "Punkte: 100/100"],
+          "played to full marks, the victory report on the page: %r" % lines)
+
+
+def main():
+    binary = cdp.find_browser()
+    if binary is None:
+        print("SKIP: no Chromium on this machine")
+        return 77
+    server = cdp.StaticServer(site)
+    browser = cdp.Browser(binary)
+    scratch = tempfile.mkdtemp(prefix="tarvosk-site-")
+    try:
+        # The game speaks the browser's language; a German browser is the game's own.
+        browser.page.language("de-DE")
+        play(browser.page, server.url())
+        missing_palette(browser.page, scratch)
+        victory(browser.page, server.url())
+    except Exception as e:  # a step that cannot go on is one more failure, with its screenshot
+        failures.append(str(e))
+        print("FAIL " + str(e))
+        try:
+            browser.page.screenshot(os.path.join(shots, "web-failed.png"))
+            print("the page as it stood: " + os.path.join(shots, "web-failed.png"))
+            print("\n".join(browser.page.console()[-20:]))
+        except Exception:
+            pass
+    finally:
+        browser.close()
+        server.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("%d failure(s)" % len(failures) if failures else "PASS: the game plays in the browser")
+    return 1 if failures else 0
+
+
+sys.exit(main())
