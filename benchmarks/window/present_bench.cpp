@@ -15,7 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/sdlstate.h"
 #include "screen/cursor.h"
-#include "shell/game.h"
+#include "screen/gamefiles.h"
 
 namespace {
 
