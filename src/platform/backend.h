@@ -46,6 +46,8 @@ void keyboardClear();
 void mouseSetState(int x, int y, uint16_t buttons);
 // The host wants the program to end; safe to call from a signal handler.
 void requestQuit();
+// A request is waiting to be served; a backend must not sleep then.
+bool quitRequested();
 // Restores every core state to its start-up value (the headless harness between runs).
 void platformReset(uint32_t heapSize);
 

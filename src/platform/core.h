@@ -23,6 +23,9 @@ void consoleReset();
 // True while the mouse driver's position call polls the backend; the headless backend
 // hands out one scripted mouse change per such poll.
 bool mousePollActive();
+// True while a key test or key read polls the backend. Like the mouse poll, it is the game
+// reading the player, so the window backend may sleep in it until the player acts.
+bool keyboardPollActive();
 
 // Runs the quit handler when the host asked the program to end; called at every poll,
 // key test and wait.

@@ -19,6 +19,8 @@ QuitState quit;
 
 void requestQuit() { quit.requested.store(true); }
 
+bool quitRequested() { return quit.requested.load(); }
+
 void setQuitHandler(void (*handler)()) { quit.handler = handler; }
 
 void serviceQuitRequest() {

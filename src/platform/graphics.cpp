@@ -34,6 +34,33 @@ struct GraphicsState {
 
 GraphicsState g = {{}, {}, false, 15, 15, 0, 0, 2, 1};
 
+// The box drawn into within one band of rows since the backend last took it; empty while
+// right < left.
+struct DrawnBand {
+  int left = ScreenWidth, right = -1, top = ScreenHeight, bottom = -1;
+};
+DrawnBand drawn[ChangeBands];
+
+// Records a write to the pixels x1..x2, y1..y2 (inclusive, in any order, cut to the screen).
+void markDrawn(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, ScreenWidth - 1);
+  y2 = std::min(y2, ScreenHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  for (int band = y1 / ChangeBand; band <= y2 / ChangeBand; ++band) {
+    DrawnBand& b = drawn[band];
+    b.left = std::min(b.left, x1);
+    b.right = std::max(b.right, x2);
+    b.top = std::min(b.top, std::max(y1, band * ChangeBand));
+    b.bottom = std::max(b.bottom, std::min(y2, band * ChangeBand + ChangeBand - 1));
+  }
+}
+
+void markAllDrawn() { markDrawn(0, 0, ScreenWidth - 1, ScreenHeight - 1); }
+
 bool onScreen(int x, int y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
 
 void plot(int x, int y, uint8_t index) {
@@ -49,10 +76,12 @@ void fillRect(int x1, int y1, int x2, int y2, uint8_t index) {
   y2 = std::min(y2, ScreenHeight - 1);
   if (x1 > x2 || y1 > y2) return;
   for (int y = y1; y <= y2; ++y) std::memset(&g.pixels[y * ScreenWidth + x1], index, static_cast<std::size_t>(x2 - x1 + 1));
+  markDrawn(x1, y1, x2, y2);
   ++g.version;
 }
 
 void line(int x1, int y1, int x2, int y2, uint8_t index) {
+  markDrawn(x1, y1, x2, y2);
   int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
@@ -121,6 +150,7 @@ bool driverFileValid(const std::string& directory) {
 void graphicsReset() {
   std::memset(g.pixels, 0, sizeof g.pixels);
   std::memset(g.dac, 0, sizeof g.dac);
+  markAllDrawn();
   g.open = false;
   g.colour = 15;
   g.fill = 15;
@@ -138,6 +168,7 @@ int openGraphics(int driver, int mode, const std::string& driverDirectory) {
   if (!backendOpenDisplay()) return -4;
   g.open = true;
   std::memset(g.pixels, 0, sizeof g.pixels);
+  markAllDrawn();
   g.colour = 15;
   g.fill = 15;
   g.textX = g.textY = 0;
@@ -177,6 +208,7 @@ void drawBar3d(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 void putPixel(int16_t x, int16_t y, uint8_t index) {
   if (!onScreen(x, y)) return;
   g.pixels[y * ScreenWidth + x] = index;
+  markDrawn(x, y, x, y);
   ++g.version;
 }
 
@@ -208,6 +240,7 @@ void putImage(int16_t x, int16_t y, const uint8_t* block, uint32_t blockSize) {
   if (x + w - 1 > ScreenWidth - 1) return;
   uint32_t available = blockSize - 4;
   const uint8_t* in = block + 4;
+  markDrawn(x, y, x + w - 1, y + h - 1);
   for (int row = 0; row < h; ++row) {
     int sy = y + row;
     if (sy > ScreenHeight - 1) break;
@@ -230,6 +263,7 @@ void setTextSize(uint8_t size) { g.textSize = size; }
 uint8_t textSize() { return g.textSize; }
 
 void outText(const std::string& text) {
+  if (!text.empty()) markDrawn(g.textX, g.textY, g.textX + 8 * static_cast<int>(text.size()) - 1, g.textY + 7);
   for (char c : text) {
     const uint8_t* glyph = fontGlyph(static_cast<uint8_t>(c));
     for (int r = 0; r < 8; ++r)
@@ -242,3 +276,13 @@ void outText(const std::string& text) {
 
 const uint8_t* screenPixels() { return g.pixels; }
 uint32_t screenVersion() { return g.version; }
+
+int takeDrawnAreas(DrawnArea* areas) {
+  int count = 0;
+  for (DrawnBand& b : drawn) {
+    if (b.right < b.left) continue;
+    areas[count++] = {b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1};
+    b = DrawnBand{};
+  }
+  return count;
+}

@@ -60,3 +60,14 @@ const uint8_t* fontGlyph(uint8_t code);
 // Read access for the backends and the tests.
 const uint8_t* screenPixels();   // 640 * 480 indexes, row by row
 uint32_t screenVersion();        // changes whenever a pixel or a DAC register may have changed
+
+// Where the drawing operations wrote since the backend last asked: per band of ChangeBand rows the
+// smallest rectangle around every write in it, so that a present converts and sends only those
+// and never compares or copies the whole frame.
+constexpr int ChangeBand = 16;
+constexpr int ChangeBands = ScreenHeight / ChangeBand;
+struct DrawnArea {
+  int x, y, width, height;
+};
+// Writes at most ChangeBands rectangles, top to bottom, returns how many, and forgets them.
+int takeDrawnAreas(DrawnArea* areas);

@@ -21,6 +21,7 @@ struct KeyboardState {
   int head = 0;               // oldest entry
   int count = 0;              // entries waiting
   bool zeroRead = false;      // the 0 of the oldest (extended) entry has been read
+  bool polling = false;       // inside the backend poll of a key test or read
 };
 
 KeyboardState kb;
@@ -36,6 +37,13 @@ void push(KeyEntry entry) {
   ++kb.count;
 }
 
+void pollForKeys() {
+  kb.polling = true;
+  backendPoll();
+  kb.polling = false;
+  serviceQuitRequest();
+}
+
 }  // namespace
 
 void keyboardPush(uint8_t code) { push({code, false}); }
@@ -47,19 +55,20 @@ void keyboardClear() {
   kb.zeroRead = false;
 }
 
-void inputReset() { keyboardClear(); }
+void inputReset() {
+  keyboardClear();
+  kb.polling = false;
+}
+
+bool keyboardPollActive() { return kb.polling; }
 
 bool keyPressed() {
-  backendPoll();
-  serviceQuitRequest();
+  pollForKeys();
   return kb.count > 0;
 }
 
 uint8_t readKey() {
-  while (kb.count == 0) {
-    backendPoll();
-    serviceQuitRequest();
-  }
+  while (kb.count == 0) pollForKeys();
   KeyEntry& entry = kb.keys[kb.head];
   if (entry.extended && !kb.zeroRead) {
     kb.zeroRead = true;

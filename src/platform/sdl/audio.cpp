@@ -1,4 +1,9 @@
 // audio.cpp -- the PC speaker on the host's audio device; without a device the game runs silent.
+//
+// An open device wakes its thread for every buffer, about a hundred times a second, even while
+// paused; that would be nearly all the game costs while it waits for the player. So the device
+// is closed after a second of silence and opened again at the next switch. Opening takes well
+// under the delay with which switches are placed, so the first tone keeps its place and length.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -30,8 +35,14 @@ struct SpeakerQueue {
   uint64_t samplesRendered = 0;               // the device's sample clock
 };
 
+// The device sleeps once the speaker has been silent this long after its last switch was heard.
+constexpr uint64_t NapAfterNanoseconds = 1'000'000'000;
+
 SDL_AudioDeviceID device = 0;
 SpeakerQueue queue;
+bool audioOpen = false;        // the audio subsystem is on; device is 0 while it sleeps
+uint64_t lastSwitchTime = 0;   // steady clock in ns of the last switch (or of the opening)
+bool lastSwitchOn = false;     // the speaker was left switched on
 
 uint64_t nowNanoseconds() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -65,31 +76,10 @@ void renderAudio(void*, Uint8* stream, int length) {
     done = until;
   }
   queue.samplesRendered += static_cast<uint64_t>(total);
+  if (sdlProbe.audioRendered != nullptr) sdlProbe.audioRendered(out, total, start, now);
 }
 
-void pushSwitch(uint16_t frequency) {
-  if (device == 0) return;
-  SDL_LockAudioDevice(device);
-  if (queue.count == static_cast<int>(queue.switches.size())) {
-    // A full ring means the audio thread stalled; the oldest switch is stale by now.
-    queue.first = (queue.first + 1) % static_cast<int>(queue.switches.size());
-    --queue.count;
-  }
-  int slot = (queue.first + queue.count) % static_cast<int>(queue.switches.size());
-  queue.switches[slot] = {nowNanoseconds(), frequency, false, 0};
-  ++queue.count;
-  SDL_UnlockAudioDevice(device);
-}
-
-}  // namespace
-
-void openAudio() {
-  if (device != 0 || settings.mute) return;
-  // Without a sound card the ALSA library fills the terminal with complaints before it
-  // gives up; the sound servers are still worth asking. A driver the player names wins.
-  if (SDL_GetHint(SDL_HINT_AUDIODRIVER) == nullptr && ::access("/dev/snd", F_OK) != 0)
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+bool openDevice() {
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
@@ -98,20 +88,84 @@ void openAudio() {
   want.callback = renderAudio;
   SDL_AudioSpec have{};
   device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device == 0) {
+  if (device == 0) return false;
+  queue.voice.sampleRate = have.freq;
+  SDL_PauseAudioDevice(device, 0);
+  return true;
+}
+
+// A sleeping device wakes with a silent voice; the first switch is placed from the wall clock.
+void wakeDevice() {
+  if (device != 0 || !audioOpen) return;
+  queue.count = 0;
+  queue.timing.chained = false;
+  openDevice();
+}
+
+void pushSwitch(uint16_t frequency) {
+  wakeDevice();
+  if (device == 0) return;
+  lastSwitchTime = nowNanoseconds();
+  lastSwitchOn = frequency != 0;
+  SDL_LockAudioDevice(device);
+  if (queue.count == static_cast<int>(queue.switches.size())) {
+    // A full ring means the audio thread stalled; the oldest switch is stale by now.
+    queue.first = (queue.first + 1) % static_cast<int>(queue.switches.size());
+    --queue.count;
+  }
+  int slot = (queue.first + queue.count) % static_cast<int>(queue.switches.size());
+  queue.switches[slot] = {lastSwitchTime, frequency, false, 0};
+  ++queue.count;
+  SDL_UnlockAudioDevice(device);
+}
+
+}  // namespace
+
+void openAudio() {
+  if (audioOpen || settings.mute) return;
+  // Without a sound card the ALSA library fills the terminal with complaints before it
+  // gives up; the sound servers are still worth asking. A driver the player names wins.
+  if (SDL_GetHint(SDL_HINT_AUDIODRIVER) == nullptr && ::access("/dev/snd", F_OK) != 0)
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  queue = SpeakerQueue{};
+  if (!openDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  queue = SpeakerQueue{};
-  queue.voice.sampleRate = have.freq;
-  SDL_PauseAudioDevice(device, 0);
+  audioOpen = true;
+  lastSwitchTime = nowNanoseconds();
+  lastSwitchOn = false;
 }
 
 void closeAudio() {
-  if (device == 0) return;
+  if (!audioOpen) return;
+  if (device != 0) SDL_CloseAudioDevice(device);
+  device = 0;
+  audioOpen = false;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int audioNapDue() {
+  if (device == 0 || lastSwitchOn) return -1;
+  const uint64_t due = lastSwitchTime + SpeakerDelayNanoseconds + NapAfterNanoseconds;
+  const uint64_t now = nowNanoseconds();
+  if (now >= due) return 0;
+  return static_cast<int>((due - now + 999'999) / 1'000'000);
+}
+
+void napAudioIfDue() {
+  if (audioNapDue() != 0) return;
+  SDL_LockAudioDevice(device);
+  const bool silent = queue.count == 0 && !queue.voice.on && queue.voice.envelope == 0;
+  SDL_UnlockAudioDevice(device);
+  if (!silent) {
+    // The audio thread is behind: ask again a second later.
+    lastSwitchTime = nowNanoseconds();
+    return;
+  }
   SDL_CloseAudioDevice(device);
   device = 0;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void backendSpeakerOn(uint16_t frequency) {

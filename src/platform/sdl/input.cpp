@@ -1,11 +1,15 @@
-// input.cpp -- host events into the keyboard buffer and the mouse driver, and the quiet idle poll.
+// input.cpp -- host events into the keyboard buffer and the mouse driver, and the poll that sleeps
+// while the game waits for the player.
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include "platform/backend.h"
+#include "platform/core.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/sdl/keys.h"
@@ -17,10 +21,27 @@ SdlInputState sdlInput;
 
 namespace {
 
-int idlePolls = 0;  // polls in a row that found nothing to do
+using Clock = std::chrono::steady_clock;
 
-// Straight to the core: the game may be inside a wait or a file read, not in a poll.
-void onSignal(int) { requestQuit(); }
+// Asking the host for events costs a dozen system calls; the game polls in busy loops, many
+// times in each pass. Within this time of the last asking, a poll takes only what SDL holds.
+constexpr auto PumpGap = std::chrono::milliseconds(1);
+// The game reads the mouse and the keys a few times in each pass of its loops and acts on what
+// it read after the last of them. After this many polls in a row that brought nothing new it has
+// done all it will do until the player acts, and the poll may sleep.
+constexpr int SettlePolls = 8;
+constexpr int HostPollWait = 10;  // milliseconds
+
+int quietPolls = 0;            // polls in a row that brought nothing new
+Clock::time_point lastPump{};  // when the host was last asked for events
+uint32_t frameSince = 0;       // backendClock() when the unshown frame was first seen, 0 for none
+
+// Straight to the core: the game may be inside a wait or a file read, not in a poll. The wake-up
+// ends the poll's sleep when it is in one.
+void onSignal(int) {
+  requestQuit();
+  wakeFromSignal();
+}
 
 void handleKeyDown(const SDL_KeyboardEvent& e) {
   KeyResult k = translateKey(e.keysym.sym, e.keysym.mod);
@@ -106,9 +127,43 @@ bool handleEvent(const SDL_Event& e) {
   }
 }
 
+bool queuedEvents() { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; }
+
+// Handles the events SDL already holds, without asking the host. True when one may change what
+// the game sees or shows.
+bool takeQueuedEvents() {
+  bool busy = false;
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) busy |= handleEvent(e);
+  return busy;
+}
+
+bool frameWaiting() { return displayFrame().version != sdlWindow.presentedVersion || sdlWindow.presentPending; }
+
+// Sleeps until the host has an event, a signal came or the audio device may sleep; no timer
+// wakes the game while nothing happens.
+void sleepUntilNeeded() {
+  for (;;) {
+    const int timeout = audioNapDue();
+    const bool woken = SDL_WaitEventTimeout(nullptr, timeout) != 0;
+    lastPump = Clock::now();
+    if (woken || timeout < 0 || quitRequested()) return;
+    napAudioIfDue();
+  }
+}
+
+// After a present the display shows nothing newer before its next frame: what the player does
+// meanwhile is taken then, all at once. A mouse moving at hundreds of events a second then costs
+// one wake-up and one present per frame instead of one each per event.
+void sleepUntilNextFrame() {
+  if (sdlWindow.vsync) return;
+  std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(sdlWindow.frameInterval));
+}
+
 }  // namespace
 
 void installSignalHandlers() {
+  startWakeups();
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
@@ -144,27 +199,58 @@ void backendCheckQuit() {
 }
 
 void backendPoll() {
+  // The request is served when the poll returns; a poll that went on could sleep first.
+  if (quitRequested()) return;
   if (sdlWindow.window == nullptr) return;
-  bool busy = false;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) busy |= handleEvent(e);
-  if (busy) refreshPointer();
-  bool presented = presentFrame(false);
-  // The game polls in a busy loop. An idle poll sleeps until the next event or a short timeout;
-  // an event ends the sleep at once, so input gains no latency. The timeout grows while
-  // nothing happens: a thousand wake-ups a second alone would cost a few percent of a core.
-  if (busy || presented) {
-    idlePolls = 0;
+  // Only the game's own reads of the mouse and the keys may sleep for as long as nothing
+  // happens; a poll made for the host's sake (the window tests make such) waits a little at a
+  // time, and the game's polls count afresh after it.
+  const bool gamePoll = mousePollActive() || keyboardPollActive();
+  bool busy = takeQueuedEvents();
+  if (!busy && Clock::now() - lastPump >= PumpGap) {
+    SDL_PumpEvents();
+    lastPump = Clock::now();
+    busy = takeQueuedEvents();
+  }
+  if (busy) {
+    refreshPointer();
+    quietPolls = 0;
+  } else if (!gamePoll) {
+    quietPolls = 0;
+  } else if (quietPolls < SettlePolls) {
+    ++quietPolls;
+  }
+  const bool settled = quietPolls >= SettlePolls;
+  if (!frameWaiting()) {
+    frameSince = 0;
+  } else {
+    // A frame is shown once the game has drawn all it will draw for now; one the game keeps
+    // drawing on is shown when it has waited a present's interval (and presentFrame keeps the
+    // presents that far apart too). Half a picture is never
+    // shown for a moment, and nothing before the first picture is complete, so the window
+    // never flashes the cleared screen.
+    const uint32_t now = backendClock();
+    if (frameSince == 0) frameSince = now == 0 ? 1 : now;
+    if (!settled) {
+      const bool overdue = now - frameSince >= presentInterval();
+      if ((sdlWindow.pictureShown && overdue) || (!gamePoll && !busy)) presentFrame(false);
+      if (gamePoll || busy) return;
+    } else if (presentFrame(true)) {
+      // Settled: the game waits for the player now, so what it drew is complete.
+      sleepUntilNextFrame();
+      return;
+    }
+  }
+  if (busy || queuedEvents()) return;
+  if (!gamePoll) {
+    SDL_WaitEventTimeout(nullptr, HostPollWait);
+    lastPump = Clock::now();
     return;
   }
-  ++idlePolls;
-  int timeout = idlePolls < 100 ? 1 : 10;
-  if (displayFrame().version != sdlWindow.presentedVersion || sdlWindow.presentPending) {
-    // A frame waits for its turn: wake up when it is due.
-    uint32_t since = backendClock() - sdlWindow.lastPresent;
-    const uint32_t interval = presentInterval();
-    int due = since >= interval ? 0 : static_cast<int>(interval - since);
-    timeout = std::max(1, std::min(timeout, due));
+  if (!settled) return;
+  sleepUntilNeeded();
+  if (takeQueuedEvents()) {
+    refreshPointer();
+    quietPolls = 0;
   }
-  SDL_WaitEventTimeout(nullptr, timeout);
 }

@@ -79,7 +79,23 @@ void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect are
       std::memcpy(dst + d.x, dst - outPitch + d.x, static_cast<size_t>(d.width) * 4);
       continue;
     }
-    for (int x = d.x; x < d.x + d.width; ++x) dst[x] = argbPalette[src[(x - picture.x) / n]];
+    // One colour look-up per game pixel, written n times: a division per drawable pixel would
+    // cost most of a present.
+    const int end = d.x + d.width;
+    int x = d.x;
+    int sx = (x - picture.x) / n;
+    int run = n - (x - picture.x) % n;
+    if (n == 2 && run == 2) {
+      // The common case, a window twice the game's size, in pairs.
+      for (; x + 1 < end; x += 2) dst[x] = dst[x + 1] = argbPalette[src[sx++]];
+      run = 2;
+    }
+    while (x < end) {
+      const uint32_t colour = argbPalette[src[sx++]];
+      const int stop = std::min(x + run, end);
+      while (x < stop) dst[x++] = colour;
+      run = n;
+    }
   }
 }
 

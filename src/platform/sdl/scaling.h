@@ -43,9 +43,7 @@ void paletteToArgb(const DacColour* dac, uint32_t* argb);
 void convertPixels(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* out, int outPitch);
 
 // A rectangle of game pixels.
-struct GameRect {
-  int x, y, width, height;
-};
+using GameRect = DrawnArea;
 // Writes one area of the frame, enlarged, into 32-bit pixels of a drawable whose picture sits at
 // `picture`; whatever would fall outside the drawable's width and height is left out.
 void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect area, const PictureRect& picture,
@@ -55,8 +53,7 @@ void scaleFrame(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* o
                 int outHeight);
 // The areas where two frames differ, one per band of ChangeBand rows at most, top to bottom.
 // Returns how many it wrote.
-constexpr int ChangeBand = 16;
-constexpr int MaxChangedAreas = ScreenHeight / ChangeBand;
+constexpr int MaxChangedAreas = ChangeBands;
 int changedAreas(const uint8_t* shown, const uint8_t* now, GameRect* areas);
 // Where a game area lands in the drawable, cut to it; empty (width 0) when it lies outside.
 GameRect drawableArea(GameRect area, const PictureRect& picture, int outWidth, int outHeight);

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/graphics.h"
 
@@ -12,14 +11,14 @@ struct SdlWindowState {
   SDL_Window* window = nullptr;         // the game's one window, null while no display is open
   SDL_Renderer* renderer = nullptr;     // draws the texture, letterboxed
   SDL_Texture* texture = nullptr;       // 640x480 ARGB, refilled from the indexes at each present
-  bool directSurface = false;           // no renderer: drawn into the window's surface, changed areas only
-  std::vector<uint8_t> shown;           // the frame on the display (direct surface), to find what changed
-  DacColour shownDac[256]{};            // and its colours
+  bool directSurface = false;           // no renderer: drawn into the window's surface, drawn areas only
+  DacColour shownDac[256]{};            // the colours of the frame on the display
   int shownWidth = 0, shownHeight = 0;  // the surface size it was drawn for
   bool vsync = false;                   // present blocks until the display's next frame
   uint32_t frameInterval = 16;          // milliseconds of one display frame
-  uint32_t presentedVersion = 0;        // screenVersion() of the frame on the display
-  bool presentPending = true;           // the window needs a present whatever the version says
+  uint32_t presentedVersion = 0;        // displayFrame().version of the frame on the display
+  bool presentPending = true;           // the window needs a whole present whatever the version says
+  bool pictureShown = false;            // a present since the display opened
   uint32_t lastPresent = 0;             // backendClock() of the last present
   bool fullscreen = false;              // borderless desktop fullscreen after Alt+Enter
   SDL_Rect windowedBounds{};            // place and size to return to from fullscreen
@@ -41,6 +40,9 @@ extern SdlInputState sdlInput;
 struct SdlProbe {
   void (*inputRead)() = nullptr;  // a key, text, pointer or button event was taken from the host
   void (*presented)() = nullptr;  // a changed frame has just been presented
+  // The audio thread rendered `count` samples from sample `first` of the device's clock, in a
+  // callback that began at `callbackNanoseconds` of the steady clock.
+  void (*audioRendered)(const float* samples, int count, uint64_t first, uint64_t callbackNanoseconds) = nullptr;
 };
 extern SdlProbe sdlProbe;
 
@@ -80,6 +82,20 @@ void installSignalHandlers();
 // Updates the pointer's game position and the host pointer's visibility.
 void refreshPointer();
 
+// wakeup.cpp
+// An event of no meaning that only ends the main thread's wait.
+constexpr Uint32 WakeupEvent = SDL_USEREVENT;
+// Starts the thread that turns signals into wake-ups; before the signal handlers are installed.
+void startWakeups();
+// Wakes the main thread's wait; safe in a signal handler.
+void wakeFromSignal();
+// Posting needs SDL's event queue: on while the display is open.
+void setWakeupQueueOpen(bool open);
+
 // audio.cpp
 void openAudio();
 void closeAudio();
+// Milliseconds until the audio device may sleep after a silence, -1 while it needs no wake-up for it.
+int audioNapDue();
+// Lets the audio device sleep once it has been silent long enough; the next switch wakes it.
+void napAudioIfDue();

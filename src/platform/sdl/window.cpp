@@ -102,16 +102,15 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
   return r;
 }
 
-// Draws the changed parts of the frame (all of it after a resize, an exposure or a colour change)
-// into the window surface and sends just those.
-bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
+// Draws what the game drew since the last present (all of it after a resize, an exposure, a
+// colour change or for the text screen) into the window surface and sends just that.
+bool presentToSurface(const uint8_t* pixels, const DacColour* dac, bool graphicsFrame) {
   SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow.window);
   if (surface == nullptr || !plainPixels(surface)) return false;
   // The part of the surface the window really shows, from its top-left corner.
   int width = 0, height = 0;
   drawableSize(&width, &height);
-  const size_t frameSize = static_cast<size_t>(ScreenWidth) * ScreenHeight;
-  bool full = sdlWindow.presentPending || sdlWindow.shown.size() != frameSize || width != sdlWindow.shownWidth ||
+  bool full = sdlWindow.presentPending || !graphicsFrame || width != sdlWindow.shownWidth ||
               height != sdlWindow.shownHeight ||
               std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
   uint32_t palette[256];
@@ -119,15 +118,15 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   auto* out = static_cast<uint32_t*>(surface->pixels);
   const int pitch = surface->pitch / 4;
-  SDL_Rect rects[MaxChangedAreas];
+  GameRect areas[ChangeBands];
+  const int drawnCount = takeDrawnAreas(areas);
+  SDL_Rect rects[ChangeBands];
   int count = 0;
   if (full) {
     scaleFrame(pixels, palette, out, pitch, width, height);
   } else {
     const PictureRect picture = pictureRect(width, height);
-    GameRect areas[MaxChangedAreas];
-    const int changed = changedAreas(sdlWindow.shown.data(), pixels, areas);
-    for (int i = 0; i < changed; ++i) {
+    for (int i = 0; i < drawnCount; ++i) {
       scaleArea(pixels, palette, areas[i], picture, out, pitch, width, height);
       GameRect d = drawableArea(areas[i], picture, width, height);
       if (d.width > 0) rects[count++] = {d.x, d.y, d.width, d.height};
@@ -138,11 +137,37 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac) {
     SDL_UpdateWindowSurface(sdlWindow.window);
   else if (count > 0)
     SDL_UpdateWindowSurfaceRects(sdlWindow.window, rects, count);
-  sdlWindow.shown.assign(pixels, pixels + frameSize);
   std::memcpy(sdlWindow.shownDac, dac, sizeof sdlWindow.shownDac);
   sdlWindow.shownWidth = width;
   sdlWindow.shownHeight = height;
   return true;
+}
+
+// The texture keeps its pixels between presents: only what the game drew since is converted.
+void uploadDrawnAreas(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac, bool graphicsFrame) {
+  GameRect areas[ChangeBands];
+  const int count = takeDrawnAreas(areas);
+  bool full = sdlWindow.presentPending || !graphicsFrame || std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
+  std::memcpy(sdlWindow.shownDac, dac, sizeof sdlWindow.shownDac);
+  if (full) {
+    uploadFrame(texture, indexes, dac);
+    return;
+  }
+  uint32_t palette[256];
+  paletteToArgb(dac, palette);
+  for (int i = 0; i < count; ++i) {
+    const GameRect& a = areas[i];
+    SDL_Rect rect{a.x, a.y, a.width, a.height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0) continue;
+    for (int y = 0; y < a.height; ++y) {
+      const uint8_t* src = indexes + (a.y + y) * ScreenWidth + a.x;
+      auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+      for (int x = 0; x < a.width; ++x) dst[x] = palette[src[x]];
+    }
+    SDL_UnlockTexture(texture);
+  }
 }
 
 uint32_t displayFrameInterval(SDL_Window* window) {
@@ -161,6 +186,7 @@ bool backendOpenDisplay() {
   installSignalHandlers();
   guardX11Errors();
   if (!initRealVideo()) return false;
+  setWakeupQueueOpen(true);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   // The window must not keep the desktop's screen saver away while the game idles.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -174,6 +200,7 @@ bool backendOpenDisplay() {
                                       ScreenHeight * factor, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdlWindow.window == nullptr) {
     noteHostFailure(std::string("the window could not be opened: ") + SDL_GetError());
+    setWakeupQueueOpen(false);
     SDL_VideoQuit();
     return false;
   }
@@ -209,6 +236,7 @@ void destroyWindow() {
   if (sdlWindow.window != nullptr) {
     closingX11Window();
     SDL_DestroyWindow(sdlWindow.window);
+    setWakeupQueueOpen(false);
     SDL_VideoQuit();
   }
   // Not before: a window destroyed by another program answers its destruction with errors.
@@ -218,7 +246,8 @@ void destroyWindow() {
   sdlWindow.window = nullptr;
   sdlWindow.fullscreen = false;
   sdlWindow.directSurface = false;
-  sdlWindow.shown.clear();
+  sdlWindow.shownWidth = sdlWindow.shownHeight = 0;
+  sdlWindow.pictureShown = false;
 }
 
 // SDL's drawable follows its own idea of the window: after a fullscreen request that was
@@ -307,16 +336,19 @@ bool presentFrame(bool force) {
   if (!force && !sdlWindow.vsync && now - sdlWindow.lastPresent < presentInterval()) return false;
   const uint8_t* pixels = frame.pixels;
   const DacColour* dac = frame.dac;
+  // Only the graphics screen records what was drawn; the text screen is sent whole.
+  const bool graphicsFrame = version % 2 == 0;
   if (sdlWindow.directSurface) {
-    if (pixels == nullptr || dac == nullptr || !presentToSurface(pixels, dac)) return false;
+    if (pixels == nullptr || dac == nullptr || !presentToSurface(pixels, dac, graphicsFrame)) return false;
   } else {
-    if (pixels != nullptr && dac != nullptr) uploadFrame(sdlWindow.texture, pixels, dac);
+    if (pixels != nullptr && dac != nullptr) uploadDrawnAreas(sdlWindow.texture, pixels, dac, graphicsFrame);
     drawPicture(sdlWindow.renderer, sdlWindow.texture);
     SDL_RenderPresent(sdlWindow.renderer);
   }
   if (sdlProbe.presented != nullptr) sdlProbe.presented();
   sdlWindow.presentedVersion = version;
   sdlWindow.presentPending = false;
+  sdlWindow.pictureShown = true;
   sdlWindow.lastPresent = now;
   return true;
 }

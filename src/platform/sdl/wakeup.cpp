@@ -1,0 +1,67 @@
+// wakeup.cpp -- lets a signal end the main thread's sleep in SDL's event wait.
+//
+// A signal handler may call neither SDL nor anything that locks, and SDL's wait goes straight
+// back to sleep after a poll interrupted by a signal. So the handler writes one byte into a pipe;
+// a thread asleep on the pipe's other end posts an event, and posting an event wakes SDL's wait.
+// The thread sleeps in read() and costs nothing until a signal comes.
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <thread>
+
+#include "platform/sdl/sdlstate.h"
+
+namespace {
+
+struct WakeupState {
+  int readEnd = -1, writeEnd = -1;  // the pipe, or -1 without one
+  std::mutex lock;                  // held while posting and while the event queue opens or closes
+  bool queueOpen = false;           // SDL's event queue exists (the display is open)
+};
+
+// Never destroyed: the thread may still run while the program ends.
+WakeupState& wakeups = *new WakeupState;
+
+void postWakeups() {
+  for (;;) {
+    char bytes[16];
+    ssize_t n = read(wakeups.readEnd, bytes, sizeof bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    std::lock_guard<std::mutex> hold(wakeups.lock);
+    if (!wakeups.queueOpen) continue;
+    SDL_Event e{};
+    e.type = WakeupEvent;
+    SDL_PushEvent(&e);
+  }
+}
+
+}  // namespace
+
+void startWakeups() {
+  if (wakeups.readEnd >= 0) return;
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return;
+  // A full pipe already holds a wake-up; the handler must never block on it.
+  fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+  wakeups.readEnd = ends[0];
+  wakeups.writeEnd = ends[1];
+  std::thread(postWakeups).detach();
+}
+
+void wakeFromSignal() {
+  if (wakeups.writeEnd < 0) return;
+  int saved = errno;
+  char byte = 1;
+  ssize_t ignored = write(wakeups.writeEnd, &byte, 1);
+  (void)ignored;
+  errno = saved;
+}
+
+void setWakeupQueueOpen(bool open) {
+  std::lock_guard<std::mutex> hold(wakeups.lock);
+  wakeups.queueOpen = open;
+}
