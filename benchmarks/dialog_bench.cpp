@@ -41,12 +41,8 @@ void saveAndRestore(benchmark::State& state, bool keepInMemory) {
     }
   });
 }
-void backgroundThroughFile(benchmark::State& state) {
-  saveAndRestore(state, false);
-}
-void backgroundInMemory(benchmark::State& state) {
-  saveAndRestore(state, true);
-}
+void backgroundThroughFile(benchmark::State& state) { saveAndRestore(state, false); }
+void backgroundInMemory(benchmark::State& state) { saveAndRestore(state, true); }
 BENCHMARK(backgroundThroughFile);
 BENCHMARK(backgroundInMemory);
 

@@ -11,9 +11,9 @@
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
 #include "screen/cursor.h"
+#include "screen/gamefiles.h"
 #include "screen/messagelog.h"
 #include "screen/pictures.h"
-#include "screen/gamefiles.h"
 
 namespace {
 

@@ -53,8 +53,8 @@ inline void withViewTiles() {
 inline void prepareFuzzRun(const std::string& name, const uint8_t* data, std::size_t size) {
   std::filesystem::path dir = fuzzGameDir();
   if (data != nullptr)
-    std::ofstream(dir / "PIC" / name, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                            static_cast<std::streamsize>(size));
+    std::ofstream(dir / "PIC" / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   HarnessSetup setup;
   setup.gameDirectory = dir.string();
   setup.idleLimit = 100;

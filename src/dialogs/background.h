@@ -7,9 +7,9 @@
 #include "dialogs/messagedialog.h"
 
 struct SavedBackground {
-  uint16_t size;       // bytes of the saved block
-  uint8_t* block;      // held only while keptInMemory
-  bool keptInMemory;   // the file could not be created or written
+  uint16_t size;      // bytes of the saved block
+  uint8_t* block;     // held only while keptInMemory
+  bool keptInMemory;  // the file could not be created or written
 };
 
 // File names under gameDir + "TEMPORY\".

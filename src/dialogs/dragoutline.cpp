@@ -32,7 +32,11 @@ void saveAndDrawStrips(Outline& outline, int16_t left, int16_t top, int16_t righ
   outline.count = 0;
   auto add = [&](int x1, int y1, int x2, int y2) {
     Strip& s = outline.strips[static_cast<std::size_t>(outline.count++)];
-    s = {static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), static_cast<int16_t>(y2), 0,
+    s = {static_cast<int16_t>(x1),
+         static_cast<int16_t>(y1),
+         static_cast<int16_t>(x2),
+         static_cast<int16_t>(y2),
+         0,
          nullptr};
     s.size = imageSize(s.x1, s.y1, s.x2, s.y2);
     s.block = heapTake(s.size);

@@ -50,8 +50,7 @@ void dragFileDialog() {
 
 // Holds a scroll thumb while the button is down; each pixel of mouse travel moves the list
 // top by `step` rows.
-void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop, int thumbBottom,
-               void (*drawRows)()) {
+void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop, int thumbBottom, void (*drawRows)()) {
   auto thumbOffset = [&] { return step == 1 ? listTop : listTop / 2; };
   auto drawThumb = [&](bool pressed) {
     const ScreenRect& w = fileDialog.window;
@@ -138,8 +137,7 @@ void runPass() {
   clicked(2, 182, 72, 202, tr("Auswahl:"));
   clicked(73, 182, 177, 202, f.selection);
   if (clicked(178, 182, 278, 202, tr("OK"))) outcome = DialogOutcome::Confirmed;
-  if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
-    outcome = DialogOutcome::Cancelled;
+  if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x")) outcome = DialogOutcome::Cancelled;
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
 // filedialogdraw.cpp -- the faces of the file-selection dialog: frame, drive selector, both lists, path.
 #include "dialogs/filedialog.h"
+#include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
-#include "lang/translate.h"
 
 namespace {
 
 const std::string UpArrow(1, static_cast<char>(30));
 const std::string DownArrow(1, static_cast<char>(31));
-
 
 // A face relative to the window's top-left corner.
 void face(int dx1, int dy1, int dx2, int dy2, const std::string& label, bool pressed = false) {

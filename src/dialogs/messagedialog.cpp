@@ -40,7 +40,9 @@ bool hasSearch(uint8_t kind) { return kind == DialogOkCancelInputSearch || kind 
 bool hasOkCancel(uint8_t kind) {
   return kind == DialogOkCancel || kind == DialogOkCancelInput || kind == DialogOkCancelInputSearch;
 }
-bool hasYesNo(uint8_t kind) { return kind == DialogYesNo || kind == DialogYesNoInput || kind == DialogYesNoInputSearch; }
+bool hasYesNo(uint8_t kind) {
+  return kind == DialogYesNo || kind == DialogYesNoInput || kind == DialogYesNoInputSearch;
+}
 
 bool fitsInField(const MessageDialog& d) {
   return d.inputX + 8 < d.window.x2 - 7 && d.inputText.size() < InputCapacity;
@@ -182,8 +184,7 @@ void runPass(MessageDialog& d) {
   }
   if (hasOkCancel(d.kind)) {
     if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("OK"))) d.outcome = DialogOutcome::Confirmed;
-    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Abbrechen")))
-      d.outcome = DialogOutcome::Cancelled;
+    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Abbrechen"))) d.outcome = DialogOutcome::Cancelled;
   }
   if (hasYesNo(d.kind)) {
     if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("Ja"))) d.outcome = DialogOutcome::Confirmed;
@@ -238,8 +239,8 @@ ScreenRect layoutMessageDialog(const std::string& title, const std::string& text
 
 DialogAnswer askForText(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
                         const std::string& backgroundFile) {
-  MessageDialog d{title, text1, text2, kind, layoutMessageDialog(title, text1, text2, kind), backgroundFile, {}, {}, 0,
-                  DialogOutcome::Open};
+  MessageDialog d{title,          text1, text2, kind, layoutMessageDialog(title, text1, text2, kind),
+                  backgroundFile, {},    {},    0,    DialogOutcome::Open};
   const ScreenRect& w = d.window;
   uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
   if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {

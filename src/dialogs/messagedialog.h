@@ -27,7 +27,6 @@ constexpr char PrefillMarker = static_cast<char>(219);
 // How a dialog's loop stands; each open dialog keeps its own.
 enum class DialogOutcome : uint8_t { Open, Confirmed, Cancelled };
 
-
 // What a dialog with a field gives back: whether it was confirmed, and the text then in the field.
 struct DialogAnswer {
   bool confirmed;

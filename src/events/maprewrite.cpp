@@ -70,7 +70,8 @@ void openMapSquare(uint8_t row, uint8_t column) {
   do {
     std::string line = textReadLine(temp);
     // The two header lines are never changed.
-    if (lineNumber >= 2 && !line.empty() && line[0] == rowCharacter && line.size() >= position) line[position - 1] = ' ';
+    if (lineNumber >= 2 && !line.empty() && line[0] == rowCharacter && line.size() >= position)
+      line[position - 1] = ' ';
     textWriteLine(map, line);
     ++lineNumber;
   } while (!textEof(temp) && map.writeError == 0);

@@ -5,9 +5,9 @@
 #include "events/maprewrite.h"
 #include "events/storyflags.h"
 #include "labyrinth/position.h"
+#include "lang/translate.h"
 #include "party/catalogue.h"
 #include "party/inventory.h"
-#include "lang/translate.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 
@@ -82,8 +82,7 @@ const SearchSpot Spots[] = {
 
 void searchSquare() {
   for (const SearchSpot& spot : Spots) {
-    if (spot.row != labPosition.row || spot.column != labPosition.column || spot.facing != labPosition.facing)
-      continue;
+    if (spot.row != labPosition.row || spot.column != labPosition.column || spot.facing != labPosition.facing) continue;
     if (spot.usedUp != nullptr && storyFlags.*spot.usedUp) continue;
     spot.action();
     return;
@@ -99,7 +98,7 @@ bool pickUpItem(uint8_t item) {
     return true;
   }
   // "Gegenstang" is the game's own spelling.
-  messageDialog(tr("Hinweis"), tr("Bevor ihr etwas aufnehmen könnt, müßt ihr den"), tr("als Cursor aktiven Gegenstang ablegen."),
-                DialogOk);
+  messageDialog(tr("Hinweis"), tr("Bevor ihr etwas aufnehmen könnt, müßt ihr den"),
+                tr("als Cursor aktiven Gegenstang ablegen."), DialogOk);
   return false;
 }

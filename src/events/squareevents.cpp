@@ -9,9 +9,9 @@
 #include "events/storyflags.h"
 #include "events/storytexts.h"
 #include "labyrinth/position.h"
+#include "lang/translate.h"
 #include "party/panels.h"
 #include "party/party.h"
-#include "lang/translate.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -66,8 +66,16 @@ void springCeilingTrap() {
 }
 
 const SquareEvent Events[] = {
-    {9, 7, 'O', &StoryFlags::ironGateClosed, 1, [] { tellStory(ironGateText()); showDoorQuestion(); }},
-    {9, 23, 'O', &StoryFlags::latticeGateClosed, 1, [] { tellStory(latticeGateText()); showDoorQuestion(); }},
+    {9, 7, 'O', &StoryFlags::ironGateClosed, 1,
+     [] {
+       tellStory(ironGateText());
+       showDoorQuestion();
+     }},
+    {9, 23, 'O', &StoryFlags::latticeGateClosed, 1,
+     [] {
+       tellStory(latticeGateText());
+       showDoorQuestion();
+     }},
     {11, 8, 'W', &StoryFlags::ceilingTrapSprung, 0, springCeilingTrap},
     {11, 22, 'O', &StoryFlags::firstStoneMoved, 0, tellStoneLine},
     {10, 23, 'S', &StoryFlags::firstStoneMoved, 0, tellStoneLine},

@@ -18,8 +18,8 @@ constexpr std::size_t WindowSquares = 12;
 
 [[noreturn]] void mapNotFound() {
   // The message names the delivered map, although the working copy is what failed to open.
-  endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(currentMapName + ".LAB")})},
-               ExitMapMissing, lastHostFailure());
+  endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(currentMapName + ".LAB")})}, ExitMapMissing,
+               lastHostFailure());
 }
 
 std::string arrowFor(char facing) {
@@ -98,5 +98,6 @@ uint8_t miniMapCharacter(int16_t x, int16_t y) {
   int row = (y - 394) / 8, square = (x - 546) / 8;
   if (y < 394 || x < 546 || row >= MiniMapRows) return ' ';
   const std::string& drawn = miniMapRows[row];
-  return static_cast<std::size_t>(square) < drawn.size() ? static_cast<uint8_t>(drawn[static_cast<std::size_t>(square)]) : ' ';
+  return static_cast<std::size_t>(square) < drawn.size() ? static_cast<uint8_t>(drawn[static_cast<std::size_t>(square)])
+                                                         : ' ';
 }

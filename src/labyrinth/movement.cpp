@@ -17,8 +17,8 @@ struct Step {
 };
 
 constexpr Step Steps[] = {
-    {ScanUp, 'N', 594, 426, -1, 0},   {ScanUp, 'O', 602, 434, 0, 1},    {ScanUp, 'S', 594, 442, 1, 0},
-    {ScanUp, 'W', 586, 434, 0, -1},   {ScanDown, 'N', 594, 442, 1, 0},  {ScanDown, 'O', 586, 434, 0, -1},
+    {ScanUp, 'N', 594, 426, -1, 0},   {ScanUp, 'O', 602, 434, 0, 1},   {ScanUp, 'S', 594, 442, 1, 0},
+    {ScanUp, 'W', 586, 434, 0, -1},   {ScanDown, 'N', 594, 442, 1, 0}, {ScanDown, 'O', 586, 434, 0, -1},
     {ScanDown, 'S', 594, 426, -1, 0}, {ScanDown, 'W', 602, 434, 0, 1},
 };
 

@@ -1,4 +1,5 @@
-// viewfaces.cpp -- the special squares of the map shown over the view tile: gates, stones, chest, paint, rock, trees, water.
+// viewfaces.cpp -- the special squares of the map shown over the view tile: gates, stones, chest, paint, rock, trees,
+// water.
 //
 // The tile decides which faces can be seen; a closed square whose map character is one of
 // the special kinds then gets a picture over each of its faces that shows. The pictures
@@ -52,9 +53,8 @@ struct FacePlace {
 
 // Farther faces first; the places are where the asset tool cut each face's picture.
 const FacePlace Places[] = {
-    {"L2", SquareAheadLeft, 101, 82, 0}, {"LS", SquareAheadLeft, 208, 82, -1},
-    {"R2", SquareAheadRight, 432, 82, 0}, {"RS", SquareAheadRight, 376, 82, 1},
-    {"VL", SquareAhead, 208, 82, 0},     {"VR", SquareAhead, 321, 82, 0},
+    {"L2", SquareAheadLeft, 101, 82, 0},  {"LS", SquareAheadLeft, 208, 82, -1}, {"R2", SquareAheadRight, 432, 82, 0},
+    {"RS", SquareAheadRight, 376, 82, 1}, {"VL", SquareAhead, 208, 82, 0},      {"VR", SquareAhead, 321, 82, 0},
     {"L1", SquareLeft, 101, 21, -1},      {"R1", SquareRight, 432, 21, 1},
 };
 

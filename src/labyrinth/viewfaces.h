@@ -1,4 +1,5 @@
-// viewfaces.h -- the special squares of the map shown over the view tile: gates, stones, chest, paint, rock, trees, water.
+// viewfaces.h -- the special squares of the map shown over the view tile: gates, stones, chest, paint, rock, trees,
+// water.
 #pragma once
 
 #include <cstdint>

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "dialogs/messagedialog.h"
+#include "lang/translate.h"
 #include "party/catalogue.h"
 #include "party/panels.h"
 #include "party/party.h"
-#include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -154,7 +154,8 @@ void updateProtection(int number) {
   setTextSize(0);
   Character& member = party[number];
   member.protection = 0;
-  for (uint8_t item : member.equipment) member.protection = static_cast<uint8_t>(member.protection + protectionValue(item));
+  for (uint8_t item : member.equipment)
+    member.protection = static_cast<uint8_t>(member.protection + protectionValue(item));
   setColour(96);
   setFill(48);
   int16_t x = static_cast<int16_t>(219 * c + 182);

@@ -2,13 +2,13 @@
 #include "party/panelinput.h"
 
 #include "labyrinth/view.h"
+#include "lang/translate.h"
 #include "party/inventory.h"
 #include "party/panels.h"
 #include "party/sheets.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
-#include "lang/translate.h"
 
 bool allCharactersViewOpen{};
 bool allCharactersViewClosing{};

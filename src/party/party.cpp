@@ -18,12 +18,12 @@ struct StartingMember {
 };
 
 const StartingMember StartingParty[6] = {
-    {"Tisi", 14, 10, SexMale, 1},      // Murrikon, Kämpfer
-    {"Malth", 15, 14, SexMale, 2},     // Wulffion, Ranger
-    {"Elster", 19, 11, SexMale, 3},    // Gnom, Dieb
-    {"Monica", 16, 16, SexFemale, 1},  // Elf, Alchimist
+    {"Tisi", 14, 10, SexMale, 1},        // Murrikon, Kämpfer
+    {"Malth", 15, 14, SexMale, 2},       // Wulffion, Ranger
+    {"Elster", 19, 11, SexMale, 3},      // Gnom, Dieb
+    {"Monica", 16, 16, SexFemale, 1},    // Elf, Alchimist
     {"Karoline", 18, 15, SexFemale, 2},  // Hobbit, Magier
-    {"Haasi", 17, 19, SexFemale, 3},   // Fee, Bischof
+    {"Haasi", 17, 19, SexFemale, 3},     // Fee, Bischof
 };
 
 uint8_t rollBaseValue() { return static_cast<uint8_t>(8 + randomNumber(10)); }

@@ -24,9 +24,9 @@ struct Character {
   ValuePair health;
   ValuePair stamina;
   ValuePair magic;
-  std::array<uint8_t, 2> hands;                     // [0] hand 1 (upper), [1] hand 2
-  std::array<std::array<uint8_t, 7>, 2> backpack;   // [row - 1][column - 1]
-  std::array<uint8_t, 4> equipment;                 // [slot - 1]: head, upper body, legs, feet
+  std::array<uint8_t, 2> hands;                    // [0] hand 1 (upper), [1] hand 2
+  std::array<std::array<uint8_t, 7>, 2> backpack;  // [row - 1][column - 1]
+  std::array<uint8_t, 4> equipment;                // [slot - 1]: head, upper body, legs, feet
   double experience;
   uint8_t protection;  // sum of the worn items' protection
 };

@@ -7,11 +7,11 @@
 
 #include "dialogs/background.h"
 #include "dialogs/messagedialog.h"
+#include "lang/translate.h"
 #include "party/inventory.h"
 #include "party/panelinput.h"
 #include "party/panels.h"
 #include "party/party.h"
-#include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -20,13 +20,13 @@
 namespace {
 
 const std::string RaceNames[10] = {
-    trKey("Mensch"), trKey("Zwerg"), trKey("Echse"), trKey("Drache"), trKey("Murrikon"),
-    trKey("Wulffion"), trKey("Elf"), trKey("Fee"), trKey("Hobbit"), trKey("Gnom"),
+    trKey("Mensch"),   trKey("Zwerg"), trKey("Echse"), trKey("Drache"), trKey("Murrikon"),
+    trKey("Wulffion"), trKey("Elf"),   trKey("Fee"),   trKey("Hobbit"), trKey("Gnom"),
 };
 
 const std::string ProfessionNames[10] = {
-    trKey("Kämpfer"), trKey("Dieb"), trKey("Samurai"), trKey("Ninja"), trKey("Ranger"),
-    trKey("Magier"), trKey("Alchimist"), trKey("Psioniker"), trKey("Mönch"), trKey("Bischof"),
+    trKey("Kämpfer"), trKey("Dieb"),      trKey("Samurai"),   trKey("Ninja"), trKey("Ranger"),
+    trKey("Magier"),  trKey("Alchimist"), trKey("Psioniker"), trKey("Mönch"), trKey("Bischof"),
 };
 
 std::string codeName(const std::string (&names)[10], uint8_t code) {
@@ -100,15 +100,14 @@ void renameCharacter(int n) {
 void showCharacterValues(int n) {
   const Character& member = party[n];
   appendMessage(fill(tr("Werte von %1 angezeigt."), {member.name}));
-  messageDialog(fill(tr("Werte von %1 zeigen"), {member.name}),
-                fill(tr("Gesundheit: %1 von %2"), {number(member.health.current), number(member.health.maximum)}) +
-                    "\r" +
-                    fill(tr("Ausdauer: %1 von %2"), {number(member.stamina.current), number(member.stamina.maximum)}),
-                fill(tr("Zauberkraft: %1 von %2"), {number(member.magic.current), number(member.magic.maximum)}),
-                DialogOkCancel);
+  messageDialog(
+      fill(tr("Werte von %1 zeigen"), {member.name}),
+      fill(tr("Gesundheit: %1 von %2"), {number(member.health.current), number(member.health.maximum)}) + "\r" +
+          fill(tr("Ausdauer: %1 von %2"), {number(member.stamina.current), number(member.stamina.maximum)}),
+      fill(tr("Zauberkraft: %1 von %2"), {number(member.magic.current), number(member.magic.maximum)}), DialogOkCancel);
   messageDialog(fill(tr("erweiterte Werte von %1 zeigen"), {member.name}),
-                tr("Stärke: ") + number(member.strength) + "\r" + tr("Intelligenz: ") +
-                    number(member.intelligence) + "\r" + tr("Geschicklichkeit: ") + number(member.dexterity),
+                tr("Stärke: ") + number(member.strength) + "\r" + tr("Intelligenz: ") + number(member.intelligence) +
+                    "\r" + tr("Geschicklichkeit: ") + number(member.dexterity),
                 tr("Schnelligkeit: ") + number(member.speed) + "\r" + tr("Karma: ") + number(member.karma),
                 DialogOkCancel);
 }

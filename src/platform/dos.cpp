@@ -27,11 +27,11 @@ struct DosState {
   // Aliases handed out so far, per host directory: an alias stays what it was first seen
   // as while its host entry exists, whatever other programs add to the directory.
   std::map<std::string, std::map<std::string, std::string>> aliases;
-  std::string unresolved;      // the host path at which the last resolution failed
-  std::string unresolvedWhole; // the whole path it was on its way to
-  int unresolvedError;         // and why: ENOENT, ENOTDIR, ENXIO for a drive that is not there
-  int lockFd;              // the game directory, held locked for the whole run; -1 before
-  int listingError;        // why the last directory listing found nothing: 0 when it was read
+  std::string unresolved;       // the host path at which the last resolution failed
+  std::string unresolvedWhole;  // the whole path it was on its way to
+  int unresolvedError;          // and why: ENOENT, ENOTDIR, ENXIO for a drive that is not there
+  int lockFd;                   // the game directory, held locked for the whole run; -1 before
+  int listingError;             // why the last directory listing found nothing: 0 when it was read
 };
 
 DosState dos = {"", false, "", {}, "", "", 0, -1, 0};
@@ -200,7 +200,8 @@ std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
   // that another one differs from only in case keeps it only for the first in sorted order.
   std::vector<std::size_t> order(entries.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return entries[a].hostName < entries[b].hostName; });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return entries[a].hostName < entries[b].hostName; });
   std::set<std::string> taken;
   std::map<std::string, std::string>& known = dos.aliases[hostDirectory];
   for (DosEntry& e : entries) {

@@ -75,7 +75,8 @@ void fillRect(int x1, int y1, int x2, int y2, uint8_t index) {
   x2 = std::min(x2, ScreenWidth - 1);
   y2 = std::min(y2, ScreenHeight - 1);
   if (x1 > x2 || y1 > y2) return;
-  for (int y = y1; y <= y2; ++y) std::memset(&g.pixels[y * ScreenWidth + x1], index, static_cast<std::size_t>(x2 - x1 + 1));
+  for (int y = y1; y <= y2; ++y)
+    std::memset(&g.pixels[y * ScreenWidth + x1], index, static_cast<std::size_t>(x2 - x1 + 1));
   markDrawn(x1, y1, x2, y2);
   ++g.version;
 }

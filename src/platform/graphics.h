@@ -58,8 +58,8 @@ void outText(const std::string& text);  // advances the text position by 8 per c
 const uint8_t* fontGlyph(uint8_t code);
 
 // Read access for the backends and the tests.
-const uint8_t* screenPixels();   // 640 * 480 indexes, row by row
-uint32_t screenVersion();        // changes whenever a pixel or a DAC register may have changed
+const uint8_t* screenPixels();  // 640 * 480 indexes, row by row
+uint32_t screenVersion();       // changes whenever a pixel or a DAC register may have changed
 
 // Where the drawing operations wrote since the backend last asked: per band of ChangeBand rows the
 // smallest rectangle around every write in it, so that a present converts and sends only those

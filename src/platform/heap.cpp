@@ -16,9 +16,9 @@ namespace {
 constexpr uint32_t Granule = 8;
 
 struct HeapState {
-  std::unique_ptr<uint8_t[]> arena;      // the memory itself
-  uint32_t size = 0;                     // bytes of the arena
-  bool ready = false;                    // arena made (lazily for a program that never reset)
+  std::unique_ptr<uint8_t[]> arena;       // the memory itself
+  uint32_t size = 0;                      // bytes of the arena
+  bool ready = false;                     // arena made (lazily for a program that never reset)
   std::map<uint32_t, uint32_t> freeList;  // offset -> length of every free range, merged
   std::map<uint32_t, uint32_t> taken;     // offset -> rounded length of every block in use
 };
@@ -68,7 +68,8 @@ void heapGive(uint8_t* block, uint32_t size) {
   ensureHeap();
   if (block == nullptr && size == 0) return;
   uint8_t* base = heap.arena.get();
-  auto it = block >= base && block < base + heap.size ? heap.taken.find(static_cast<uint32_t>(block - base)) : heap.taken.end();
+  auto it = block >= base && block < base + heap.size ? heap.taken.find(static_cast<uint32_t>(block - base))
+                                                      : heap.taken.end();
   if (it == heap.taken.end() || it->second != rounded(size))
     runtimeError(ErrorInvalidPointer, "invalid pointer operation", "", 0);
   uint32_t offset = it->first, length = it->second;

@@ -21,7 +21,7 @@ void waitMilliseconds(uint16_t milliseconds);
 uint32_t clockMilliseconds();
 
 // Pseudo-random generator.
-void randomize();                  // seed from the time of day
+void randomize();                   // seed from the time of day
 uint32_t randomNumber(uint32_t n);  // uniform in 0..n-1; 0 for n = 0
 
 // The host asked the program to end (window closed, SIGINT, SIGTERM, SIGHUP): at the next poll,

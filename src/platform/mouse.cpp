@@ -14,11 +14,11 @@ constexpr uint16_t DriverPresent = 0xFFFF;
 constexpr uint16_t ButtonCount = 3;
 
 struct MouseDriverState {
-  uint16_t x = 0, y = 0;   // pointer position in screen pixels
-  uint16_t buttons = 0;    // bit 0 left, bit 1 right, bit 2 middle
-  uint16_t fresh = 0;      // buttons pressed since the last poll, held or not
-  uint16_t young = 0;      // buttons whose press the last poll was the first to report
-  bool polling = false;    // inside the backend poll of function 3
+  uint16_t x = 0, y = 0;  // pointer position in screen pixels
+  uint16_t buttons = 0;   // bit 0 left, bit 1 right, bit 2 middle
+  uint16_t fresh = 0;     // buttons pressed since the last poll, held or not
+  uint16_t young = 0;     // buttons whose press the last poll was the first to report
+  bool polling = false;   // inside the backend poll of function 3
 };
 
 MouseDriverState mouse;

@@ -155,6 +155,8 @@ void textClose(TextFile& file) {
   int fd = file.fd;
   file.fd = -1;
   if (::close(fd) == 0) return;
-  if (file.writing) writeFailed(file, errno);
-  else runtimeError(ErrorDiskRead, "disk read error", file.dosPath, errno);
+  if (file.writing)
+    writeFailed(file, errno);
+  else
+    runtimeError(ErrorDiskRead, "disk read error", file.dosPath, errno);
 }

@@ -19,8 +19,8 @@ constexpr char LineFeed = 10;
 constexpr char CarriageReturn = 13;
 
 struct TextScreenState {
-  uint8_t cells[TextRows][TextColumns];  // code page 437, a space where nothing was written
-  int row, column;                       // the cursor
+  uint8_t cells[TextRows][TextColumns];        // code page 437, a space where nothing was written
+  int row, column;                             // the cursor
   uint8_t pixels[ScreenWidth * ScreenHeight];  // the picture of the cells, drawn when asked for
   DacColour dac[256];                          // black and grey
   uint32_t version;                            // bumped at every change of the cells
@@ -100,9 +100,7 @@ void textScreenLineEnd() { textScreenWrite("\r\n"); }
 
 void textScreenClear() { textScreenReset(); }
 
-std::string textScreenRow(int row) {
-  return std::string(reinterpret_cast<const char*>(text.cells[row]), TextColumns);
-}
+std::string textScreenRow(int row) { return std::string(reinterpret_cast<const char*>(text.cells[row]), TextColumns); }
 
 DisplayFrame displayFrame() {
   // Even versions for the graphics screen, odd ones for the text screen: a switch between

@@ -1,12 +1,12 @@
 // messagelog.cpp -- the six-line message log at the bottom of the screen and its sounds.
 #include "screen/messagelog.h"
 
+#include "lang/translate.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
 #include "screen/video.h"
-#include "lang/translate.h"
 
 std::array<std::string, 6> messageLog{};
 const std::string LogSeparator(1, '\xFF');

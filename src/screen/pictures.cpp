@@ -40,8 +40,7 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
       int px = x + static_cast<int>(k) - 1;
       auto c = static_cast<uint8_t>(line[k - 1]);
       // Column 0 and row 0 of the screen are never set by a POF picture.
-      if (px != 0 && row != 0 && c != TransparentColour && px > 0 && px < ScreenWidth && row > 0 &&
-          row < ScreenHeight)
+      if (px != 0 && row != 0 && c != TransparentColour && px > 0 && px < ScreenWidth && row > 0 && row < ScreenHeight)
         putPixel(static_cast<int16_t>(px), static_cast<int16_t>(row), c);
     }
     if (textEof(file)) break;

@@ -1,10 +1,10 @@
 // text.cpp -- text that stops at the right screen edge, framed button labels and their clicks.
 #include "screen/text.h"
 
+#include "lang/translate.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
-#include "lang/translate.h"
 
 namespace {
 

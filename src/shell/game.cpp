@@ -21,7 +21,7 @@ namespace {
 
 void shutdownReport() {
   writeLine(fill(tr("Speicher: %1/%2 von %3/%4"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree()),
-                                                    std::to_string(startFreeHeap), std::to_string(startLargestBlock)}));
+                                                   std::to_string(startFreeHeap), std::to_string(startLargestBlock)}));
   consoleLineEnd();
   writeLine(tr("tarvosk wurde normal beendet."));
 }
@@ -56,8 +56,7 @@ void runGame() {
   gameDir = currentDirectory() + "\\";
   // Two games in one directory would overwrite each other's files in TEMPORY.
   if (!lockGameDirectory()) {
-    endWithLines({tr("In diesem Verzeichnis läuft schon ein anderes tarvosk.")}, ExitAlreadyRunning,
-                 lastHostFailure());
+    endWithLines({tr("In diesem Verzeichnis läuft schon ein anderes tarvosk.")}, ExitAlreadyRunning, lastHostFailure());
   }
   checkMemory();
   setQuitHandler([] { endNormally(); });
@@ -82,8 +81,9 @@ void checkMemory() {
                 tr("100000 KB an Heap-Speicher benötigt!"), "",
                 tr("Entfernen Sie alle speicherresidenten Programme, oder benutzen Sie eine"),
                 tr("Bootdiskette mit viel konventionellen Speicher. Es müßten 550 KB ausreichen!")},
-               ExitTooLittleMemory, "the game's heap has " + std::to_string(startFreeHeap) + " bytes free, " +
-                                          std::to_string(MinimumFreeHeap) + " are needed");
+               ExitTooLittleMemory,
+               "the game's heap has " + std::to_string(startFreeHeap) + " bytes free, " +
+                   std::to_string(MinimumFreeHeap) + " are needed");
 }
 
 namespace {

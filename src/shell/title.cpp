@@ -4,6 +4,7 @@
 #include "dialogs/messagedialog.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
+#include "lang/translate.h"
 #include "party/party.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
@@ -11,7 +12,6 @@
 #include "screen/messagelog.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
-#include "lang/translate.h"
 #include "shell/mainloop.h"
 
 namespace {
@@ -36,12 +36,8 @@ void setStandardText() {
 
 }  // namespace
 
-std::string infoText1() {
-  return GameName + "\r" + trText(CreditLine) + "\r";
-}
-std::string infoText2() {
-  return trText(CopyrightLine) + "\r" + trText(RightsLine);
-}
+std::string infoText1() { return GameName + "\r" + trText(CreditLine) + "\r"; }
+std::string infoText2() { return trText(CopyrightLine) + "\r" + trText(RightsLine); }
 
 void showTitleScreens() {
   setStandardText();

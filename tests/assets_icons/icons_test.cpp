@@ -59,9 +59,7 @@ bool opaque(const Pof& pof, int x, int y) {
          static_cast<unsigned char>(pof.rows[y][x]) != Transparent;
 }
 
-std::filesystem::path pictureDir() {
-  return std::filesystem::path(TARVOSK_GAME_DIR) / "PIC";
-}
+std::filesystem::path pictureDir() { return std::filesystem::path(TARVOSK_GAME_DIR) / "PIC"; }
 
 TEST(ItemPictures, EveryPictureIsAReadableSmallPofWithSomethingInIt) {
   for (int item = 0; item < ItemPictures; ++item) {

@@ -24,11 +24,17 @@ TEST(Palette, TextStaysLegibleOnEveryBackgroundTheGameUses) {
     int text, background;
     const char* where;
   };
-  const Pair pairs[] = {{96, 48, "message log"}, {80, 32, "dialog text"}, {96, 56, "button label"},
-                        {80, 40, "pressed button"}, {89, 40, "path in the file dialog"}, {80, 56, "names"},
-                        {96, 32, "mini-map"}, {48, 24, "typed text"}};
+  const Pair pairs[] = {{96, 48, "message log"},
+                        {80, 32, "dialog text"},
+                        {96, 56, "button label"},
+                        {80, 40, "pressed button"},
+                        {89, 40, "path in the file dialog"},
+                        {80, 56, "names"},
+                        {96, 32, "mini-map"},
+                        {48, 24, "typed text"}};
   for (const Pair& pair : pairs)
-    EXPECT_GE(contrast(p[pair.text], p[pair.background]), 4.5) << pair.where << ": " << pair.text << " on " << pair.background;
+    EXPECT_GE(contrast(p[pair.text], p[pair.background]), 4.5)
+        << pair.where << ": " << pair.text << " on " << pair.background;
   // The bars' filled parts stand out from their own backgrounds.
   for (auto [back, fill] : {std::pair{34, 82}, {37, 85}, {41, 105}})
     EXPECT_GE(contrast(p[fill], p[back]), 3.0) << fill << " on " << back;
@@ -40,9 +46,9 @@ TEST(Palette, EveryRampRunsFromDarkToBright) {
   struct RampAt {
     int base, length;
   };
-  const RampAt ramps[] = {{1, 12},   {16, 8},   {57, 12},  {69, 11},  {106, 12}, {118, 12}, {130, 12}, {142, 12},
-                          {154, 12}, {166, 12}, {178, 12}, {190, 12}, {202, 12}, {214, 12}, {226, 12}, {238, 12},
-                          {250, 4}};
+  const RampAt ramps[] = {{1, 12},   {16, 8},   {57, 12},  {69, 11},  {106, 12}, {118, 12},
+                          {130, 12}, {142, 12}, {154, 12}, {166, 12}, {178, 12}, {190, 12},
+                          {202, 12}, {214, 12}, {226, 12}, {238, 12}, {250, 4}};
   for (const RampAt& ramp : ramps)
     for (int i = 1; i < ramp.length; ++i)
       EXPECT_GT(luminance(p[ramp.base + i]), luminance(p[ramp.base + i - 1])) << "ramp " << ramp.base << " step " << i;

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct TisPicture {
-  int width = 0;                // from the header
+  int width = 0;  // from the header
   int height = 0;
   std::vector<uint8_t> pixels;  // row by row
   std::string bytes;            // the whole file

@@ -1,9 +1,9 @@
 // pictures_test.cpp -- the built TIS pictures: sizes, headers, the panel's slots and the body figure.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "picture_files.h"
 
@@ -16,9 +16,9 @@ TEST(Pictures, HaveTheirSizesAndAreOpaque) {
     const char* name;
     int width, height;
   };
-  const Expected pictures[] = {{"title", 640, 21}, {"char", 101, 111}, {"invman", 33, 93}, {"PM001", 77, 88},
-                               {"PM002", 77, 88},  {"PM003", 77, 88},  {"PW001", 77, 88},  {"PW002", 77, 88},
-                               {"PW003", 77, 88}};
+  const Expected pictures[] = {{"title", 640, 21}, {"char", 101, 111}, {"invman", 33, 93},
+                               {"PM001", 77, 88},  {"PM002", 77, 88},  {"PM003", 77, 88},
+                               {"PW001", 77, 88},  {"PW002", 77, 88},  {"PW003", 77, 88}};
   for (const Expected& e : pictures) {
     TisPicture p = readTis(e.name);
     EXPECT_EQ(p.width, e.width) << e.name;
@@ -85,9 +85,9 @@ TEST(Pictures, AFreshRunOfTheToolGivesTheSameBytes) {
   std::string command = "\"" + tool.string() + "\" \"" + (dir / "game").string() + "\" \"" + (dir / "sheets").string() +
                         "\" \"" + std::string(TARVOSK_SOURCE_DIR) + "/tools/data\" > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  for (const char* file : {"GRAPH/PALETTE.POF", "GRAPH/VGAVESA.DRV", "PIC/title.TIS", "PIC/char.TIS", "PIC/invman.TIS",
-                           "PIC/PM001.TIS", "PIC/PM002.TIS", "PIC/PM003.TIS", "PIC/PW001.TIS", "PIC/PW002.TIS",
-                           "PIC/PW003.TIS"})
+  for (const char* file :
+       {"GRAPH/PALETTE.POF", "GRAPH/VGAVESA.DRV", "PIC/title.TIS", "PIC/char.TIS", "PIC/invman.TIS", "PIC/PM001.TIS",
+        "PIC/PM002.TIS", "PIC/PM003.TIS", "PIC/PW001.TIS", "PIC/PW002.TIS", "PIC/PW003.TIS"})
     EXPECT_TRUE(fileBytes(dir / "game" / file) == fileBytes(builtGameDir() / file)) << file;
   EXPECT_TRUE(fs::exists(dir / "sheets" / "font.png"));
   EXPECT_TRUE(fs::exists(dir / "sheets" / "portraits.png"));

@@ -28,8 +28,8 @@ std::set<Square> walk(const LabMap& map, bool latticeGateOpens) {
     std::vector<Square> after;  // any of these visited
   };
   const std::vector<Rule> rules = {
-      {TrapWall, {{11, 8}}},          {IronGate, {{9, 7}}},     {FirstStone, {{11, 22}, {10, 23}}},
-      {SecondStone, {FirstStone}},    {Boulder, {{12, 18}}},
+      {TrapWall, {{11, 8}}},       {IronGate, {{9, 7}}},  {FirstStone, {{11, 22}, {10, 23}}},
+      {SecondStone, {FirstStone}}, {Boulder, {{12, 18}}},
   };
   bool changed = true;
   while (changed) {
@@ -148,9 +148,9 @@ TEST(Map001, SquaresThatEventsOpenHoldAnObstacleUntilThen) {
 TEST(Map001, WalkReachesEveryEventAndFreedomOnlyThroughTheLatticeGate) {
   LabMap map = builtMap();
   std::set<Square> reached = walk(map, true);
-  for (Square s : {Square{9, 7}, Square{9, 23}, Square{11, 8}, Square{11, 22}, Square{10, 23}, FirstStone,
-                   SecondStone, Square{12, 18}, Square{6, 8}, Square{9, 11}, Square{11, 25}, Square{25, 34},
-                   Square{22, 20}, KeyHeapSpot, TrapWall, Freedom})
+  for (Square s : {Square{9, 7}, Square{9, 23}, Square{11, 8}, Square{11, 22}, Square{10, 23}, FirstStone, SecondStone,
+                   Square{12, 18}, Square{6, 8}, Square{9, 11}, Square{11, 25}, Square{25, 34}, Square{22, 20},
+                   KeyHeapSpot, TrapWall, Freedom})
     EXPECT_TRUE(reached.count(s)) << "row " << s.row << ", column " << s.column << " not reached";
 
   std::set<Square> barred = walk(map, false);

@@ -13,8 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ScratchDir {
-  fs::path path = fs::temp_directory_path() / ("tarvosk-world-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                               "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+  fs::path path = fs::temp_directory_path() /
+                  ("tarvosk-world-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   std::to_string(reinterpret_cast<uintptr_t>(this)));
   ScratchDir() { fs::create_directories(path); }
   ~ScratchDir() {
     std::error_code ignored;

@@ -24,10 +24,14 @@ void spoil(const TempGameDir& dir, Tempory how, const std::string& file) {
 
 std::vector<FileFault> faultsFor(Tempory how, const std::string& file) {
   switch (how) {
-    case Tempory::NotPermitted: return {{file, EACCES, true}};
-    case Tempory::FullAtOnce: return {{file, ENOSPC, false, 0}};
-    case Tempory::FullHalfWay: return {{file, ENOSPC, false, 100}};
-    default: return {};
+    case Tempory::NotPermitted:
+      return {{file, EACCES, true}};
+    case Tempory::FullAtOnce:
+      return {{file, ENOSPC, false, 0}};
+    case Tempory::FullHalfWay:
+      return {{file, ENOSPC, false, 100}};
+    default:
+      return {};
   }
 }
 

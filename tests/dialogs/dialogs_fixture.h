@@ -37,9 +37,7 @@ inline void captureOpenDialog() {
 }
 
 // The window-close request, used only to take the capture above; the run ends there.
-inline ScriptEvent captureNow(uint32_t after = 40) {
-  return {after, ScriptEvent::CloseWindow};
-}
+inline ScriptEvent captureNow(uint32_t after = 40) { return {after, ScriptEvent::CloseWindow}; }
 
 class DialogTest : public ::testing::Test {
  protected:

@@ -11,9 +11,7 @@ namespace fs = std::filesystem;
 using DragTest = DialogTest;
 
 // The exit question, (210,206)-(430,274), is held at (300,215) on its title bar.
-bool exitQuestion() {
-  return messageDialog("end tarvosk", "really exit tarvosk?", "", DialogYesNo);
-}
+bool exitQuestion() { return messageDialog("end tarvosk", "really exit tarvosk?", "", DialogYesNo); }
 
 std::vector<ScriptEvent> dragBy(int dx, int dy, int fromX = 300, int fromY = 215) {
   return {moveMouse(fromX, fromY), buttons(1), moveMouse(fromX + dx / 2, fromY + dy / 2),

@@ -16,9 +16,7 @@ constexpr int DriveBoxX = 213, PreviousDriveX = 191, NextDriveX = 235, DriveY = 
 constexpr int FilesUpX = 191, UpY = 220, DownY = 300;
 constexpr int DirectoriesUpX = 448;
 constexpr int FileRowX = 254, DirectoryRowX = 386;
-int rowY(int i) {
-  return 220 + 20 * i;
-}
+int rowY(int i) { return 220 + 20 * i; }
 
 std::vector<ScriptEvent> clicks(int x, int y, int times) {
   std::vector<ScriptEvent> events;
@@ -143,7 +141,8 @@ TEST_F(FileDialogTest, RootHasNoDotRowsAndLongNamesAreShortAliases) {
   auto ink = [&](int row) {
     int n = 0;
     for (int y = 148 + 63 + 20 * row; y <= 148 + 80 + 20 * row; ++y)
-      for (int x = 180 + 23; x <= 180 + 125; ++x) n += capturedScreen[static_cast<std::size_t>(y * ScreenWidth + x)] != 56;
+      for (int x = 180 + 23; x <= 180 + 125; ++x)
+        n += capturedScreen[static_cast<std::size_t>(y * ScreenWidth + x)] != 56;
     return n;
   };
   for (int row = 0; row < 4; ++row) EXPECT_GT(ink(row), 0) << "file row " << row;
@@ -448,9 +447,7 @@ TEST_F(FileDialogTest, LongPathIsCutAtTheWindowEdge) {
 using SearchButtonTest = FileDialogTest;
 
 // The load dialog's window (162,193)-(478,287) with "Suche" at (270,262)-(370,282).
-bool loadDialog() {
-  return messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogOkCancelInputSearch);
-}
+bool loadDialog() { return messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogOkCancelInputSearch); }
 
 TEST_F(SearchButtonTest, ChosenPathFillsTheFieldAndCancellingKeepsIt) {
   struct Case {

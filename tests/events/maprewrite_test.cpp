@@ -10,12 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "screen/exitcodes.h"
 #include "events/maprewrite.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "platform/cp437.h"
+#include "screen/exitcodes.h"
 #include "support/labyrinth_fixtures.h"
 
 namespace {
@@ -72,7 +72,8 @@ TEST_F(MapRewriteTest, OnlyDataLinesOfTheRowChange) {
     std::string after;
   };
   const ContentCase cases[] = {
-      {"a header line with the row character stays", "9 Kopf\r\n9 Kopf\r\n9abc\r\n", 9, 0, "9 Kopf\r\n9 Kopf\r\n9 bc\r\n"},
+      {"a header line with the row character stays", "9 Kopf\r\n9 Kopf\r\n9abc\r\n", 9, 0,
+       "9 Kopf\r\n9 Kopf\r\n9 bc\r\n"},
       {"every data line of the row changes", "H\r\nH\r\n9abc\r\n:abc\r\n9abc\r\n", 9, 1,
        "H\r\nH\r\n9a c\r\n:abc\r\n9a c\r\n"},
       {"a short line stays", "H\r\nH\r\n9ab\r\n", 9, 2, "H\r\nH\r\n9ab\r\n"},
@@ -171,16 +172,29 @@ TEST_F(MapRewriteTest, WriteFailuresLeaveTheWorkingCopyWhole) {
   const std::string notChanged = "Die Datei 001.LAB konnte nicht geändert werden."_cp;
   const std::string noTemp = "Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden.";
   const FaultCase cases[] = {
-      {"LAB.TMP not permitted", {"LAB.TMP", EACCES, true}, noTemp, "cannot create {dir}/TEMPORY/LAB.TMP: Permission denied"},
-      {"LAB.TMP on a full disk", {"LAB.TMP", ENOSPC, false, 0}, noTemp,
+      {"LAB.TMP not permitted",
+       {"LAB.TMP", EACCES, true},
+       noTemp,
+       "cannot create {dir}/TEMPORY/LAB.TMP: Permission denied"},
+      {"LAB.TMP on a full disk",
+       {"LAB.TMP", ENOSPC, false, 0},
+       noTemp,
        "cannot write {dir}/TEMPORY/LAB.TMP: No space left on device"},
-      {"LAB.TMP failing after 200 bytes", {"LAB.TMP", EIO, false, 200}, noTemp,
+      {"LAB.TMP failing after 200 bytes",
+       {"LAB.TMP", EIO, false, 200},
+       noTemp,
        "cannot write {dir}/TEMPORY/LAB.TMP: Input/output error"},
-      {"new map not permitted", {"001.$$$", EACCES, true}, notChanged,
+      {"new map not permitted",
+       {"001.$$$", EACCES, true},
+       notChanged,
        "cannot create {dir}/TEMPORY/001.$$$: Permission denied"},
-      {"new map on a full disk", {"001.$$$", ENOSPC, false, 0}, notChanged,
+      {"new map on a full disk",
+       {"001.$$$", ENOSPC, false, 0},
+       notChanged,
        "cannot write {dir}/TEMPORY/001.$$$: No space left on device"},
-      {"new map failing after 300 bytes", {"001.$$$", EIO, false, 300}, notChanged,
+      {"new map failing after 300 bytes",
+       {"001.$$$", EIO, false, 300},
+       notChanged,
        "cannot write {dir}/TEMPORY/001.$$$: Input/output error"},
   };
   const std::string map = labWithOpenSquares({{9, 7}, {11, 6}});

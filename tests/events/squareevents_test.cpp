@@ -128,9 +128,9 @@ TEST_F(EventsTest, StoneLineStopsOnceItsStoneIsMoved) {
     uint8_t StoryFlags::*flag;
   };
   const std::string stoneLine = "Ihr seht vor euch einen großen runden Stein."_cp;
-  for (StoneSpot s : {StoneSpot{11, 22, 'O', &StoryFlags::firstStoneMoved},
-                      StoneSpot{10, 23, 'S', &StoryFlags::firstStoneMoved},
-                      StoneSpot{11, 23, 'O', &StoryFlags::secondStoneMoved}}) {
+  for (StoneSpot s :
+       {StoneSpot{11, 22, 'O', &StoryFlags::firstStoneMoved}, StoneSpot{10, 23, 'S', &StoryFlags::firstStoneMoved},
+        StoneSpot{11, 23, 'O', &StoryFlags::secondStoneMoved}}) {
     SCOPED_TRACE(testing::Message() << int(s.row) << "," << int(s.column) << " " << s.facing);
     resetStoryFlags();
     clearMessageLog();
@@ -179,8 +179,8 @@ TEST_F(EventsTest, CeilingTrapHurtsEveryonePausesAfterTheFifthAndOpensTheWall) {
            " Schaden.";
   };
   // The empty line is where the trap paused after the fifth character.
-  EXPECT_EQ(log, (std::vector<std::string>{damageLine(4), damageLine(5), "", damageLine(6),
-                                                  "Ihr rappelt euch auf.", party[hinting].name + " hat etwas seltsames bemerkt."}));
+  EXPECT_EQ(log, (std::vector<std::string>{damageLine(4), damageLine(5), "", damageLine(6), "Ihr rappelt euch auf.",
+                                           party[hinting].name + " hat etwas seltsames bemerkt."}));
   EXPECT_EQ(countTones(r, 600, 80), 6);
   ASSERT_FALSE(r.tones.empty());
   EXPECT_EQ(r.tones.back().frequency, 400u);

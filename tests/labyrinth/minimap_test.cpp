@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "screen/exitcodes.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
 #include "platform/graphics.h"
+#include "screen/exitcodes.h"
 #include "screen/gamefiles.h"
 #include "support/labyrinth_fixtures.h"
 
@@ -51,8 +51,8 @@ TEST_F(MiniMapTest, WindowShowsElevenRowsAndTwelveColumnsAroundTheParty) {
 
 // A map of rows firstRow..lastRow (row characters from code 48 + firstRow), width columns,
 // walls where open() says no.
-std::string mapOf(int firstRow, int lastRow, int width, bool (*open)(int, int), const std::string& header1 = "Testkarte",
-                  const std::string& header2 = "Kopf") {
+std::string mapOf(int firstRow, int lastRow, int width, bool (*open)(int, int),
+                  const std::string& header1 = "Testkarte", const std::string& header2 = "Kopf") {
   std::vector<std::string> rows;
   for (int r = firstRow; r <= lastRow; ++r) {
     std::string line;
@@ -71,9 +71,8 @@ TEST_F(MiniMapTest, TheSearchForTheRowSixAboveDecidesWhatTheWindowShows) {
     uint8_t row, column;
     bool (*expectOpen)(int row, int column);
   } cases[] = {
-      {"header lines that look like rows are skipped", mapOf(0, 29, 40, patternOpen, "5" + std::string(40, ' '),
-                                                             "6" + std::string(40, ' ')),
-       11, 6, patternOpen},
+      {"header lines that look like rows are skipped",
+       mapOf(0, 29, 40, patternOpen, "5" + std::string(40, ' '), "6" + std::string(40, ' ')), 11, 6, patternOpen},
       {"lines below code 48 are the rows above row 0", mapOf(-4, 25, 40, patternOpen), 2, 8, patternOpen},
       {"rows past the end of the file are empty", mapOf(0, 29, 40, patternOpen), 25, 9,
        [](int row, int column) { return row > 29 || patternOpen(row, column); }},
@@ -137,7 +136,8 @@ TEST_F(MiniMapTest, BoxesCrossArrowLetterAndSquaresCoverExactlyTheirPixels) {
   int wrong = 0;
   for (int y = 340; y < ScreenHeight; ++y)
     for (int x = 520; x < ScreenWidth; ++x)
-      if (pixel(x, y) != expected(x, y) && ++wrong <= 10) ADD_FAILURE() << "pixel " << x << "," << y << " is " << int(pixel(x, y));
+      if (pixel(x, y) != expected(x, y) && ++wrong <= 10)
+        ADD_FAILURE() << "pixel " << x << "," << y << " is " << int(pixel(x, y));
   EXPECT_EQ(wrong, 0);
 }
 

@@ -35,7 +35,7 @@ TEST_F(MovementTest, StepsGoWhereTheKeyAndFacingSay) {
     int row, column;
   };
   const StepCase cases[] = {
-      {ScanUp, 'N', 10, 6},  {ScanUp, 'O', 11, 7},  {ScanUp, 'S', 12, 6},  {ScanUp, 'W', 11, 5},
+      {ScanUp, 'N', 10, 6},   {ScanUp, 'O', 11, 7},   {ScanUp, 'S', 12, 6},   {ScanUp, 'W', 11, 5},
       {ScanDown, 'N', 12, 6}, {ScanDown, 'O', 11, 5}, {ScanDown, 'S', 10, 6}, {ScanDown, 'W', 11, 7},
   };
   for (const StepCase& c : cases) {

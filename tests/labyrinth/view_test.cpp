@@ -3,13 +3,13 @@
 
 #include <set>
 
-#include "screen/exitcodes.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/exitcodes.h"
 #include "support/labyrinth_fixtures.h"
 
 namespace {
@@ -92,7 +92,8 @@ TEST_F(ViewTest, AllThirtyTwoNamesForEveryFacing) {
       for (int k = 0; k < 5; ++k) {
         if (!(mask & (1 << k))) continue;
         const Square& q = squares[k];
-        open.push_back({11 + q.ahead * f.aheadRow + q.right * f.rightRow, 6 + q.ahead * f.aheadColumn + q.right * f.rightColumn});
+        open.push_back(
+            {11 + q.ahead * f.aheadRow + q.right * f.rightRow, 6 + q.ahead * f.aheadColumn + q.right * f.rightColumn});
         if (q.part) expected += q.part;
       }
       expected = expected.substr(0, 8);
@@ -111,7 +112,8 @@ TEST_F(ViewTest, EachBandComesFromItsOwnFileAndFillsItsRectangle) {
   auto band = [](int width, int height, uint8_t colour) {
     std::string bytes = {static_cast<char>((width - 1) & 255), static_cast<char>((width - 1) >> 8),
                          static_cast<char>((height - 1) & 255), static_cast<char>((height - 1) >> 8)};
-    return bytes + std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour)) + std::string(2, '\0');
+    return bytes + std::string(static_cast<std::size_t>(width * height), static_cast<char>(colour)) +
+           std::string(2, '\0');
   };
   writeFile("PIC/2L1L2R1R.TI1", band(439, 110, 201));
   writeFile("PIC/2L1L2R1R.TI2", band(439, 109, 202));

@@ -80,7 +80,8 @@ TEST(ViewFacesSnapshot, EachSpecialSquareOfTheMapShowsOverItsTile) {
     int changed = 0;
     for (int y = 21; y <= 349; ++y)
       for (int x = 101; x <= 539; ++x)
-        changed += screenPixels()[y * ScreenWidth + x] != static_cast<uint8_t>(tile[static_cast<size_t>((y - 21) * 439 + x - 101)]);
+        changed += screenPixels()[y * ScreenWidth + x] !=
+                   static_cast<uint8_t>(tile[static_cast<size_t>((y - 21) * 439 + x - 101)]);
     EXPECT_GT(changed, 2000) << "tile " << name;
     harnessWritePng((out / stand.file).string());
   }

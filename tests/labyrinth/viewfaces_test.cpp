@@ -27,7 +27,9 @@ const Place Places[] = {{"VL", 208, 82, 3}, {"VR", 321, 82, 3}, {"L1", 101, 21, 
                         {"L2", 101, 82, 1}, {"LS", 208, 82, 1}, {"R2", 432, 82, 1}, {"RS", 376, 82, 1}};
 const char* const KindCodes[] = {"EIS", "GIT", "GID", "STE", "FEL", "KIS", "MAL", "GER", "WAL", "WAS"};
 
-uint8_t faceColour(std::size_t place, int variant) { return static_cast<uint8_t>(200 + 3 * place + static_cast<std::size_t>(variant)); }
+uint8_t faceColour(std::size_t place, int variant) {
+  return static_cast<uint8_t>(200 + 3 * place + static_cast<std::size_t>(variant));
+}
 
 // Which faces the view shows, as "VL1 L1:2 ..." in the order of Places.
 std::string drawnFaces(uint8_t (*pixelAt)(int, int)) {
@@ -169,8 +171,7 @@ TEST(ViewFaceKinds, KindFollowsTheMapCharacterAndTheGatesPlace) {
       {"forest", 6, 5, 5, 'N', "WAL"},
       {"water", 247, 5, 5, 'N', "WAS"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(faceKind({false, c.character, c.row, c.column}, c.towards), c.kind) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(faceKind({false, c.character, c.row, c.column}, c.towards), c.kind) << c.what;
 }
 
 TEST_F(ViewFacesTest, AnOpenedSquareIsGoneInTheSameRedraw) {

@@ -16,7 +16,9 @@ TEST(Catalogue, NamesKeepTheirExactText) {
   } cases[] = {
       {1, "Schwert (L)"},
       {4, "Schwert \"Treffer\" (L)"},
-      {13, "S\x84" "bel (L)"},
+      {13,
+       "S\x84"
+       "bel (L)"},
       {32, separator},
       {36, "\"Schl\x94sserknacker-Set\""},
       {40, "Schl\x81ssel"},
@@ -77,7 +79,7 @@ TEST(Catalogue, WearableItemsFollowThePlacementRule) {
     int slot;
   };
   const Garment garments[] = {
-      {"tze +", 1},     {"elm +", 1},  {"emd +", 2},  {"stung O", 2}, {"ose +", 3},      {"Fell +", 3},
+      {"tze +", 1},   {"elm +", 1},    {"emd +", 2},  {"stung O", 2}, {"ose +", 3},    {"Fell +", 3},
       {"stung U", 3}, {"Sandalen", 4}, {"Schuhe", 4}, {"Stiefel", 4}, {"treter\"", 4},
   };
   auto expectedSlot = [&](int item) {

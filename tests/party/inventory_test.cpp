@@ -32,7 +32,6 @@ std::vector<ScriptEvent> refusedSlotClick(int s) {
   return events;
 }
 
-
 class InventorySession : public PartyTest {
  protected:
   RunResult play(const std::vector<ScriptEvent>& events, const std::vector<std::string>& newLines) {
@@ -71,8 +70,7 @@ TEST_F(InventorySession, TakesPutsAndSwapsWithTheExactLogLines) {
 
   // Backpack and slots in the open view; a helmet does not go on the upper body.
   const std::string console = harnessConsole();
-  play(join({click(PortraitX, PortraitY), backpackClick(1, 2), refusedSlotClick(2), slotClick(1),
-             click(300, 10)}),
+  play(join({click(PortraitX, PortraitY), backpackClick(1, 2), refusedSlotClick(2), slotClick(1), click(300, 10)}),
        {"Ansicht aller Charaktere angezeigt.", "Helm +3 aufgenommen.", "Helm +3 abgelegt."});
   EXPECT_EQ(bells(harnessConsole()) - bells(console), 1);
   EXPECT_EQ(party[1].backpack[0][1], 0);
@@ -91,8 +89,8 @@ TEST_F(InventorySession, TakesPutsAndSwapsWithTheExactLogLines) {
   EXPECT_EQ(party[1].protection, 3);
 
   // Swapping in a slot, and the strongest piece for every slot; closed below the view.
-  play(join({click(PortraitX, PortraitY), backpackClick(1, 4), slotClick(1), backpackClick(1, 4),
-             backpackClick(1, 5), slotClick(2), click(300, 400)}),
+  play(join({click(PortraitX, PortraitY), backpackClick(1, 4), slotClick(1), backpackClick(1, 4), backpackClick(1, 5),
+             slotClick(2), click(300, 400)}),
        {"Ansicht aller Charaktere angezeigt.", "Eisenhelm +5 aufgenommen.", "Eisenhelm +5 getauscht zu Helm +3",
         "Helm +3 abgelegt.", "Eisenrüstung O +9 aufgenommen."_cp, "Eisenrüstung O +9 abgelegt."_cp});
   EXPECT_EQ(party[1].backpack[0][3], 55);

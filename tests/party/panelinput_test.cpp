@@ -81,8 +81,8 @@ TEST_F(PanelInputTest, TheOpenViewKeepsTheCallBusyAndIgnoresClicksOnNothing) {
   party[1].hands = {1, 0};
   // Empty space in a cell, a label, the first and last rows of the view; then a hand, which
   // works while the view is open.
-  harnessAppendScript(join({click(40, 60), click(315, 65), click(140, 75), click(300, 21), click(300, 350),
-                            click(89, 80)}));
+  harnessAppendScript(
+      join({click(40, 60), click(315, 65), click(140, 75), click(300, 21), click(300, 350), click(89, 80)}));
   RunResult r = run([] { panelPasses(harnessClock() + 100000); });
   EXPECT_TRUE(r.scriptExhausted);  // still inside the view's loop
   EXPECT_TRUE(allCharactersViewOpen);

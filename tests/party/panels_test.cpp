@@ -24,12 +24,11 @@ TEST_F(PanelsTest, ValueBarsFillFromTheBottomRow) {
     uint8_t current, maximum;
     int height;  // rows of the filled part: h + 1, 0 for none
   } cases[] = {
-      {100, 100, 46},  // h 45: rows y+3 to y+48
-      {50, 100, 24},   // h 22.5 rounds away from zero to 23
-      {1, 100, 1},     // h 0.45 rounds to 0: the bottom row only
-      {0, 100, 0},
-      {0, 0, 0},       // no division by zero
-      {5, 0, 0},       // a zero maximum counts as empty
+      {100, 100, 46},             // h 45: rows y+3 to y+48
+      {50, 100, 24},              // h 22.5 rounds away from zero to 23
+      {1, 100, 1},                // h 0.45 rounds to 0: the bottom row only
+      {0, 100, 0},    {0, 0, 0},  // no division by zero
+      {5, 0, 0},                  // a zero maximum counts as empty
   };
   for (const Case& c : cases) {
     start();

@@ -16,7 +16,7 @@ struct Fixed {
   uint8_t race, profession, sex, portrait;
 };
 const Fixed StartingTable[6] = {
-    {"Tisi", 14, 10, SexMale, 1},      {"Malth", 15, 14, SexMale, 2},  {"Elster", 19, 11, SexMale, 3},
+    {"Tisi", 14, 10, SexMale, 1},     {"Malth", 15, 14, SexMale, 2},      {"Elster", 19, 11, SexMale, 3},
     {"Monica", 16, 16, SexFemale, 1}, {"Karoline", 18, 15, SexFemale, 2}, {"Haasi", 17, 19, SexFemale, 3},
 };
 
@@ -109,8 +109,9 @@ TEST_F(InitPartyTest, DrawsAllSixPanels) {
     // The panel picture shows left of the hands and below the name box.
     EXPECT_EQ(pixel(panelX + 79, panelY + 100), PanelColour);
     EXPECT_EQ(pixel(panelX + 100, panelY + 110), PanelColour);
-    EXPECT_EQ(countColour(panelX + 1, panelY + 1, panelX + 77, panelY + 88, portraitColour(sexes[n - 1], (n - 1) % 3 + 1)),
-              77 * 88);
+    EXPECT_EQ(
+        countColour(panelX + 1, panelY + 1, panelX + 77, panelY + 88, portraitColour(sexes[n - 1], (n - 1) % 3 + 1)),
+        77 * 88);
     // Full health and stamina, no magic.
     EXPECT_EQ(countColour(panelX + 81, panelY + 3, panelX + 85, panelY + 48, 82), 5 * 46);
     EXPECT_EQ(countColour(panelX + 87, panelY + 3, panelX + 91, panelY + 48, 85), 5 * 46);

@@ -67,9 +67,9 @@ TEST_F(SheetsTest, ShowValuesOverThePortraitsAndTheRestInTheCells) {
     std::string text;
     uint8_t colour, shadow;
   } lines[] = {
-      {242, "7/100", 82, 34},   {250, "100/100", 85, 37}, {258, "0/0", 105, 41}, {274, "STR 8", 80, 40},
-      {282, "INT 17", 80, 40},  {290, "GES 12", 80, 40},  {298, "SCH 9", 80, 40}, {306, "KAR 15", 80, 40},
-      {320, "SEX F", 80, 40},
+      {242, "7/100", 82, 34}, {250, "100/100", 85, 37}, {258, "0/0", 105, 41},
+      {274, "STR 8", 80, 40}, {282, "INT 17", 80, 40},  {290, "GES 12", 80, 40},
+      {298, "SCH 9", 80, 40}, {306, "KAR 15", 80, 40},  {320, "SEX F", 80, 40},
   };
   for (const Line& l : lines) {
     EXPECT_EQ(screenText(541, l.y, l.text.size(), l.colour), l.text);
@@ -98,9 +98,9 @@ TEST_F(SheetsTest, ShowValuesOverThePortraitsAndTheRestInTheCells) {
   EXPECT_EQ(screenText(106, 83, 6, 96), "Prüfen"_cp);
   EXPECT_EQ(screenText(106, 95, 9, 96), "Wegwerfen");
   EXPECT_EQ(pixel(105, 24), itemColour(ItemLamp));
-  EXPECT_EQ(pixel(106, 44), 56);         // an empty backpack cell
-  EXPECT_EQ(pixel(300, 37), 56);         // an empty slot
-  EXPECT_EQ(pixel(270, 37), 96);         // the line from the body to the head slot
+  EXPECT_EQ(pixel(106, 44), 56);  // an empty backpack cell
+  EXPECT_EQ(pixel(300, 37), 56);  // an empty slot
+  EXPECT_EQ(pixel(270, 37), 96);  // the line from the body to the head slot
   EXPECT_EQ(pixel(260, 60), InvmanColour);
   EXPECT_EQ(pixel(250, 25), 48);
   EXPECT_EQ(pixel(319, 100), 96);
@@ -141,8 +141,7 @@ TEST_F(SheetsTest, TheRenameAndValueDialogsShowTheirTexts) {
   EXPECT_TRUE(r.scriptExhausted);
   const std::string title = "Den Namen von Malth ändern"_cp;
   const std::string prompt = "Geben Sie den neuen Namen ein (max. 11 Buchstaben):";
-  EXPECT_EQ(shownDialog(title, prompt, "", DialogOkCancelInput),
-            (std::vector<std::string>{title, prompt, ""}));
+  EXPECT_EQ(shownDialog(title, prompt, "", DialogOkCancelInput), (std::vector<std::string>{title, prompt, ""}));
 
   prepare();
   party[5].health = {37, 100};

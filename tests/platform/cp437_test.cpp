@@ -12,13 +12,10 @@ TEST(CodePage437, LiteralsBecomeTheGameCodes) {
     std::string converted;
     std::string codes;
   } cases[] = {
-      {"Stärke"_cp, "St\x84rke"},
-      {"ÄÖÜäöüß"_cp, "\x8E\x99\x9A\x84\x94\x81\xE1"},
-      {"m²"_cp, "m\xFD"},
-      {"█▓▒░"_cp, "\xDB\xB2\xB1\xB0"},
+      {"Stärke"_cp, "St\x84rke"},  {"ÄÖÜäöüß"_cp, "\x8E\x99\x9A\x84\x94\x81\xE1"},
+      {"m²"_cp, "m\xFD"},          {"█▓▒░"_cp, "\xDB\xB2\xB1\xB0"},
       {"Ende.\a"_cp, "Ende.\x07"},  // the bell passes as itself
-      {"a\r\n"_cp, "a\r\n"},
-      {""_cp, ""},
+      {"a\r\n"_cp, "a\r\n"},       {""_cp, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.converted, c.codes);
 }
@@ -39,10 +36,19 @@ TEST(CodePage437, TerminalTextWithoutACodeIsDropped) {
     std::string utf8;
     std::string codes;
   } cases[] = {
-      {"German letters", "Grüße", "Gr\x81\xE1" "e"},
-      {"euro sign and emoji have no code", "a€b\xF0\x9F\x98\x80" "c", "abc"},
+      {"German letters", "Grüße",
+       "Gr\x81\xE1"
+       "e"},
+      {"euro sign and emoji have no code",
+       "a€b\xF0\x9F\x98\x80"
+       "c",
+       "abc"},
       {"control codes pass", "\x1B\r\t", "\x1B\r\t"},
-      {"a broken sequence is skipped", "a\xC3" "b\x80" "c", "abc"},
+      {"a broken sequence is skipped",
+       "a\xC3"
+       "b\x80"
+       "c",
+       "abc"},
       {"a sequence cut at the end", "x\xE2\x96", "x"},
   };
   for (const Case& c : cases) EXPECT_EQ(cp437::fromUtf8(c.utf8), c.codes) << c.what;

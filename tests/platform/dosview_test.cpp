@@ -25,7 +25,8 @@ class DosViewTest : public PlatformTest {
     std::vector<std::string> names;
     FindState state;
     std::string name;
-    for (bool more = findFirst(pattern, attributes, state, name); more; more = findNext(state, name)) names.push_back(name);
+    for (bool more = findFirst(pattern, attributes, state, name); more; more = findNext(state, name))
+      names.push_back(name);
     return names;
   }
 };
@@ -35,9 +36,15 @@ TEST_F(DosViewTest, HostNamesAppearAsUpperCaseNamesOrAliasesAndResolveBack) {
     const char* hostName;
     const char* dosName;
   } cases[] = {
-      {"readme.txt", "README.TXT"},       {"LongFileName.txt", "LONGFI~1.TXT"}, {"longfilename2.txt", "LONGFI~2.TXT"},
-      {"a.b.c", "AB~1.C"},                {".hidden", "HIDDEN~1"},          {"CASE.TXT", "CASE.TXT"},
-      {"Case.txt", "CASE~1.TXT"},         {"sub dir", "SUBDIR~1"},          {"noext", "NOEXT"},
+      {"readme.txt", "README.TXT"},
+      {"LongFileName.txt", "LONGFI~1.TXT"},
+      {"longfilename2.txt", "LONGFI~2.TXT"},
+      {"a.b.c", "AB~1.C"},
+      {".hidden", "HIDDEN~1"},
+      {"CASE.TXT", "CASE.TXT"},
+      {"Case.txt", "CASE~1.TXT"},
+      {"sub dir", "SUBDIR~1"},
+      {"noext", "NOEXT"},
   };
   run([&] {
     std::string base = dosPathOf((dir->path / "DOS").string());
@@ -102,15 +109,18 @@ TEST_F(DosViewTest, SearchesMatchDosPatternsAndAttributes) {
     uint8_t attributes;
     std::set<std::string> names;
   } cases[] = {
-      {"DOS\\*.*", AttrArchive, {"README.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "AB~1.C", "CASE.TXT", "CASE~1.TXT", "NOEXT"}},
+      {"DOS\\*.*",
+       AttrArchive,
+       {"README.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "AB~1.C", "CASE.TXT", "CASE~1.TXT", "NOEXT"}},
       {"DOS\\*", AttrArchive, {"NOEXT"}},
       {"dos\\*.txt", AttrArchive, {"README.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "CASE.TXT", "CASE~1.TXT"}},
       {"DOS\\?EADME.*", AttrArchive, {"README.TXT"}},
       {"DOS\\CASE?.TXT", AttrArchive, {"CASE.TXT"}},
       {"DOS\\PIC\\*.LAB", AttrArchive, {"ONE.LAB", "TWO.LAB"}},
       {"DOS\\S*.*", AttrDirectory, {"SUBDIR~1"}},
-      {"DOS\\*.*", AttrArchive | AttrHidden, {"README.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "AB~1.C", "CASE.TXT",
-                                             "CASE~1.TXT", "NOEXT", "HIDDEN~1"}},
+      {"DOS\\*.*",
+       AttrArchive | AttrHidden,
+       {"README.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "AB~1.C", "CASE.TXT", "CASE~1.TXT", "NOEXT", "HIDDEN~1"}},
       {"DOS\\NOTHERE.*", AttrDirectory, {}},
       {"NODIR\\*.*", AttrDirectory, {}},
   };

@@ -46,21 +46,69 @@ TEST_F(DrawnAreasTest, EveryChangedPixelIsReportedAndLittleElse) {
   } cases[] = {
       {"one pixel", [] { putPixel(300, 200, 9); }, 1},
       {"pixel off the screen", [] { putPixel(-1, 500, 9); }, 0},
-      {"steep line across bands", [] { setColour(4); drawLine(10, 5, 14, 90); }, 5 * 86},
-      {"line drawn right to left, bottom to top", [] { setColour(4); drawLine(600, 470, 590, 400); }, 11 * 71},
-      {"line partly off the screen", [] { setColour(4); drawLine(630, 470, 700, 520); }, 10 * 10},
-      {"rectangle outline", [] { setColour(5); drawRectangle(100, 100, 140, 130); }, 41 * 31},
-      {"bar with corners swapped", [] { setFill(6); drawBar(140, 130, 100, 100); }, 41 * 31},
-      {"bar in 3d", [] { setColour(2); setFill(7); drawBar3d(20, 300, 60, 340); }, 41 * 41},
-      {"bar partly off the screen", [] { setFill(6); drawBar(-20, -20, 5, 5); }, 36},
+      {"steep line across bands",
+       [] {
+         setColour(4);
+         drawLine(10, 5, 14, 90);
+       },
+       5 * 86},
+      {"line drawn right to left, bottom to top",
+       [] {
+         setColour(4);
+         drawLine(600, 470, 590, 400);
+       },
+       11 * 71},
+      {"line partly off the screen",
+       [] {
+         setColour(4);
+         drawLine(630, 470, 700, 520);
+       },
+       10 * 10},
+      {"rectangle outline",
+       [] {
+         setColour(5);
+         drawRectangle(100, 100, 140, 130);
+       },
+       41 * 31},
+      {"bar with corners swapped",
+       [] {
+         setFill(6);
+         drawBar(140, 130, 100, 100);
+       },
+       41 * 31},
+      {"bar in 3d",
+       [] {
+         setColour(2);
+         setFill(7);
+         drawBar3d(20, 300, 60, 340);
+       },
+       41 * 41},
+      {"bar partly off the screen",
+       [] {
+         setFill(6);
+         drawBar(-20, -20, 5, 5);
+       },
+       36},
       {"image near the bottom edge",
        [] {
          auto b = block(15, 15, 11);
          putImage(400, 470, b.data(), static_cast<uint32_t>(b.size()));
        },
        15 * 15},
-      {"text", [] { setColour(14); moveTo(50, 60); outText("Bewegt."); }, 7 * 8 * 8},
-      {"text over a band's edge", [] { setColour(14); moveTo(8, 28); outText("ab"); }, 16 * 8},
+      {"text",
+       [] {
+         setColour(14);
+         moveTo(50, 60);
+         outText("Bewegt.");
+       },
+       7 * 8 * 8},
+      {"text over a band's edge",
+       [] {
+         setColour(14);
+         moveTo(8, 28);
+         outText("ab");
+       },
+       16 * 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

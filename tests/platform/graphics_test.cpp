@@ -132,12 +132,9 @@ TEST_F(GraphicsTest, ImageSizeCountsHeaderPixelsAndSpareBytes) {
     int16_t x1, y1, x2, y2;
     uint32_t size;
   } cases[] = {
-      {0, 0, 9, 9, 106},
-      {5, 5, 5, 5, 7},
-      {0, 0, 2, 21842, 65535},  // the largest block
-      {0, 0, 1, 32764, 0},      // one byte above it
-      {0, 0, 639, 479, 0},
-      {9, 0, 0, 9, 0},  // inverted
+      {0, 0, 9, 9, 106},   {5, 5, 5, 5, 7}, {0, 0, 2, 21842, 65535},  // the largest block
+      {0, 0, 1, 32764, 0},                                            // one byte above it
+      {0, 0, 639, 479, 0}, {9, 0, 0, 9, 0},                           // inverted
   };
   for (const Case& c : cases) EXPECT_EQ(imageSize(c.x1, c.y1, c.x2, c.y2), c.size) << c.x2 << "," << c.y2;
 }
@@ -202,7 +199,8 @@ TEST_F(GraphicsTest, TextSetsOnlyGlyphPixelsAndAdvances) {
     const uint8_t* glyph = fontGlyph('A');
     for (int r = 0; r < 8; ++r)
       for (int b = 0; b < 8; ++b)
-        EXPECT_EQ(getPixel(static_cast<int16_t>(630 + b), static_cast<int16_t>(20 + r)), (glyph[r] & (0x80 >> b)) ? 9 : 3)
+        EXPECT_EQ(getPixel(static_cast<int16_t>(630 + b), static_cast<int16_t>(20 + r)),
+                  (glyph[r] & (0x80 >> b)) ? 9 : 3)
             << r << "," << b;
   });
 }

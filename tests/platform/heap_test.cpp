@@ -19,8 +19,8 @@ TEST_F(HeapTest, FirstFitReusesTheFirstHoleAndMergesNeighbours) {
     heapGive(d, 100);
     EXPECT_EQ(heapTotalFree(), 1000 - 2 * 104);
     EXPECT_EQ(heapLargestFree(), 1000 - 3 * 104);  // d merged with the free rest
-    EXPECT_EQ(heapTake(50), b);                     // the first hole that fits
-    uint8_t* e = heapTake(60);                      // too big for what is left of b's hole
+    EXPECT_EQ(heapTake(50), b);                    // the first hole that fits
+    uint8_t* e = heapTake(60);                     // too big for what is left of b's hole
     EXPECT_EQ(e, c + 104);
     heapGive(a, 100);
     heapGive(b, 50);

@@ -126,10 +126,22 @@ TEST_F(InputTest, ClosingTheWindowRunsTheQuitHandlerOnce) {
     bool handler;
     void (*wait)();
   } cases[] = {
-      {"key test, handler", true, [] { for (;;) keyPressed(); }},
-      {"mouse poll, handler", true, [] { for (;;) mouseDriver(3); }},
-      {"wait, handler", true, [] { for (;;) waitMilliseconds(5); }},
-      {"key test, no handler", false, [] { for (;;) keyPressed(); }},
+      {"key test, handler", true,
+       [] {
+         for (;;) keyPressed();
+       }},
+      {"mouse poll, handler", true,
+       [] {
+         for (;;) mouseDriver(3);
+       }},
+      {"wait, handler", true,
+       [] {
+         for (;;) waitMilliseconds(5);
+       }},
+      {"key test, no handler", false,
+       [] {
+         for (;;) keyPressed();
+       }},
   };
   for (const Case& c : cases) {
     start({closeWindow(30), closeWindow(30)});
@@ -167,7 +179,10 @@ TEST_F(InputTest, ARunKeepsWhereItClearedTheTextScreen) {
 }
 
 TEST_F(InputTest, TheBellBeepsInGraphicsModeAndGoesToTheTerminalOtherwise) {
-  RunResult r = run([] { consoleWrite("a\ab"); consoleLineEnd(); });
+  RunResult r = run([] {
+    consoleWrite("a\ab");
+    consoleLineEnd();
+  });
   EXPECT_EQ(r.console, "a\ab\n");
   EXPECT_TRUE(r.tones.empty());
   r = run([] {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/game_dir.h"
 #include "platform/headless/harness.h"
+#include "support/game_dir.h"
 
 class PlatformTest : public ::testing::Test {
  protected:

@@ -40,7 +40,10 @@ TEST_F(TextFileTest, LinesFollowTheGameRules) {
       {"lone LF is a character", "a\nb\r\n", {"a\nb"}},
       {"LF only right after CR", "a\r\r\nb", {"a", "", "b"}},
       {"CR LF across the buffer boundary", crAtBoundary, {std::string(TextBufferSize - 1, 'x'), "y"}},
-      {"code 26 inside a line ends the file", std::string("ab\x1A" "cd\r\nef\r\n"), {"ab"}},
+      {"code 26 inside a line ends the file",
+       std::string("ab\x1A"
+                   "cd\r\nef\r\n"),
+       {"ab"}},
       {"only code 26 left is the end", std::string("a\r\n\x1A\x1A"), {"a"}},
       {"long line keeps 255 characters", std::string(300, 'a') + "\r\nb", {std::string(255, 'a'), "b"}},
       {"last line without line end", "abc", {"abc"}},

@@ -148,7 +148,14 @@ TEST_F(EnglishPlaythrough, SkippingTheSpellWinsEightyPoints) {
                      "impossible to cross."}));
     harnessWritePng(snapshotFile("english-5-daylight.png"));
   }
-  game.walk(ThroughTheForest).walk(ToTheStoneHeap).search().walk(BackToTheLatticeGate).useKey().walk(ToFreedom).enter().click(320, 200);
+  game.walk(ThroughTheForest)
+      .walk(ToTheStoneHeap)
+      .search()
+      .walk(BackToTheLatticeGate)
+      .useKey()
+      .walk(ToFreedom)
+      .enter()
+      .click(320, 200);
   PlayOutcome end = play(game);
   expectVictory(end, "Points: 80/100");
   EXPECT_EQ(logTail(end, 6), (Lines{Separator, "You have escaped from the Vurmhal.", Moved, Separator,

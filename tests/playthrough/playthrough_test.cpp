@@ -54,7 +54,8 @@ void expectVictory(const PlayOutcome& o, const std::string& score) {
   // The window keeps the report on the text screen until the key after Enter.
   ASSERT_EQ(o.run.shownTextScreen.size(), 25u);
   const std::string console = o.run.console;
-  Lines lines = {console.substr(0, console.find('\n')), "", "tarvosk wurde gelöst. Ihr findet die ewige Freiheit."_cp, score};
+  Lines lines = {console.substr(0, console.find('\n')), "", "tarvosk wurde gelöst. Ihr findet die ewige Freiheit."_cp,
+                 score};
   EXPECT_EQ(Lines(o.run.shownTextScreen.begin(), o.run.shownTextScreen.begin() + 4), lines);
   EXPECT_EQ(std::count(o.run.shownTextScreen.begin(), o.run.shownTextScreen.end(), ""), 22);
 }

@@ -37,8 +37,7 @@ TEST_F(CursorTest, SavedRectangleFollowsTheEdgeRule) {
     });
     int right = std::min(c.x + 15, 639);
     int bottom = std::min(c.y + 15, 479);
-    EXPECT_EQ(countColour(c.x, c.y, c.restoredX2, c.restoredY2, 3),
-              (c.restoredX2 - c.x + 1) * (c.restoredY2 - c.y + 1))
+    EXPECT_EQ(countColour(c.x, c.y, c.restoredX2, c.restoredY2, 3), (c.restoredX2 - c.x + 1) * (c.restoredY2 - c.y + 1))
         << c.x << "," << c.y;
     // What lies beyond the saved rectangle stays behind.
     int leftOver = (right - c.x + 1) * (bottom - c.y + 1) - (c.restoredX2 - c.x + 1) * (c.restoredY2 - c.y + 1);
@@ -143,7 +142,7 @@ TEST_F(CursorTest, BackgroundGoesBackToTheHeapWhereverTheMouseIsThen) {
     fillScreen(3);
     freeBefore = heapTotalFree();
     pollUntilAt(630, 470);  // a 10 x 10 background is held
-    hideDriverCursor();       // the position now reads 0, 0: a 15 x 15 rectangle
+    hideDriverCursor();     // the position now reads 0, 0: a 15 x 15 rectangle
     hideCursor();
   });
   EXPECT_FALSE(r.ended) << r.errorText;

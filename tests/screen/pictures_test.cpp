@@ -18,9 +18,8 @@ TEST(PictureFileName, DefaultExtensionOnlyWithoutOwnExtension) {
     const char* extension;
     const char* expected;
   } cases[] = {
-      {"000", ".POF", "000.POF"},       {"title", ".TIS", "title.TIS"},
-      {"2L1R1.TI2", ".TIS", "2L1R1.TI2"}, {".TI1", ".TIS", ".TI1"},
-      {"ab", ".TIS", "ab.TIS"},         {"a.b", ".POF", "a.b.POF"},
+      {"000", ".POF", "000.POF"}, {"title", ".TIS", "title.TIS"}, {"2L1R1.TI2", ".TIS", "2L1R1.TI2"},
+      {".TI1", ".TIS", ".TI1"},   {"ab", ".TIS", "ab.TIS"},       {"a.b", ".POF", "a.b.POF"},
   };
   for (const Case& c : cases) EXPECT_EQ(pictureFileName(c.name, c.extension), c.expected) << c.name;
 }
@@ -141,8 +140,8 @@ TEST_F(PictureTest, TisBlockIsDrawnByItsHeaderAndCutAtTheEdges) {
   writeFile("PIC/box.TIS", tisBlock(4, 4, 0x23));
   run([] {
     fillScreen(3);
-    drawTisPicture(1, 10, 640, 11, "wide");    // its right edge passes 639: nothing
-    drawTisPicture(0, 20, 639, 21, "wide");    // fits exactly
+    drawTisPicture(1, 10, 640, 11, "wide");     // its right edge passes 639: nothing
+    drawTisPicture(0, 20, 639, 21, "wide");     // fits exactly
     drawTisPicture(100, 478, 103, 481, "box");  // rows below 479 are cut
     drawTisPicture(200, 100, 230, 130, "box");  // a larger read: the header decides the size
   });
@@ -252,8 +251,8 @@ TEST_F(PictureTest, DamagedTisFilesGiveDefinedPictures) {
       {"an empty file: a header of zeros, one pixel", "", 10, 10, 13, 13, 0, 0, 1},
       {"three bytes: the rest of the header is zero", std::string("\x03\x00\x03", 3), 10, 10, 13, 13, 0, 0, 16},
       {"only the header", header(3, 3), 10, 10, 13, 13, 0, 0, 16},
-      {"more rows than the read holds",
-       header(3, 7) + std::string(16, '\x23') + std::string(16, '\x24'), 10, 10, 13, 13, 16, 2, 0},
+      {"more rows than the read holds", header(3, 7) + std::string(16, '\x23') + std::string(16, '\x24'), 10, 10, 13,
+       13, 16, 2, 0},
       {"a header far taller than the block", header(3, 0xFFFF) + std::string(16, '\x23'), 10, 10, 13, 13, 16, 0, 2},
       {"a header wider than the screen", header(0xFFFF, 3) + std::string(16, '\x23'), 10, 10, 13, 13, 0, 0, 0},
       {"a rectangle above the size limit", tisBlock(4, 4, 0x23), 0, 0, 639, 479, 0, 0, 0},

@@ -26,9 +26,8 @@ class ScreenTest : public ::testing::Test {
   std::filesystem::path dir;
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("tarvosk-screen-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("tarvosk-screen-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
     writeFile("GRAPH/VGAVESA.DRV", "TARVOSK-VGAVESA 640x480x256\r\ntest driver\r\n");
@@ -68,7 +67,6 @@ class ScreenTest : public ::testing::Test {
   static void pollUntilAt(int x, int y) {
     while (mouseState.mouseX != x || mouseState.mouseY != y) pollMouse();
   }
-
 
   static int countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
     int n = 0;

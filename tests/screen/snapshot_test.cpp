@@ -30,8 +30,13 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
     drawButtonFace(0, 367, 119, 384, "Laden", true);
     drawButtonFace(482, 352, 538, 368, "Suchen", false);
     drawButtonFace(200, 300, 300, 320, "OK", false);
-    const char* lines[] = {"Erste Zeile", "Bewegt.", "Ihr könnt nichts entdecken.", "Tisi nimmt 12 Schaden.",
-                           "Ihr schafft es dir Tür zu knacken. ", "[Taste]", "Schlüssel aufgenommen."};
+    const char* lines[] = {"Erste Zeile",
+                           "Bewegt.",
+                           "Ihr könnt nichts entdecken.",
+                           "Tisi nimmt 12 Schaden.",
+                           "Ihr schafft es dir Tür zu knacken. ",
+                           "[Taste]",
+                           "Schlüssel aufgenommen."};
     for (const char* line : lines) appendMessage(cp437::fromUtf8(line));
     while (mouseState.mouseX != 300) pollMouse();
     cursorItem = "043";

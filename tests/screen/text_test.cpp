@@ -39,8 +39,8 @@ TEST_F(TextTest, ButtonFaceColoursAndLabelPositions) {
     const char* label;
     int dx, dy;
   } cases[] = {
-      {"OK", 41, 3},    {"Ja", 41, 3},          {"Nein", 35, 3}, {"Suche", 30, 3},
-      {"Abbrechen", 15, 3}, {"Einstellungen", 4, 2}, {"ok", 4, 2},  {"", 4, 2},
+      {"OK", 41, 3},        {"Ja", 41, 3},           {"Nein", 35, 3}, {"Suche", 30, 3},
+      {"Abbrechen", 15, 3}, {"Einstellungen", 4, 2}, {"ok", 4, 2},    {"", 4, 2},
   };
   for (const Case& c : cases) {
     std::string label = c.label;
@@ -77,13 +77,13 @@ TEST_F(TextTest, EveryLabelStaysInsideItsButtonInEitherLanguage) {
     GameText label;
   };
   const Button buttons[] = {
-      {0, 350, 119, 367, "Info"},       {0, 367, 119, 384, "Laden"},     {0, 384, 119, 401, "Speichern"},
-      {0, 401, 119, 418, "Einstellungen"}, {0, 462, 119, 479, "Ende"}, {482, 352, 538, 368, "Suchen"},
-      {482, 370, 538, 386, "Rasten"},   {141, 369, 219, 386, "Knacken"}, {221, 369, 299, 386, "Gewalt"},
-      {301, 369, 379, 386, "Schlüssel"}, {102, 69, 179, 79, "Benutzen"}, {102, 81, 179, 91, "Prüfen"},
-      {102, 93, 179, 103, "Wegwerfen"}, {100, 200, 200, 220, "OK"},     {100, 200, 200, 220, "Suche"},
-      {100, 200, 200, 220, "Abbrechen"}, {100, 200, 200, 220, "Ja"},    {100, 200, 200, 220, "Nein"},
-      {2, 42, 126, 61, "Dateien"},      {154, 42, 278, 61, "Verzeichnisse"},
+      {0, 350, 119, 367, "Info"},          {0, 367, 119, 384, "Laden"},         {0, 384, 119, 401, "Speichern"},
+      {0, 401, 119, 418, "Einstellungen"}, {0, 462, 119, 479, "Ende"},          {482, 352, 538, 368, "Suchen"},
+      {482, 370, 538, 386, "Rasten"},      {141, 369, 219, 386, "Knacken"},     {221, 369, 299, 386, "Gewalt"},
+      {301, 369, 379, 386, "Schlüssel"},   {102, 69, 179, 79, "Benutzen"},      {102, 81, 179, 91, "Prüfen"},
+      {102, 93, 179, 103, "Wegwerfen"},    {100, 200, 200, 220, "OK"},          {100, 200, 200, 220, "Suche"},
+      {100, 200, 200, 220, "Abbrechen"},   {100, 200, 200, 220, "Ja"},          {100, 200, 200, 220, "Nein"},
+      {2, 42, 126, 61, "Dateien"},         {154, 42, 278, 61, "Verzeichnisse"},
   };
   for (Language lang : {Language::German, Language::English}) {
     for (const Button& b : buttons) {
@@ -121,9 +121,13 @@ TEST_F(TextTest, ButtonClickedFollowsTheMouseUntilRelease) {
   ClickCase cases[] = {
       {"press and release inside", {moveMouse(150, 210), buttons(1), buttons(0)}, true, false},
       {"drag out and release outside",
-       {moveMouse(150, 210), buttons(1), moveMouse(300, 300), buttons(0)}, false, false},
+       {moveMouse(150, 210), buttons(1), moveMouse(300, 300), buttons(0)},
+       false,
+       false},
       {"press outside, move in, release inside",
-       {moveMouse(50, 50), buttons(1), moveMouse(150, 210), buttons(0)}, true, false},
+       {moveMouse(50, 50), buttons(1), moveMouse(150, 210), buttons(0)},
+       true,
+       false},
       {"the right button", {moveMouse(150, 210), buttons(2), buttons(0)}, true, false},
       {"a key while held", {moveMouse(150, 210), buttons(1), key('a', 30)}, true, true},
   };

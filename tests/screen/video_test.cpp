@@ -1,6 +1,6 @@
 // video_test.cpp -- the palette file's fields, its failure, and the speaker's wait.
-#include "screen/exitcodes.h"
 #include "screen/video.h"
+#include "screen/exitcodes.h"
 
 #include "platform/cp437.h"
 #include "screen_fixture.h"
@@ -16,18 +16,18 @@ struct PaletteCase {
 
 TEST_F(VideoTest, PaletteLinesAreGreenBlueRedWithTheirNumberRules) {
   const PaletteCase cases[] = {
-      {"63 00 00", 0, 63, 0},        // the first field is green
-      {"00 63 00", 0, 0, 63},        // the second blue
-      {"00 00 63", 63, 0, 0},        // the third red
-      {"99 00 00", 0, 63, 0},        // above 63 is clamped
-      {"-5 10 20", 20, 0, 10},       // below 0 gives 0
-      {" 9 00 00", 0, 9, 0},         // a leading blank is allowed
-      {"9 x12x34", 34, 0, 12},       // a digit followed by a blank is no number
-      {"  |  |  ", 0, 0, 0},         // two blanks read as 0
-      {"+7|-0|07", 7, 7, 0},         // signs and leading zeros
-      {"1-|x5|5x", 0, 0, 0},         // neither is a number
+      {"63 00 00", 0, 63, 0},          // the first field is green
+      {"00 63 00", 0, 0, 63},          // the second blue
+      {"00 00 63", 63, 0, 0},          // the third red
+      {"99 00 00", 0, 63, 0},          // above 63 is clamped
+      {"-5 10 20", 20, 0, 10},         // below 0 gives 0
+      {" 9 00 00", 0, 9, 0},           // a leading blank is allowed
+      {"9 x12x34", 34, 0, 12},         // a digit followed by a blank is no number
+      {"  |  |  ", 0, 0, 0},           // two blanks read as 0
+      {"+7|-0|07", 7, 7, 0},           // signs and leading zeros
+      {"1-|x5|5x", 0, 0, 0},           // neither is a number
       {"12/34/56/63/63", 56, 12, 34},  // the separators are not read, nor anything after the eighth
-      {"- 7 - 7 ", 0, 0, 0},         // a sign must be followed by a digit
+      {"- 7 - 7 ", 0, 0, 0},           // a sign must be followed by a digit
   };
   std::string file;
   for (int index = 0; index < 256; ++index) {
@@ -54,7 +54,9 @@ TEST_F(VideoTest, PaletteLinesAreGreenBlueRedWithTheirNumberRules) {
 TEST_F(VideoTest, ShortPaletteFilesLeaveTheMissingFieldsAtZero) {
   // Fewer than 256 lines and lines shorter than eight characters still give every
   // register a value: what is missing reads as 0.
-  writeFile("GRAPH/PALETTE.POF", "10 20\r\n5\r\n\x1A" "63 63 63\r\n");
+  writeFile("GRAPH/PALETTE.POF",
+            "10 20\r\n5\r\n\x1A"
+            "63 63 63\r\n");
   run([] {
     for (int index = 0; index < 256; ++index) writeDacRegister(static_cast<uint8_t>(index), 9, 9, 9);
   });

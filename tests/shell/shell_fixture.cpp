@@ -14,9 +14,7 @@ const BarButton SaveButton{"Speichern", 0, 384, 119, 401};
 const BarButton SettingsButton{"Einstellungen", 0, 401, 119, 418};
 const BarButton EndButton{"Ende", 0, 462, 119, 479};
 
-RunResult ShellTest::play(const std::vector<ScriptEvent>& script) {
-  return play(dir.setup(script));
-}
+RunResult ShellTest::play(const std::vector<ScriptEvent>& script) { return play(dir.setup(script)); }
 
 RunResult ShellTest::play(HarnessSetup setup) {
   harnessStart(setup);
@@ -29,9 +27,7 @@ std::vector<ScriptEvent> ShellTest::throughTitle() {
   return {key(13), key(13), key(13), moveMouse(RestX, RestY, 3000)};
 }
 
-std::vector<ScriptEvent> ShellTest::rightButtonEnd() {
-  return {moveMouse(RestX, RestY, 200), buttons(2, 200)};
-}
+std::vector<ScriptEvent> ShellTest::rightButtonEnd() { return {moveMouse(RestX, RestY, 200), buttons(2, 200)}; }
 
 std::vector<ScriptEvent> ShellTest::session(const std::vector<std::vector<ScriptEvent>>& pieces) {
   std::vector<std::vector<ScriptEvent>> all = {throughTitle()};

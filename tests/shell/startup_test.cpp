@@ -103,18 +103,21 @@ TEST_F(ShellTest, EveryFatalPathGivesItsMessageItsCauseAndItsExitCode) {
        "tarvosk: cannot create {dir}/TEMPORY/001.$$$: {dir}/TEMPORY: No such file or directory",
        ExitTemporyNotWritable},
       {"TEMPORY not writable",
-       [](TempGameDir&, HarnessSetup& s) { s.faults = {{"001.$$$", EACCES, true}}; }, TemporyMessage,
-       "tarvosk: cannot create {dir}/TEMPORY/001.$$$: Permission denied", ExitTemporyNotWritable},
-      {"TEMPORY full", [](TempGameDir&, HarnessSetup& s) { s.faults = {{"001.$$$", ENOSPC, false, 100}}; },
-       TemporyMessage, "tarvosk: cannot write {dir}/TEMPORY/001.$$$: No space left on device",
-       ExitTemporyNotWritable},
+       [](TempGameDir&, HarnessSetup& s) {
+         s.faults = {{"001.$$$", EACCES, true}};
+       },
+       TemporyMessage, "tarvosk: cannot create {dir}/TEMPORY/001.$$$: Permission denied", ExitTemporyNotWritable},
+      {"TEMPORY full",
+       [](TempGameDir&, HarnessSetup& s) {
+         s.faults = {{"001.$$$", ENOSPC, false, 100}};
+       },
+       TemporyMessage, "tarvosk: cannot write {dir}/TEMPORY/001.$$$: No space left on device", ExitTemporyNotWritable},
       {"title picture unreadable",
        [](TempGameDir& d, HarnessSetup&) {
          fs::remove(d.path / "PIC" / "title.TIS");
          fs::create_directory(d.path / "PIC" / "title.TIS");
        },
-       titleMessage, "tarvosk: cannot open {dir}/PIC/title.TIS: Is a directory",
-       ExitPictureMissing},
+       titleMessage, "tarvosk: cannot open {dir}/PIC/title.TIS: Is a directory", ExitPictureMissing},
       {"no map at all",
        [](TempGameDir& d, HarnessSetup&) {
          for (const auto& entry : fs::directory_iterator(d.path / "PIC"))
@@ -132,7 +135,8 @@ TEST_F(ShellTest, EveryFatalPathGivesItsMessageItsCauseAndItsExitCode) {
     auto filled = [&](std::string text) {
       for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, fresh.path.string());
       for (std::size_t at; (at = text.find("{deep}")) != std::string::npos;) text.replace(at, 6, deepPath());
-      if (std::size_t at = text.find("{dos}"); at != std::string::npos) text.replace(at, 5, cp437::toUtf8(fresh.dosDir()));
+      if (std::size_t at = text.find("{dos}"); at != std::string::npos)
+        text.replace(at, 5, cp437::toUtf8(fresh.dosDir()));
       return text;
     };
     EXPECT_TRUE(r.ended);
@@ -166,8 +170,9 @@ TEST_F(ShellTest, TheMessageBoxOptionShowsTheMessageWithItsCause) {
   RunResult r = play(setup);
   EXPECT_EQ(r.exitCode, ExitNoPalette);
   ASSERT_EQ(r.messageBoxes.size(), 1u);
-  EXPECT_EQ(r.messageBoxes[0], "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\n\ncannot open " +
-                                   (dir.path / "GRAPH" / "PALETTE.POF").string() + ": No such file or directory");
+  EXPECT_EQ(r.messageBoxes[0],
+            "Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden.\n\ncannot open " +
+                (dir.path / "GRAPH" / "PALETTE.POF").string() + ": No such file or directory");
   EXPECT_EQ(consoleUtf8(r), PaletteMessage);
 }
 
@@ -292,7 +297,8 @@ TEST_F(ShellTest, AMapThatCannotBeReadIsSkippedAndItsOldCopyGoes) {
   const std::string pic = (dir.path / "PIC").string();
   // In the directory's own order, one line each.
   const std::string lines[] = {
-      "tarvosk: the map PIC/B.LAB was skipped: cannot open " + pic + "/B.LAB: it is a character device, not a regular file\n",
+      "tarvosk: the map PIC/B.LAB was skipped: cannot open " + pic +
+          "/B.LAB: it is a character device, not a regular file\n",
       "tarvosk: the map PIC/C.LAB was skipped: cannot open " + pic + "/C.LAB: it is a FIFO, not a regular file\n"};
   EXPECT_EQ(r.problems.size(), lines[0].size() + lines[1].size()) << r.problems;
   for (const std::string& line : lines) EXPECT_NE(r.problems.find(line), std::string::npos) << line;

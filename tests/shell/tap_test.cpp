@@ -28,14 +28,20 @@ TEST_F(ShellTest, ATapIsOneClickOnACommandButtonAHandAndAPortrait) {
     int times;
   };
   const Case cases[] = {
-      {"a command button", {tap(SettingsButton.centreX(), SettingsButton.centreY(), 1, 300)},
-       "Einstelungen verändert"_cp, 1},
-      {"the same button tapped twice", {tap(SettingsButton.centreX(), SettingsButton.centreY(), 1, 300),
-                                        tap(SettingsButton.centreX(), SettingsButton.centreY(), 1, 300)},
-       "Einstelungen verändert"_cp, 2},
+      {"a command button",
+       {tap(SettingsButton.centreX(), SettingsButton.centreY(), 1, 300)},
+       "Einstelungen verändert"_cp,
+       1},
+      {"the same button tapped twice",
+       {tap(SettingsButton.centreX(), SettingsButton.centreY(), 1, 300),
+        tap(SettingsButton.centreX(), SettingsButton.centreY(), 1, 300)},
+       "Einstelungen verändert"_cp,
+       2},
       // Tapped again, it closes the view.
-      {"a portrait opens the view of all characters", {tap(39, 64, 1, 300), tap(39, 64, 1, 500)},
-       "Ansicht aller Charaktere angezeigt.", 1},
+      {"a portrait opens the view of all characters",
+       {tap(39, 64, 1, 300), tap(39, 64, 1, 500)},
+       "Ansicht aller Charaktere angezeigt.",
+       1},
   };
   // A pass of the main loop reads the mouse more than once: a few milliseconds later or
   // sooner, the tap comes to another of its polls.
@@ -66,8 +72,8 @@ TEST_F(ShellTest, ATapIsOneClickOnACommandButtonAHandAndAPortrait) {
 TEST_F(ShellTest, AHeldPressCarriesTheItemAlong) {
   // Pressed on the hand and moved over the view with the button still down: the run is cut
   // off while the game waits for the release.
-  RunResult r =
-      play(join({throughTitle(), {moveMouse(89, 80, 300), buttons(1, 300), moveMouse(200, 150, 100), moveMouse(300, 220, 100)}}));
+  RunResult r = play(join(
+      {throughTitle(), {moveMouse(89, 80, 300), buttons(1, 300), moveMouse(200, 150, 100), moveMouse(300, 220, 100)}}));
   EXPECT_TRUE(r.scriptExhausted) << r.console;
   EXPECT_NE(cursorItem, "000") << "the item is on the cursor";
   EXPECT_EQ(party[1].hands[0], 0);

@@ -107,7 +107,6 @@ std::string LabyrinthTest::readFile(const std::string& relative) const {
   return text.str();
 }
 
-
 std::string LabyrinthTest::drawnTileName() {
   uint8_t top = pixel(101, 21);
   if (pixel(101, 131) != top || pixel(101, 240) != top) return "";

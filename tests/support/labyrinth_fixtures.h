@@ -1,4 +1,5 @@
-// labyrinth_fixtures.h -- a small game directory with tiny view tiles and fixture maps for the labyrinth and event tests.
+// labyrinth_fixtures.h -- a small game directory with tiny view tiles and fixture maps for the labyrinth and event
+// tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ uint8_t tileColour(const std::string& name);
 
 // A LAB file: two header lines, then one line per row starting at firstRow. In the rows
 // '#' stands for a wall (the full block, whose glyph covers the cell's centre).
-std::string labFile(const std::vector<std::string>& rows, int firstRow = 0,
-                    const std::string& header1 = "Testkarte", const std::string& header2 = "Kopf");
+std::string labFile(const std::vector<std::string>& rows, int firstRow = 0, const std::string& header1 = "Testkarte",
+                    const std::string& header2 = "Kopf");
 // The map of `rows` squares with everything a wall except the open squares given as
 // {row, column} pairs; rows 0 to height - 1, columns 0 to width - 1.
 std::string labWithOpenSquares(const std::vector<std::pair<int, int>>& open, int height = 30, int width = 40);

@@ -52,7 +52,8 @@ void PartyTest::SetUp() {
   writeFile("PIC/invman.TIS", tisBlock(33, 93, InvmanColour));
   for (char sex : {'M', 'W'})
     for (int p = 1; p <= 3; ++p)
-      writeFile(std::string("PIC/P") + sex + "00" + std::to_string(p) + ".TIS", tisBlock(77, 88, portraitColour(sex, p)));
+      writeFile(std::string("PIC/P") + sex + "00" + std::to_string(p) + ".TIS",
+                tisBlock(77, 88, portraitColour(sex, p)));
   // No map rows: the mini-map window stays empty and every square reads as open.
   writeFile("TEMPORY/001.LAB", "Testkarte\r\nKopf\r\n");
   for (const std::string& name : allViewTileNames())
@@ -96,7 +97,6 @@ void PartyTest::useBuiltGameData() {
                                    std::filesystem::copy_options::overwrite_existing);
   }
 }
-
 
 int PartyTest::countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
   int n = 0;

@@ -15,9 +15,9 @@
 #include "support/probes.h"
 
 // Colours of the fixture pictures, so that a test can tell which picture lies where.
-constexpr uint8_t PanelColour = 60;      // "char"
-constexpr uint8_t InvmanColour = 75;     // "invman"
-constexpr uint8_t ViewTileColour = 120;  // every view tile; the all-open one fills the view area
+constexpr uint8_t PanelColour = 60;              // "char"
+constexpr uint8_t InvmanColour = 75;             // "invman"
+constexpr uint8_t ViewTileColour = 120;          // every view tile; the all-open one fills the view area
 uint8_t portraitColour(char sex, int portrait);  // 'M' or 'W', 1..3
 uint8_t itemColour(uint8_t item);                // 1..110; the empty cursor "000" is colour 15
 

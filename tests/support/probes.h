@@ -19,5 +19,7 @@ inline int countTones(const RunResult& r, uint32_t frequency, uint32_t duration)
 }
 
 // How many bell characters went to the text console.
-inline int bells(const std::string& console) { return static_cast<int>(std::count(console.begin(), console.end(), '\a')); }
+inline int bells(const std::string& console) {
+  return static_cast<int>(std::count(console.begin(), console.end(), '\a'));
+}
 inline int bells(const RunResult& r) { return bells(r.console); }

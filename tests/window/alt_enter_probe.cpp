@@ -37,7 +37,8 @@ void pushKey(SDL_Keycode key, uint16_t modifiers) {
 bool pollUntilFullscreen(bool wanted) {
   for (int i = 0; i < 3000; ++i) {
     backendPoll();
-    if (sdlWindow.fullscreen == wanted && ((SDL_GetWindowFlags(sdlWindow.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) == wanted)
+    if (sdlWindow.fullscreen == wanted &&
+        ((SDL_GetWindowFlags(sdlWindow.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) == wanted)
       return true;
   }
   return false;

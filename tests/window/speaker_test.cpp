@@ -60,7 +60,8 @@ TEST(Speaker, SwitchingRampsWithoutClicks) {
     std::vector<float> s = renderTone(f, on, Rate / 100);
     // Rising: never louder than the ramp allows so far (the square itself jumps, the ramp caps it).
     for (int i = 0; i < RampSamples; ++i)
-      ASSERT_LE(std::fabs(s[i]), slope * static_cast<float>(i + 1)) << f << " Hz, sample " << i << " after switching on";
+      ASSERT_LE(std::fabs(s[i]), slope * static_cast<float>(i + 1))
+          << f << " Hz, sample " << i << " after switching on";
     // Falling: the same bound towards silence, then silence.
     for (int k = 0; k < static_cast<int>(s.size()) - on; ++k) {
       float bound = k < RampSamples ? slope * static_cast<float>(RampSamples - k - 1) + 1e-6f : 0.0f;

@@ -34,4 +34,3 @@ bool shownAsBlocks(Display* display, Window window, int width, int height, int n
   XDestroyImage(image);
   return wrong == 0;
 }
-

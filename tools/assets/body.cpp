@@ -27,7 +27,8 @@ void outline(Canvas& c, uint8_t background) {
       bool nearFigure = false;
       for (int d = 0; d < 4; ++d) {
         int nx = x + (d == 0) - (d == 1), ny = y + (d == 2) - (d == 3);
-        if (nx >= 0 && ny >= 0 && nx < c.width && ny < c.height && pixelAt(copy, nx, ny) != background) nearFigure = true;
+        if (nx >= 0 && ny >= 0 && nx < c.width && ny < c.height && pixelAt(copy, nx, ny) != background)
+          nearFigure = true;
       }
       if (nearFigure) setPixel(c, x, y, colour::shade(colour::Stone, 0));
     }
@@ -44,18 +45,18 @@ Canvas drawBodyFigure() {
   // Legs first, the body over them; row 59 is the thighs, row 84 the feet.
   stonePart(c, 12, 58, 4, 13);  // thighs
   stonePart(c, 20, 58, 4, 13);
-  stonePart(c, 12, 75, 3, 9);   // shins
+  stonePart(c, 12, 75, 3, 9);  // shins
   stonePart(c, 20, 75, 3, 9);
-  stonePart(c, 11, 86, 4, 2);   // feet
+  stonePart(c, 11, 86, 4, 2);  // feet
   stonePart(c, 21, 86, 5, 2);
-  stonePart(c, 16, 47, 8, 5);   // hips
-  stonePart(c, 5, 33, 3, 9);    // upper arms
+  stonePart(c, 16, 47, 8, 5);  // hips
+  stonePart(c, 5, 33, 3, 9);   // upper arms
   stonePart(c, 27, 33, 3, 9);
-  stonePart(c, 4, 47, 2, 8);    // forearms
+  stonePart(c, 4, 47, 2, 8);  // forearms
   stonePart(c, 28, 47, 2, 8);
-  stonePart(c, 16, 32, 10, 13); // chest, round row 34
-  stonePart(c, 16, 18, 3, 3);   // neck
-  stonePart(c, 16, 9, 6, 7);    // head, round row 9
+  stonePart(c, 16, 32, 10, 13);  // chest, round row 34
+  stonePart(c, 16, 18, 3, 3);    // neck
+  stonePart(c, 16, 9, 6, 7);     // head, round row 9
   outline(c, background);
   return c;
 }

@@ -81,8 +81,8 @@ bool writeDesktopIcon(const std::string& path) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, Size, Size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, Size, Size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < Size; ++y) png_write_row(png, &rgba[y * Size * 4]);
   png_write_end(png, nullptr);

@@ -4,9 +4,9 @@
 #include <string>
 
 struct AssetPaths {
-  std::string gameDir;      // build/game: GRAPH/, PIC/, TEMPORY/
-  std::string sheetDir;     // contact sheets for review
-  std::string dataDir;      // tools/data: map source and pixel grids
+  std::string gameDir;   // build/game: GRAPH/, PIC/, TEMPORY/
+  std::string sheetDir;  // contact sheets for review
+  std::string dataDir;   // tools/data: map source and pixel grids
 };
 
 void writePalette(const AssetPaths& paths);

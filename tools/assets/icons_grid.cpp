@@ -49,9 +49,7 @@ Material ramp(uint8_t base) {
   return m;
 }
 
-Canvas emptyIcon() {
-  return makeCanvas(IconSize, IconSize, colour::Transparent);
-}
+Canvas emptyIcon() { return makeCanvas(IconSize, IconSize, colour::Transparent); }
 
 void readShapes(const std::string& path, ShapeBook& book) {
   std::ifstream in(path);

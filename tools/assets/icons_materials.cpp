@@ -13,31 +13,17 @@ Material table(std::initializer_list<uint8_t> shades) {
 }
 }  // namespace
 
-Material iron() {
-  return ramp(Metal);
-}
-Material darkIron() {
-  return ramp(Stone);
-}
-Material gold() {
-  return ramp(Gold);
-}
-Material silver() {
-  return table({2, 4, 5, 6, 8, 9, 10, 11, 12, White});
-}
-Material platinum() {
-  return table({4, 6, 8, shade(Sky, 7), 9, 10, shade(Sky, 10), 11, 12, White});
-}
-Material wood() {
-  return ramp(Wood);
-}
+Material iron() { return ramp(Metal); }
+Material darkIron() { return ramp(Stone); }
+Material gold() { return ramp(Gold); }
+Material silver() { return table({2, 4, 5, 6, 8, 9, 10, 11, 12, White}); }
+Material platinum() { return table({4, 6, 8, shade(Sky, 7), 9, 10, shade(Sky, 10), 11, 12, White}); }
+Material wood() { return ramp(Wood); }
 Material leather() {
   return table({shade(Wood, 0), shade(Wood, 1), shade(Wood, 2), shade(Wood, 3), shade(Wood, 4), shade(Wood, 5),
                 shade(Wood, 6), shade(Wood, 7), shade(Wood, 8), shade(Wood, 9)});
 }
-Material fur() {
-  return ramp(Hair);
-}
+Material fur() { return ramp(Hair); }
 Material linen() {
   return table({shade(Earth, 2), shade(Earth, 3), shade(Earth, 4), shade(Earth, 5), shade(Earth, 6), shade(Earth, 7),
                 shade(Earth, 8), shade(Earth, 9), shade(Earth, 10), shade(Earth, 11)});
@@ -54,18 +40,10 @@ Material brass() {
   return table({shade(Hair, 1), shade(Hair, 2), shade(Hair, 4), shade(Hair, 5), shade(Hair, 6), shade(Gold, 6),
                 shade(Hair, 8), shade(Gold, 8), shade(Hair, 10), shade(Hair, 11)});
 }
-Material blood() {
-  return ramp(Cloth);
-}
-Material sapphire() {
-  return ramp(Water);
-}
-Material emerald() {
-  return ramp(Foliage);
-}
-Material violet() {
-  return ramp(Violet);
-}
+Material blood() { return ramp(Cloth); }
+Material sapphire() { return ramp(Water); }
+Material emerald() { return ramp(Foliage); }
+Material violet() { return ramp(Violet); }
 Material glass() {
   return table({shade(Teal, 1), shade(Teal, 2), shade(Teal, 3), shade(Teal, 4), shade(Teal, 5), shade(Teal, 6),
                 shade(Teal, 7), shade(Teal, 8), shade(Teal, 9), shade(Teal, 10)});
@@ -74,13 +52,9 @@ Material parchment() {
   return table({shade(Earth, 3), shade(Earth, 4), shade(Earth, 5), shade(Earth, 6), shade(Earth, 7), shade(Earth, 8),
                 shade(Earth, 9), shade(Earth, 9), shade(Earth, 10), shade(Earth, 11)});
 }
-Material fire() {
-  return ramp(Fire);
-}
+Material fire() { return ramp(Fire); }
 Material ice() {
   return table({shade(Water, 3), shade(Water, 5), shade(Sky, 5), shade(Sky, 6), shade(Sky, 7), shade(Sky, 8),
                 shade(Sky, 9), shade(Sky, 10), shade(Sky, 11), White});
 }
-Material ebony() {
-  return table({Dark, Dark + 1, Dark + 2, Dark + 3, Dark + 4, Dark + 5, Dark + 6, Dark + 7, 3, 5});
-}
+Material ebony() { return table({Dark, Dark + 1, Dark + 2, Dark + 3, Dark + 4, Dark + 5, Dark + 6, Dark + 7, 3, 5}); }

@@ -10,9 +10,7 @@ struct SpellSign {
   Paint paint;
 };
 
-Paint one(Material m) {
-  return {m, m, m, m};
-}
+Paint one(Material m) { return {m, m, m, m}; }
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 
 #include "palette.h"
 
@@ -66,8 +66,14 @@ void drawLine(Canvas& canvas, int x1, int y1, int x2, int y2, uint8_t index) {
     setPixel(canvas, x1, y1, index);
     if (x1 == x2 && y1 == y2) break;
     int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x1 += sx; }
-    if (e2 <= dx) { err += dx; y1 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
+    }
   }
 }
 
@@ -143,7 +149,8 @@ void writePof(const std::string& path, const Canvas& canvas) {
   for (int y = 0; y < canvas.height; ++y) {
     for (int x = 0; x < canvas.width; ++x) {
       uint8_t c = pixelAt(canvas, x, y);
-      if (c == 13 || c == 26 || (x == 0 && c == 10)) fail("colour " + std::to_string(c) + " cannot be a POF pixel here", path);
+      if (c == 13 || c == 26 || (x == 0 && c == 10))
+        fail("colour " + std::to_string(c) + " cannot be a POF pixel here", path);
       bytes.push_back(c);
     }
     bytes.push_back(13);

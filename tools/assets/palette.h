@@ -11,13 +11,13 @@
 namespace colour {
 
 // Interface colours, fixed by the game code.
-constexpr uint8_t Black = 0;          // dialog frames
-constexpr uint8_t White = 15;         // the drag outline
+constexpr uint8_t Black = 0;   // dialog frames
+constexpr uint8_t White = 15;  // the drag outline
 constexpr uint8_t InputField = 24;
-constexpr uint8_t MapBackground = 32; // mini-map and dialog bodies
+constexpr uint8_t MapBackground = 32;  // mini-map and dialog bodies
 constexpr uint8_t HealthBack = 34;
 constexpr uint8_t StaminaBack = 37;
-constexpr uint8_t PressedFace = 40;   // also the bottom panel
+constexpr uint8_t PressedFace = 40;  // also the bottom panel
 constexpr uint8_t MagicBack = 41;
 constexpr uint8_t LogBack = 48;       // the message log and the sheets
 constexpr uint8_t ButtonFace = 56;    // also the slot boxes
@@ -25,7 +25,7 @@ constexpr uint8_t PressedFrame = 80;  // also names and dialog texts
 constexpr uint8_t HealthFill = 82;
 constexpr uint8_t StaminaFill = 85;
 constexpr uint8_t PathText = 89;
-constexpr uint8_t Frame = 96;         // frames, outlines and normal text
+constexpr uint8_t Frame = 96;  // frames, outlines and normal text
 constexpr uint8_t MagicFill = 105;
 constexpr uint8_t Transparent = 254;
 
@@ -55,9 +55,9 @@ constexpr uint8_t MagicLength = 4;
 // Free single entries between the interface colours (16..23, 25, 27..31, 33, 35, 36,
 // 38, 39, 42..47, 49..55, 57..79, 81, 83, 84, 86..88, 90..95, 97..104) hold a second
 // set of ramps the palette defines in palette.cpp: see the constants below.
-constexpr uint8_t Violet = 57;      // 57..68, twelve violets (robes, spells)
-constexpr uint8_t Teal = 69;        // 69..79, eleven teals (elf cloth, glass)
-constexpr uint8_t Dark = 16;        // 16..23, eight near-black browns for the far darkness
+constexpr uint8_t Violet = 57;  // 57..68, twelve violets (robes, spells)
+constexpr uint8_t Teal = 69;    // 69..79, eleven teals (elf cloth, glass)
+constexpr uint8_t Dark = 16;    // 16..23, eight near-black browns for the far darkness
 
 constexpr uint8_t shade(uint8_t base, int level) {  // level clamped to 0..RampLength-1
   return static_cast<uint8_t>(base + (level < 0 ? 0 : level > RampLength - 1 ? RampLength - 1 : level));

@@ -8,7 +8,8 @@
 #include "shading.h"
 
 Painter makePainter(int width, int height) {
-  return Painter{makeCanvas(width, height, colour::Black), std::vector<uint8_t>(static_cast<size_t>(width) * height, 0)};
+  return Painter{makeCanvas(width, height, colour::Black),
+                 std::vector<uint8_t>(static_cast<size_t>(width) * height, 0)};
 }
 
 void paintShape(Painter& p, Ramp ramp, const std::function<bool(int x, int y)>& inside,
@@ -88,7 +89,8 @@ void paintEyes(Painter& p, double cx, double cy, double spacing, Ramp iris, bool
   for (int side = -1; side <= 1; side += 2) {
     int ex = static_cast<int>(std::lround(cx + side * spacing)), ey = static_cast<int>(std::lround(cy));
     // White of the eye, five wide, a little shaded at the outer corners.
-    for (int dx = -2; dx <= 2; ++dx) setPixel(p.canvas, ex + dx, ey, colour::shade(colour::Metal, std::abs(dx) == 2 ? 7 : 10));
+    for (int dx = -2; dx <= 2; ++dx)
+      setPixel(p.canvas, ex + dx, ey, colour::shade(colour::Metal, std::abs(dx) == 2 ? 7 : 10));
     for (int dx = -1; dx <= 1; ++dx) setPixel(p.canvas, ex + dx, ey + 1, colour::shade(colour::Metal, 8));
     // Iris and pupil look a little towards the light.
     setPixel(p.canvas, ex, ey, static_cast<uint8_t>(iris.base + iris.length / 2));
@@ -125,8 +127,10 @@ void outlineFigure(Painter& p, uint8_t rim) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       if (figure[static_cast<size_t>(y) * w + x]) continue;
-      bool near = (x > 0 && figure[static_cast<size_t>(y) * w + x - 1]) || (x + 1 < w && figure[static_cast<size_t>(y) * w + x + 1]) ||
-                  (y > 0 && figure[static_cast<size_t>(y - 1) * w + x]) || (y + 1 < h && figure[static_cast<size_t>(y + 1) * w + x]);
+      bool near = (x > 0 && figure[static_cast<size_t>(y) * w + x - 1]) ||
+                  (x + 1 < w && figure[static_cast<size_t>(y) * w + x + 1]) ||
+                  (y > 0 && figure[static_cast<size_t>(y - 1) * w + x]) ||
+                  (y + 1 < h && figure[static_cast<size_t>(y + 1) * w + x]);
       if (near) setPixel(p.canvas, x, y, rim);
     }
 }

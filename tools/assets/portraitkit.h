@@ -15,8 +15,8 @@ struct Ramp {
 
 // The picture and which of its pixels belong to the figure (the rest is background).
 struct Painter {
-  Canvas canvas;               // the portrait
-  std::vector<uint8_t> figure; // 1 where a figure part was painted
+  Canvas canvas;                // the portrait
+  std::vector<uint8_t> figure;  // 1 where a figure part was painted
 };
 
 struct Point {

@@ -128,8 +128,10 @@ Canvas drawTitleStrip() {
       for (int x = 0; x < w; ++x) {
         if (!inLetter(letter, x, y)) continue;
         double level = 10.5 - y * 0.45;  // lamp light from above
-        if (!inLetter(letter, x - 1, y) || !inLetter(letter, x, y - 1)) level = 11;
-        else if (!inLetter(letter, x + 1, y) || !inLetter(letter, x, y + 1)) level = 3.5;
+        if (!inLetter(letter, x - 1, y) || !inLetter(letter, x, y - 1))
+          level = 11;
+        else if (!inLetter(letter, x + 1, y) || !inLetter(letter, x, y + 1))
+          level = 3.5;
         setPixel(c, x0 + x, top + y, rampPixel(colour::Gold, colour::RampLength, level, x0 + x, top + y));
       }
     x0 += w + spacing;

@@ -60,7 +60,8 @@ uint8_t ditheredIndex(ColourF c, int x, int y) {
   static const std::vector<Shade> warm = viewRamp(colour::Earth);
   static const float coldWarmth = rampWarmth(colour::Stone);
   static const float warmWarmth = rampWarmth(colour::Earth);
-  float r = std::clamp(c.r, 0.0f, 1.0f) * 63, g = std::clamp(c.g, 0.0f, 1.0f) * 63, b = std::clamp(c.b, 0.0f, 1.0f) * 63;
+  float r = std::clamp(c.r, 0.0f, 1.0f) * 63, g = std::clamp(c.g, 0.0f, 1.0f) * 63,
+        b = std::clamp(c.b, 0.0f, 1.0f) * 63;
   float luminance = 0.30f * r + 0.59f * g + 0.11f * b;
   float share = std::clamp((warmthOf(r, g, b) - coldWarmth) / (warmWarmth - coldWarmth), 0.0f, 1.0f);
   bool useWarm = share > threshold(x + 1, y + 2);
@@ -89,7 +90,8 @@ uint8_t ditheredIndexOn(ColourF c, int x, int y, Material material) {
   if (material.rampA == 0) return ditheredIndex(c, x, y);
   const RampHue& a = rampHue(material.rampA);
   const RampHue& b = rampHue(material.rampB != 0 ? material.rampB : material.rampA);
-  float r = std::clamp(c.r, 0.0f, 1.0f) * 63, g = std::clamp(c.g, 0.0f, 1.0f) * 63, bl = std::clamp(c.b, 0.0f, 1.0f) * 63;
+  float r = std::clamp(c.r, 0.0f, 1.0f) * 63, g = std::clamp(c.g, 0.0f, 1.0f) * 63,
+        bl = std::clamp(c.b, 0.0f, 1.0f) * 63;
   float luminance = 0.30f * r + 0.59f * g + 0.11f * bl;
   float sum = r + g + bl + 1e-3f;
   float cr = r / sum, cg = g / sum;

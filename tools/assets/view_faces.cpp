@@ -25,7 +25,7 @@ struct FacePlace {
   const char* code;
   FaceRef face;
   int variants;
-  int x, y, width, height;  // the picture's place in the view; the game keeps the same table
+  int x, y, width, height;      // the picture's place in the view; the game keeps the same table
   int firstColumn, lastColumn;  // the part of the face this picture holds
 };
 
@@ -83,7 +83,8 @@ void checkPlace(const FacePlace& place) {
       for (int x = place.firstColumn; x <= place.lastColumn; ++x) {
         bool covered = false;
         for (const auto& o : Offsets)
-          covered = covered || sampleOnFace(scene, place.face, static_cast<float>(x) + o[0], static_cast<float>(y) + o[1]);
+          covered =
+              covered || sampleOnFace(scene, place.face, static_cast<float>(x) + o[0], static_cast<float>(y) + o[1]);
         if (!covered) continue;
         x0 = std::min(x0, x);
         y0 = std::min(y0, y);
@@ -178,7 +179,8 @@ void writeViewFaces(const AssetPaths& paths) {
         const FacePlace& place = placeOf(code);
         blit(composed, pictures.at(std::string(code) + std::to_string(variant)), place.x, place.y, colour::Transparent);
       }
-      cells.push_back(labelledView(composed, std::string(kind.label) + ": " + view.label + " (" + tileName(view.open) + ")"));
+      cells.push_back(
+          labelledView(composed, std::string(kind.label) + ": " + view.label + " (" + tileName(view.open) + ")"));
     }
     std::vector<const Canvas*> sheet;
     for (const Canvas& cell : cells) sheet.push_back(&cell);

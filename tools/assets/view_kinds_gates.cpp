@@ -152,7 +152,8 @@ ColourF woodsBeyond(const FaceRay& ray, Material& material) {
       float x, z;
       faceToWorld(ray, p.u, p.w, x, z);
       ColourF ground = floorAlbedo(x, z);
-      float leaves = smoothStepF(0.45f, 0.7f, fractalNoise(p.u * 9.0f, p.w * 9.0f, 451, 3)) * smoothStepF(0.3f, 1.2f, p.w);
+      float leaves =
+          smoothStepF(0.45f, 0.7f, fractalNoise(p.u * 9.0f, p.w * 9.0f, 451, 3)) * smoothStepF(0.3f, 1.2f, p.w);
       ground = mixColour(ground, ColourF{0.22f, 0.20f, 0.07f}, leaves);
       material = leaves > 0.5f ? Material{colour::Foliage, colour::Earth} : Material{};
       ColourF lamp = litAt(ray, ground, p, {0, 1, 0});

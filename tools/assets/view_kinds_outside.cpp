@@ -55,7 +55,8 @@ KindSample forest(const FaceRay& ray) {
     float density = crown * 0.75f + leafy * 0.45f;
     bool leaf = (high > 0 && density > 0.98f - 0.38f * high) || (low > 0 && density > 1.02f - 0.4f * low);
     if (leaf) {
-      float hue = hashUnit(static_cast<int>(std::floor(p.u * 11.0f)), static_cast<int>(std::floor(p.v * 11.0f)), layer.salt);
+      float hue =
+          hashUnit(static_cast<int>(std::floor(p.u * 11.0f)), static_cast<int>(std::floor(p.v * 11.0f)), layer.salt);
       ColourF green = mixColour(ColourF{0.14f, 0.30f, 0.08f}, ColourF{0.30f, 0.36f, 0.10f}, hue * hue);
       green = scaleColour(green, 0.55f + 0.7f * leafy);
       Point3 n{(leafy - 0.5f) * 2.0f, 0.6f, -1};
@@ -114,7 +115,8 @@ KindSample water(const FaceRay& ray) {
   float calm = 1.0f / (1.0f + 0.15f * p.w);
   float wave = std::sin(p.w * 21.0f + 2.0f * valueNoise(p.u * 3.0f, p.w * 3.0f, 761)) * 0.6f +
                std::sin(p.w * 37.0f + p.u * 11.0f) * 0.25f;
-  float slopeU = (valueNoise(p.u * 14.0f + 0.1f, p.w * 9.0f, 763) - valueNoise(p.u * 14.0f - 0.1f, p.w * 9.0f, 763)) * 1.2f;
+  float slopeU =
+      (valueNoise(p.u * 14.0f + 0.1f, p.w * 9.0f, 763) - valueNoise(p.u * 14.0f - 0.1f, p.w * 9.0f, 763)) * 1.2f;
   Point3 n{slopeU * calm, 1.0f, wave * 0.35f * calm};
   float nLength = std::sqrt(n.u * n.u + n.v * n.v + n.w * n.w);
   n = {n.u / nLength, n.v / nLength, n.w / nLength};
@@ -131,8 +133,9 @@ KindSample water(const FaceRay& ray) {
   ColourF body = scaleColour(ColourF{0.04f, 0.09f, 0.13f}, deep);
   ColourF surface = mixColour(body, mirrored, fresnel);
   // Surf: broken white lines running along the shore.
-  float surf = smoothStepF(0.28f, 0.02f, p.w) *
-               smoothStepF(0.55f, 0.75f, std::sin(p.w * 45.0f + 5.0f * valueNoise(p.u * 6.0f, 0.0f, 769)) * 0.5f + 0.5f);
+  float surf =
+      smoothStepF(0.28f, 0.02f, p.w) *
+      smoothStepF(0.55f, 0.75f, std::sin(p.w * 45.0f + 5.0f * valueNoise(p.u * 6.0f, 0.0f, 769)) * 0.5f + 0.5f);
   surface = mixColour(surface, ColourF{0.60f, 0.64f, 0.66f}, 0.8f * surf);
   // The lamp sits at the eye: a glint wherever the rippled surface turns back towards it.
   float back = std::max(0.0f, -(r.u * d.u + r.v * d.v + r.w * d.w));

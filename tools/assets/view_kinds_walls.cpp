@@ -30,7 +30,8 @@ int figureAt(float x, float y, int which) {
   float bodyTop = 0.66f, bodyBottom = 0.30f;
   float halfWidth = 0.04f + 0.07f * (y - bodyBottom) / (bodyTop - bodyBottom);
   bool body = y > bodyBottom && y < bodyTop && std::fabs(x) < halfWidth;
-  float legs = std::min(segmentDistance(x, y, -0.03f, 0.31f, -0.06f, 0.02f), segmentDistance(x, y, 0.03f, 0.31f, 0.07f, 0.02f));
+  float legs =
+      std::min(segmentDistance(x, y, -0.03f, 0.31f, -0.06f, 0.02f), segmentDistance(x, y, 0.03f, 0.31f, 0.07f, 0.02f));
   // Long arms, one raised to the thing it carries.
   float raise = 0.3f + 0.3f * hashUnit(which, 2, 603);
   float arms = std::min(segmentDistance(x, y, -0.10f, 0.63f, -0.20f, 0.63f - raise * 0.5f),
@@ -40,8 +41,8 @@ int figureAt(float x, float y, int which) {
   int kind = static_cast<int>(hashUnit(which, 3, 607) * 3.0f);
   float tx = x - toolX, ty = y - toolTop;
   float ring = std::fabs(std::hypot(tx, ty) - 0.06f);
-  if (kind == 0 && ring < 0.012f) tool = 0;                                   // a ring on the staff
-  if (kind == 1 && std::fabs(ty) < 0.012f && std::fabs(tx) < 0.09f) tool = 0;  // a crossbar
+  if (kind == 0 && ring < 0.012f) tool = 0;                                                // a ring on the staff
+  if (kind == 1 && std::fabs(ty) < 0.012f && std::fabs(tx) < 0.09f) tool = 0;              // a crossbar
   if (kind == 2 && ty < 0 && ty > -0.12f && std::fabs(tx + ty * 0.6f) < 0.012f) tool = 0;  // a hook
   if (tool == 0) return 3;
   bool inside = head < 1 || body || legs < 0.014f || arms < 0.016f;

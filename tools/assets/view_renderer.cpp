@@ -44,7 +44,7 @@ ColourF lampLight(float distance) {
 
 struct WallHit {
   float t = std::numeric_limits<float>::infinity();
-  bool sideFace = false;  // a wall along z (seen from the side) rather than one facing the party
+  bool sideFace = false;     // a wall along z (seen from the side) rather than one facing the party
   int cellI = 0, cellJ = 0;  // the closed square that was hit
   int stepI = 0, stepJ = 0;  // the step that entered it
 };

@@ -6,7 +6,7 @@
 #include "view_colours.h"
 #include "view_textures.h"
 
-constexpr int ViewWidth = 439;   // the view area of the screen, (101,21)-(539,349)
+constexpr int ViewWidth = 439;  // the view area of the screen, (101,21)-(539,349)
 constexpr int ViewHeight = 329;
 
 // The five squares a view tile stands for; true where the square is open.
@@ -36,10 +36,10 @@ struct FaceRef {
 // as the party sees it, v from the floor (0) to the vault (1), w from the face (0) into the
 // square (1) and beyond; the frame keeps the world's units.
 struct FaceRay {
-  float u, v;        // where the ray meets the face
-  float du, dv, dw;  // its direction, not normalised; dw > 0
-  float cu, cv, cw;  // the camera, which carries the lamp
-  ColourF plain;     // what the plain tile shows there, lit
+  float u, v;                    // where the ray meets the face
+  float du, dv, dw;              // its direction, not normalised; dw > 0
+  float cu, cv, cw;              // the camera, which carries the lamp
+  ColourF plain;                 // what the plain tile shows there, lit
   float ox, oz, ax, az, ix, iz;  // the frame on the ground plan, for faceToWorld
 };
 
@@ -50,8 +50,8 @@ struct KindSample {
 using KindShader = KindSample (*)(const FaceRay& ray);
 
 struct FacePixel {
-  ColourF colour;     // the four samples mixed, those off the face as the tile has them
-  Material material;  // of the face's samples
+  ColourF colour;        // the four samples mixed, those off the face as the tile has them
+  Material material;     // of the face's samples
   bool covered = false;  // a sample of the pixel lies on the face
 };
 

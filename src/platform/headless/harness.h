@@ -41,35 +41,35 @@ struct Tone {
 // `name` cannot be created (atCreate) or fail every write past their first afterBytes bytes.
 struct FileFault {
   std::string name;
-  int error;             // the system's error number, e.g. ENOSPC, EIO, EACCES
+  int error;  // the system's error number, e.g. ENOSPC, EIO, EACCES
   bool atCreate = false;
   std::size_t afterBytes = 0;
 };
 
 struct HarnessSetup {
-  std::string gameDirectory;        // host directory the program starts in
-  uint32_t heapSize = 560000;       // bytes of the simulated heap
-  uint32_t randomSeed = 12345;      // what randomize() seeds with
-  bool displayAvailable = true;     // false: opening graphics fails
+  std::string gameDirectory;     // host directory the program starts in
+  uint32_t heapSize = 560000;    // bytes of the simulated heap
+  uint32_t randomSeed = 12345;   // what randomize() seeds with
+  bool displayAvailable = true;  // false: opening graphics fails
   std::vector<ScriptEvent> script;
-  uint32_t idleLimit = 60000;       // virtual ms past the last event before the run fails
-  bool messageBoxOption = false;    // as started with --message-box
+  uint32_t idleLimit = 60000;     // virtual ms past the last event before the run fails
+  bool messageBoxOption = false;  // as started with --message-box
   std::vector<FileFault> faults;
 };
 
 struct RunResult {
-  bool ended = false;            // the program ended through endProgram or a run-time error
+  bool ended = false;  // the program ended through endProgram or a run-time error
   int exitCode = -1;
-  bool scriptExhausted = false;  // the game kept waiting after the script ran out
-  std::string console;           // what this run wrote to the text console (code page 437)
+  bool scriptExhausted = false;            // the game kept waiting after the script ran out
+  std::string console;                     // what this run wrote to the text console (code page 437)
   std::vector<std::size_t> consoleClears;  // offsets in console at which the text screen was cleared
-  std::vector<Tone> tones;       // the tones of this run
+  std::vector<Tone> tones;                 // the tones of this run
   uint32_t clock = 0;
-  std::string errorText;         // the run-time error line, when the run ended with one
+  std::string errorText;  // the run-time error line, when the run ended with one
   // The text screen's 25 rows, without trailing spaces, when this run left it on the display
   // to be read until a key; empty when it did not.
   std::vector<std::string> shownTextScreen;
-  std::string problems;          // the lines this run wrote to standard error
+  std::string problems;                   // the lines this run wrote to standard error
   std::vector<std::string> messageBoxes;  // the boxes of fatal messages shown in this run
 };
 

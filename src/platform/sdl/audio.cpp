@@ -28,11 +28,11 @@ struct SpeakerSwitch {
 // Shared with the audio thread; the main thread touches it only under SDL_LockAudioDevice.
 struct SpeakerQueue {
   std::array<SpeakerSwitch, 64> switches{};  // a ring of pending switches
-  int first = 0;                              // oldest pending
-  int count = 0;                              // pending ones
-  SpeakerVoice voice;                         // the audio thread's synthesiser
-  SpeakerTiming timing;                       // placement of the switches
-  uint64_t samplesRendered = 0;               // the device's sample clock
+  int first = 0;                             // oldest pending
+  int count = 0;                             // pending ones
+  SpeakerVoice voice;                        // the audio thread's synthesiser
+  SpeakerTiming timing;                      // placement of the switches
+  uint64_t samplesRendered = 0;              // the device's sample clock
 };
 
 // The device sleeps once the speaker has been silent this long after its last switch was heard.
@@ -40,14 +40,14 @@ constexpr uint64_t NapAfterNanoseconds = 1'000'000'000;
 
 SDL_AudioDeviceID device = 0;
 SpeakerQueue queue;
-bool audioOpen = false;        // the audio subsystem is on; device is 0 while it sleeps
-uint64_t lastSwitchTime = 0;   // steady clock in ns of the last switch (or of the opening)
-bool lastSwitchOn = false;     // the speaker was left switched on
+bool audioOpen = false;       // the audio subsystem is on; device is 0 while it sleeps
+uint64_t lastSwitchTime = 0;  // steady clock in ns of the last switch (or of the opening)
+bool lastSwitchOn = false;    // the speaker was left switched on
 
 uint64_t nowNanoseconds() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count());
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
 }
 
 void renderAudio(void*, Uint8* stream, int length) {

@@ -14,8 +14,7 @@ const Clock::time_point startTime = Clock::now();
 }  // namespace
 
 uint32_t backendClock() {
-  return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count());
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count());
 }
 
 void backendWait(uint32_t milliseconds) {

@@ -34,9 +34,7 @@ GamePoint gamePixelAt(int windowX, int windowY, int windowWidth, int windowHeigh
                       int drawableHeight);
 
 // 6-bit DAC intensity to 8 bits.
-constexpr uint8_t expandIntensity(uint8_t v) {
-  return static_cast<uint8_t>((v > 63 ? 63 : v) * 255 / 63);
-}
+constexpr uint8_t expandIntensity(uint8_t v) { return static_cast<uint8_t>((v > 63 ? 63 : v) * 255 / 63); }
 // The 256 DAC registers as 0xAARRGGBB.
 void paletteToArgb(const DacColour* dac, uint32_t* argb);
 // One row after another of palette indexes into 0xAARRGGBB pixels; pitch in pixels.

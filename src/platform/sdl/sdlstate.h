@@ -29,9 +29,9 @@ struct SdlWindowState {
 extern SdlWindowState sdlWindow;
 
 struct SdlInputState {
-  int windowX = 0, windowY = 0;         // last pointer position in window coordinates
-  uint16_t buttons = 0;                 // bit 0 left, 1 right, 2 middle
-  uint32_t lastQuitCheck = 0;           // SDL ticks of the last look for a close during a read
+  int windowX = 0, windowY = 0;  // last pointer position in window coordinates
+  uint16_t buttons = 0;          // bit 0 left, 1 right, 2 middle
+  uint32_t lastQuitCheck = 0;    // SDL ticks of the last look for a close during a read
 };
 extern SdlInputState sdlInput;
 

@@ -45,8 +45,10 @@ void speakerRender(SpeakerVoice& voice, float* out, int count) {
   // Above half the sample rate there is no square wave left to play, only aliases.
   const bool audible = dt > 0 && dt < 0.5;
   for (int i = 0; i < count; ++i) {
-    if (voice.on) voice.envelope = std::min(1.0f, voice.envelope + step);
-    else voice.envelope = std::max(0.0f, voice.envelope - step);
+    if (voice.on)
+      voice.envelope = std::min(1.0f, voice.envelope + step);
+    else
+      voice.envelope = std::max(0.0f, voice.envelope - step);
     if (voice.envelope == 0 || !audible) {
       out[i] = 0;
       continue;

@@ -13,10 +13,10 @@ constexpr double SpeakerRampSeconds = 0.001;
 double speakerPitch(uint16_t frequency);
 
 struct SpeakerVoice {
-  double phase = 0;       // 0..1 through one period
-  double pitch = 0;       // Hz of the running tone
-  bool on = false;        // the speaker is switched on
-  float envelope = 0;     // 0 silent .. 1 full, ramped
+  double phase = 0;    // 0..1 through one period
+  double pitch = 0;    // Hz of the running tone
+  bool on = false;     // the speaker is switched on
+  float envelope = 0;  // 0 silent .. 1 full, ramped
   int sampleRate = 44100;
 };
 

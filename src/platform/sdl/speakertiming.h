@@ -13,12 +13,12 @@ constexpr uint64_t SpeakerChainNanoseconds = 2'000'000'000;
 constexpr uint64_t SpeakerDriftNanoseconds = 20'000'000;
 
 struct SpeakerTiming {
-  bool chained = false;        // the previous switch is recent enough to count from
-  uint64_t lastTime = 0;       // its wall-clock time in ns
-  uint64_t lastSample = 0;     // its sample position
+  bool chained = false;     // the previous switch is recent enough to count from
+  uint64_t lastTime = 0;    // its wall-clock time in ns
+  uint64_t lastSample = 0;  // its sample position
 };
 
 // The sample position of a switch made at switchTime, seen by a callback at callbackTime whose
 // buffer starts at bufferStart. Never before bufferStart.
-uint64_t placeSwitch(SpeakerTiming& timing, uint64_t switchTime, uint64_t callbackTime,
-                     uint64_t bufferStart, int sampleRate);
+uint64_t placeSwitch(SpeakerTiming& timing, uint64_t switchTime, uint64_t callbackTime, uint64_t bufferStart,
+                     int sampleRate);

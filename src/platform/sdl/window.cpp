@@ -111,8 +111,7 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac, bool graphics
   int width = 0, height = 0;
   drawableSize(&width, &height);
   bool full = sdlWindow.presentPending || !graphicsFrame || width != sdlWindow.shownWidth ||
-              height != sdlWindow.shownHeight ||
-              std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
+              height != sdlWindow.shownHeight || std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
   uint32_t palette[256];
   paletteToArgb(dac, palette);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
@@ -147,7 +146,8 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac, bool graphics
 void uploadDrawnAreas(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac, bool graphicsFrame) {
   GameRect areas[ChangeBands];
   const int count = takeDrawnAreas(areas);
-  bool full = sdlWindow.presentPending || !graphicsFrame || std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
+  bool full = sdlWindow.presentPending || !graphicsFrame ||
+              std::memcmp(dac, sdlWindow.shownDac, sizeof sdlWindow.shownDac) != 0;
   std::memcpy(sdlWindow.shownDac, dac, sizeof sdlWindow.shownDac);
   if (full) {
     uploadFrame(texture, indexes, dac);

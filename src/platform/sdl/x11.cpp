@@ -12,11 +12,11 @@
 namespace {
 
 struct X11Window {
-  Display* display = nullptr;                 // SDL's connection, null off X11
-  Window window = 0;                          // the game's window
-  Window closedWindow = 0;                    // the window the game took down itself
-  XErrorHandler xlibErrorHandler = nullptr;   // Xlib's own, under SDL's
-  XErrorHandler sdlErrorHandler = nullptr;    // the handler before ours, for every other error
+  Display* display = nullptr;                // SDL's connection, null off X11
+  Window window = 0;                         // the game's window
+  Window closedWindow = 0;                   // the window the game took down itself
+  XErrorHandler xlibErrorHandler = nullptr;  // Xlib's own, under SDL's
+  XErrorHandler sdlErrorHandler = nullptr;   // the handler before ours, for every other error
 };
 
 X11Window x11;
