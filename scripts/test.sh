@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
 # An include that points to a higher layer stops the run first.
 bash scripts/check-layers.sh
+# The layout of the code: every C++ file as .clang-format has it.
+bash scripts/format-check.sh
 # The findings of cppcheck and clang-tidy stop the run before anything is built.
 bash scripts/lint.sh
 # The translations: well-formed (msgfmt --check), complete, and made from the sources' texts.
