@@ -30,6 +30,8 @@ void backendConsoleClear();
 void backendShowMessageBox(const std::string& utf8);
 // Seed for randomize(): the time of day in hundredths of seconds.
 uint32_t backendTimeOfDaySeed();
+// The host's local time of day in hundredths of seconds: what a backend on a real clock returns above.
+uint32_t hostTimeOfDaySeed();
 // Initial current directory, as a host path.
 std::string backendStartDirectory();
 

@@ -41,15 +41,20 @@ struct DrawnBand {
 };
 DrawnBand drawn[ChangeBands];
 
-// Records a write to the pixels x1..x2, y1..y2 (inclusive, in any order, cut to the screen).
-void markDrawn(int x1, int y1, int x2, int y2) {
+// Orders the corners of an inclusive rectangle and cuts it to the screen; false when nothing is left.
+bool clipToScreen(int& x1, int& y1, int& x2, int& y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   x1 = std::max(x1, 0);
   y1 = std::max(y1, 0);
   x2 = std::min(x2, ScreenWidth - 1);
   y2 = std::min(y2, ScreenHeight - 1);
-  if (x1 > x2 || y1 > y2) return;
+  return x1 <= x2 && y1 <= y2;
+}
+
+// Records a write to the pixels x1..x2, y1..y2 (inclusive, in any order, cut to the screen).
+void markDrawn(int x1, int y1, int x2, int y2) {
+  if (!clipToScreen(x1, y1, x2, y2)) return;
   for (int band = y1 / ChangeBand; band <= y2 / ChangeBand; ++band) {
     DrawnBand& b = drawn[band];
     b.left = std::min(b.left, x1);
@@ -68,13 +73,7 @@ void plot(int x, int y, uint8_t index) {
 }
 
 void fillRect(int x1, int y1, int x2, int y2, uint8_t index) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max(x1, 0);
-  y1 = std::max(y1, 0);
-  x2 = std::min(x2, ScreenWidth - 1);
-  y2 = std::min(y2, ScreenHeight - 1);
-  if (x1 > x2 || y1 > y2) return;
+  if (!clipToScreen(x1, y1, x2, y2)) return;
   for (int y = y1; y <= y2; ++y)
     std::memset(&g.pixels[y * ScreenWidth + x1], index, static_cast<std::size_t>(x2 - x1 + 1));
   markDrawn(x1, y1, x2, y2);

@@ -105,24 +105,7 @@ TEST_F(EnglishPlaythrough, TakingTheSpellWinsFullMarks) {
     harnessWritePng(snapshotFile("english-4-all-characters.png"));
   }
 
-  game.portrait(1)
-      .walk(BackToTheCorridor)
-      .walk(AlongTheCorridor)
-      .walk(DownToTheStones)
-      .search()
-      .walk("F")
-      .search()
-      .walk(BackFromTheStones)
-      .search()
-      .pauses(1)
-      .walk(ThroughTheForest)
-      .walk(ToTheStoneHeap)
-      .search()
-      .walk(BackToTheLatticeGate)
-      .useKey()
-      .walk(ToFreedom)
-      .enter()
-      .pauses(1);
+  game.portrait(1).then(pastTheStones()).then(outThroughTheForest()).enter().pauses(1);
   PlayOutcome end = play(game);
   expectVictory(end, "Points: 100/100");
   EXPECT_EQ(end.cursorItem, "043") << "the key is still carried";
@@ -148,14 +131,7 @@ TEST_F(EnglishPlaythrough, SkippingTheSpellWinsEightyPoints) {
                      "impossible to cross."}));
     harnessWritePng(snapshotFile("english-5-daylight.png"));
   }
-  game.walk(ThroughTheForest)
-      .walk(ToTheStoneHeap)
-      .search()
-      .walk(BackToTheLatticeGate)
-      .useKey()
-      .walk(ToFreedom)
-      .enter()
-      .click(320, 200);
+  game.then(outThroughTheForest()).enter().click(320, 200);
   PlayOutcome end = play(game);
   expectVictory(end, "Points: 80/100");
   EXPECT_EQ(logTail(end, 6), (Lines{Separator, "You have escaped from the Vurmhal.", Moved, Separator,

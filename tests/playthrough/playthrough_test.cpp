@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/headless/harness.h"
 #include "play_script.h"
+#include "routes.h"
 #include "support/probes.h"
 
 namespace {
@@ -19,27 +20,6 @@ using Lines = std::vector<std::string>;
 
 const std::string Separator(1, '\xFF');
 const std::string Moved = "Bewegt.";
-
-// The legs of the way out. Each names where it ends: row, column, facing.
-const char* const ToIronGate = "FFRF";                      // 9,7 O: the iron gate ahead
-const char* const PastTheCorpses = "FFFFFF";                // 9,13 O, the corpses told on 9,11
-const char* const IntoTheTrap = "RFFRFFFFF";                // 11,8 W: the trap
-const char* const ToTheSpell = "FR";                        // 11,7 N, in the broken wall
-const char* const BackToTheCorridor = "RFFFFFFLFFR";        // 9,13 O
-const char* const AlongTheCorridor = "FFFFF";               // 9,18 O
-const char* const DownToTheStones = "RFFLFFFF";             // 11,22 O: the first stone, the second behind it
-const char* const BackFromTheStones = "RRFFFFFLF";          // 12,18 S: the boulder, from 11,23 O
-const char* const DownToTheBoulder = "RFFF";                // 12,18 S: the boulder, from 9,18 O
-const char* const ThroughTheForest = "FFFFLFFFRFFFRFLFFF";  // 22,20 S: the jingling
-const char* const ToTheStoneHeap = "FFFRFL";                // 25,19 S
-const char* const BackToTheLatticeGate = "LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF";  // 9,23 O
-const char* const ToFreedom = "FFLFFRFFLFFRFFFFFFF";                           // 5,34: out
-
-PlayScript titles() {
-  PlayScript s;
-  s.enter(3);  // the two information dialogs and the closing note
-  return s;
-}
 
 // The end report of a won game, exactly.
 void expectVictory(const PlayOutcome& o, const std::string& score) {
@@ -121,24 +101,7 @@ TEST(Playthrough, TakingTheSpellWinsFullMarks) {
     harnessWritePng(snapshotFile("play-3-all-characters.png"));
   }
 
-  game.portrait(1)
-      .walk(BackToTheCorridor)
-      .walk(AlongTheCorridor)
-      .walk(DownToTheStones)
-      .search()
-      .walk("F")
-      .search()
-      .walk(BackFromTheStones)
-      .search()
-      .pauses(1)
-      .walk(ThroughTheForest)
-      .walk(ToTheStoneHeap)
-      .search()
-      .walk(BackToTheLatticeGate)
-      .useKey()
-      .walk(ToFreedom)
-      .enter()
-      .pauses(1);
+  game.portrait(1).then(pastTheStones()).then(outThroughTheForest()).enter().pauses(1);
   PlayOutcome end = play(game);
   expectVictory(end, "Punkte: 100/100");
   for (auto [row, column] : {std::pair{9, 8}, {11, 7}, {11, 23}, {11, 24}, {13, 18}, {9, 24}})
@@ -171,17 +134,7 @@ TEST(Playthrough, SkippingTheSpellWinsEightyPoints) {
   }
 
   // On the victory screen other keys and a click change nothing; Enter ends it.
-  game.walk(ThroughTheForest)
-      .walk(ToTheStoneHeap)
-      .search()
-      .walk(BackToTheLatticeGate)
-      .useKey()
-      .walk(ToFreedom)
-      .walk("LR")
-      .click(320, 200)
-      .pauses(1)
-      .enter()
-      .click(320, 200);
+  game.then(outThroughTheForest()).walk("LR").click(320, 200).pauses(1).enter().click(320, 200);
   PlayOutcome end = play(game);
   expectVictory(end, "Punkte: 80/100");
   // The gate opened by the key, then a single report for the whole walk out.

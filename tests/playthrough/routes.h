@@ -24,3 +24,27 @@ inline PlayScript titles() {
   s.enter(3);
   return s;
 }
+
+// From the view of all characters closed on the spell's square: back along the corridor, both
+// stones and the boulder searched, the daylight told behind it.
+inline PlayScript pastTheStones() {
+  PlayScript s;
+  s.walk(BackToTheCorridor)
+      .walk(AlongTheCorridor)
+      .walk(DownToTheStones)
+      .search()
+      .walk("F")
+      .search()
+      .walk(BackFromTheStones)
+      .search()
+      .pauses(1);
+  return s;
+}
+
+// From behind the boulder: through the forest, the key from the stone heap, the lattice gate
+// opened with it, and out; the victory screen waits.
+inline PlayScript outThroughTheForest() {
+  PlayScript s;
+  s.walk(ThroughTheForest).walk(ToTheStoneHeap).search().walk(BackToTheLatticeGate).useKey().walk(ToFreedom);
+  return s;
+}

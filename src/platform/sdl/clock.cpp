@@ -1,6 +1,5 @@
-// clock.cpp -- the window backend's clock, its waits and the time of day for the random seed.
+// clock.cpp -- the window backend's clock, its waits and the random seed from the time of day.
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 #include "platform/backend.h"
@@ -29,11 +28,4 @@ void backendWait(uint32_t milliseconds) {
   }
 }
 
-uint32_t backendTimeOfDaySeed() {
-  auto now = std::chrono::system_clock::now();
-  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-  return static_cast<uint32_t>((local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 100 + hundredths);
-}
+uint32_t backendTimeOfDaySeed() { return hostTimeOfDaySeed(); }

@@ -2,9 +2,7 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 
 #include "platform/backend.h"
@@ -65,14 +63,7 @@ void backendConsoleClear() {}
 // The page shows the text screen with the message on its canvas at the end: no box over it.
 void backendShowMessageBox(const std::string&) {}
 
-uint32_t backendTimeOfDaySeed() {
-  auto now = std::chrono::system_clock::now();
-  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-  return static_cast<uint32_t>((local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 100 + hundredths);
-}
+uint32_t backendTimeOfDaySeed() { return hostTimeOfDaySeed(); }
 
 // The game directory lives in the page's memory: the data read-only, TEMPORY writable.
 std::string backendStartDirectory() {
