@@ -163,45 +163,38 @@ TEST_F(MapRewriteTest, ReadOnlyWorkingCopyIsCopiedButNotReplaced) {
 // byte for byte, no new file is left beside it, and the game ends with its message, the real
 // cause on standard error and its exit code.
 TEST_F(MapRewriteTest, WriteFailuresLeaveTheWorkingCopyWhole) {
+  // Plain text fields only: gcc 12 at -O2 takes strings inside nested braces of such a table
+  // for uninitialised.
   struct FaultCase {
     const char* what;
-    FileFault fault;
-    std::string message;
-    std::string cause;
+    const char* file;
+    int error;
+    bool atCreate;
+    std::size_t afterBytes;
+    const std::string& message;
+    const char* cause;
   };
   const std::string notChanged = "Die Datei 001.LAB konnte nicht geändert werden."_cp;
   const std::string noTemp = "Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden.";
   const FaultCase cases[] = {
-      {"LAB.TMP not permitted",
-       {"LAB.TMP", EACCES, true},
-       noTemp,
+      {"LAB.TMP not permitted", "LAB.TMP", EACCES, true, 0, noTemp,
        "cannot create {dir}/TEMPORY/LAB.TMP: Permission denied"},
-      {"LAB.TMP on a full disk",
-       {"LAB.TMP", ENOSPC, false, 0},
-       noTemp,
+      {"LAB.TMP on a full disk", "LAB.TMP", ENOSPC, false, 0, noTemp,
        "cannot write {dir}/TEMPORY/LAB.TMP: No space left on device"},
-      {"LAB.TMP failing after 200 bytes",
-       {"LAB.TMP", EIO, false, 200},
-       noTemp,
+      {"LAB.TMP failing after 200 bytes", "LAB.TMP", EIO, false, 200, noTemp,
        "cannot write {dir}/TEMPORY/LAB.TMP: Input/output error"},
-      {"new map not permitted",
-       {"001.$$$", EACCES, true},
-       notChanged,
+      {"new map not permitted", "001.$$$", EACCES, true, 0, notChanged,
        "cannot create {dir}/TEMPORY/001.$$$: Permission denied"},
-      {"new map on a full disk",
-       {"001.$$$", ENOSPC, false, 0},
-       notChanged,
+      {"new map on a full disk", "001.$$$", ENOSPC, false, 0, notChanged,
        "cannot write {dir}/TEMPORY/001.$$$: No space left on device"},
-      {"new map failing after 300 bytes",
-       {"001.$$$", EIO, false, 300},
-       notChanged,
+      {"new map failing after 300 bytes", "001.$$$", EIO, false, 300, notChanged,
        "cannot write {dir}/TEMPORY/001.$$$: Input/output error"},
   };
   const std::string map = labWithOpenSquares({{9, 7}, {11, 6}});
   ASSERT_GT(map.size(), 600u) << "the faults must strike in the middle of the map";
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.what);
-    start({}, {c.fault});
+    start({}, {FileFault{c.file, c.error, c.atCreate, c.afterBytes}});
     writeMap(map);
     RunResult r = run([] { openMapSquare(9, 8); });
     std::string cause = c.cause;
