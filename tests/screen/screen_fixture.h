@@ -5,12 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/dos.h"
 #include "platform/graphics.h"
@@ -23,20 +21,18 @@
 
 class ScreenTest : public ::testing::Test {
  protected:
+  std::unique_ptr<TempGameDir> gameDirectory;
   std::filesystem::path dir;
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("tarvosk-screen-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) std::filesystem::create_directories(dir / sub);
-    writeFile("GRAPH/VGAVESA.DRV", "TARVOSK-VGAVESA 640x480x256\r\ntest driver\r\n");
+    gameDirectory = std::make_unique<TempGameDir>("screen");
+    dir = gameDirectory->path;
     // A plain 3 x 3 cursor of colour 15.
     writeFile("PIC/000.POF", pofRows({"\x0F\x0F\x0F", "\x0F\x0F\x0F", "\x0F\x0F\x0F"}));
     start({});
   }
 
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void TearDown() override { gameDirectory.reset(); }
 
   // Resets the platform with this script and switches the graphics mode on.
   void start(const std::vector<ScriptEvent>& script, uint32_t heapSize = 560000) {
@@ -52,10 +48,7 @@ class ScreenTest : public ::testing::Test {
 
   RunResult run(const std::function<void()>& body) { return harnessRun(body); }
 
-  void writeFile(const std::string& relative, const std::string& bytes) {
-    std::ofstream out(dir / relative, std::ios::binary);
-    out << bytes;
-  }
+  void writeFile(const std::string& relative, const std::string& bytes) { gameDirectory->write(relative, bytes); }
 
   static std::string pofRows(const std::vector<std::string>& rows) {
     std::string text;

@@ -11,22 +11,13 @@ closeProbe=$2
 work=$(mktemp -d)
 game=""
 trap '[ -n "$game" ] && kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$1" "$work/game"
-rm -rf "$work/game/TEMPORY"/*
+copyGame "$1"
 # The mouse cursor's picture, read right after the window opened: a terabyte of nothing.
 rm "$work/game/PIC/000.POF"
 truncate -s 1T "$work/game/PIC/000.POF" 2>/dev/null || { echo "no sparse file of 1 TB here: skipped"; exit 77; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- stdout"; cat "$work/stdout"
-  echo "--- stderr"; tail -n 30 "$work/stderr"
-  exit 1
-}
-running() { kill -0 "$game" 2>/dev/null; }
 
 for how in TERM INT HUP close; do
-  (cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
-  game=$!
+  startGame
   findWindow
   # Long enough to be well inside the read; it lasts far longer than any test.
   sleep 1
@@ -36,14 +27,7 @@ for how in TERM INT HUP close; do
   else
     kill -"$how" "$game"
   fi
-  for _ in $(seq 1 50); do
-    running || break
-    sleep 0.1
-  done
-  running && fail "the game still reads 5 s after $how"
-  wait "$game"
-  code=$?
-  game=""
+  endsWithin 50 "the game still reads 5 s after $how"
   [ "$code" -eq 0 ] || fail "exit code $code after $how"
   [ "$(tr -d '\r' <"$work/stdout" | tail -n 1)" = "tarvosk wurde normal beendet." ] || fail "no normal end after $how"
   echo "ok: $how ended the endless read"

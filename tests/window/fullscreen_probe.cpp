@@ -3,7 +3,6 @@
 // enlarged by a whole number and centred, and the pointer maps to the game pixel under it.
 // Usage: fullscreen_probe [--window-manager]; in the game directory, on a virtual display.
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -87,26 +86,9 @@ void checkShown(Display* display, Window window, Size size, const char* when) {
 
 int main(int argc, char** argv) {
   const bool windowManager = argc > 1 && std::strcmp(argv[1], "--window-manager") == 0;
-  platformReset(1 << 20);
-  if (openGraphics(installDriver("VGAVESA"), 2, "GRAPH") != 0) {
-    std::printf("FAIL: no graphics\n");
-    return 1;
-  }
-  for (int i = 0; i < 256; ++i)
-    writeDacRegister(static_cast<uint8_t>(i), static_cast<uint8_t>(i % 64), static_cast<uint8_t>((i / 4) % 64),
-                     static_cast<uint8_t>(63 - i % 64));
-  for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x)
-      putPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint8_t>(x * 7 + y * 13));
-
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(sdlWindow.window, &info) || info.subsystem != SDL_SYSWM_X11) {
-    std::printf("FAIL: not an X11 window\n");
-    return 1;
-  }
-  Display* display = info.info.x11.display;
-  Window window = info.info.x11.window;
+  Display* display = nullptr;
+  Window window = 0;
+  if (!openPatternWindow(display, window)) return 1;
   const Size screen{DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
 
   const Size windowed = settle(display, window);

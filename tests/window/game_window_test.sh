@@ -5,28 +5,18 @@ set -u
 # shellcheck source=window_wait.sh
 . "$(dirname "$0")/window_wait.sh"
 needTools xdotool xwininfo
-work=$(mktemp -d)
-game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+makeWork
 if [ "$1" = "--launcher" ]; then
   # The installed game makes its own directory under XDG_DATA_HOME and starts there; the caller
   # may give one that another game uses at the same time.
   (cd "$work" && XDG_DATA_HOME="${WINDOW_TEST_DATA_HOME:-$work/data}" exec "$2" >"$work/stdout" 2>"$work/stderr") &
 else
   # A copy of its own: the game writes into TEMPORY, and other tests run at the same time.
-  cp -r "$1" "$work/game"
-  rm -rf "$work/game/TEMPORY"/*
+  copyGame "$1"
   (cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
 fi
 game=$!
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- stdout"; cat "$work/stdout"
-  echo "--- stderr"; tail -n 30 "$work/stderr"
-  exit 1
-}
-running() { kill -0 "$game" 2>/dev/null; }
 
 findWindow
 # With WINDOW_TEST_TOGETHER (a directory) two games wait for each other here: both have made
@@ -69,13 +59,7 @@ for _ in $(seq 1 25); do
   xdotool mouseup 3
   sleep 0.5
 done
-for _ in $(seq 1 100); do
-  running || break
-  sleep 0.1
-done
-running && fail "the game did not end after Enter and a right click"
-wait "$game"
-code=$?
+endsWithin 100 "the game did not end after Enter and a right click"
 [ "$code" -eq 0 ] || fail "exit code $code"
 
 tr -d '\r' <"$work/stdout" | tail -n 3 >"$work/end"

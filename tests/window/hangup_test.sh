@@ -6,31 +6,14 @@ set -u
 # shellcheck source=window_wait.sh
 . "$(dirname "$0")/window_wait.sh"
 needTools xdotool xwininfo
-work=$(mktemp -d)
-game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$1" "$work/game"
-rm -rf "$work/game/TEMPORY"/*
-(cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
-game=$!
-fail() {
-  echo "FAIL: $*"
-  echo "--- stdout"; cat "$work/stdout"
-  echo "--- stderr"; tail -n 30 "$work/stderr"
-  exit 1
-}
-running() { kill -0 "$game" 2>/dev/null; }
+makeWork
+copyGame "$1"
+startGame
 
 findWindow
 settle
 kill -HUP "$game"
-for _ in $(seq 1 50); do
-  running || break
-  sleep 0.1
-done
-running && fail "the game still runs 5 s after SIGHUP"
-wait "$game"
-code=$?
+endsWithin 50 "the game still runs 5 s after SIGHUP"
 [ "$code" -eq 0 ] || fail "exit code $code after SIGHUP"
 tr -d '\r' <"$work/stdout" | tail -n 3 >"$work/end"
 case "$(sed -n 1p "$work/end")" in Speicher:*) ;; *) fail "no memory report" ;; esac

@@ -7,19 +7,9 @@ set -u
 # shellcheck source=window_wait.sh
 . "$(dirname "$0")/window_wait.sh"
 needTools xdotool xwininfo
-work=$(mktemp -d)
-game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$1" "$work/game"
-rm -rf "$work/game/TEMPORY"/*
+makeWork
+copyGame "$1"
 rm "$work/game/GRAPH/PALETTE.POF"
-fail() {
-  echo "FAIL: $*"
-  echo "--- stdout"; cat "$work/stdout"
-  echo "--- stderr"; tail -n 30 "$work/stderr"
-  exit 1
-}
-running() { kill -0 "$game" 2>/dev/null; }
 # The box names itself in UTF-8 only, which xdotool's search does not read.
 namedWindow() { xwininfo -root -tree | awk '/"tarvosk"/ {print $1; exit}'; }
 message="Die Grafikpalette PALETTE.POF im Verz. GRAPH konnte nicht geladen werden."
@@ -35,8 +25,7 @@ checkEnd() {
 }
 
 # Without the option: the game ends by itself, and no window is left on the display.
-(cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
-game=$!
+startGame
 for _ in $(seq 1 100); do
   running || break
   sleep 0.1

@@ -27,7 +27,6 @@ fail() {
   [ -f "$settingsFile" ] && { echo "--- settings.ini"; cat "$settingsFile"; }
   exit 1
 }
-running() { kill -0 "$game" 2>/dev/null; }
 
 start() {
   rm -rf "$work/game/TEMPORY"/*

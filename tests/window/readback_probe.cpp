@@ -3,7 +3,6 @@
 // and after a present of the changed areas only; and the pointer, moved by the X server, at the
 // game pixel under it. Runs in the game directory, on a virtual display large enough for 3x.
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -55,26 +54,9 @@ bool pointerMapsTo(int wx, int wy, int gx, int gy, bool overLetterbox) {
 }  // namespace
 
 int main(int, char**) {
-  platformReset(1 << 20);
-  if (openGraphics(installDriver("VGAVESA"), 2, "GRAPH") != 0) {
-    std::printf("FAIL: no graphics\n");
-    return 1;
-  }
-  for (int i = 0; i < 256; ++i)
-    writeDacRegister(static_cast<uint8_t>(i), static_cast<uint8_t>(i % 64), static_cast<uint8_t>((i / 4) % 64),
-                     static_cast<uint8_t>(63 - i % 64));
-  for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x)
-      putPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint8_t>(x * 7 + y * 13));
-
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(sdlWindow.window, &info) || info.subsystem != SDL_SYSWM_X11) {
-    std::printf("FAIL: not an X11 window\n");
-    return 1;
-  }
-  Display* display = info.info.x11.display;
-  Window window = info.info.x11.window;
+  Display* display = nullptr;
+  Window window = 0;
+  if (!openPatternWindow(display, window)) return 1;
   SDL_SetWindowPosition(sdlWindow.window, 0, 0);
 
   for (int n = 1; n <= 3; ++n) {

@@ -11,23 +11,13 @@ game=""
 GAME="$1"
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- stdout"; cat "$work/stdout"
-  echo "--- stderr"; tail -n 30 "$work/stderr"
-  exit 1
-}
-running() { kill -0 "$game" 2>/dev/null; }
 
 # signal, Return presses before it, whether one more press comes just before it: a signal that
 # comes while the game draws must end it as well as one that comes while it waits.
 for run in "TERM 0 still" "INT 0 still" "TERM 3 still" "TERM 0 busy" "TERM 2 busy" "INT 1 busy"; do
   set -- $run
-  rm -rf "$work/game"
-  cp -r "$GAME" "$work/game"
-  rm -rf "$work/game/TEMPORY"/*
-  (cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
-  game=$!
+  copyGame "$GAME"
+  startGame
   findWindow
   xdotool mousemove --window "$window" $((width / 2)) $((height / 2))
   for _ in $(seq 1 "$2"); do
@@ -42,14 +32,7 @@ for run in "TERM 0 still" "INT 0 still" "TERM 3 still" "TERM 0 busy" "TERM 2 bus
     sleep 0.005
   fi
   kill -"$1" "$game"
-  for _ in $(seq 1 50); do
-    running || break
-    sleep 0.1
-  done
-  running && fail "SIG$1 after $2 dialogs, $3 did not end the game within 5 s"
-  wait "$game"
-  code=$?
-  game=""
+  endsWithin 50 "SIG$1 after $2 dialogs, $3 did not end the game within 5 s"
   [ "$code" -eq 0 ] || fail "SIG$1 after $2 dialogs, $3: exit code $code"
   grep -q "normal beendet" "$work/stdout" || fail "SIG$1 after $2 dialogs, $3: no orderly end"
   echo "ok: SIG$1 after $2 dialogs, $3"

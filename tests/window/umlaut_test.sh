@@ -7,16 +7,7 @@ set -u
 # shellcheck source=window_wait.sh
 . "$(dirname "$0")/window_wait.sh"
 needTools xdotool xwininfo setxkbmap import md5sum
-work=$(mktemp -d)
-game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- stdout"; tr -d '\r' <"$work/stdout"
-  echo "--- stderr"; tail -n 30 "$work/stderr"
-  exit 1
-}
-running() { kill -0 "$game" 2>/dev/null; }
+makeWork
 
 # A click once the picture has come to rest (the game polls the mouse again); it must show.
 click() {
@@ -73,13 +64,7 @@ playIn() {
   xdotool mousedown 3
   sleep 0.1
   xdotool mouseup 3
-  for _ in $(seq 1 100); do
-    running || break
-    sleep 0.1
-  done
-  running && fail "the game did not end after the right click"
-  wait "$game"
-  code=$?
+  endsWithin 100 "the game did not end after the right click"
   [ "$code" -eq 0 ] || fail "exit code $code"
   got=$(tr -d '\r' <"$work/stdout" | sed -n 's/^name: *//p')
   [ "$got" = "$expected" ] || fail "the name reads [$got], [$expected] expected"

@@ -7,43 +7,20 @@ set -u
 # shellcheck source=window_wait.sh
 . "$(dirname "$0")/window_wait.sh"
 needTools xdotool xwininfo
-work=$(mktemp -d)
-game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL ($how): $*"
-  echo "--- stdout"; cat "$work/stdout"
-  echo "--- stderr"; tail -n 30 "$work/stderr"
-  exit 1
-}
-running() { kill -0 "$game" 2>/dev/null; }
+makeWork
 
 for how in windowkill XDestroyWindow; do
-  rm -rf "$work/game"
-  cp -r "$1" "$work/game"
-  rm -rf "$work/game/TEMPORY"/*
-  (cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
-  game=$!
+  failWhere=$how
+  copyGame "$1"
+  startGame
   findWindow
-  # Into the main loop first: Enter for the dialogs of the title.
-  xdotool mousemove --window "$window" $((width / 2)) $((height / 2))
-  for _ in 1 2 3; do
-    xdotool key Return
-    sleep 0.5
-  done
-  settle
+  # Into the main loop first.
+  intoMainLoop 0.5
   case "$how" in
     windowkill) xdotool windowkill "$window" ;;
     XDestroyWindow) "$2" "$window" || fail "the window could not be destroyed" ;;
   esac
-  for _ in $(seq 1 100); do
-    running || break
-    sleep 0.1
-  done
-  running && fail "the game still runs without its window"
-  wait "$game"
-  code=$?
-  game=""
+  endsWithin 100 "the game still runs without its window"
   [ "$code" -eq 0 ] || fail "exit code $code"
   tr -d '\r' <"$work/stdout" | tail -n 3 >"$work/end"
   case "$(sed -n 1p "$work/end")" in Speicher:*) ;; *) fail "no memory report before the end line" ;; esac

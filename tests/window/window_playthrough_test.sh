@@ -15,14 +15,10 @@ set -u
 needTools xdotool xwininfo import md5sum
 shots=$2
 mkdir -p "$shots"
-work=$(mktemp -d)
-game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+makeWork
 # A copy of its own: the game rewrites its map in TEMPORY, and other tests run at the same time.
-cp -r "$1" "$work/game"
-rm -rf "$work/game/TEMPORY"/*
-(cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
-game=$!
+copyGame "$1"
+startGame
 
 step="the start"
 fail() {
@@ -33,7 +29,6 @@ fail() {
   echo "--- stderr"; tail -n 30 "$work/stderr"
   exit 1
 }
-running() { kill -0 "$game" 2>/dev/null; }
 findWindow
 
 # F a step forward, B a step back, L and R a quarter turn.
@@ -162,14 +157,7 @@ snapshot window-play-4-text-screen.png
 colours=$(import -window "$window" -format '%k' info: 2>/dev/null)
 [ "$colours" = 2 ] || fail "the text screen shows $colours colours, not grey on black"
 xdotool key space
-for _ in $(seq 1 300); do
-  running || break
-  sleep 0.1
-done
-running && fail "the game did not end at a key on the text screen"
-wait "$game"
-code=$?
-game=""
+endsWithin 300 "the game did not end at a key on the text screen"
 [ "$code" -eq 0 ] || fail "exit code $code"
 
 step="the end report"

@@ -10,29 +10,18 @@ set -u
 # shellcheck source=window_wait.sh
 . "$(dirname "$0")/window_wait.sh"
 needTools xdotool xwininfo import md5sum
-work=$(mktemp -d)
-game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$1" "$work/game"
-rm -rf "$work/game/TEMPORY"/*
-(cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
-game=$!
+makeWork
+copyGame "$1"
+startGame
 what="the start"
 fail() {
   echo "FAIL ($what): $*"
   echo "--- stderr"; tail -n 30 "$work/stderr"
   exit 1
 }
-running() { kill -0 "$game" 2>/dev/null; }
 findWindow
 
-# Into the main loop: Enter for the dialogs of the title.
-xdotool mousemove --window "$window" $((width / 2)) $((height / 2))
-for _ in 1 2 3; do
-  xdotool key Return
-  sleep 0.3
-done
-settle
+intoMainLoop 0.3
 
 # None of these taps starts a text or a tone longer than a message's click.
 StillFor=700
@@ -74,13 +63,6 @@ what="the right button"
 at 300 150
 settle
 xdotool mousedown 3 mouseup 3
-for _ in $(seq 1 100); do
-  running || break
-  sleep 0.1
-done
-running && fail "the game did not end at a right tap"
-wait "$game"
-code=$?
-game=""
+endsWithin 100 "the game did not end at a right tap"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: every tap is one click"

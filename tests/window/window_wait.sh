@@ -1,6 +1,6 @@
-# window_wait.sh -- finding the game's window and waiting on its pixels, for the window tests
-# that play the game by xdotool. The caller defines fail (reports and exits) and running (the
-# game's process is alive) before it calls them, and sources this file first thing.
+# window_wait.sh -- what the window tests that play the game by xdotool share: a copy of the
+# game to start, finding its window, waiting on its pixels. Sourced first thing; a test that
+# reports its failures otherwise defines its own fail after it.
 
 # Skips the test (exit code 77) when one of the named tools is not installed.
 needTools() {
@@ -14,6 +14,61 @@ needTools() {
 }
 
 now() { date +%s%3N; }
+
+# Sets work, a folder removed at the end together with the game still running (game).
+makeWork() {
+  work=$(mktemp -d)
+  game=""
+  trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+}
+
+# A copy of its own in $work/game: the game writes into TEMPORY, and other tests run at the same time.
+copyGame() {
+  rm -rf "$work/game"
+  cp -r "$1" "$work/game"
+  rm -rf "$work/game/TEMPORY"/*
+}
+
+# Starts the copy; its output goes to $work/stdout and $work/stderr.
+startGame() {
+  (cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
+  game=$!
+}
+
+running() { kill -0 "$game" 2>/dev/null; }
+
+# Reports the failure with what the game wrote, and ends the test; failWhere, when set, names
+# the case.
+fail() {
+  echo "FAIL${failWhere:+ ($failWhere)}: $*"
+  echo "--- stdout"; tr -d '\r' <"$work/stdout"
+  echo "--- stderr"; tail -n 30 "$work/stderr"
+  exit 1
+}
+
+# Waits at most the given tenths of a second for the game to end, fails with the message given
+# while it still runs, and sets code to its exit code.
+endsWithin() {
+  for _ in $(seq 1 "$1"); do
+    running || break
+    sleep 0.1
+  done
+  running && fail "$2"
+  wait "$game"
+  code=$?
+  game=""
+}
+
+# Into the main loop: Enter for the dialogs of the title, the given pause after each, then the
+# picture at rest.
+intoMainLoop() {
+  xdotool mousemove --window "$window" $((width / 2)) $((height / 2))
+  for _ in 1 2 3; do
+    xdotool key Return
+    sleep "$1"
+  done
+  settle
+}
 
 # Sets window, width, height, factor, left and top: the window named tarvosk, its size, the
 # whole factor its picture is enlarged by and where the picture starts, centred in the window.
