@@ -75,6 +75,20 @@ class ViewFacesTest : public LabyrinthTest {
             writeFile(std::string("PIC/") + kind + Places[k].code + std::to_string(variant) + ".TIS",
                       tisBlock(1, 1, faceColour(k, variant)));
   }
+
+  // Draws the view of this map from 11,6 and checks which faces show. The fixture's tiles are
+  // small: what the case before drew is cleared first so that it cannot stay.
+  void expectFacesSeen(const std::string& map, char facing, const std::string& faces) {
+    writeMap(map);
+    labPosition = {11, 6, facing};
+    RunResult r = run([] {
+      setFill(0);
+      drawBar(101, 21, 539, 349);
+      redrawLabyrinth();
+    });
+    ASSERT_FALSE(r.ended) << r.console;
+    EXPECT_EQ(drawnFaces(pixel), faces);
+  }
 };
 
 // 'S' a round stone, '#' a plain wall, ' ' open.
@@ -102,16 +116,7 @@ TEST_F(ViewFacesTest, EachFaceShowsWhereItCanBeSeenAndHidesBehindNearerSquares) 
   for (char facing : {'N', 'O', 'S', 'W'})
     for (const FaceCase& c : FaceCases) {
       SCOPED_TRACE(std::string(c.what) + ", facing " + facing);
-      writeMap(mapSeenAs(c.far, c.near, facing));
-      labPosition = {11, 6, facing};
-      RunResult r = run([] {
-        // The fixture's tiles are small: what the last case drew must not stay.
-        setFill(0);
-        drawBar(101, 21, 539, 349);
-        redrawLabyrinth();
-      });
-      ASSERT_FALSE(r.ended) << r.console;
-      EXPECT_EQ(drawnFaces(pixel), c.faces);
+      expectFacesSeen(mapSeenAs(c.far, c.near, facing), facing, c.faces);
     }
 }
 
@@ -135,15 +140,7 @@ TEST_F(ViewFacesTest, EveryKindIsDrawnAtEveryPlaceFromItsOwnPictures) {
     writeFacePictures(k.kind);
     for (const FaceCase& c : everyPlace) {
       SCOPED_TRACE(std::string(k.kind) + ", " + c.what);
-      writeMap(mapSeenAs(c.far, c.near, 'O', k.character));
-      labPosition = {11, 6, 'O'};
-      RunResult r = run([] {
-        setFill(0);
-        drawBar(101, 21, 539, 349);
-        redrawLabyrinth();
-      });
-      ASSERT_FALSE(r.ended) << r.console;
-      EXPECT_EQ(drawnFaces(pixel), c.faces);
+      expectFacesSeen(mapSeenAs(c.far, c.near, 'O', k.character), 'O', c.faces);
     }
   }
 }

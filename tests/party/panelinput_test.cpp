@@ -17,14 +17,7 @@ std::vector<ScriptEvent> escape() { return {key(27, 100)}; }
 
 class PanelInputTest : public PartyTest {
  protected:
-  void prepare() {
-    start();
-    run([] {
-      initParty();
-      redrawLabyrinth();
-    });
-    messageLog = {};
-  }
+  void prepare() { startWithParty(); }
 };
 
 TEST_F(PanelInputTest, EachAreaReactsUpToItsEdgesAndNotBeyond) {

@@ -19,14 +19,7 @@ namespace {
 
 class SheetsTest : public PartyTest {
  protected:
-  void prepare() {
-    start();
-    run([] {
-      initParty();
-      redrawLabyrinth();
-    });
-    messageLog = {};
-  }
+  void prepare() { startWithParty(); }
 
   // Every pixel of the text in its main colour has, one pixel right and below, either the
   // text itself or its shadow; and some shadow shows.

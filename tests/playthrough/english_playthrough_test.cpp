@@ -113,14 +113,7 @@ TEST_F(EnglishPlaythrough, TakingTheSpellWinsFullMarks) {
 
 TEST_F(EnglishPlaythrough, SkippingTheSpellWinsEightyPoints) {
   PlayScript game = titles();
-  game.walk(ToIronGate)
-      .pickLock()
-      .pauses(2)
-      .walk(PastTheCorpses)
-      .walk(AlongTheCorridor)
-      .walk(DownToTheBoulder)
-      .search()
-      .pauses(1);
+  game.then(straightToTheBoulder());
   {
     SCOPED_TRACE("daylight behind the boulder");
     PlayOutcome at = play(game);

@@ -112,14 +112,7 @@ TEST(Playthrough, TakingTheSpellWinsFullMarks) {
 
 TEST(Playthrough, SkippingTheSpellWinsEightyPoints) {
   PlayScript game = titles();
-  game.walk(ToIronGate)
-      .pickLock()
-      .pauses(2)
-      .walk(PastTheCorpses)
-      .walk(AlongTheCorridor)
-      .walk(DownToTheBoulder)
-      .search()
-      .pauses(1);
+  game.then(straightToTheBoulder());
   {
     SCOPED_TRACE("daylight behind the boulder");
     PlayOutcome at = play(game);

@@ -25,6 +25,21 @@ inline PlayScript titles() {
   return s;
 }
 
+// From the start, the spell left where it lies: the iron gate picked, the corpses passed, the
+// boulder searched, the daylight told behind it.
+inline PlayScript straightToTheBoulder() {
+  PlayScript s;
+  s.walk(ToIronGate)
+      .pickLock()
+      .pauses(2)
+      .walk(PastTheCorpses)
+      .walk(AlongTheCorridor)
+      .walk(DownToTheBoulder)
+      .search()
+      .pauses(1);
+  return s;
+}
+
 // From the view of all characters closed on the spell's square: back along the corridor, both
 // stones and the boulder searched, the daylight told behind it.
 inline PlayScript pastTheStones() {

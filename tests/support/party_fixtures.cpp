@@ -10,6 +10,7 @@
 #include "dialogs/messagedialog.h"
 #include "events/storyflags.h"
 #include "labyrinth/position.h"
+#include "labyrinth/view.h"
 #include "party/panelinput.h"
 #include "party/party.h"
 #include "platform/dos.h"
@@ -190,4 +191,13 @@ std::vector<uint8_t> PartyTest::screenRows(int y1, int y2) {
     if (shown) showCursor();
   });
   return rows;
+}
+
+void PartyTest::startWithParty() {
+  start();
+  run([] {
+    initParty();
+    redrawLabyrinth();
+  });
+  messageLog = {};
 }

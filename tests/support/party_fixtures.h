@@ -34,6 +34,8 @@ class PartyTest : public ::testing::Test {
   // state into its values at start-up: nothing carried, empty log, party zeroed.
   void start(const std::vector<ScriptEvent>& script = {}, uint32_t randomSeed = 12345);
   RunResult run(const std::function<void()>& body) { return harnessRun(body); }
+  // start, then a new party drawn over the labyrinth, and the log emptied of what that wrote.
+  void startWithParty();
 
   void writeFile(const std::string& relative, const std::string& bytes);
   // Copies the built game's pictures and palette over the fixture ones, where there are any.
