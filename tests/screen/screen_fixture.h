@@ -37,13 +37,9 @@ class ScreenTest : public ::testing::Test {
   // Resets the platform with this script and switches the graphics mode on.
   void start(const std::vector<ScriptEvent>& script, uint32_t heapSize = 560000) {
     HarnessSetup setup;
-    setup.gameDirectory = dir.string();
     setup.heapSize = heapSize;
     setup.script = script;
-    setup.idleLimit = 5000;
-    startHarnessIn(dir, setup);
-    RunResult r = harnessRun([] { ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0); });
-    ASSERT_FALSE(r.ended);
+    startInGraphicsMode(dir, setup);
   }
 
   RunResult run(const std::function<void()>& body) { return harnessRun(body); }

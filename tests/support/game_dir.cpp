@@ -1,6 +1,7 @@
 // game_dir.cpp -- temporary game directories, fixture files and script helpers for the tests.
 #include "support/game_dir.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
+#include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 
@@ -86,6 +88,14 @@ void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup)
   cursorX = 0;
   cursorY = 0;
   cursorBackgroundSaved = false;
+}
+
+void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup) {
+  setup.gameDirectory = dir.string();
+  setup.idleLimit = 5000;
+  startHarnessIn(dir, setup);
+  RunResult r = harnessRun([] { ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0); });
+  ASSERT_FALSE(r.ended);
 }
 
 std::string consoleUtf8(const RunResult& result) { return cp437::toUtf8(result.console); }

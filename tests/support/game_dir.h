@@ -52,6 +52,10 @@ std::string tisBlock(int width, int height, uint8_t colour);
 // sets it, mouse and cursor as the game finds them before its mouse set-up.
 void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup);
 
+// startHarnessIn with this setup in dir, the run cut off after 5 s without input, then the
+// graphics mode switched on: how the fixtures for one part of the game begin.
+void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup);
+
 // The console text of a run (code page 437) as UTF-8, for readable expectations.
 std::string consoleUtf8(const RunResult& result);
 

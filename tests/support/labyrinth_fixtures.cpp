@@ -83,21 +83,16 @@ void LabyrinthTest::TearDown() { gameDirectory.reset(); }
 
 void LabyrinthTest::start(const std::vector<ScriptEvent>& script, const std::vector<FileFault>& faults) {
   HarnessSetup setup;
-  setup.gameDirectory = dir.string();
   setup.script = script;
   setup.faults = faults;
-  setup.idleLimit = 5000;
-  startHarnessIn(dir, setup);
+  startInGraphicsMode(dir, setup);
   // The party stays: a test sets it up once and may start again with another script.
   resetStory();
   clearMessageLog();
-  RunResult r = harnessRun([] { ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0); });
-  ASSERT_FALSE(r.ended);
 }
 
 void LabyrinthTest::writeFile(const std::string& relative, const std::string& bytes) {
-  std::ofstream out(dir / relative, std::ios::binary);
-  out << bytes;
+  gameDirectory->write(relative, bytes);
 }
 
 std::string LabyrinthTest::readFile(const std::string& relative) const {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 
 #include <unistd.h>
 
@@ -70,22 +69,15 @@ void PartyTest::TearDown() { gameDirectory.reset(); }
 
 void PartyTest::start(const std::vector<ScriptEvent>& script, uint32_t randomSeed) {
   HarnessSetup setup;
-  setup.gameDirectory = dir.string();
   setup.script = script;
   setup.randomSeed = randomSeed;
-  setup.idleLimit = 5000;
-  startHarnessIn(dir, setup);
+  startInGraphicsMode(dir, setup);
   resetGameState();
-  RunResult r = harnessRun([] {
-    ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0);
-    randomize();
-  });
-  ASSERT_FALSE(r.ended);
+  harnessRun([] { randomize(); });
 }
 
 void PartyTest::writeFile(const std::string& relative, const std::string& bytes) {
-  std::ofstream out(dir / relative, std::ios::binary);
-  out << bytes;
+  gameDirectory->write(relative, bytes);
 }
 
 void PartyTest::useBuiltGameData() {
