@@ -20,6 +20,14 @@ namespace {
 class SheetsTest : public PartyTest {
  protected:
   void prepare() { startWithParty(); }
+  // The values the second of Karoline's dialogs shows.
+  static void giveKarolineValues() {
+    party[5].strength = 9;
+    party[5].intelligence = 16;
+    party[5].dexterity = 11;
+    party[5].speed = 14;
+    party[5].karma = 8;
+  }
 
   // Every pixel of the text in its main colour has, one pixel right and below, either the
   // text itself or its shadow; and some shadow shows.
@@ -138,11 +146,7 @@ TEST_F(SheetsTest, TheRenameAndValueDialogsShowTheirTexts) {
 
   prepare();
   party[5].health = {37, 100};
-  party[5].strength = 9;
-  party[5].intelligence = 16;
-  party[5].dexterity = 11;
-  party[5].speed = 14;
-  party[5].karma = 8;
+  giveKarolineValues();
   r = run([] {
     harnessAppendScript(click(90, 260));
     panelPasses(harnessClock() + 100000);
@@ -156,11 +160,7 @@ TEST_F(SheetsTest, TheRenameAndValueDialogsShowTheirTexts) {
 
   // The first dialog is cancelled; the second comes all the same.
   prepare();
-  party[5].strength = 9;
-  party[5].intelligence = 16;
-  party[5].dexterity = 11;
-  party[5].speed = 14;
-  party[5].karma = 8;
+  giveKarolineValues();
   r = run([] {
     harnessAppendScript(join({click(90, 260), {key(27, 100)}}));
     panelPasses(harnessClock() + 100000);
