@@ -81,17 +81,27 @@ std::string keepValid(const std::string& s, std::size_t limit) {
   return out;
 }
 
-std::string aliasFor(const std::string& host, const std::set<std::string>& taken) {
+// `tried` holds, per shortened stem and number of digits, the first number not yet known to be
+// taken: names only ever join `taken` during one listing, so a search goes on where the last one
+// with the same candidates stopped. Stems that differ only past the shortened part share their
+// candidates ("PULSE-AB" and "PULSE-CD" both make "PULSE-~1"); a temporary folder of a thousand
+// such names would else try half a million candidates before the game shows its first picture.
+std::string aliasFor(const std::string& host, const std::set<std::string>& taken, std::map<std::string, int>& tried) {
   std::string name = host;
   while (!name.empty() && name[0] == '.') name.erase(0, 1);
   std::size_t dot = name.rfind('.');
   std::string base = keepValid(name.substr(0, dot), 8);
   std::string ext = dot == std::string::npos ? "" : keepValid(name.substr(dot + 1), 3);
   if (base.empty()) base = "_";
-  for (int n = 1;; ++n) {
-    std::string tail = "~" + std::to_string(n);
-    std::string candidate = base.substr(0, 8 - tail.size()) + tail + (ext.empty() ? "" : "." + ext);
-    if (!taken.count(candidate)) return candidate;
+  const std::string dotExt = ext.empty() ? "" : "." + ext;
+  for (std::size_t digits = 1, first = 1;; ++digits, first *= 10) {
+    // "~" and the digits take their room from the end of the stem.
+    const std::string stem = base.substr(0, digits < 7 ? 7 - digits : 0);
+    int& n = tried.try_emplace(std::to_string(digits) + "/" + stem + "/" + ext, static_cast<int>(first)).first->second;
+    for (; n < static_cast<int>(first * 10); ++n) {
+      std::string candidate = stem + "~" + std::to_string(n) + dotExt;
+      if (!taken.count(candidate)) return candidate;
+    }
   }
 }
 
@@ -220,9 +230,10 @@ std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
     }
   }
   std::map<std::string, std::string> stillKnown;
+  std::map<std::string, int> tried;
   for (std::size_t i : order) {
     if (entries[i].dosName.empty()) {
-      entries[i].dosName = aliasFor(entries[i].hostName, taken);
+      entries[i].dosName = aliasFor(entries[i].hostName, taken, tried);
       taken.insert(entries[i].dosName);
     }
     if (entries[i].dosName != plainDosName(entries[i].hostName)) stillKnown[entries[i].hostName] = entries[i].dosName;

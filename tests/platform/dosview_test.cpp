@@ -62,6 +62,30 @@ TEST_F(DosViewTest, HostNamesAppearAsUpperCaseNamesOrAliasesAndResolveBack) {
   });
 }
 
+// A folder of many names alike (temporary folders are) numbers their aliases in sorted order,
+// past a number a plain name holds and past the point where the number shortens the stem.
+TEST_F(DosViewTest, ManyNamesAlikeTakeTheNextFreeNumbers) {
+  dir->write("DOS/many/PULSE~10", "plain");
+  for (int i = 1; i <= 12; ++i) dir->write("DOS/many/pulse-" + std::to_string(100 + i), "x");
+  dir->write("DOS/many/pulse-xx1.a", "x");
+  dir->write("DOS/many/pulse-xx2.a", "x");
+  struct Case {
+    const char* hostName;
+    const char* dosName;
+  } cases[] = {
+      {"PULSE~10", "PULSE~10"},      {"pulse-101", "PULSE-~1"}, {"pulse-109", "PULSE-~9"},
+      {"pulse-110", "PULSE~11"},     {"pulse-112", "PULSE~13"}, {"pulse-xx1.a", "PULSE-~1.A"},
+      {"pulse-xx2.a", "PULSE-~2.A"},
+  };
+  run([&] {
+    std::string base = dosPathOf((dir->path / "DOS" / "many").string());
+    for (const Case& c : cases) {
+      EXPECT_EQ(dosPathOf(host(std::string("many/") + c.hostName)), base + "\\" + c.dosName) << c.hostName;
+      EXPECT_EQ(hostPathOf(base + "\\" + c.dosName), host(std::string("many/") + c.hostName)) << c.dosName;
+    }
+  });
+}
+
 TEST_F(DosViewTest, AnAliasStaysWhileItsFileExists) {
   run([&] {
     std::string base = dosPathOf((dir->path / "DOS").string());

@@ -102,8 +102,19 @@ void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect are
 void scaleFrame(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* out, int outPitch, int outWidth,
                 int outHeight) {
   const PictureRect picture = pictureRect(outWidth, outHeight);
-  for (int y = 0; y < outHeight; ++y)
-    std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, outWidth, 0xFF000000u);
+  // Only the margins around the picture are black: filling the whole surface first would write
+  // every pixel twice, and the first present of a window twice the game's size is all picture.
+  const int top = std::min(picture.y, outHeight), bottom = std::min(picture.y + picture.height, outHeight);
+  const int left = std::min(picture.x, outWidth), right = std::min(picture.x + picture.width, outWidth);
+  for (int y = 0; y < outHeight; ++y) {
+    uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * outPitch;
+    if (y < top || y >= bottom) {
+      std::fill_n(row, outWidth, 0xFF000000u);
+      continue;
+    }
+    std::fill_n(row, left, 0xFF000000u);
+    std::fill_n(row + right, outWidth - right, 0xFF000000u);
+  }
   scaleArea(indexes, argbPalette, {0, 0, ScreenWidth, ScreenHeight}, picture, out, outPitch, outWidth, outHeight);
 }
 
