@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
@@ -14,26 +12,16 @@
 #include "platform/headless/harness.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
+#include "support/game_dir.h"
 
 namespace {
 
 // A copy of the built game directory with the shipped map as its working copy, as after start-up.
 // It goes again when the program ends.
 struct GameCopy {
-  std::filesystem::path dir;
-  GameCopy() {
-    namespace fs = std::filesystem;
-    dir = fs::temp_directory_path() / ("tarvosk-lab-bench-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "TEMPORY");
-    fs::copy(fs::path(TARVOSK_GAME_DIR) / "GRAPH", dir / "GRAPH", fs::copy_options::recursive);
-    fs::copy(fs::path(TARVOSK_GAME_DIR) / "PIC", dir / "PIC", fs::copy_options::recursive);
-    fs::copy_file(dir / "PIC" / "001.LAB", dir / "TEMPORY" / "001.LAB");
-  }
-  ~GameCopy() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
+  TempGameDir game{"lab-bench", /*withGameData=*/true};
+  const std::filesystem::path& dir = game.path;
+  GameCopy() { std::filesystem::copy_file(dir / "PIC" / "001.LAB", dir / "TEMPORY" / "001.LAB"); }
 };
 
 const std::filesystem::path& gameCopy() {

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "platform/dos.h"
@@ -23,18 +21,9 @@ namespace fs = std::filesystem;
 
 // The built game directory with the shipped map as its working copy, as after start-up.
 struct GameCopy {
-  fs::path dir = fs::temp_directory_path() / ("tarvosk-faces-" + std::to_string(::getpid()));
-  GameCopy() {
-    fs::remove_all(dir);
-    fs::create_directories(dir / "TEMPORY");
-    fs::copy(fs::path(TARVOSK_GAME_DIR) / "GRAPH", dir / "GRAPH", fs::copy_options::recursive);
-    fs::copy(fs::path(TARVOSK_GAME_DIR) / "PIC", dir / "PIC", fs::copy_options::recursive);
-    fs::copy_file(dir / "PIC" / "001.LAB", dir / "TEMPORY" / "001.LAB");
-  }
-  ~GameCopy() {
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-  }
+  TempGameDir game{"faces", /*withGameData=*/true};
+  const fs::path& dir = game.path;
+  GameCopy() { fs::copy_file(dir / "PIC" / "001.LAB", dir / "TEMPORY" / "001.LAB"); }
 };
 
 // The places of the story, where the view must show more than the plain tile.

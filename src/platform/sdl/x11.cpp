@@ -28,10 +28,16 @@ void windowGone() {
   requestQuit();
 }
 
+// An error that says this window no longer exists.
+bool windowIsGone(const XErrorEvent* error, Window window) {
+  return (error->error_code == BadWindow || error->error_code == BadDrawable) && window != 0 &&
+         error->resourceid == window;
+}
+
 // Another program destroyed the window: every request on it fails from now on. Xlib calls
 // this in the middle of SDL's own calls, so it only asks for the normal end.
 int onXError(Display* display, XErrorEvent* error) {
-  if ((error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid == x11.window) {
+  if (windowIsGone(error, x11.window)) {
     windowGone();
     return 0;
   }
@@ -53,9 +59,7 @@ int onXIoError(Display*) {
 // that after the game's own request took the window down, and the error only comes back as
 // SDL closes that connection. The end is then already under way, so it tells nothing.
 int onXErrorUnderSdl(Display* display, XErrorEvent* error) {
-  if ((error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid != 0 &&
-      error->resourceid == x11.closedWindow)
-    return 0;
+  if (windowIsGone(error, x11.closedWindow)) return 0;
   return x11.xlibErrorHandler != nullptr ? x11.xlibErrorHandler(display, error) : 0;
 }
 
