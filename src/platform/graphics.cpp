@@ -212,6 +212,23 @@ void putPixel(int16_t x, int16_t y, uint8_t index) {
   ++g.version;
 }
 
+void putPixelRow(int x, int y, const uint8_t* pixels, int count, uint8_t keep) {
+  if (y < 0 || y >= ScreenHeight) return;
+  int from = std::max(x, 0), to = std::min(x + count, ScreenWidth);
+  uint8_t* row = &g.pixels[y * ScreenWidth];
+  int left = ScreenWidth, right = -1;
+  for (int px = from; px < to; ++px) {
+    uint8_t c = pixels[px - x];
+    if (c == keep) continue;
+    row[px] = c;
+    left = std::min(left, px);
+    right = px;
+  }
+  if (right < 0) return;
+  markDrawn(left, y, right, y);
+  ++g.version;
+}
+
 uint8_t getPixel(int16_t x, int16_t y) { return onScreen(x, y) ? g.pixels[y * ScreenWidth + x] : 0; }
 
 uint32_t imageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -228,8 +245,15 @@ void saveImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t* block) {
   block[2] = static_cast<uint8_t>((h - 1) & 0xFF);
   block[3] = static_cast<uint8_t>((h - 1) >> 8);
   uint8_t* out = block + 4;
-  for (int y = y1; y <= y2; ++y)
+  const bool across = x1 >= 0 && x2 < ScreenWidth;
+  for (int y = y1; y <= y2; ++y) {
+    if (across && y >= 0 && y < ScreenHeight) {
+      std::memcpy(out, &g.pixels[y * ScreenWidth + x1], static_cast<std::size_t>(w));
+      out += w;
+      continue;
+    }
     for (int x = x1; x <= x2; ++x) *out++ = getPixel(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  }
   out[0] = out[1] = 0;
 }
 
@@ -247,8 +271,13 @@ void putImage(int16_t x, int16_t y, const uint8_t* block, uint32_t blockSize) {
     uint32_t rowStart = static_cast<uint32_t>(row) * static_cast<uint32_t>(w);
     if (rowStart >= available) break;
     if (sy < 0) continue;
-    uint32_t count = std::min<uint32_t>(static_cast<uint32_t>(w), available - rowStart);
-    for (uint32_t col = 0; col < count; ++col) plot(x + static_cast<int>(col), sy, in[rowStart + col]);
+    // A row at a time, cut at the left edge (the right one was tested above) and at the end of
+    // the block: pictures are drawn by the hundred thousand pixels.
+    int count = static_cast<int>(std::min<uint32_t>(static_cast<uint32_t>(w), available - rowStart));
+    int first = x < 0 ? -x : 0;
+    if (first < count)
+      std::memcpy(&g.pixels[sy * ScreenWidth + x + first], in + rowStart + first,
+                  static_cast<std::size_t>(count - first));
   }
   ++g.version;
 }

@@ -37,6 +37,9 @@ void drawBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void drawBar3d(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void putPixel(int16_t x, int16_t y, uint8_t index);
 uint8_t getPixel(int16_t x, int16_t y);  // 0 outside the screen
+// putPixel for `count` pixels of row y from x on, except those of colour `keep` and those off
+// the screen.
+void putPixelRow(int x, int y, const uint8_t* pixels, int count, uint8_t keep);
 
 // Image blocks: a 4-byte header (width - 1, height - 1, unsigned 16-bit little-endian),
 // one byte per pixel row by row, 2 spare bytes. imageSize is 0 above 65535 bytes.

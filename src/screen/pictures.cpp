@@ -1,6 +1,7 @@
 // pictures.cpp -- drawing POF and TIS pictures, read from their files at every draw.
 #include "screen/pictures.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "lang/translate.h"
@@ -36,13 +37,11 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
   int row = y;
   for (;;) {
     std::string line = textReadLine(file);
-    for (std::size_t k = 1; k <= line.size(); ++k) {
-      int px = x + static_cast<int>(k) - 1;
-      auto c = static_cast<uint8_t>(line[k - 1]);
-      // Column 0 and row 0 of the screen are never set by a POF picture.
-      if (px != 0 && row != 0 && c != TransparentColour && px > 0 && px < ScreenWidth && row > 0 && row < ScreenHeight)
-        putPixel(static_cast<int16_t>(px), static_cast<int16_t>(row), c);
-    }
+    // Column 0 and row 0 of the screen are never set by a POF picture.
+    const int skip = std::max(1 - static_cast<int>(x), 0);
+    if (row > 0 && skip < static_cast<int>(line.size()))
+      putPixelRow(x + skip, row, reinterpret_cast<const uint8_t*>(line.data()) + skip,
+                  static_cast<int>(line.size()) - skip, TransparentColour);
     if (textEof(file)) break;
     ++row;
     // Nothing below the screen's last row can be seen: an endless file is not read to its end.

@@ -165,6 +165,7 @@ TEST_F(GraphicsTest, PutImageKeepsItsEdgeRules) {
       {"left of 0 and above 0 not drawn", -1, -1, block(3, 3, 10), 0, box(0, 0, 1, 1, true)},
       {"header larger than the block", 0, 0, block(4, 4, 10), 4 + 6, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}}},
       {"block shorter than its header", 0, 0, block(4, 4, 10), 3, {}},
+      {"cut at the left and short", -2, 0, block(4, 2, 10), 4 + 5, {{0, 0}, {1, 0}}},
   };
   for (const Case& c : cases) {
     start({});
@@ -184,6 +185,11 @@ TEST_F(GraphicsTest, PutImageKeepsItsEdgeRules) {
     putImage(100, 100, b.data(), static_cast<uint32_t>(b.size()));
     EXPECT_EQ(getPixel(101, 100), 11);
     EXPECT_EQ(getPixel(100, 101), 12);
+    // Cut at the left edge, a row keeps the pixels of its own columns.
+    std::vector<uint8_t> c = block(3, 1, 10);
+    putImage(-1, 200, c.data(), static_cast<uint32_t>(c.size()));
+    EXPECT_EQ(getPixel(0, 200), 11);
+    EXPECT_EQ(getPixel(1, 200), 12);
   });
 }
 
