@@ -48,7 +48,7 @@ void restoreWindowBackground(const ScreenRect& window, const std::string& fileNa
     blockOpen(file, temporyPath(fileName));
     background.block = heapTake(background.size);
     if (blockRead(file, background.block, background.size) != background.size)
-      runtimeError(ErrorDiskRead, "disk read error", file.dosPath, 0);
+      runtimeError(ErrorDiskRead, "disk read error", fileDosPath(file), 0);
     blockClose(file);
   }
   putImage(x1, window.y1, background.block, background.size);

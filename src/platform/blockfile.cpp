@@ -12,7 +12,7 @@
 namespace {
 
 void requireOpen(const BlockFile& file) {
-  if (file.fd < 0) runtimeError(ErrorFileNotOpen, "file not open", file.dosPath, 0);
+  if (file.fd < 0) runtimeError(ErrorFileNotOpen, "file not open", fileDosPath(file), 0);
 }
 
 bool openHost(BlockFile& file, const std::string& host, int flags) {
@@ -22,12 +22,11 @@ bool openHost(BlockFile& file, const std::string& host, int flags) {
   if (fd < 0) return false;
   file.fd = fd;
   file.hostPath = host;
-  file.dosPath = dosPathOf(host);
   return true;
 }
 
 void writeFailed(BlockFile& file, int error) {
-  if (!file.holdWriteErrors) runtimeError(ErrorDiskWrite, "disk write error", file.dosPath, error);
+  if (!file.holdWriteErrors) runtimeError(ErrorDiskWrite, "disk write error", fileDosPath(file), error);
   if (file.writeError == 0) {
     file.writeError = error;
     noteHostFailure("cannot write " + file.hostPath + ": " + hostReason(error));
@@ -35,6 +34,10 @@ void writeFailed(BlockFile& file, int error) {
 }
 
 }  // namespace
+
+std::string fileDosPath(const BlockFile& file) {
+  return file.hostPath.empty() ? file.dosPath : dosPathOf(file.hostPath);
+}
 
 bool blockOpen(BlockFile& file, const std::string& path) {
   file = {};
@@ -58,7 +61,7 @@ uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count) {
   while (done < count) {
     ssize_t n = ::read(file.fd, data + done, count - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) runtimeError(ErrorDiskRead, "disk read error", file.dosPath, errno);
+    if (n < 0) runtimeError(ErrorDiskRead, "disk read error", fileDosPath(file), errno);
     if (n == 0) break;
     done += static_cast<uint32_t>(n);
   }

@@ -450,7 +450,7 @@ int openHostFile(const std::string& host, int flags) {
     errno = directory ? EISDIR : ENODEV;
     return -1;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK means nothing for a regular file's reads and writes: it may stay.
   return fd;
 }
 

@@ -35,11 +35,12 @@ int fileAttributes(const std::string& path);
 // Text files with the game's line rules: a line ends at CR, an LF right after it belongs
 // to the line end, a lone LF is a character, code 26 ends the file, a line keeps 255
 // characters and skips the rest, every written line ends with CR LF.
-constexpr std::size_t TextBufferSize = 128;  // bytes read from the host at a time
+constexpr std::size_t TextBufferSize = 128;  // bytes a written file gathers before they go to the host
+constexpr std::size_t TextReadSize = 4096;   // bytes read from the host at a time
 struct TextFile {
   int fd = -1;
   std::string hostPath;
-  std::string dosPath;
+  std::string dosPath;  // as the caller named it; see fileDosPath
   bool writing = false;
   std::vector<uint8_t> buffer;
   std::size_t position = 0;
@@ -61,10 +62,14 @@ void textClose(TextFile& file);
 struct BlockFile {
   int fd = -1;
   std::string hostPath;
-  std::string dosPath;
+  std::string dosPath;           // as for TextFile
   bool holdWriteErrors = false;  // as for TextFile
   int writeError = 0;
 };
+// The DOS path a run-time error names the file by: worked out from the host path only when an
+// error needs it, since every picture draw opens a file.
+std::string fileDosPath(const TextFile& file);
+std::string fileDosPath(const BlockFile& file);
 bool blockOpen(BlockFile& file, const std::string& path);
 bool blockCreate(BlockFile& file, const std::string& path);
 uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count);  // bytes really read

@@ -17,19 +17,19 @@ constexpr int EndOfFile = -1;
 constexpr uint8_t CtrlZ = 26;
 
 void requireOpen(const TextFile& file) {
-  if (file.fd < 0) runtimeError(ErrorFileNotOpen, "file not open", file.dosPath, 0);
+  if (file.fd < 0) runtimeError(ErrorFileNotOpen, "file not open", fileDosPath(file), 0);
 }
 
 // A file made for writing is not read from, nor one opened for reading written to: the
 // write buffer and the read buffer are the same bytes.
 void requireInput(const TextFile& file) {
   requireOpen(file);
-  if (file.writing) runtimeError(ErrorNotOpenForInput, "file not open for input", file.dosPath, 0);
+  if (file.writing) runtimeError(ErrorNotOpenForInput, "file not open for input", fileDosPath(file), 0);
 }
 
 void requireOutput(const TextFile& file) {
   requireOpen(file);
-  if (!file.writing) runtimeError(ErrorNotOpenForOutput, "file not open for output", file.dosPath, 0);
+  if (!file.writing) runtimeError(ErrorNotOpenForOutput, "file not open for output", fileDosPath(file), 0);
 }
 
 // The next character without taking it; EndOfFile at the host's end or at code 26.
@@ -37,11 +37,11 @@ int peek(TextFile& file) {
   requireInput(file);
   if (file.position >= file.filled) {
     if (file.hostEnd) return EndOfFile;
-    file.buffer.resize(TextBufferSize);
+    file.buffer.resize(TextReadSize);
     ssize_t n;
     do n = ::read(file.fd, file.buffer.data(), file.buffer.size());
     while (n < 0 && errno == EINTR);
-    if (n < 0) runtimeError(ErrorDiskRead, "disk read error", file.dosPath, errno);
+    if (n < 0) runtimeError(ErrorDiskRead, "disk read error", fileDosPath(file), errno);
     // An endless file must not keep the game from a quit request, the window's close included.
     backendCheckQuit();
     serviceQuitRequest();
@@ -63,7 +63,7 @@ int peek(TextFile& file) {
 }
 
 void writeFailed(TextFile& file, int error) {
-  if (!file.holdWriteErrors) runtimeError(ErrorDiskWrite, "disk write error", file.dosPath, error);
+  if (!file.holdWriteErrors) runtimeError(ErrorDiskWrite, "disk write error", fileDosPath(file), error);
   if (file.writeError == 0) {
     file.writeError = error;
     noteHostFailure("cannot write " + file.hostPath + ": " + hostReason(error));
@@ -87,6 +87,10 @@ void flush(TextFile& file) {
 
 }  // namespace
 
+std::string fileDosPath(const TextFile& file) {
+  return file.hostPath.empty() ? file.dosPath : dosPathOf(file.hostPath);
+}
+
 bool textOpenRead(TextFile& file, const std::string& path) {
   file = {};
   // A file that did not open still names itself in a later run-time error.
@@ -100,7 +104,6 @@ bool textOpenRead(TextFile& file, const std::string& path) {
   if (fd < 0) return false;
   file.fd = fd;
   file.hostPath = host;
-  file.dosPath = dosPathOf(host);
   return true;
 }
 
@@ -116,7 +119,6 @@ bool textCreate(TextFile& file, const std::string& path) {
   if (fd < 0) return false;
   file.fd = fd;
   file.hostPath = host;
-  file.dosPath = dosPathOf(host);
   file.writing = true;
   file.buffer.reserve(TextBufferSize * 2);
   return true;
@@ -158,5 +160,5 @@ void textClose(TextFile& file) {
   if (file.writing)
     writeFailed(file, errno);
   else
-    runtimeError(ErrorDiskRead, "disk read error", file.dosPath, errno);
+    runtimeError(ErrorDiskRead, "disk read error", fileDosPath(file), errno);
 }

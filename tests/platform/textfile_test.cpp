@@ -29,7 +29,15 @@ std::vector<std::string> readAll(const std::string& dosPath) {
 }
 
 TEST_F(TextFileTest, LinesFollowTheGameRules) {
-  std::string crAtBoundary = std::string(TextBufferSize - 1, 'x') + "\r\ny\r\n";  // CR last in a buffer
+  // Lines of 100 characters up to a CR that is the last byte of a read.
+  const std::string filler = std::string(100, 'x') + "\r\n";
+  const std::size_t fillers = (TextReadSize - 1) / filler.size(), rest = TextReadSize - 1 - fillers * filler.size();
+  std::string crAtBoundary;
+  std::vector<std::string> boundaryLines(fillers, std::string(100, 'x'));
+  for (std::size_t i = 0; i < fillers; ++i) crAtBoundary += filler;
+  crAtBoundary += std::string(rest, 'x') + "\r\ny\r\n";
+  boundaryLines.push_back(std::string(rest, 'x'));
+  boundaryLines.push_back("y");
   struct Case {
     const char* what;
     std::string bytes;
@@ -39,7 +47,7 @@ TEST_F(TextFileTest, LinesFollowTheGameRules) {
       {"CR alone ends a line", "ab\rcd", {"ab", "cd"}},
       {"lone LF is a character", "a\nb\r\n", {"a\nb"}},
       {"LF only right after CR", "a\r\r\nb", {"a", "", "b"}},
-      {"CR LF across the buffer boundary", crAtBoundary, {std::string(TextBufferSize - 1, 'x'), "y"}},
+      {"CR LF across the buffer boundary", crAtBoundary, boundaryLines},
       {"code 26 inside a line ends the file",
        std::string("ab\x1A"
                    "cd\r\nef\r\n"),
