@@ -2,8 +2,10 @@
 //
 // An open device wakes its thread for every buffer, about a hundred times a second, even while
 // paused; that would be nearly all the game costs while it waits for the player. So the device
-// is closed after a second of silence and opened again at the next switch. Opening takes well
-// under the delay with which switches are placed, so the first tone keeps its place and length.
+// is closed after a second of silence and opened again at the next switch; it is first opened at
+// the game's first switch too, so that asking the sound server never holds up the first picture.
+// Opening takes well under the delay with which switches are placed, so the first tone keeps its
+// place and length.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -41,6 +43,7 @@ constexpr uint64_t NapAfterNanoseconds = 1'000'000'000;
 SDL_AudioDeviceID device = 0;
 SpeakerQueue queue;
 bool audioOpen = false;       // the audio subsystem is on; device is 0 while it sleeps
+bool audioTried = false;      // opened once for this window, or found missing: not asked again
 uint64_t lastSwitchTime = 0;  // steady clock in ns of the last switch (or of the opening)
 bool lastSwitchOn = false;    // the speaker was left switched on
 
@@ -103,6 +106,7 @@ void wakeDevice() {
 }
 
 void pushSwitch(uint16_t frequency) {
+  if (!audioTried && sdlWindow.window != nullptr) openAudio();
   wakeDevice();
   if (device == 0) return;
   lastSwitchTime = nowNanoseconds();
@@ -122,7 +126,8 @@ void pushSwitch(uint16_t frequency) {
 }  // namespace
 
 void openAudio() {
-  if (audioOpen || settings.mute) return;
+  if (audioOpen || audioTried || settings.mute) return;
+  audioTried = true;
   // Without a sound card the ALSA library fills the terminal with complaints before it
   // gives up; the sound servers are still worth asking. A driver the player names wins.
   if (SDL_GetHint(SDL_HINT_AUDIODRIVER) == nullptr && ::access("/dev/snd", F_OK) != 0)
@@ -139,6 +144,7 @@ void openAudio() {
 }
 
 void closeAudio() {
+  audioTried = false;
   if (!audioOpen) return;
   if (device != 0) SDL_CloseAudioDevice(device);
   device = 0;

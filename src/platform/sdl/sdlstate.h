@@ -93,6 +93,7 @@ void wakeFromSignal();
 void setWakeupQueueOpen(bool open);
 
 // audio.cpp
+// Opens the audio device for the window; the first speaker switch calls it.
 void openAudio();
 void closeAudio();
 // Milliseconds until the audio device may sleep after a silence, -1 while it needs no wake-up for it.

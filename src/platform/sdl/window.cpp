@@ -218,8 +218,10 @@ bool backendOpenDisplay() {
   watchX11Window();
   sdlWindow.frameInterval = displayFrameInterval(sdlWindow.window);
   sdlWindow.presentPending = true;
+  // The first look for a close during a read comes a while after the opening: the reads of the
+  // first picture are over by then, and asking the host before it is shown only delays it.
+  sdlInput.lastQuitCheck = SDL_GetTicks();
   SDL_StartTextInput();
-  openAudio();
   if (settings.fullscreen) toggleFullscreen();
   return true;
 }
