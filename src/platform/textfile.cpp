@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/backend.h"
@@ -129,12 +130,20 @@ std::string textReadLine(TextFile& file) {
   for (;;) {
     int c = peek(file);
     if (c == EndOfFile) break;
-    ++file.position;
     if (c == '\r') {
+      ++file.position;
       if (peek(file) == '\n') ++file.position;
       break;
     }
-    if (line.size() < MaxLine) line += static_cast<char>(c);
+    // The rest of the line as far as it is in the buffer, in one piece: a picture's rows are
+    // read by the hundred thousand bytes.
+    const uint8_t* begin = file.buffer.data() + file.position;
+    const uint8_t* end = file.buffer.data() + file.filled;
+    const uint8_t* stop = begin;
+    while (stop < end && *stop != '\r' && *stop != CtrlZ) ++stop;
+    const auto count = static_cast<std::size_t>(stop - begin);
+    if (line.size() < MaxLine) line.append(reinterpret_cast<const char*>(begin), std::min(count, MaxLine - line.size()));
+    file.position += count;
   }
   return line;
 }
