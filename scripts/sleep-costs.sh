@@ -23,7 +23,10 @@ fi
 
 watch="$build/tests/window/pixel_watch"
 minimal="$build/tests/window/minimal_window"
-work=$(mktemp -d)
+# The copies live beside the build, as a player's game lives in the home directory: the game works
+# out the DOS names of every directory above its own, and a /tmp holding thousands of entries from
+# earlier runs would add milliseconds to its start that no player's start has.
+work=$(mktemp -d "$build/sleep-costs.XXXXXX")
 pid=""
 stop() {
   if [ -n "$pid" ]; then
