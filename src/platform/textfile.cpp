@@ -142,7 +142,8 @@ std::string textReadLine(TextFile& file) {
     const uint8_t* stop = begin;
     while (stop < end && *stop != '\r' && *stop != CtrlZ) ++stop;
     const auto count = static_cast<std::size_t>(stop - begin);
-    if (line.size() < MaxLine) line.append(reinterpret_cast<const char*>(begin), std::min(count, MaxLine - line.size()));
+    if (line.size() < MaxLine)
+      line.append(reinterpret_cast<const char*>(begin), std::min(count, MaxLine - line.size()));
     file.position += count;
   }
   return line;
