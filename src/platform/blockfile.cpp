@@ -42,7 +42,13 @@ std::string fileDosPath(const BlockFile& file) {
 bool blockOpen(BlockFile& file, const std::string& path) {
   file = {};
   file.dosPath = path;
-  std::string host = resolveDosPath(path, false);
+  std::string host;
+  if (int fd = openDirect(path, O_RDWR, host); fd >= 0) {
+    file.fd = fd;
+    file.hostPath = host;
+    return true;
+  }
+  host = resolveDosPath(path, false);
   if (host.empty()) noteUnresolved("cannot open", path);
   return !host.empty() && openHost(file, host, O_RDWR);
 }

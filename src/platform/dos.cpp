@@ -267,13 +267,17 @@ std::string dosPathFrom(std::string prefix, std::string host, const std::string&
 
 }  // namespace
 
-std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
-  std::string path = dosPath;
+namespace {
+
+// Where the names of a DOS path start: the host directory they are looked up in, and the path
+// with its drive and that directory taken off. False for a drive other than C:.
+bool startOfPath(const std::string& dosPath, std::string& host, std::string& path) {
+  path = dosPath;
   if (path.size() >= 2 && path[1] == ':') {
-    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C') return unresolvable(dosPath, ENXIO);
+    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C') return false;
     path.erase(0, 2);
   }
-  std::string host = currentHostDirectory();
+  host = currentHostDirectory();
   if (!path.empty() && (path[0] == '\\' || path[0] == '/')) {
     host = "/";
     // Paths built on gameDir start with the current directory: begin there instead of
@@ -285,6 +289,48 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
       path.erase(0, here.size());
     }
   }
+  return true;
+}
+
+int openRegular(const std::string& host, int flags) {
+  int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+int openDirect(const std::string& dosPath, int flags, std::string& host) {
+  std::string path;
+  if (!startOfPath(dosPath, host, path)) return -1;
+  std::string part;
+  for (char c : path + "\\") {
+    if (c != '\\' && c != '/') {
+      part += c;
+      continue;
+    }
+    if (!part.empty()) {
+      std::string wanted = upper(part);
+      if (wanted == "." || wanted == ".." || !holdsItsOwnName(wanted)) return -1;
+      host = joinHost(host, wanted);
+    }
+    part.clear();
+  }
+  int fd = openRegular(host, flags);
+  // A write-protected file can still be read, as DOS lets a program read it.
+  if (fd < 0 && (errno == EACCES || errno == EROFS) && (flags & O_ACCMODE) != O_RDONLY)
+    fd = openRegular(host, (flags & ~O_ACCMODE) | O_RDONLY);
+  return fd;
+}
+
+std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
+  std::string host, path;
+  if (!startOfPath(dosPath, host, path)) return unresolvable(dosPath, ENXIO);
   std::vector<std::string> parts;
   std::string part;
   for (char c : path + "\\") {

@@ -1,8 +1,12 @@
 // dosview_test.cpp -- host names seen as 8.3 names and aliases, directory searches, the current directory.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 
 #include "platform/dos.h"
+#include "platform/dosview.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -124,6 +128,36 @@ TEST_F(DosViewTest, PathsThroughTheCurrentDirectoryResolveLikeAnyOther) {
     ASSERT_TRUE(changeDirectory("..\\SUBDIR~1"));
     EXPECT_EQ(currentDirectory(), base + "\\SUBDIR~1");
     EXPECT_EQ(hostPathOf(currentDirectory() + "\\INNER.TXT"), host("sub dir/inner.txt"));
+  });
+}
+
+// The game's own files (names of their own) open straight by their host path; every other name
+// is left to the long way, which finds the same file wherever the straight way opens one.
+TEST_F(DosViewTest, NamesOfTheirOwnOpenStraightAsTheyResolve) {
+  run([&] {
+    const std::string base = dosPathOf((dir->path / "DOS").string());
+    struct Case {
+      std::string dosPath;
+      std::string opened;  // host path below DOS/, "" when left to the long way
+    } cases[] = {
+        {base + "\\CASE.TXT", "CASE.TXT"},
+        {base + "\\case.txt", "CASE.TXT"},  // upper-cased, as the resolution does first
+        {base + "\\README.TXT", ""},        // only readme.txt on the host
+        {base + "\\PIC\\ONE.LAB", ""},
+        {base + "\\LONGFI~1.TXT", ""},
+        {base + "\\PIC", ""},  // a directory
+        {base + "\\NOEXT\\X", ""},
+        {"D:\\CASE.TXT", ""},
+    };
+    for (const Case& c : cases) {
+      std::string hostPath;
+      const int fd = openDirect(c.dosPath, O_RDONLY, hostPath);
+      EXPECT_EQ(fd >= 0, !c.opened.empty()) << c.dosPath;
+      if (fd < 0) continue;
+      ::close(fd);
+      EXPECT_EQ(hostPath, host(c.opened)) << c.dosPath;
+      EXPECT_EQ(resolveDosPath(c.dosPath, false), hostPath) << c.dosPath;
+    }
   });
 }
 
