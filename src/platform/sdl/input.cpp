@@ -143,6 +143,7 @@ bool frameWaiting() { return displayFrame().version != sdlWindow.presentedVersio
 // Sleeps until the host has an event, a signal came or the audio device may sleep; no timer
 // wakes the game while nothing happens.
 void sleepUntilNeeded() {
+  startWakeupThread();
   for (;;) {
     const int timeout = audioNapDue();
     const bool woken = SDL_WaitEventTimeout(nullptr, timeout) != 0;

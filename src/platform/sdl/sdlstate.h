@@ -85,8 +85,10 @@ void refreshPointer();
 // wakeup.cpp
 // An event of no meaning that only ends the main thread's wait.
 constexpr Uint32 WakeupEvent = SDL_USEREVENT;
-// Starts the thread that turns signals into wake-ups; before the signal handlers are installed.
+// Opens the pipe that turns signals into wake-ups; before the signal handlers are installed.
 void startWakeups();
+// Starts the thread that reads that pipe; before the main thread first sleeps in SDL's wait.
+void startWakeupThread();
 // Wakes the main thread's wait; safe in a signal handler.
 void wakeFromSignal();
 // Posting needs SDL's event queue: on while the display is open.

@@ -3,7 +3,10 @@
 // A signal handler may call neither SDL nor anything that locks, and SDL's wait goes straight
 // back to sleep after a poll interrupted by a signal. So the handler writes one byte into a pipe;
 // a thread asleep on the pipe's other end posts an event, and posting an event wakes SDL's wait.
-// The thread sleeps in read() and costs nothing until a signal comes.
+// The thread sleeps in read() and costs nothing until a signal comes. It starts with the first
+// sleep, not with the pipe: a second thread makes every change to the address space cost a signal
+// to another processor, and SDL's start maps a great many libraries (several milliseconds before
+// the first picture). A byte written before the thread runs waits in the pipe.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,6 +23,7 @@ struct WakeupState {
   int readEnd = -1, writeEnd = -1;  // the pipe, or -1 without one
   std::mutex lock;                  // held while posting and while the event queue opens or closes
   bool queueOpen = false;           // SDL's event queue exists (the display is open)
+  bool threadStarted = false;       // main thread only
 };
 
 // Never destroyed: the thread may still run while the program ends.
@@ -49,6 +53,11 @@ void startWakeups() {
   fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK);
   wakeups.readEnd = ends[0];
   wakeups.writeEnd = ends[1];
+}
+
+void startWakeupThread() {
+  if (wakeups.threadStarted || wakeups.readEnd < 0) return;
+  wakeups.threadStarted = true;
   std::thread(postWakeups).detach();
 }
 
