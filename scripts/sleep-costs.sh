@@ -4,7 +4,9 @@
 #   first picture  ms from exec to the first pixels of its picture on the X server
 #   idle           CPU share of one core and wake-ups a second, all threads, with an audio device
 #                  open (SDL's dummy driver): first dialog, main loop, all-characters view
-#   motion         wake-ups per pointer move and CPU share, the pointer moving 200 times a second
+#   motion         wake-ups per pointer move and CPU share, the pointer moving 200 times a second;
+#                  the minimal program also paced like the game (one present per display frame),
+#                  the least any program of this kind pays for a pointer at the display's rate
 #   key            ms from a key press to the changed pixels on the X server
 # Usage: bash scripts/sleep-costs.sh [Release build directory configured with the tests, default
 #                                     build-release] [runs, default 5] [seconds per idle figure, default 10]
@@ -75,10 +77,13 @@ keys() {  # figure name, window name, key, key; the area lies in the game's view
 }
 
 for run in $(seq 1 "$runs"); do
-  # First pictures: the minimal program's blue, the game's title banner.
-  note minimal.first "$("$watch" first minimal 640 480 -- "$minimal" | value first)"
-  fresh_game
-  note game.first "$(cd "$work/game" && "$watch" first tarvosk 300 20 -- ./tarvosk | value first)"
+  # First pictures: the minimal program's blue, the game's title banner; three of each, taken in
+  # turns, as a start varies more than anything else measured here.
+  for _ in 1 2 3; do
+    note minimal.first "$("$watch" first minimal 640 480 -- "$minimal" | value first)"
+    fresh_game
+    note game.first "$(cd "$work/game" && "$watch" first tarvosk 300 20 -- ./tarvosk | value first)"
+  done
 
   "$minimal" & pid=$!
   w=$(window_of minimal)
@@ -88,6 +93,12 @@ for run in $(seq 1 "$runs"); do
   motion minimal.motion minimal
   sleep 0.5
   keys minimal.key minimal Left Right
+  stop
+  "$minimal" paced & pid=$!
+  w=$(window_of minimal)
+  xdotool mousemove --window "$w" 100 100
+  sleep 1
+  motion minimal-paced.motion minimal
   stop
   "$minimal" poll10 & pid=$!
   window_of minimal >/dev/null
@@ -135,4 +146,5 @@ echo "ratios of medians, game to minimal program:"
 ratio "first picture:" game.first minimal.first
 ratio "key to pixels:" game.key minimal.key
 ratio "CPU while the pointer moves:" game.motion.cpu minimal.motion.cpu
+ratio "  the same, paced like the game:" minimal-paced.motion.cpu minimal.motion.cpu
 ratio "wake-ups per move:" game.motion.wakeups minimal.motion.wakeups

@@ -2,7 +2,9 @@
 // 1280x960 window that draws its picture at once, changes an area as large as the game's view (what
 // a turn redraws) at every key press and draws a pointer square as large as the game's cursor at
 // every mouse move, each sent as just that rectangle. It sleeps in the
-// event wait, or with "poll10" wakes every 10 ms as a polling program would.
+// event wait, or with "poll10" wakes every 10 ms as a polling program would. With "paced" it
+// draws the pointer as the game does while it moves: after a present it sleeps one display frame
+// (16 ms) and then takes every event that came meanwhile at once, showing only the last place.
 #include <SDL.h>
 
 #include <cstring>
@@ -17,6 +19,7 @@ void fill(SDL_Surface* s, SDL_Rect r, Uint32 colour) { SDL_FillRect(s, &r, colou
 
 int main(int argc, char** argv) {
   const bool poll10 = argc > 1 && std::strcmp(argv[1], "poll10") == 0;
+  const bool paced = argc > 1 && std::strcmp(argv[1], "paced") == 0;
   // The same footing as the game: the surface drawn by the CPU, the screen saver left alone.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -34,20 +37,30 @@ int main(int argc, char** argv) {
     SDL_Event e;
     const int got = poll10 ? SDL_WaitEventTimeout(&e, 10) : SDL_WaitEvent(&e);
     if (got == 0) continue;
-    if (e.type == SDL_QUIT) break;
-    if (e.type == SDL_KEYDOWN) {
-      lit = !lit;
-      SDL_Rect square{200, 40, 872, 654};
-      fill(surface, square, lit ? white : grey);
-      SDL_UpdateWindowSurfaceRects(window, &square, 1);
-    } else if (e.type == SDL_MOUSEMOTION) {
-      SDL_Rect rects[2] = {pointer, {e.motion.x, e.motion.y, 30, 30}};
+    bool quit = false, moved = false;
+    SDL_Point to{};
+    do {
+      if (e.type == SDL_QUIT) quit = true;
+      if (e.type == SDL_KEYDOWN) {
+        lit = !lit;
+        SDL_Rect square{200, 40, 872, 654};
+        fill(surface, square, lit ? white : grey);
+        SDL_UpdateWindowSurfaceRects(window, &square, 1);
+      } else if (e.type == SDL_MOUSEMOTION) {
+        moved = true;
+        to = {e.motion.x, e.motion.y};
+      } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        SDL_UpdateWindowSurface(window);
+      }
+    } while (paced && !quit && SDL_PollEvent(&e));
+    if (quit) break;
+    if (moved) {
+      SDL_Rect rects[2] = {pointer, {to.x, to.y, 30, 30}};
       fill(surface, pointer, blue);
       pointer = rects[1];
       fill(surface, pointer, white);
       SDL_UpdateWindowSurfaceRects(window, rects, 2);
-    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-      SDL_UpdateWindowSurface(window);
+      if (paced) SDL_Delay(16);
     }
   }
   SDL_DestroyWindow(window);
