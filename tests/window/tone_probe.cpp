@@ -1,5 +1,6 @@
-// tone_probe.cpp -- whether a tone after a long silence, when the audio device has been resting,
-// starts as soon after its switch and lasts as long as a tone while the device is awake. Runs the
+// tone_probe.cpp -- whether the first tone, which opens the audio device, and a tone after a long
+// silence, when the device has been resting, start as soon after their switch and last as long as
+// a tone while the device is awake. Runs the
 // window backend with SDL's dummy drivers; prints each tone's delay and length from the samples
 // the audio thread rendered.
 #include <SDL.h>
@@ -82,6 +83,8 @@ int main() {
     std::printf("no display\n");
     return 1;
   }
+  // The device opens with the game's first switch.
+  tone("the first, which opens the device", 100);
   for (int round = 0; round < 5; ++round) {
     tone("awake", 100);
     tone("awake again", 100);
