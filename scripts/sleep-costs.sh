@@ -3,7 +3,7 @@
 # window program of our own (tests/window/minimal_window.cpp), all on one virtual X display:
 #   first picture  ms from exec to the first pixels of its picture on the X server
 #   idle           CPU share of one core and wake-ups a second, all threads, with an audio device
-#                  open (SDL's dummy driver): first dialog, main loop, all-characters view
+#                  at hand (SDL's dummy driver): first dialog, main loop, all-characters view
 #   motion         wake-ups per pointer move and CPU share, the pointer moving 200 times a second;
 #                  the minimal program also paced like the game (one present per display frame),
 #                  the least any program of this kind pays for a pointer at the display's rate
