@@ -46,6 +46,18 @@ fail() {
   exit 1
 }
 
+# What each thread of a game that should have ended is doing: its state, where it sleeps in the
+# kernel and the system call it is in (number and arguments), for a failure that comes only now
+# and then.
+describeThreads() {
+  local t
+  echo "--- threads of $game"
+  for t in /proc/"$game"/task/*; do
+    echo "$(cat "$t/comm" 2>/dev/null) state $(awk '{ print $3 }' "$t/stat" 2>/dev/null)" \
+      "wchan $(cat "$t/wchan" 2>/dev/null) syscall $(cat "$t/syscall" 2>/dev/null)"
+  done
+}
+
 # Waits at most the given tenths of a second for the game to end, fails with the message given
 # while it still runs, and sets code to its exit code.
 endsWithin() {
@@ -53,7 +65,10 @@ endsWithin() {
     running || break
     sleep 0.1
   done
-  running && fail "$2"
+  if running; then
+    describeThreads
+    fail "$2"
+  fi
   wait "$game"
   code=$?
   game=""
