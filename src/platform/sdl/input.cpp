@@ -118,6 +118,9 @@ bool handleEvent(const SDL_Event& e) {
       return true;
     case SDL_SYSWMEVENT:
       return handleX11Event(e.syswm.msg);
+    case WakeupEvent:
+      // A signal's: taken here, it must not leave the poll to sleep on with the quit unserved.
+      return true;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdlInput.buttons = 0;
       sdlWindow.presentPending = true;
@@ -145,6 +148,9 @@ bool frameWaiting() { return displayFrame().version != sdlWindow.presentedVersio
 void sleepUntilNeeded() {
   startWakeupThread();
   for (;;) {
+    // A signal that came since the poll began has had its wake-up taken already: no wait then.
+    // One that comes from here on wakes the wait.
+    if (quitRequested()) return;
     const int timeout = audioNapDue();
     const bool woken = SDL_WaitEventTimeout(nullptr, timeout) != 0;
     lastPump = Clock::now();
