@@ -15,10 +15,16 @@ void requireOpen(const BlockFile& file) {
   if (file.fd < 0) runtimeError(ErrorFileNotOpen, "file not open", fileDosPath(file), 0);
 }
 
+// `open` with these flags; a write-protected file can still be read, as DOS lets a program read it.
+template <typename Open>
+int openForUpdate(Open open, int flags) {
+  int fd = open(flags);
+  if (fd < 0 && (errno == EACCES || errno == EROFS) && !(flags & O_CREAT)) fd = open(O_RDONLY);
+  return fd;
+}
+
 bool openHost(BlockFile& file, const std::string& host, int flags) {
-  int fd = openHostFile(host, flags);
-  // A write-protected file can still be read, as DOS lets a program read it.
-  if (fd < 0 && (errno == EACCES || errno == EROFS) && !(flags & O_CREAT)) fd = openHostFile(host, O_RDONLY);
+  int fd = openForUpdate([&](int f) { return openHostFile(host, f); }, flags);
   if (fd < 0) return false;
   file.fd = fd;
   file.hostPath = host;
@@ -43,7 +49,7 @@ bool blockOpen(BlockFile& file, const std::string& path) {
   file = {};
   file.dosPath = path;
   std::string host;
-  if (int fd = openDirect(path, O_RDWR, host); fd >= 0) {
+  if (int fd = openForUpdate([&](int f) { return openDirect(path, f, host); }, O_RDWR); fd >= 0) {
     file.fd = fd;
     file.hostPath = host;
     return true;

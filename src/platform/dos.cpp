@@ -292,12 +292,19 @@ bool startOfPath(const std::string& dosPath, std::string& host, std::string& pat
   return true;
 }
 
-int openRegular(const std::string& host, int flags) {
+// Only regular files count as files: a FIFO, a device or a socket could block the game or never
+// end, so it is refused like a missing file, and the opening itself never waits for one (the
+// O_NONBLOCK it opens with means nothing for a regular file's reads and writes, so it stays).
+// -1 with errno set; `kind` then holds the mode of what was there instead, 0 when nothing opened.
+int openRegular(const std::string& host, int flags, mode_t& kind) {
+  kind = 0;
   int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    kind = st.st_mode;
     ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
     return -1;
   }
   return fd;
@@ -321,11 +328,8 @@ int openDirect(const std::string& dosPath, int flags, std::string& host) {
     }
     part.clear();
   }
-  int fd = openRegular(host, flags);
-  // A write-protected file can still be read, as DOS lets a program read it.
-  if (fd < 0 && (errno == EACCES || errno == EROFS) && (flags & O_ACCMODE) != O_RDONLY)
-    fd = openRegular(host, (flags & ~O_ACCMODE) | O_RDONLY);
-  return fd;
+  mode_t kind = 0;
+  return openRegular(host, flags, kind);
 }
 
 std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
@@ -469,8 +473,6 @@ void noteUnresolved(const char* verb, const std::string& dosPath) {
   noteHostFailure(std::string(verb) + " " + dos.unresolvedWhole + ": " + where + hostReason(dos.unresolvedError));
 }
 
-// Only regular files count as files: a FIFO, a device or a socket could block the game or never
-// end, so it is refused like a missing file, and the opening itself never waits for one.
 int openHostFile(const std::string& host, int flags) {
   const char* verb = (flags & O_CREAT) ? "cannot create" : "cannot open";
   if ((flags & O_CREAT) && hostFileFault != nullptr) {
@@ -481,22 +483,16 @@ int openHostFile(const std::string& host, int flags) {
       return -1;
     }
   }
-  int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  mode_t kind = 0;
+  int fd = openRegular(host, flags, kind);
   if (fd < 0) {
     int error = errno;
-    noteHostFailure(std::string(verb) + " " + host + ": " + hostReason(error));
+    if (kind != 0)
+      noteHostFailure(std::string(verb) + " " + host + ": it is " + kindOf(kind) + ", not a regular file");
+    else
+      noteHostFailure(std::string(verb) + " " + host + ": " + hostReason(error));
     errno = error;
-    return -1;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    bool directory = S_ISDIR(st.st_mode);
-    noteHostFailure(std::string(verb) + " " + host + ": it is " + kindOf(st.st_mode) + ", not a regular file");
-    ::close(fd);
-    errno = directory ? EISDIR : ENODEV;
-    return -1;
-  }
-  // O_NONBLOCK means nothing for a regular file's reads and writes: it may stay.
   return fd;
 }
 

@@ -27,8 +27,7 @@ int openHostFile(const std::string& host, int flags);
 // Opens an existing regular file straight by the host path a DOS path resolves to first when
 // every name in it holds its own name (upper case 8.3), as the game's own files do: no listing,
 // no look at each directory on the way. -1 when that is not so or the file does not open there;
-// the caller then resolves the path the long way, which notes what went wrong. O_RDWR falls back
-// to reading a write-protected file.
+// the caller then resolves the path the long way, which notes what went wrong.
 int openDirect(const std::string& dosPath, int flags, std::string& host);
 // Notes why a DOS path did not resolve (after resolveDosPath returned "").
 void noteUnresolved(const char* verb, const std::string& dosPath);
