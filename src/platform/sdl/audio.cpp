@@ -126,7 +126,7 @@ void pushSwitch(uint16_t frequency) {
 }  // namespace
 
 void openAudio() {
-  if (audioOpen || audioTried || settings.mute) return;
+  if (audioTried || settings.mute) return;
   audioTried = true;
   // Without a sound card the ALSA library fills the terminal with complaints before it
   // gives up; the sound servers are still worth asking. A driver the player names wins.
