@@ -33,3 +33,10 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 export XDG_CONFIG_HOME="$work/config"
 unset WAYLAND_DISPLAY
 "$@"
+status=$?
+# A failure that might be the server's own says whether the server still ran, and what it wrote.
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+  kill -0 "$xvfb" 2>/dev/null && echo "--- Xvfb still runs" || echo "--- Xvfb has ended"
+  [ -s "$work/xvfb.log" ] && { echo "--- Xvfb's log"; tail -n 20 "$work/xvfb.log"; }
+fi
+exit "$status"
