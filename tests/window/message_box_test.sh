@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # message_box_test.sh -- a fatal message in a box: with --message-box the game shows the palette
 # message and its cause in a box and ends when Enter closes it; without the option no box ever
-# appears and the game ends on its own. Usage: message_box_test.sh <game directory>; inside
-# xvfb_run.sh.
+# appears, the game ends on its own and leaves the keyboard to the display.
+# Usage: message_box_test.sh <game directory>; inside xvfb_run.sh.
 set -u
 # shellcheck source=window_wait.sh
 . "$(dirname "$0")/window_wait.sh"
@@ -33,6 +33,9 @@ done
 running && fail "without the option the game waits for something"
 checkEnd
 [ -z "$(namedWindow)" ] || fail "a window without the option"
+# The window it had took the keyboard (no window manager gives it one); it is back with the
+# window under the pointer, not with no window at all.
+[ "$(xdotool getwindowfocus -f 2>/dev/null)" = 1 ] || fail "the keyboard went nowhere after the game"
 
 # With it: the box stays until Enter closes it.
 (cd "$work/game" && exec ./tarvosk --message-box >"$work/stdout" 2>"$work/stderr") &

@@ -70,7 +70,8 @@ void windowSize(int* width, int* height);
 void watchX11Window();
 // Before SDL opens the display: errors about the window the game closed itself do not end it.
 void guardX11Errors();
-// The game takes its window down itself: late errors about it from then on are harmless.
+// The game takes its window down itself: late errors about it from then on are harmless, and a
+// keyboard the window held goes back to the display.
 void closingX11Window();
 void forgetX11Window();
 // An event of the X server: true when it changed what the game shows (a new size) or ends it.

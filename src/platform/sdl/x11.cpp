@@ -89,7 +89,19 @@ void watchX11Window() {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-void closingX11Window() { x11.closedWindow = x11.window; }
+void closingX11Window() {
+  x11.closedWindow = x11.window;
+  if (x11.display == nullptr || x11.window == 0 || sdlWindow.hostGone) return;
+  // Without a window manager SDL gives the window the keyboard itself, to fall back to no window
+  // at all once it goes: the keyboard would then reach nothing, neither the box of a fatal
+  // message nor the terminal the game was started from. It goes back to the window under the
+  // pointer, as on a display without a window manager before the game came.
+  Window focus = 0;
+  int revertTo = 0;
+  XGetInputFocus(x11.display, &focus, &revertTo);
+  if (focus == x11.window && revertTo == RevertToNone)
+    XSetInputFocus(x11.display, PointerRoot, RevertToPointerRoot, CurrentTime);
+}
 
 void forgetX11Window() {
   x11.display = nullptr;
