@@ -15,16 +15,8 @@ void requireOpen(const BlockFile& file) {
   if (file.fd < 0) runtimeError(ErrorFileNotOpen, "file not open", fileDosPath(file), 0);
 }
 
-// `open` with these flags; a write-protected file can still be read, as DOS lets a program read it.
-template <typename Open>
-int openForUpdate(Open open, int flags) {
-  int fd = open(flags);
-  if (fd < 0 && (errno == EACCES || errno == EROFS) && !(flags & O_CREAT)) fd = open(O_RDONLY);
-  return fd;
-}
-
-bool openHost(BlockFile& file, const std::string& host, int flags) {
-  int fd = openForUpdate([&](int f) { return openHostFile(host, f); }, flags);
+// The file is open on this host file.
+bool opened(BlockFile& file, int fd, const std::string& host) {
   if (fd < 0) return false;
   file.fd = fd;
   file.hostPath = host;
@@ -49,22 +41,19 @@ bool blockOpen(BlockFile& file, const std::string& path) {
   file = {};
   file.dosPath = path;
   std::string host;
-  if (int fd = openForUpdate([&](int f) { return openDirect(path, f, host); }, O_RDWR); fd >= 0) {
-    file.fd = fd;
-    file.hostPath = host;
-    return true;
-  }
-  host = resolveDosPath(path, false);
-  if (host.empty()) noteUnresolved("cannot open", path);
-  return !host.empty() && openHost(file, host, O_RDWR);
+  int fd = openDosFile(path, O_RDWR, host);
+  return opened(file, fd, host);
 }
 
 bool blockCreate(BlockFile& file, const std::string& path) {
   file = {};
   file.dosPath = path;
   std::string host = resolveDosPath(path, true);
-  if (host.empty()) noteUnresolved("cannot create", path);
-  return !host.empty() && openHost(file, host, O_RDWR | O_CREAT | O_TRUNC);
+  if (host.empty()) {
+    noteUnresolved("cannot create", path);
+    return false;
+  }
+  return opened(file, openHostFile(host, O_RDWR | O_CREAT | O_TRUNC), host);
 }
 
 uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count) {

@@ -310,6 +310,15 @@ int openRegular(const std::string& host, int flags, mode_t& kind) {
   return fd;
 }
 
+// `open` with these flags; a write-protected file asked for reading and writing still opens for
+// reading, as DOS lets a program read it.
+template <typename Open>
+int openOrRead(Open open, int flags) {
+  int fd = open(flags);
+  if (fd < 0 && (errno == EACCES || errno == EROFS) && (flags & O_ACCMODE) != O_RDONLY) fd = open(O_RDONLY);
+  return fd;
+}
+
 }  // namespace
 
 int openDirect(const std::string& dosPath, int flags, std::string& host) {
@@ -330,6 +339,16 @@ int openDirect(const std::string& dosPath, int flags, std::string& host) {
   }
   mode_t kind = 0;
   return openRegular(host, flags, kind);
+}
+
+int openDosFile(const std::string& dosPath, int flags, std::string& host) {
+  if (int fd = openOrRead([&](int f) { return openDirect(dosPath, f, host); }, flags); fd >= 0) return fd;
+  host = resolveDosPath(dosPath, false);
+  if (host.empty()) {
+    noteUnresolved("cannot open", dosPath);
+    return -1;
+  }
+  return openOrRead([&](int f) { return openHostFile(host, f); }, flags);
 }
 
 std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {

@@ -29,6 +29,10 @@ int openHostFile(const std::string& host, int flags);
 // no look at each directory on the way. -1 when that is not so or the file does not open there;
 // the caller then resolves the path the long way, which notes what went wrong.
 int openDirect(const std::string& dosPath, int flags, std::string& host);
+// Opens an existing file by its DOS path with these flags (no O_CREAT): straight where it can,
+// else the long way; a write-protected file asked for writing too opens for reading. The
+// descriptor and its host path, or -1 with the failure noted.
+int openDosFile(const std::string& dosPath, int flags, std::string& host);
 // Notes why a DOS path did not resolve (after resolveDosPath returned "").
 void noteUnresolved(const char* verb, const std::string& dosPath);
 // The system's reason the last DOS path did not resolve (ENOENT, ENAMETOOLONG, ...).

@@ -97,16 +97,8 @@ bool textOpenRead(TextFile& file, const std::string& path) {
   // A file that did not open still names itself in a later run-time error.
   file.dosPath = path;
   std::string host;
-  int fd = openDirect(path, O_RDONLY, host);
-  if (fd < 0) {
-    host = resolveDosPath(path, false);
-    if (host.empty()) {
-      noteUnresolved("cannot open", path);
-      return false;
-    }
-    fd = openHostFile(host, O_RDONLY);
-    if (fd < 0) return false;
-  }
+  int fd = openDosFile(path, O_RDONLY, host);
+  if (fd < 0) return false;
   file.fd = fd;
   file.hostPath = host;
   return true;
