@@ -34,11 +34,11 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
   drawBar(0, 0, 0, 0);
   TextFile file;
   if (!textOpenRead(file, picPath(pictureFileName(name, ".POF")))) pictureNotFound(name, ".POF");
+  // Column 0 and row 0 of the screen are never set by a POF picture.
+  const int skip = std::max(1 - static_cast<int>(x), 0);
   int row = y;
   for (;;) {
     std::string line = textReadLine(file);
-    // Column 0 and row 0 of the screen are never set by a POF picture.
-    const int skip = std::max(1 - static_cast<int>(x), 0);
     if (row > 0 && skip < static_cast<int>(line.size()))
       putPixelRow(x + skip, row, reinterpret_cast<const uint8_t*>(line.data()) + skip,
                   static_cast<int>(line.size()) - skip, TransparentColour);
