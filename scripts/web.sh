@@ -14,11 +14,12 @@ export NODE_PATH=/usr/share/nodejs
 
 # The game's data and its English texts come from tools built for this machine first.
 cmake -S . -B build-web-work/data -DCMAKE_BUILD_TYPE=Release -DTARVOSK_WINDOW=OFF -DTARVOSK_TESTS=OFF
-cmake --build build-web-work/data --target game_data english_texts -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+cmake --build build-web-work/data --target game_data english_texts web_icons -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cmake -S . -B build-web-work/wasm -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/web-toolchain.cmake" \
   -DTARVOSK_WEB_DATA="$root/build-web-work/data/game" -DTARVOSK_WEB_SITE="$root/build-web" \
-  -DTARVOSK_WEB_TEXTS="$root/build-web-work/data/generated/english_texts.cpp"
+  -DTARVOSK_WEB_TEXTS="$root/build-web-work/data/generated/english_texts.cpp" \
+  -DTARVOSK_WEB_ICONS="$root/build-web-work/data/web-icons"
 cmake --build build-web-work/wasm -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 echo "built: $root/build-web/index.html"
 

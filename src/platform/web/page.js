@@ -30,21 +30,89 @@ var tarvoskPage = (function () {
   var status = document.getElementById("status");
   var bar = document.getElementById("bar");
 
+  // The on-screen keys: shown on a touch screen, and wherever the player asks for them.
+  var arrows = document.getElementById("arrows");
+  var actions = document.getElementById("actions");
+  var safe = document.getElementById("safe");
+  page.touchScreen = navigator.maxTouchPoints > 0 ||
+                     (window.matchMedia ? window.matchMedia("(pointer: coarse)").matches : false);
+  page.keysWanted = page.touchScreen;
+
+  function inset(side) {
+    return safe ? parseFloat(getComputedStyle(safe)["padding" + side]) || 0 : 0;
+  }
+
+  function place(element, left, top, width, height) {
+    element.style.left = left + "px";
+    element.style.top = top + "px";
+    element.style.width = Math.max(0, width) + "px";
+    element.style.height = Math.max(0, height) + "px";
+  }
+
+  // The scale for a picture in a box of CSS pixels: whole device pixels per game pixel while that
+  // fills three quarters of the box's width or height, else as large as fits, so that a phone shows
+  // the game as large as it can.
+  function scaleFor(boxWidth, boxHeight, ratio) {
+    var whole = Math.floor(Math.min(boxWidth * ratio / Width, boxHeight * ratio / Height));
+    if (whole >= 1 && (Width * whole / ratio >= 0.75 * boxWidth || Height * whole / ratio >= 0.75 * boxHeight))
+      return whole;
+    return Math.max(0.1, Math.min(boxWidth * ratio / Width, boxHeight * ratio / Height));
+  }
+
   function fit() {
     if (!canvas) return;
     var ratio = window.devicePixelRatio || 1;
-    var barHeight = bar && !document.fullscreenElement ? bar.offsetHeight : 0;
-    var width = document.documentElement.clientWidth;
-    var height = window.innerHeight - barHeight;
-    // Whole device pixels per game pixel: the picture stays sharp at every zoom.
-    var factor = Math.max(1, Math.floor(Math.min(width * ratio / Width, height * ratio / Height)));
+    var barHeight = bar && !document.fullscreenElement ? bar.offsetHeight + inset("Top") : 0;
+    var left = inset("Left"), right = inset("Right"), bottom = inset("Bottom");
+    var top = barHeight || inset("Top");
+    var width = document.documentElement.clientWidth - left - right;
+    var height = window.innerHeight - top - bottom;
+    var keys = page.keysWanted && arrows && actions && !page.ended;
+    var portrait = height >= width;
+    var boxLeft = left, boxTop = top, boxWidth = width, boxHeight = height;
+    var Gap = 8;
+    var side = 0, below = 0;
+    if (keys && portrait) {
+      // Picture on top, keys below: the keys keep room for two rows of thumb-sized buttons.
+      below = Math.max(140, Math.min(260, height - width * Height / Width - Gap));
+      boxHeight = height - below - Gap;
+    } else if (keys) {
+      // Keys on both sides of the picture.
+      side = Math.max(110, Math.min(200, width * 0.18));
+      boxLeft = left + side + Gap;
+      boxWidth = width - 2 * (side + Gap);
+    }
+    var factor = scaleFor(boxWidth, boxHeight, ratio);
     var cssWidth = Width * factor / ratio, cssHeight = Height * factor / ratio;
+    var canvasLeft = boxLeft + Math.max(0, Math.round((boxWidth - cssWidth) / 2 * ratio) / ratio);
+    var canvasTop = boxTop + (keys && portrait ? 0 : Math.max(0, Math.round((boxHeight - cssHeight) / 2 * ratio) / ratio));
     canvas.style.width = cssWidth + "px";
     canvas.style.height = cssHeight + "px";
-    canvas.style.left = Math.max(0, Math.round((width - cssWidth) / 2 * ratio) / ratio) + "px";
-    canvas.style.top = barHeight + Math.max(0, Math.round((height - cssHeight) / 2 * ratio) / ratio) + "px";
+    canvas.style.left = canvasLeft + "px";
+    canvas.style.top = canvasTop + "px";
     page.factor = factor;
+    if (!arrows || !actions) return;
+    arrows.classList.toggle("shown", !!keys);
+    actions.classList.toggle("shown", !!keys);
+    if (!keys) return;
+    if (portrait) {
+      // At the bottom, where the thumbs are.
+      var keysHeight = Math.min(top + height - (canvasTop + cssHeight + Gap), 260) - Gap;
+      var keysTop = top + height - keysHeight - Gap;
+      var half = (width - 3 * Gap) / 2;
+      place(arrows, left + Gap, keysTop, Math.min(half * 1.2, width * 0.6), keysHeight);
+      var arrowsWidth = Math.min(half * 1.2, width * 0.6);
+      place(actions, left + 2 * Gap + arrowsWidth, keysTop, width - 3 * Gap - arrowsWidth, keysHeight);
+      actions.classList.add("wide");
+    } else {
+      var keysHeight2 = Math.min(height - 2 * Gap, side * 1.6);
+      var keysTop2 = top + (height - keysHeight2) / 2;
+      place(arrows, left + Gap / 2, keysTop2, side, keysHeight2 * 0.75);
+      place(actions, left + width - side - Gap / 2, keysTop2, side, keysHeight2);
+      actions.classList.remove("wide");
+    }
   }
+  page.fit = fit;
 
   function queue(event) {
     if (page.ended) return;
@@ -104,6 +172,8 @@ var tarvoskPage = (function () {
     startAudio();
     // F11 and F12 stay the browser's own.
     if (e.key === "F11" || e.key === "F12") return;
+    // A device keyboard announces its text this way; the text itself comes as input (touch.js).
+    if (e.key === "Unidentified" || e.key === "Process" || e.keyCode === 229) return;
     e.preventDefault();
     if (e.key === "Enter" && e.altKey) {
       if (!e.repeat) page.toggleFullscreen();
@@ -114,6 +184,13 @@ var tarvoskPage = (function () {
     page.keyToPresent = -1;
     queue({ kind: EventKey, detail: modifiers, key: e.key });
   }
+
+  // A key of the page's own (the on-screen keys, the device keyboard's text).
+  page.queueKey = function (name) {
+    if (page.ended) return;
+    startAudio();
+    queue({ kind: EventKey, detail: 0, key: name });
+  };
 
   page.put = function (pixels, top, rows) {
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, Width * Height * 4), Width, Height);
@@ -178,20 +255,52 @@ var tarvoskPage = (function () {
       again.focus();
     }
     document.title = "tarvosk";
+    fit();
   };
 
   if (canvas) {
     window.addEventListener("resize", fit);
+    window.addEventListener("orientationchange", fit);
     document.addEventListener("fullscreenchange", fit);
     window.addEventListener("keydown", onKey);
+    // A mouse as it always was; a finger or a pen as the left button only: a tap is a short click
+    // at the point touched, a touch that moves is a drag, and nothing a finger does is a right click.
+    var touching = null;
     canvas.addEventListener("mousedown", function (e) {
       startAudio();
       e.preventDefault();
       pointer(EventPress, e, buttonBits[e.button] || 0);
     });
-    window.addEventListener("mouseup", function (e) { pointer(EventRelease, e, buttonBits[e.button] || 0); });
-    window.addEventListener("mousemove", function (e) { pointer(EventMove, e, 0); });
-    canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+    window.addEventListener("mouseup", function (e) {
+      if (touching === null) pointer(EventRelease, e, buttonBits[e.button] || 0);
+    });
+    window.addEventListener("mousemove", function (e) {
+      if (touching === null) pointer(EventMove, e, 0);
+    });
+    canvas.addEventListener("pointerdown", function (e) {
+      if (e.pointerType === "mouse") return;
+      startAudio();
+      // No mouse events follow for this touch, no scrolling, no zoom.
+      e.preventDefault();
+      if (touching !== null || !e.isPrimary) return;
+      touching = e.pointerId;
+      if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
+      pointer(EventMove, e, 0);
+      pointer(EventPress, e, 1);
+    });
+    canvas.addEventListener("pointermove", function (e) {
+      if (e.pointerId === touching) pointer(EventMove, e, 0);
+    });
+    function lifted(e) {
+      if (e.pointerId !== touching) return;
+      touching = null;
+      pointer(EventRelease, e, 1);
+    }
+    canvas.addEventListener("pointerup", lifted);
+    canvas.addEventListener("pointercancel", lifted);
+    document.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+    // A second tap soon after the first never zooms the page.
+    document.addEventListener("dblclick", function (e) { e.preventDefault(); });
     window.addEventListener("blur", function () { queue({ kind: EventFocusLost }); });
     var full = document.getElementById("fullscreen");
     if (full) {
