@@ -1,9 +1,13 @@
 """measure.py -- the browser version's figures: the built files' sizes raw and gzipped, the page's
-idle CPU on the main screen (the renderer process) and the time from a key press to the canvas.
+idle CPU on the main screen (the renderer process), the time from a key press to the canvas, and the
+time to the first title picture over a slow phone connection (1.6 Mbit/s, 150 ms, from a server that
+sends gzip as web servers do) on the first visit and offline afterwards.
 
 Usage: measure.py <site directory> [idle seconds, default 20]"""
 import gzip
+import http.server
 import os
+import threading
 import statistics
 import sys
 import time
@@ -48,8 +52,74 @@ def cpu_ticks(pids):
     return total
 
 
+class GzipServer:
+    """Static files, each sent gzipped to a browser that takes gzip; stop() takes the server away."""
+
+    def __init__(self, directory):
+        packed = {}
+        for name in os.listdir(directory):
+            packed["/" + name] = gzip.compress(open(os.path.join(directory, name), "rb").read(), 9)
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=directory, **kwargs)
+
+            def do_GET(self):
+                path = self.path.split("?")[0]
+                path = "/index.html" if path == "/" else path
+                if path not in packed or "gzip" not in self.headers.get("Accept-Encoding", ""):
+                    return super().do_GET()
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(packed[path])))
+                self.send_header("Cache-Control", "no-cache")
+                self.end_headers()
+                self.wfile.write(packed[path])
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", cdp.free_port()), Handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def url(self):
+        return "http://127.0.0.1:%d/index.html" % self.server.server_address[1]
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def first_picture(page, url):
+    start = time.time()
+    page.send("Page.navigate", url=url)
+    page.wait_for("typeof tarvoskPage !== 'undefined' && tarvoskPage.presents > 0", timeout=300)
+    return time.time() - start
+
+
+def slow_start():
+    server = GzipServer(site)
+    browser = cdp.Browser(cdp.find_browser())
+    try:
+        page = browser.page
+        page.send("Network.enable")
+        page.send("Network.emulateNetworkConditions", offline=False, latency=150,
+                  downloadThroughput=1.6e6 / 8, uploadThroughput=0.75e6 / 8)
+        first = first_picture(page, server.url())
+        page.wait_for("navigator.serviceWorker.controller !== null && caches.keys().then(function(k){"
+                      "return k.length === 1;})", timeout=120)
+        server.stop()
+        offline = first_picture(page, server.url())
+        print("first title picture at 1.6 Mbit/s and 150 ms: %.1f s on the first visit, %.2f s offline"
+              % (first, offline))
+    finally:
+        browser.close()
+
+
 def main():
     sizes()
+    slow_start()
     server = cdp.StaticServer(site)
     browser = cdp.Browser(cdp.find_browser())
     try:
