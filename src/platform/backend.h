@@ -13,6 +13,8 @@ void backendCloseDisplay();
 // Called at every keyboard test and mouse poll; a backend may yield the CPU here when
 // nothing happened.
 void backendPoll();
+// The game controller moved the pointer to game pixel x, y: the host's pointer follows.
+void backendPointerMoved(int x, int y);
 // During a long read, with no poll for a while: notes a request to end (the window closed)
 // without taking any other event, so the game can leave the read.
 void backendCheckQuit();

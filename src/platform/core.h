@@ -19,10 +19,17 @@ void mouseReset();
 void machineReset();
 void failureReset();
 void consoleReset();
+void gamepadReset();
 
 // True while the mouse driver's position call polls the backend; the headless backend
 // hands out one scripted mouse change per such poll.
 bool mousePollActive();
+// The pointer as the game sees it, and a pointer moved by the game controller (the backend is
+// told, so the host's pointer goes along); the controller's own button bits, held beside the
+// host mouse's.
+void mousePosition(int* x, int* y);
+void mouseMoveTo(int x, int y);
+void mouseSetPadButtons(uint16_t buttons);
 // True while a key test or key read polls the backend. Like the mouse poll, it is the game
 // reading the player, so the window backend may sleep in it until the player acts.
 bool keyboardPollActive();

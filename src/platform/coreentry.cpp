@@ -38,6 +38,7 @@ void platformReset(uint32_t heapSize) {
   heapReset(heapSize);
   inputReset();
   mouseReset();
+  gamepadReset();
   machineReset();
   textScreenReset();
   failureReset();

@@ -3,6 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
+#include "platform/gamepad.h"
 #include "platform/machine.h"
 
 namespace {
@@ -40,6 +41,7 @@ void push(KeyEntry entry) {
 void pollForKeys() {
   kb.polling = true;
   backendPoll();
+  padTick();
   kb.polling = false;
   serviceQuitRequest();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
+#include "platform/gamepad.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 
@@ -15,7 +16,9 @@ constexpr uint16_t ButtonCount = 3;
 
 struct MouseDriverState {
   uint16_t x = 0, y = 0;  // pointer position in screen pixels
-  uint16_t buttons = 0;   // bit 0 left, bit 1 right, bit 2 middle
+  uint16_t buttons = 0;   // bit 0 left, bit 1 right, bit 2 middle: the host's and the pad's
+  uint16_t host = 0;      // the host mouse's buttons
+  uint16_t pad = 0;       // the buttons a game controller holds
   uint16_t fresh = 0;     // buttons pressed since the last poll, held or not
   uint16_t young = 0;     // buttons whose press the last poll was the first to report
   bool polling = false;   // inside the backend poll of function 3
@@ -23,13 +26,34 @@ struct MouseDriverState {
 
 MouseDriverState mouse;
 
+void setButtons(uint16_t buttons) {
+  mouse.fresh |= static_cast<uint16_t>(buttons & ~mouse.buttons);
+  mouse.buttons = buttons;
+}
+
 }  // namespace
 
 void mouseSetState(int x, int y, uint16_t buttons) {
   mouse.x = static_cast<uint16_t>(std::clamp(x, 0, ScreenWidth - 1));
   mouse.y = static_cast<uint16_t>(std::clamp(y, 0, ScreenHeight - 1));
-  mouse.fresh |= static_cast<uint16_t>(buttons & ~mouse.buttons);
-  mouse.buttons = buttons;
+  mouse.host = buttons;
+  setButtons(mouse.host | mouse.pad);
+}
+
+void mouseSetPadButtons(uint16_t buttons) {
+  mouse.pad = buttons;
+  setButtons(mouse.host | mouse.pad);
+}
+
+void mouseMoveTo(int x, int y) {
+  mouse.x = static_cast<uint16_t>(std::clamp(x, 0, ScreenWidth - 1));
+  mouse.y = static_cast<uint16_t>(std::clamp(y, 0, ScreenHeight - 1));
+  backendPointerMoved(mouse.x, mouse.y);
+}
+
+void mousePosition(int* x, int* y) {
+  *x = mouse.x;
+  *y = mouse.y;
 }
 
 bool mousePollActive() { return mouse.polling; }
@@ -44,6 +68,7 @@ MouseRegisters mouseDriver(uint16_t function) {
     case 3:
       mouse.polling = true;
       backendPoll();
+      padTick();
       mouse.polling = false;
       serviceQuitRequest();
       {

@@ -1,6 +1,8 @@
 // harness.cpp -- the test controls of the headless backend: script, runs, snapshots.
 #include "platform/headless/harness.h"
 
+#include <cmath>
+
 #include <png.h>
 
 #include <cstdio>
@@ -42,6 +44,18 @@ ScriptEvent moveMouse(int x, int y, uint32_t after) { return {after, ScriptEvent
 ScriptEvent buttons(int bits, uint32_t after) { return {after, ScriptEvent::MouseButtons, bits, 0}; }
 ScriptEvent tap(int x, int y, int bits, uint32_t after) { return {after, ScriptEvent::MouseTap, x, y, bits}; }
 ScriptEvent closeWindow(uint32_t after) { return {after, ScriptEvent::CloseWindow, 0, 0}; }
+
+ScriptEvent padButton(PadButton button, bool down, uint32_t after, int pad) {
+  return {after, ScriptEvent::PadButtonEvent, static_cast<int>(button), down ? 1 : 0, pad};
+}
+
+ScriptEvent padAxis(PadAxis axis, float value, uint32_t after, int pad) {
+  return {after, ScriptEvent::PadAxisEvent, static_cast<int>(axis), static_cast<int>(std::lround(value * 1000)), pad};
+}
+
+std::vector<ScriptEvent> padPress(PadButton button, uint32_t after, uint32_t hold) {
+  return {padButton(button, true, after), padButton(button, false, hold)};
+}
 
 std::vector<ScriptEvent> click(int x, int y, int bits, uint32_t after) {
   return {moveMouse(x, y, after), buttons(bits, after), buttons(0, after)};

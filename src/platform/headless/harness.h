@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/gamepad.h"
+
 // One scripted input, due `after` virtual milliseconds after the previous one was due.
 // Keys go into the keyboard buffer when due; mouse changes are handed out one per mouse
 // poll, so the game sees every position and button state of the script.
 struct ScriptEvent {
-  enum Kind { Key, ExtendedKey, MouseMove, MouseButtons, MouseTap, CloseWindow };
+  enum Kind { Key, ExtendedKey, MouseMove, MouseButtons, MouseTap, CloseWindow, PadButtonEvent, PadAxisEvent };
   uint32_t after;
   Kind kind;
-  int a = 0;  // key code, scan code, x, button bits
-  int b = 0;  // y
-  int c = 0;  // the tapped button bits
+  int a = 0;  // key code, scan code, x, button bits, the pad's button or axis
+  int b = 0;  // y, a pad button down (1) or up (0), a pad axis in thousandths
+  int c = 0;  // the tapped button bits, the pad's number
 };
 
 // Shorthands for readable scripts.
@@ -30,6 +32,11 @@ ScriptEvent closeWindow(uint32_t after = 20);
 std::vector<ScriptEvent> click(int x, int y, int bits = 1, uint32_t after = 20);
 // Move there, then press and release the button within one mouse poll, as a touchpad's tap does.
 ScriptEvent tap(int x, int y, int bits = 1, uint32_t after = 20);
+// A game controller: a button down or up, a stick's axis to a value from -1 to 1.
+ScriptEvent padButton(PadButton button, bool down, uint32_t after = 20, int pad = 0);
+ScriptEvent padAxis(PadAxis axis, float value, uint32_t after = 20, int pad = 0);
+// A button pressed and let go again `hold` milliseconds later.
+std::vector<ScriptEvent> padPress(PadButton button, uint32_t after = 20, uint32_t hold = 40);
 
 struct Tone {
   uint32_t frequency;

@@ -1,6 +1,7 @@
 // headlessbackend.cpp -- the backend for tests: virtual clock, scripted input, recorded tones.
 #include "platform/backend.h"
 #include "platform/core.h"
+#include "platform/gamepad.h"
 #include "platform/headless/headlessstate.h"
 
 HeadlessState headless;
@@ -27,6 +28,9 @@ void deliverInput() {
     if (e.kind == ScriptEvent::Key) keyboardPush(static_cast<uint8_t>(e.a));
     if (e.kind == ScriptEvent::ExtendedKey) keyboardPushExtended(static_cast<uint8_t>(e.a));
     if (e.kind == ScriptEvent::CloseWindow) requestQuit();
+    if (e.kind == ScriptEvent::PadButtonEvent) padButtonChanged(e.c, static_cast<PadButton>(e.a), e.b != 0);
+    if (e.kind == ScriptEvent::PadAxisEvent)
+      padAxisChanged(e.c, static_cast<PadAxis>(e.a), static_cast<float>(e.b) / 1000.0f);
   }
   while (headless.nextInput < s.size() && (s[headless.nextInput].done || isMouseEvent(s[headless.nextInput].event)))
     ++headless.nextInput;
@@ -73,6 +77,12 @@ bool backendShowsTextScreen() {
 void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push_back(utf8); }
 
 void backendCloseDisplay() { headless.displayOpen = false; }
+
+// The pad moved the pointer: the script's next mouse change starts from there.
+void backendPointerMoved(int x, int y) {
+  headless.mouseX = x;
+  headless.mouseY = y;
+}
 
 // Script events come at polls only; a read takes no virtual time.
 void backendCheckQuit() {}

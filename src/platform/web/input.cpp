@@ -131,6 +131,12 @@ bool takeEvents() {
 
 }  // namespace
 
+// The page's pointer cannot be moved: the pad's pointer is the game's own cursor alone.
+void backendPointerMoved(int x, int y) {
+  webInput.x = x;
+  webInput.y = y;
+}
+
 // A page that is closed takes the game with it: there is no request to end to look for.
 void backendCheckQuit() {}
 
