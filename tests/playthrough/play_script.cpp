@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "labyrinth/movement.h"
@@ -22,6 +23,22 @@ constexpr uint32_t ClickSettle = 5000;
 constexpr uint32_t ButtonHold = 60;
 // How long a game left waiting runs on before the run is cut off.
 constexpr uint32_t CutOff = 3000;
+// A pad's button is let go this long after its press: a tap, well before a held arrow repeats.
+constexpr uint32_t PadHold = 40;
+// At full deflection the pointer crosses the screen's width in a second.
+constexpr double PixelsPerMillisecond = 0.64;
+
+void padTap(std::vector<ScriptEvent>& events, PadButton button, uint32_t after) {
+  events.push_back(padButton(button, true, after));
+  events.push_back(padButton(button, false, PadHold));
+}
+
+// The left stick pushed all the way along one axis for as long as that distance takes.
+void padSlide(std::vector<ScriptEvent>& events, PadAxis axis, int pixels) {
+  if (pixels <= 0) return;
+  events.push_back(padAxis(axis, 1.0f, 20));
+  events.push_back(padAxis(axis, 0.0f, static_cast<uint32_t>(std::lround(pixels / PixelsPerMillisecond))));
+}
 
 }  // namespace
 
@@ -44,18 +61,35 @@ PlayScript& PlayScript::walk(const std::string& moves) {
       default:
         throw std::invalid_argument(std::string("no such move: ") + move);
     }
-    events.push_back(extendedKey(scan, KeyGap));
+    if (pad)
+      padTap(events, scan == ScanUp     ? PadButton::Up
+                     : scan == ScanDown ? PadButton::Down
+                     : scan == ScanLeft ? PadButton::Left
+                                        : PadButton::Right,
+             KeyGap);
+    else
+      events.push_back(extendedKey(scan, KeyGap));
   }
   return *this;
 }
 
 PlayScript& PlayScript::pauses(int count) {
-  for (int k = 0; k < count; ++k) events.push_back(key(' ', KeyGap));
+  for (int k = 0; k < count; ++k) {
+    if (pad)
+      padTap(events, PadButton::Start, KeyGap);
+    else
+      events.push_back(key(' ', KeyGap));
+  }
   return *this;
 }
 
 PlayScript& PlayScript::enter(int count) {
-  for (int k = 0; k < count; ++k) events.push_back(key(13, KeyGap));
+  for (int k = 0; k < count; ++k) {
+    if (pad)
+      padTap(events, PadButton::Start, KeyGap);
+    else
+      events.push_back(key(13, KeyGap));
+  }
   return *this;
 }
 
@@ -65,6 +99,18 @@ PlayScript& PlayScript::restart() {
 }
 
 PlayScript& PlayScript::click(int x, int y) {
+  if (pad) {
+    // Up and to the left into the corner first, then right and down to the place.
+    events.push_back(padAxis(PadAxis::LeftX, -1.0f, ClickSettle));
+    events.push_back(padAxis(PadAxis::LeftY, -1.0f, 0));
+    events.push_back(padAxis(PadAxis::LeftX, 0.0f, 1200));
+    events.push_back(padAxis(PadAxis::LeftY, 0.0f, 0));
+    padSlide(events, PadAxis::LeftX, x);
+    padSlide(events, PadAxis::LeftY, y);
+    events.push_back(padButton(PadButton::South, true, ButtonHold));
+    events.push_back(padButton(PadButton::South, false, ButtonHold));
+    return *this;
+  }
   events.push_back(moveMouse(x, y, ClickSettle));
   events.push_back(buttons(1, ButtonHold));
   events.push_back(buttons(0, ButtonHold));

@@ -37,7 +37,15 @@ class PlayScript {
   // A backpack cell of character n while that view is open.
   PlayScript& backpack(int n, int row, int column);
 
+  // From here on played with a game controller alone: the d-pad walks, Start is every key the
+  // story waits for, and a click is the left stick aimed at the place and A pressed.
+  PlayScript& withPad() {
+    pad = true;
+    return *this;
+  }
+
   std::vector<ScriptEvent> events;
+  bool pad = false;
 };
 
 // What a play-through left behind: the run, the log as it stood, the map's working copy.

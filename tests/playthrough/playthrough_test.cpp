@@ -141,6 +141,20 @@ TEST(Playthrough, SkippingTheSpellWinsEightyPoints) {
     EXPECT_EQ(mapSquare(end.workCopy, row, column), ' ') << row << "," << column;
 }
 
+TEST(Playthrough, AGameControllerAloneWinsEightyPoints) {
+  PlayScript game;
+  game.withPad();
+  game.enter(3).walk(ToIronGate).pickLock().pauses(2).walk(PastTheCorpses).walk(AlongTheCorridor);
+  game.walk(DownToTheBoulder).search().pauses(1);
+  game.walk(ThroughTheForest).walk(ToTheStoneHeap).search().walk(BackToTheLatticeGate).useKey().walk(ToFreedom);
+  // Start ends the victory screen, and once more the report on the text screen.
+  game.enter(2);
+  PlayOutcome end = play(game);
+  expectVictory(end, "Punkte: 80/100");
+  EXPECT_EQ(end.cursorItem, "043") << "the key is still carried";
+  EXPECT_EQ(countTones(end.run, 440, 80), 0) << "the route never runs into a wall";
+}
+
 TEST(Playthrough, EndAndYesGiveTheNormalReport) {
   PlayScript game = titles();
   game.walk("FF").quit().click(375, 259);  // "Nein" first: the game goes on
