@@ -8,7 +8,9 @@
 #include "party/party.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "shell/autosave.h"
 #include "shell/mainloop.h"
+#include "shell/savedialogs.h"
 
 void resetStory() {
   resetStoryFlags();
@@ -22,6 +24,9 @@ void resetGameState() {
   party = {};
   allCharactersViewOpen = false;
   allCharactersViewClosing = false;
+  resetPanelInput();
+  resetAutosave();
+  resetSaveDialogs();
   dialogText.clear();
   mouseState = {};
   cursorItem = "000";
