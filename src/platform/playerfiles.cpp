@@ -1,4 +1,5 @@
-// playerfiles.cpp -- the player's own files on the host: the save folder, whole writes that survive faults, bounded reads.
+// playerfiles.cpp -- the player's own files on the host: the save folder, whole writes that survive faults, bounded
+// reads.
 #include "platform/playerfiles.h"
 
 #include <dirent.h>

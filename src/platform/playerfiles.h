@@ -1,4 +1,5 @@
-// playerfiles.h -- the player's own files on the host: the save folder, whole writes that survive faults, bounded reads.
+// playerfiles.h -- the player's own files on the host: the save folder, whole writes that survive faults, bounded
+// reads.
 #pragma once
 
 #include <cstddef>

@@ -33,7 +33,7 @@ struct CommandLine {
   CommandAction action = CommandAction::Play;
   SettingsChoice choice;
   int scale = 0;
-  bool messageBox = false;  // --message-box: every fatal message in a box on the display as well
+  bool messageBox = false;    // --message-box: every fatal message in a box on the display as well
   bool continueGame = false;  // --continue
   CommandProblem problem = CommandProblem::None;
   std::string culprit;  // the option, or the value, the problem is about

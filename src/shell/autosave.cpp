@@ -26,7 +26,8 @@ void startKeepingGame() {
 void autosaveGame() {
   if (settings.classic || !keeping || won) return;
   std::string problem;
-  if (!writeGame(saveTargetOf(AutosaveName), problem)) reportProblem("the game could not be kept in " + AutosaveName + ".SAV: " + problem);
+  if (!writeGame(saveTargetOf(AutosaveName), problem))
+    reportProblem("the game could not be kept in " + AutosaveName + ".SAV: " + problem);
 }
 
 void autosaveAfterMapChange() {

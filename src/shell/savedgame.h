@@ -11,14 +11,14 @@
 
 // Everything a game is made of; nothing else needs to be kept to go on where it stood.
 struct SavedGame {
-  std::string mapName;                     // "001"
-  std::vector<std::string> map;            // the working copy's lines, code page 437
-  LabPosition position;                    // where the party stands and looks
-  std::array<Character, 6> members;        // the party, character 1 first
-  std::string cursorItem;                  // picture name of the carried item, "000" for none
-  StoryFlags flags;                        // the story so far
-  std::array<std::string, 6> log;          // the message log, oldest line first
-  bool allCharactersView;                  // the view of all characters is open
+  std::string mapName;               // "001"
+  std::vector<std::string> map;      // the working copy's lines, code page 437
+  LabPosition position;              // where the party stands and looks
+  std::array<Character, 6> members;  // the party, character 1 first
+  std::string cursorItem;            // picture name of the carried item, "000" for none
+  StoryFlags flags;                  // the story so far
+  std::array<std::string, 6> log;    // the message log, oldest line first
+  bool allCharactersView;            // the view of all characters is open
 };
 
 // The lines of a map file as the game reads them; false when it cannot be read.

@@ -56,8 +56,8 @@ SaveTarget askForSave(const std::string& title, const std::string& offered) {
   for (;;) {
     fileDialogStart = saveFolderDosPath();
     dialogText = text + PrefillMarker;
-    DialogAnswer answer = askForText(title, tr("Name des Spielstands:"), "", DialogOkCancelInputSearch,
-                                     MessageDialogBackgroundFile);
+    DialogAnswer answer =
+        askForText(title, tr("Name des Spielstands:"), "", DialogOkCancelInputSearch, MessageDialogBackgroundFile);
     fileDialogStart.clear();
     if (!answer.confirmed) return {};
     SaveTarget target = saveTargetOf(answer.text);
@@ -98,8 +98,8 @@ void loadGameDialog() {
   SaveProblem problem = loadGame(target, cause);
   if (problem != SaveProblem::None) {
     if (cause.empty())
-      messageDialog(tr("Nicht geladen"), problemText(problem, target.shownName), tr("Das Spiel geht weiter, wie es war."),
-                    DialogOk);
+      messageDialog(tr("Nicht geladen"), problemText(problem, target.shownName),
+                    tr("Das Spiel geht weiter, wie es war."), DialogOk);
     else
       showSaveFailure(tr("Nicht geladen"), problemText(problem, target.shownName), cause);
     return;

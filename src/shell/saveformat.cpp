@@ -118,6 +118,21 @@ struct Writer {
 
 // ---- reading ----
 
+// The code of a character as the writer wrote it: the printable ASCII as itself, every other
+// code as its picture.
+int codeOfGlyph(char32_t cp) {
+  static const std::vector<int16_t> codes = [] {
+    std::vector<int16_t> table;
+    for (int c = 1; c < 256; ++c) {
+      char32_t glyph = cp437::CodePoints[c];
+      if (glyph >= table.size()) table.resize(glyph + 1, -1);
+      table[glyph] = static_cast<int16_t>(c);
+    }
+    return table;
+  }();
+  return cp < codes.size() ? codes[cp] : -1;
+}
+
 // The code page 437 text of a written text; false for anything the writer never writes.
 bool decodeText(const std::string& utf8, std::string& out) {
   out.clear();
@@ -140,7 +155,7 @@ bool decodeText(const std::string& utf8, std::string& out) {
     }
     // Control codes are written as their pictures, never as themselves.
     if (cp < 0x20 || cp == 0x7F) return false;
-    int code = cp437::codeOf(cp);
+    int code = codeOfGlyph(cp);
     if (code < 0) return false;
     out += static_cast<char>(code);
   }
@@ -216,7 +231,8 @@ bool readVersion1(Reader& r, SavedGame& g) {
   g.position.facing = facing.size() == 1 ? facing[0] : '?';
   g.cursorItem = r.take("cursor");
   g.allCharactersView = r.takeNumber("allCharactersView", 1) != 0;
-  for (const NamedFlag& f : Flags) g.flags.*f.field = static_cast<uint8_t>(r.takeNumber(std::string("flag.") + f.name, 1));
+  for (const NamedFlag& f : Flags)
+    g.flags.*f.field = static_cast<uint8_t>(r.takeNumber(std::string("flag.") + f.name, 1));
   for (std::size_t k = 0; k < g.log.size(); ++k) g.log[k] = r.takeText("log" + number(static_cast<unsigned>(k + 1)));
   for (std::size_t n = 0; n < g.members.size(); ++n) {
     Character& c = g.members[n];
@@ -274,21 +290,25 @@ std::string formatSave(const SavedGame& g) {
   w.field("cursor", g.cursorItem);
   w.field("allCharactersView", g.allCharactersView ? "1" : "0");
   for (const NamedFlag& f : Flags) w.field(std::string("flag.") + f.name, number(g.flags.*f.field));
-  for (std::size_t k = 0; k < g.log.size(); ++k) w.field("log" + number(static_cast<unsigned>(k + 1)), encodeText(g.log[k]));
+  for (std::size_t k = 0; k < g.log.size(); ++k)
+    w.field("log" + number(static_cast<unsigned>(k + 1)), encodeText(g.log[k]));
   for (std::size_t n = 0; n < g.members.size(); ++n) {
     const Character& c = g.members[n];
     std::string prefix = "member" + number(static_cast<unsigned>(n + 1)) + ".";
     w.field(prefix + "name", encodeText(c.name));
     for (const NamedByte& b : Bytes) w.field(prefix + b.name, number(c.*b.field));
-    for (const NamedPair& p : Pairs) w.field(prefix + p.name, number((c.*p.field).current) + " " + number((c.*p.field).maximum));
+    for (const NamedPair& p : Pairs)
+      w.field(prefix + p.name, number((c.*p.field).current) + " " + number((c.*p.field).maximum));
     w.field(prefix + "hands", numbers(c.hands.data(), c.hands.size()));
     for (std::size_t row = 0; row < c.backpack.size(); ++row)
-      w.field(prefix + "backpack" + number(static_cast<unsigned>(row + 1)), numbers(c.backpack[row].data(), c.backpack[row].size()));
+      w.field(prefix + "backpack" + number(static_cast<unsigned>(row + 1)),
+              numbers(c.backpack[row].data(), c.backpack[row].size()));
     w.field(prefix + "equipment", numbers(c.equipment.data(), c.equipment.size()));
     w.field(prefix + "experience", experienceText(c.experience));
   }
   w.field("lines", number(static_cast<unsigned>(g.map.size())));
-  for (std::size_t k = 0; k < g.map.size(); ++k) w.field("line" + number(static_cast<unsigned>(k + 1)), encodeText(g.map[k]));
+  for (std::size_t k = 0; k < g.map.size(); ++k)
+    w.field("line" + number(static_cast<unsigned>(k + 1)), encodeText(g.map[k]));
   char crc[16];
   std::snprintf(crc, sizeof crc, "%08X", crc32(w.text));
   w.field("crc32", crc);
@@ -299,9 +319,11 @@ SaveProblem parseSave(const std::string& text, const std::vector<std::string>& d
   if (text.compare(0, Magic.size(), Magic) != 0) return SaveProblem::NotASave;
   std::size_t firstEnd = text.find('\n');
   unsigned version = 0;
-  if (firstEnd == std::string::npos || !wholeNumber(text.substr(Magic.size(), firstEnd - Magic.size()), 999999, version) ||
-      version == 0)
-    return firstEnd == std::string::npos ? SaveProblem::Damaged : SaveProblem::NotASave;
+  if (firstEnd == std::string::npos) return SaveProblem::Damaged;
+  std::string versionText = text.substr(Magic.size(), firstEnd - Magic.size());
+  // A version with something after it is a save whose line ends a tool has changed.
+  if (!versionText.empty() && versionText.back() == '\r') return SaveProblem::Damaged;
+  if (!wholeNumber(versionText, 999999, version) || version == 0) return SaveProblem::NotASave;
   if (version > static_cast<unsigned>(SaveFormatVersion)) return SaveProblem::NewerFormat;
 
   // The checksum line closes the file: anything cut off or changed before it shows there.
@@ -375,7 +397,8 @@ SaveProblem checkGame(const SavedGame& g, const std::vector<std::string>& delive
     }
     if (c.protection != protection) return SaveProblem::ValueOutOfRange;
     if (c.race < 10 || c.race > 19 || c.profession < 10 || c.profession > 19) return SaveProblem::ValueOutOfRange;
-    if ((c.sex != SexMale && c.sex != SexFemale) || c.portrait < 1 || c.portrait > 3) return SaveProblem::ValueOutOfRange;
+    if ((c.sex != SexMale && c.sex != SexFemale) || c.portrait < 1 || c.portrait > 3)
+      return SaveProblem::ValueOutOfRange;
     for (const ValuePair* v : {&c.health, &c.stamina, &c.magic})
       if (v->current > v->maximum) return SaveProblem::ValueOutOfRange;
     if (!std::isfinite(c.experience) || c.experience < 0 || c.experience > ExperienceLimit)

@@ -15,19 +15,19 @@ constexpr std::size_t SaveSizeLimit = 64 * 1024;
 // Why a save was refused; the player is told which.
 enum class SaveProblem : uint8_t {
   None,
-  NotASave,        // the first line does not name the format
-  NewerFormat,     // written by a later version of the game
-  Damaged,         // cut short, a field missing or malformed, the checksum wrong
-  OutsideMap,      // the position is no open square of the map, or the facing none of four
-  UnknownItem,     // an item that is not in the catalogue, or worn where it does not fit
-  NameTooLong,     // a character's name longer than the game allows, or with control codes
-  MapDiffers,      // the labyrinth is not this game's map with squares opened
+  NotASave,         // the first line does not name the format
+  NewerFormat,      // written by a later version of the game
+  Damaged,          // cut short, a field missing or malformed, the checksum wrong
+  OutsideMap,       // the position is no open square of the map, or the facing none of four
+  UnknownItem,      // an item that is not in the catalogue, or worn where it does not fit
+  NameTooLong,      // a character's name longer than the game allows, or with control codes
+  MapDiffers,       // the labyrinth is not this game's map with squares opened
   ValueOutOfRange,  // any other value the game never gives
   // Before and after the file's text: the host's part.
-  NoFile,       // no file of that name
-  NotAFile,     // a folder, a FIFO, a device
-  Unreadable,   // the host refused to read it
-  NotRestored   // good, but the labyrinth's working copy could not be written
+  NoFile,      // no file of that name
+  NotAFile,    // a folder, a FIFO, a device
+  Unreadable,  // the host refused to read it
+  NotRestored  // good, but the labyrinth's working copy could not be written
 };
 
 uint32_t crc32(const std::string& bytes);
