@@ -55,9 +55,7 @@ SaveTarget askForSave(const std::string& title, const std::string& offered) {
   std::string text = offered;
   for (;;) {
     fileDialogStart = saveFolderDosPath();
-    dialogText = text + PrefillMarker;
-    DialogAnswer answer =
-        askForText(title, tr("Name des Spielstands:"), "", DialogOkCancelInputSearch, MessageDialogBackgroundFile);
+    DialogAnswer answer = askForText(title, tr("Name des Spielstands:"), "", DialogOkCancelInputSearch, text);
     fileDialogStart.clear();
     if (!answer.confirmed) return {};
     SaveTarget target = saveTargetOf(answer.text);

@@ -7,8 +7,8 @@
 
 #include "platform/dos.h"
 #include "platform/playerfiles.h"
-#include "screen/gamefiles.h"
 #include "saves/saves_fixture.h"
+#include "screen/gamefiles.h"
 #include "shell/saves.h"
 
 namespace fs = std::filesystem;
@@ -139,9 +139,7 @@ TEST_F(SavesTest, ASaveFolderThatIsAFileIsRefusedWithItsCause) {
   writeBytes(data / "tarvosk", "not a folder");
   ScopedEnv env("XDG_DATA_HOME", data.c_str());
   std::string problem;
-  harnessRun([&] {
-    EXPECT_FALSE(writeGame(saveTargetOf("SPIEL"), problem));
-  });
+  harnessRun([&] { EXPECT_FALSE(writeGame(saveTargetOf("SPIEL"), problem)); });
   EXPECT_NE(problem.find("Not a directory"), std::string::npos) << problem;
   EXPECT_EQ(readBytes(data / "tarvosk"), "not a folder");
   fs::remove(data / "tarvosk");

@@ -58,8 +58,9 @@ void SavesTest::SetUp() {
   game.flags.ironGateClosed = 0;
   game.flags.latticeGateClosed = 1;
   game.flags.keyFound = 1;
-  game.log = {LogSeparator, cp437::fromUtf8("Ihr schafft es dir Tür zu knacken. "), "", "Bewegt.",
-              std::string(51, 'x'), "Spiel gespeichert"};
+  game.log = {
+      LogSeparator,       cp437::fromUtf8("Ihr schafft es dir Tür zu knacken. "), "", "Bewegt.", std::string(51, 'x'),
+      "Spiel gespeichert"};
   game.allCharactersView = false;
 }
 

@@ -82,8 +82,15 @@ TEST_F(SavesGameTest, AnExistingSaveIsReplacedOnlyAfterJa) {
 
 TEST_F(SavesGameTest, LadenAndEnterGoOnWithTheNewestSave) {
   // Saved one step north, then two more steps; the load brings the party back.
-  RunResult r = play(session({step(), press(SaveButton), keys("spiel1\r"), {moveMouse(RestX, RestY, 300)}, step(),
-                              step(), press(LoadButton), keys("\r"), {moveMouse(RestX, RestY, 300)}}));
+  RunResult r = play(session({step(),
+                              press(SaveButton),
+                              keys("spiel1\r"),
+                              {moveMouse(RestX, RestY, 300)},
+                              step(),
+                              step(),
+                              press(LoadButton),
+                              keys("\r"),
+                              {moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(rowColumn(), "10,6");
   EXPECT_EQ(messageLog[5], "Spiel geladen");
@@ -156,8 +163,13 @@ TEST_F(ClassicShellTest, TheClassicGameWritesNothingAtAnyEnd) {
 }
 
 TEST_F(SavesGameTest, SpeichernOffersTheNameLastSaved) {
-  RunResult r = play(session({press(SaveButton), keys("spiel1\r"), {moveMouse(RestX, RestY, 300)}, press(SaveButton),
-                              backspaces(1), keys("2\r"), {moveMouse(RestX, RestY, 300)}}));
+  RunResult r = play(session({press(SaveButton),
+                              keys("spiel1\r"),
+                              {moveMouse(RestX, RestY, 300)},
+                              press(SaveButton),
+                              backspaces(1),
+                              keys("2\r"),
+                              {moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_TRUE(exists("SPIEL1"));
   EXPECT_TRUE(exists("SPIEL2")) << "SPIEL1 offered, its last letter changed";
