@@ -1,6 +1,8 @@
 // inventory.cpp -- moving items between the mouse cursor, hands, backpacks and equipment.
 #include "party/inventory.h"
 
+#include "screen/padplaces.h"
+
 #include <string>
 
 #include "dialogs/messagedialog.h"
@@ -89,6 +91,14 @@ void handleHandClick(int number, int hand) {
   uint8_t& place = party[number].hands[hand - 1];
   if (exchangeItem(place, AnySlot, [number] { drawHandSlots(number); }) == Exchange::Nothing) return;
   waitForRelease();
+}
+
+void noteInventoryPlaces(int number) {
+  int c = cellColumn(number), r = cellRow(number);
+  for (int w = 1; w <= 2; ++w)
+    for (int k = 1; k <= 7; ++k)
+      notePadPlace(rectOf(backpackX(c, k) + 1, backpackY(r, w), backpackX(c, k) + 19, backpackY(r, w) + 18));
+  for (int s = 1; s <= 4; ++s) notePadPlace(rectOf(slotX(c), slotY(r, s), slotX(c) + 18, slotY(r, s) + 18));
 }
 
 void scanBackpackClicks() {

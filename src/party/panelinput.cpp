@@ -1,6 +1,8 @@
 // panelinput.cpp -- clicks on the six side panels and the all-characters view.
 #include "party/panelinput.h"
 
+#include "screen/padplaces.h"
+
 #include "labyrinth/view.h"
 #include "lang/translate.h"
 #include "party/inventory.h"
@@ -48,8 +50,19 @@ bool clickedIn(const PanelArea& area, int number) {
   return mouseIn(rectOf(x1, area.y1 + dy, x2, area.y2 + dy));
 }
 
+// The panel's places for the pad's jumps: the portrait, the hands and the name box.
+void notePanelPlaces(int number) {
+  int dy = 110 * ((number - 1) / 2);
+  bool left = (number - 1) % 2 == 0;
+  for (const PanelArea* area : {&PortraitArea, &Hand1Area, &Hand2Area, &NameArea})
+    notePadPlace(
+        rectOf(left ? area->leftX1 : area->rightX1, area->y1 + dy, left ? area->leftX2 : area->rightX2, area->y2 + dy));
+}
+
 void panelPass(bool& opened) {
   for (int n = 1; n <= 6; ++n) {
+    notePanelPlaces(n);
+    if (allCharactersViewOpen) noteInventoryPlaces(n);
     if (clickedIn(Hand1Area, n)) handleHandClick(n, 1);
     if (clickedIn(Hand2Area, n)) handleHandClick(n, 2);
     if (clickedIn(NameArea, n)) renameCharacter(n);

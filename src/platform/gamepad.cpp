@@ -130,6 +130,13 @@ void setPadTargets(const std::vector<PadPoint>& places, bool hasEnd, PadPoint en
   pad.end = end;
 }
 
+const std::vector<PadPoint>& padTargets() { return pad.targets; }
+
+bool padEndButton(PadPoint* end) {
+  *end = pad.end;
+  return pad.hasEnd;
+}
+
 float padPointerSpeed(float deflection) {
   const float d = std::clamp(deflection, 0.0f, 1.0f);
   if (d <= DeadZone) return 0;

@@ -18,6 +18,9 @@ struct PadPoint {
 // The places of the screen the player sees, in reading order, and where its end button is
 // (the pad's Back presses it); set by the game whenever the screen changes.
 void setPadTargets(const std::vector<PadPoint>& places, bool hasEnd, PadPoint end);
+// What was set last: the places, and the end button's (hasEnd false where the screen has none).
+const std::vector<PadPoint>& padTargets();
+bool padEndButton(PadPoint* end);
 
 // From the backends: a button of pad `pad` went down or up; a stick's axis moved (-1 to 1, right
 // and down positive); a pad went away.

@@ -1,6 +1,8 @@
 // text.cpp -- text that stops at the right screen edge, framed button labels and their clicks.
 #include "screen/text.h"
 
+#include "screen/padplaces.h"
+
 #include "lang/translate.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -54,6 +56,7 @@ void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
 }
 
 bool buttonClicked(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label) {
+  notePadPlace(rectOf(x1, y1, x2, y2));
   if (!mouseInside(x1, y1, x2, y2) || mouseState.mouseButtons == 0) return false;
   pollMouse();
   drawButtonFace(x1, y1, x2, y2, label, true);

@@ -1,6 +1,8 @@
 // gamestate.cpp -- the game's state in memory set back in one place: for a new game and for a fresh run.
 #include "shell/gamestate.h"
 
+#include "screen/padplaces.h"
+
 #include "events/storyflags.h"
 #include "labyrinth/position.h"
 #include "party/panelinput.h"
@@ -24,6 +26,7 @@ void resetGameState() {
   allCharactersViewOpen = false;
   allCharactersViewClosing = false;
   resetPanelInput();
+  resetPadPlaces();
   resetAutosave();
   resetSaveDialogs();
   mouseState = {};

@@ -1,6 +1,8 @@
 // mainloop.cpp -- the game's heart beat: keys, the panels, the door question and the command bar.
 #include "shell/mainloop.h"
 
+#include "screen/padplaces.h"
+
 #include "dialogs/messagedialog.h"
 #include "events/doors.h"
 #include "events/search.h"
@@ -72,6 +74,7 @@ void testCommandBar() {
     }
   }
   if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) appendMessage(tr("Einstelungen verändert"));
+  notePadEndButton(rectOf(0, 462, 119, 479));
   if (buttonClicked(0, 462, 119, 479, tr("Ende"))) {
     appendMessage(tr("game exitet."));
     if (messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo)) loopState = LoopEnd;

@@ -29,14 +29,14 @@ class GamepadTest : public PlatformTest {
   Seen watch(uint32_t until) {
     Seen seen;
     run([&] {
-    while (clockMilliseconds() < until) {
-      MouseRegisters m = mouseDriver(3);
-      if (seen.buttons.empty() || seen.buttons.back() != m.bx) seen.buttons.push_back(m.bx);
-      seen.x = m.cx;
-      seen.y = m.dx;
-      while (keyPressed()) seen.keys.push_back(readKey());
-    }
-  });
+      while (clockMilliseconds() < until) {
+        MouseRegisters m = mouseDriver(3);
+        if (seen.buttons.empty() || seen.buttons.back() != m.bx) seen.buttons.push_back(m.bx);
+        seen.x = m.cx;
+        seen.y = m.dx;
+        while (keyPressed()) seen.keys.push_back(readKey());
+      }
+    });
     return seen;
   }
 };
@@ -114,12 +114,13 @@ TEST_F(GamepadTest, TheJumpButtonsVisitThePlacesInReadingOrder) {
       {"back from the middle", join({{moveMouse(40, 300)}, padPress(PadButton::LeftShoulder)}), {500, 100}},
       {"back from the first to the last", join({{moveMouse(0, 0)}, padPress(PadButton::LeftShoulder)}), {40, 300}},
       {"the right stick flicked right",
-       join({{moveMouse(0, 0)}, {padAxis(PadAxis::RightX, 0.9f), padAxis(PadAxis::RightX, 0.95f),
-                                 padAxis(PadAxis::RightX, 0.0f)}}),
+       join({{moveMouse(0, 0)},
+             {padAxis(PadAxis::RightX, 0.9f), padAxis(PadAxis::RightX, 0.95f), padAxis(PadAxis::RightX, 0.0f)}}),
        {300, 20}},
       {"flicked twice, up then down",
-       join({{moveMouse(300, 20)}, {padAxis(PadAxis::RightY, -0.9f), padAxis(PadAxis::RightY, 0),
-                                    padAxis(PadAxis::RightY, 0.9f), padAxis(PadAxis::RightY, 0)}}),
+       join({{moveMouse(300, 20)},
+             {padAxis(PadAxis::RightY, -0.9f), padAxis(PadAxis::RightY, 0), padAxis(PadAxis::RightY, 0.9f),
+              padAxis(PadAxis::RightY, 0)}}),
        {300, 20}},
   };
   for (const Case& c : cases) {
@@ -147,8 +148,7 @@ TEST_F(GamepadTest, BackPressesTheEndButtonAndDoesNothingWhereThereIsNone) {
 
 TEST_F(GamepadTest, PadsActAlikeAndOnePulledOutLetsGoOfItsButtons) {
   // Two pads hold A: the button stays down until the last lets go.
-  Seen seen = play(
-                   {padButton(PadButton::South, true, 20, 0), padButton(PadButton::South, true, 20, 1),
+  Seen seen = play({padButton(PadButton::South, true, 20, 0), padButton(PadButton::South, true, 20, 1),
                     padButton(PadButton::South, false, 100, 0), padButton(PadButton::South, false, 100, 1)},
                    500);
   EXPECT_EQ(seen.buttons, (std::vector<int>{0, 1, 0}));

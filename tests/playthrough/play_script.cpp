@@ -62,10 +62,11 @@ PlayScript& PlayScript::walk(const std::string& moves) {
         throw std::invalid_argument(std::string("no such move: ") + move);
     }
     if (pad)
-      padTap(events, scan == ScanUp     ? PadButton::Up
-                     : scan == ScanDown ? PadButton::Down
-                     : scan == ScanLeft ? PadButton::Left
-                                        : PadButton::Right,
+      padTap(events,
+             scan == ScanUp     ? PadButton::Up
+             : scan == ScanDown ? PadButton::Down
+             : scan == ScanLeft ? PadButton::Left
+                                : PadButton::Right,
              KeyGap);
     else
       events.push_back(extendedKey(scan, KeyGap));

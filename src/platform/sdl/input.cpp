@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/cp437.h"
+#include "platform/gamepad.h"
 #include "platform/graphics.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/scaling.h"
@@ -126,7 +127,7 @@ bool handleEvent(const SDL_Event& e) {
       sdlWindow.presentPending = true;
       return true;
     default:
-      return false;
+      return handleControllerEvent(e);
   }
 }
 
@@ -147,14 +148,17 @@ bool frameWaiting() { return displayFrame().version != sdlWindow.presentedVersio
 // wakes the game while nothing happens.
 void sleepUntilNeeded() {
   startWakeupThread();
+  startGamepads();
   for (;;) {
     // A signal that came since the poll began has had its wake-up taken already: no wait then.
     // One that comes from here on wakes the wait.
     if (quitRequested()) return;
-    const int timeout = audioNapDue();
+    // A held arrow or a deflected stick needs the time to go on; nothing else does.
+    const int audio = audioNapDue(), pad = padTickDue();
+    const int timeout = audio < 0 ? pad : pad < 0 ? audio : std::min(audio, pad);
     const bool woken = SDL_WaitEventTimeout(nullptr, timeout) != 0;
     lastPump = Clock::now();
-    if (woken || timeout < 0 || quitRequested()) return;
+    if (woken || timeout < 0 || quitRequested() || pad >= 0) return;
     napAudioIfDue();
   }
 }
@@ -215,6 +219,7 @@ void backendPoll() {
   const bool gamePoll = mousePollActive() || keyboardPollActive();
   bool busy = takeQueuedEvents();
   if (!busy && Clock::now() - lastPump >= PumpGap) {
+    updateGamepads();
     SDL_PumpEvents();
     lastPump = Clock::now();
     busy = takeQueuedEvents();

@@ -83,6 +83,14 @@ void installSignalHandlers();
 // Updates the pointer's game position and the host pointer's visibility.
 void refreshPointer();
 
+// gamepad.cpp
+// Opens the game controllers and starts watching them; at the first sleep, like the wake-ups.
+void startGamepads();
+// Lets SDL read the pads, which then posts their events; at every pump.
+void updateGamepads();
+// A controller's event for the core's pad; true when it may change what the game sees.
+bool handleControllerEvent(const SDL_Event& e);
+
 // wakeup.cpp
 // An event of no meaning that only ends the main thread's wait.
 constexpr Uint32 WakeupEvent = SDL_USEREVENT;
