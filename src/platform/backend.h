@@ -13,8 +13,10 @@ void backendCloseDisplay();
 // Called at every keyboard test and mouse poll; a backend may yield the CPU here when
 // nothing happened.
 void backendPoll();
-// The game controller moved the pointer to game pixel x, y: the host's pointer follows.
-void backendPointerMoved(int x, int y);
+// The game controller moved the pointer to game pixel x, y: the host's pointer follows, at once
+// when it came to rest there (a jump, the stick let go), or whenever it suits the backend while
+// the stick still moves it.
+void backendPointerMoved(int x, int y, bool resting);
 // During a long read, with no poll for a while: notes a request to end (the window closed)
 // without taking any other event, so the game can leave the read.
 void backendCheckQuit();

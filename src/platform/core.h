@@ -28,7 +28,7 @@ bool mousePollActive();
 // told, so the host's pointer goes along); the controller's own button bits, held beside the
 // host mouse's.
 void mousePosition(int* x, int* y);
-void mouseMoveTo(int x, int y);
+void mouseMoveTo(int x, int y, bool resting);
 void mouseSetPadButtons(uint16_t buttons);
 // True while a key test or key read polls the backend. Like the mouse poll, it is the game
 // reading the player, so the window backend may sleep in it until the player acts.

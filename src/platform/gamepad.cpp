@@ -67,7 +67,7 @@ void jump(int direction) {
     auto prev = std::find_if(places.rbegin(), places.rend(), [&](PadPoint p) { return before(p, here); });
     if (prev != places.rend()) to = *prev;
   }
-  mouseMoveTo(to.x, to.y);
+  mouseMoveTo(to.x, to.y, true);
 }
 
 void pressed(PadButton b) {
@@ -84,7 +84,7 @@ void pressed(PadButton b) {
     case PadButton::Back:
       // The end button with its question, never the end itself.
       if (pad.hasEnd) {
-        mouseMoveTo(pad.end.x, pad.end.y);
+        mouseMoveTo(pad.end.x, pad.end.y, true);
         mouseSetPadButtons(1);
         mouseSetPadButtons(0);
       }
@@ -171,6 +171,11 @@ void padAxisChanged(int number, PadAxis axis, float value) {
     pad.pointerY = static_cast<float>(y);
     pad.lastMotion = backendClock();
   }
+  if (!moving && pad.moving) {
+    int x = 0, y = 0;
+    mousePosition(&x, &y);
+    mouseMoveTo(x, y, true);
+  }
   pad.moving = moving;
 }
 
@@ -198,7 +203,7 @@ void padTick() {
   int cx = 0, cy = 0;
   mousePosition(&cx, &cy);
   const int nx = static_cast<int>(std::lround(pad.pointerX)), ny = static_cast<int>(std::lround(pad.pointerY));
-  if (nx != cx || ny != cy) mouseMoveTo(nx, ny);
+  if (nx != cx || ny != cy) mouseMoveTo(nx, ny, false);
 }
 
 int padTickDue() {

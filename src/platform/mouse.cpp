@@ -45,10 +45,10 @@ void mouseSetPadButtons(uint16_t buttons) {
   setButtons(mouse.host | mouse.pad);
 }
 
-void mouseMoveTo(int x, int y) {
+void mouseMoveTo(int x, int y, bool resting) {
   mouse.x = static_cast<uint16_t>(std::clamp(x, 0, ScreenWidth - 1));
   mouse.y = static_cast<uint16_t>(std::clamp(y, 0, ScreenHeight - 1));
-  backendPointerMoved(mouse.x, mouse.y);
+  backendPointerMoved(mouse.x, mouse.y, resting);
 }
 
 void mousePosition(int* x, int* y) {

@@ -21,7 +21,8 @@ TEST_F(ShellTest, TheMainScreensPlacesAreItsButtonsPortraitsHandsAndNames) {
     EXPECT_TRUE(has(places, b->centreX(), b->centreY())) << b->label;
   for (int row = 0; row < 3; ++row) {
     const int dy = 110 * row;
-    for (auto [x, y] : {std::pair{39, 64}, {89, 80}, {89, 100}, {50, 119}, {578, 64}, {628, 80}, {628, 100}, {589, 119}})
+    for (auto [x, y] :
+         {std::pair{39, 64}, {89, 80}, {89, 100}, {50, 119}, {578, 64}, {628, 80}, {628, 100}, {589, 119}})
       EXPECT_TRUE(has(places, x, y + dy)) << x << "," << y + dy;
   }
   EXPECT_EQ(places.size(), 7u + 6u * 4u);
@@ -56,7 +57,9 @@ TEST_F(ShellTest, BackAsksBeforeTheGameEnds) {
   EXPECT_FALSE(r.ended) << r.console;
   EXPECT_EQ(newestMessage(), "game exitet.");
   // Back, then A on "Ja": the normal end.
-  r = play(join({throughTitle(), padPress(PadButton::Back, 300), {moveMouse(265, 259, 1500)},
+  r = play(join({throughTitle(),
+                 padPress(PadButton::Back, 300),
+                 {moveMouse(265, 259, 1500)},
                  padPress(PadButton::South, 300, 100)}));
   EXPECT_TRUE(r.ended) << newestMessage();
   EXPECT_EQ(r.exitCode, 0);

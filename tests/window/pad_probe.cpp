@@ -87,6 +87,10 @@ void serve() {
   std::string line;
   while (std::getline(std::cin, line)) {
     bool done = apply(line);
+    // A real pad's changes wait in the kernel until they are read; a virtual one has only its
+    // state, so a press and release between two of the game's looks would be lost: its change is
+    // made an event at once, as the kernel would keep it.
+    SDL_JoystickUpdate();
     wakeGame();
     std::fprintf(stderr, "%s %s\n", done ? "ok" : "failed", line.c_str());
   }

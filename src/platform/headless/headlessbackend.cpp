@@ -79,7 +79,7 @@ void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push
 void backendCloseDisplay() { headless.displayOpen = false; }
 
 // The pad moved the pointer: the script's next mouse change starts from there.
-void backendPointerMoved(int x, int y) {
+void backendPointerMoved(int x, int y, bool) {
   headless.mouseX = x;
   headless.mouseY = y;
 }

@@ -216,7 +216,10 @@ bool handleControllerEvent(const SDL_Event& e) {
   }
 }
 
-void backendPointerMoved(int x, int y) {
+// While the stick moves the pointer, only the backend's own record of the host pointer follows: a
+// warp is a round trip to the X server and one more event back, each frame. It is made once the
+// pointer comes to rest.
+void backendPointerMoved(int x, int y, bool resting) {
   if (sdlWindow.window == nullptr) return;
   int ww = 0, wh = 0, dw = 0, dh = 0;
   windowSize(&ww, &wh);
@@ -228,5 +231,5 @@ void backendPointerMoved(int x, int y) {
   const int wy = static_cast<int>((picture.y + (y + 0.5) * picture.factor) * toWindow);
   sdlInput.windowX = wx;
   sdlInput.windowY = wy;
-  SDL_WarpMouseInWindow(sdlWindow.window, wx, wy);
+  if (resting) SDL_WarpMouseInWindow(sdlWindow.window, wx, wy);
 }

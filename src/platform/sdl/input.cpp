@@ -156,7 +156,11 @@ void sleepUntilNeeded() {
     // A held arrow or a deflected stick needs the time to go on; nothing else does.
     const int audio = audioNapDue(), pad = padTickDue();
     const int timeout = audio < 0 ? pad : pad < 0 ? audio : std::min(audio, pad);
+    // What a pad has said so far becomes events before the sleep, and after it.
+    updateGamepads();
+    if (queuedEvents()) return;
     const bool woken = SDL_WaitEventTimeout(nullptr, timeout) != 0;
+    updateGamepads();
     lastPump = Clock::now();
     if (woken || timeout < 0 || quitRequested() || pad >= 0) return;
     napAudioIfDue();

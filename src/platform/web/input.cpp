@@ -132,7 +132,7 @@ bool takeEvents() {
 }  // namespace
 
 // The page's pointer cannot be moved: the pad's pointer is the game's own cursor alone.
-void backendPointerMoved(int x, int y) {
+void backendPointerMoved(int x, int y, bool) {
   webInput.x = x;
   webInput.y = y;
 }
