@@ -21,6 +21,8 @@ void backendWait(uint32_t milliseconds);
 uint32_t backendClock();
 void backendSpeakerOn(uint16_t frequency);
 void backendSpeakerOff();
+// The player changed the speaker's model, volume or mute (settings): heard from the next sample.
+void backendSoundChanged();
 // The terminal: UTF-8 text as the player sees it.
 void backendConsoleWrite(const std::string& utf8);
 void backendConsoleClear();

@@ -11,6 +11,8 @@ struct Settings {
   bool fullscreen = false;      // open the window as desktop fullscreen
   int scale = 0;                // whole enlargement asked for; 0 the largest that fits
   bool mute = false;            // no speaker sound and no terminal bell
+  int volume = 100;             // the speaker's volume in %, 0..100
+  bool softSpeaker = true;      // the speaker heard as a small one in a case; false the bare square wave
   bool classic = false;         // the game exactly as it first was: no saves, no settings dialog, drawn pointer
   std::string file;             // the remembered settings; empty when there is nowhere to keep them
 };
@@ -55,3 +57,7 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, st
 std::vector<std::string> settleSettings(const CommandLine& commandLine);
 // Fullscreen switched by the player while playing: kept for the next start.
 void rememberFullscreen(bool fullscreen);
+
+// The speaker as it sounds: the classic game always has the bare square wave at full scale.
+bool speakerIsSoft();
+int speakerVolume();

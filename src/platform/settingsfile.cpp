@@ -160,6 +160,10 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
   return problems;
 }
 
+bool speakerIsSoft() { return settings.softSpeaker && !settings.classic; }
+
+int speakerVolume() { return settings.classic ? 100 : settings.volume; }
+
 void rememberFullscreen(bool fullscreen) {
   settings.fullscreen = fullscreen;
   SettingsChoice change;

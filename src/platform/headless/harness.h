@@ -35,6 +35,7 @@ struct Tone {
   uint32_t frequency;
   uint32_t start;     // virtual milliseconds
   uint32_t duration;  // virtual milliseconds
+  int volume = 100;   // the speaker's volume in % as it sounded (speakerVolume)
 };
 
 // A host file that fails for the test: files whose host name (the last part of the path) is

@@ -2,6 +2,7 @@
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/headless/headlessstate.h"
+#include "platform/settings.h"
 
 HeadlessState headless;
 
@@ -95,9 +96,11 @@ uint32_t backendClock() { return headless.clock; }
 
 void backendSpeakerOn(uint16_t frequency) {
   if (headless.toneOn) backendSpeakerOff();
-  headless.tones.push_back({frequency, headless.clock, 0});
+  headless.tones.push_back({frequency, headless.clock, 0, speakerVolume()});
   headless.toneOn = true;
 }
+
+void backendSoundChanged() {}
 
 void backendSpeakerOff() {
   if (!headless.toneOn) return;
