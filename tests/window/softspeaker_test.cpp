@@ -24,10 +24,9 @@ struct GameTone {
 
 // Every tone the game plays, by where it comes from.
 const GameTone GameTones[] = {
-    {"wall beep", 440, 80},          {"door, first", 666, 400},   {"door, second", 333, 800},
-    {"ceiling trap", 400, 80},       {"log separator", 300, 20},  {"chime, high", 10000, 40},
-    {"chime, low", 5000, 30},        {"damage", 600, 80},         {"log click", 100, 10},
-    {"dialog button", 500, 30},      {"bell", 880, 100},
+    {"wall beep", 440, 80},     {"door, first", 666, 400},  {"door, second", 333, 800}, {"ceiling trap", 400, 80},
+    {"log separator", 300, 20}, {"chime, high", 10000, 40}, {"chime, low", 5000, 30},   {"damage", 600, 80},
+    {"log click", 100, 10},     {"dialog button", 500, 30}, {"bell", 880, 100},
 };
 
 struct Render {
@@ -92,7 +91,8 @@ double measuredPitch(const std::vector<float>& s, int from, int to, double expec
   const double guess = Rate / expected;
   const double period = bestLag(static_cast<int>(guess * 0.6), static_cast<int>(guess * 1.4) + 1);
   const double periods = std::max(1.0, std::floor(0.1 * Rate / period));
-  const double many = bestLag(static_cast<int>(periods * period - period / 2), static_cast<int>(periods * period + period / 2));
+  const double many =
+      bestLag(static_cast<int>(periods * period - period / 2), static_cast<int>(periods * period + period / 2));
   return periods * Rate / many;
 }
 
@@ -279,8 +279,8 @@ struct ResponsePoint {
 
 // The figures of the design notes in speakersynth.cpp.
 TEST(SoftSpeaker, FilterResponseIsTheDocumentedOne) {
-  const ResponsePoint points[] = {{30, -36.1},   {60, -18.1},    {100, -6.0},    {120, -3.0},   {200, -0.2},
-                                  {440, 0.0},    {1000, 0.0},    {2000, 0.0},    {4300, -3.0},  {5000, -5.6},
+  const ResponsePoint points[] = {{30, -36.1},   {60, -18.1},    {100, -6.0},   {120, -3.0},  {200, -0.2},
+                                  {440, 0.0},    {1000, 0.0},    {2000, 0.0},   {4300, -3.0}, {5000, -5.6},
                                   {8000, -18.1}, {10000, -25.4}, {15000, -42.8}};
   for (const ResponsePoint& p : points)
     EXPECT_NEAR(20 * std::log10(softFilterResponse(p.hertz, Rate)), p.decibels, 0.1) << p.hertz << " Hz";

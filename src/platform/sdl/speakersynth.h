@@ -1,5 +1,5 @@
-// speakersynth.h -- the PC speaker's square wave, band-limited, with click-free switching, and the soft speaker's filter.
-// No SDL here: the tests render tones offline and measure them.
+// speakersynth.h -- the PC speaker's square wave, band-limited, with click-free switching, and the soft speaker's
+// filter. No SDL here: the tests render tones offline and measure them.
 #pragma once
 
 #include <cstdint>
