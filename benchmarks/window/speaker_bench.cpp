@@ -20,7 +20,7 @@ void renderSecond(benchmark::State& state, SpeakerModel model, bool switching) {
   speakerSetSound(voice, model, 80);
   std::vector<float> out(Buffer);
   speakerSwitch(voice, 440);
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     for (int done = 0; done < Rate; done += Buffer) {
       if (switching && done % (Rate / 25) < Buffer) speakerSwitch(voice, voice.on ? 0 : 666);
       speakerRender(voice, out.data(), Buffer);

@@ -24,6 +24,9 @@ struct SettingsChoice {
   std::optional<bool> fullscreen;
   std::optional<bool> mute;
   std::optional<bool> classic;  // kept in the file only as the player wrote it; the option lasts one run
+  std::optional<int> volume;        // 0..100
+  std::optional<bool> softSpeaker;  // speaker=soft or speaker=original
+  std::optional<int> scale;         // the window size chosen in the game; --scale lasts one run
 };
 
 enum class CommandAction { Play, Help, Version, Bad };
@@ -57,6 +60,10 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, st
 std::vector<std::string> settleSettings(const CommandLine& commandLine);
 // Fullscreen switched by the player while playing: kept for the next start.
 void rememberFullscreen(bool fullscreen);
+// The window's size chosen in the game: kept for the next start.
+void rememberScale(int factor);
+// Choices the player made in the game, already in settings: written into the file at once.
+void rememberSettings(const SettingsChoice& change);
 
 // The speaker as it sounds: the classic game always has the bare square wave at full scale.
 bool speakerIsSoft();
