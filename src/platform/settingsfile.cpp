@@ -184,6 +184,7 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
   apply(commandLine.choice);
   // --scale counts for its run; the file's size, chosen in the game, otherwise.
   if (commandLine.scale > 0) settings.scale = commandLine.scale;
+  settings.continueGame = commandLine.continueGame;
   setMessageBoxes(commandLine.messageBox);
   const SettingsChoice& chosen = commandLine.choice;
   if (commandLine.action == CommandAction::Play && (chosen.language || chosen.fullscreen || chosen.mute))
