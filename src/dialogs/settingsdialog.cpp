@@ -27,8 +27,8 @@ enum class Row : uint8_t { Language, Display, WindowSize, Sound, Volume, Speaker
 constexpr int RowCount = 6;
 
 // The rows' names, in their order on the screen.
-const std::string RowNames[RowCount] = {trKey("Sprache"),    trKey("Anzeige"),    trKey("Fenstergröße"),
-                                        trKey("Ton"),        trKey("Lautstärke"), trKey("Lautsprecher")};
+const std::string RowNames[RowCount] = {trKey("Sprache"), trKey("Anzeige"),    trKey("Fenstergröße"),
+                                        trKey("Ton"),     trKey("Lautstärke"), trKey("Lautsprecher")};
 
 // The window's figures: the rows start under the title bar, the values stand right of the names.
 constexpr int Width = 336;

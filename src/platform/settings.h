@@ -24,7 +24,7 @@ struct SettingsChoice {
   std::optional<std::string> language;
   std::optional<bool> fullscreen;
   std::optional<bool> mute;
-  std::optional<bool> classic;  // kept in the file only as the player wrote it; the option lasts one run
+  std::optional<bool> classic;      // kept in the file only as the player wrote it; the option lasts one run
   std::optional<int> volume;        // 0..100
   std::optional<bool> softSpeaker;  // speaker=soft or speaker=original
   std::optional<int> scale;         // the window size chosen in the game; --scale lasts one run

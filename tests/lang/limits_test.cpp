@@ -206,13 +206,20 @@ void checkSettingsDialog() {
     int characters;
   };
   const Room rooms[] = {
-      {trKey("Einstellungen"), SettingsTitleRoom}, {trKey("Sprache"), SettingsNameRoom},
-      {trKey("Anzeige"), SettingsNameRoom},        {trKey("Fenstergröße"), SettingsNameRoom},
-      {trKey("Ton"), SettingsNameRoom},            {trKey("Lautstärke"), SettingsNameRoom},
-      {trKey("Lautsprecher"), SettingsNameRoom},   {trKey("Deutsch"), SettingsValueRoom},
-      {trKey("English"), SettingsValueRoom},       {trKey("Fenster"), SettingsValueRoom},
-      {trKey("Vollbild"), SettingsValueRoom},      {trKey("an"), SettingsValueRoom},
-      {trKey("aus"), SettingsValueRoom},           {trKey("weich"), SettingsValueRoom},
+      {trKey("Einstellungen"), SettingsTitleRoom},
+      {trKey("Sprache"), SettingsNameRoom},
+      {trKey("Anzeige"), SettingsNameRoom},
+      {trKey("Fenstergröße"), SettingsNameRoom},
+      {trKey("Ton"), SettingsNameRoom},
+      {trKey("Lautstärke"), SettingsNameRoom},
+      {trKey("Lautsprecher"), SettingsNameRoom},
+      {trKey("Deutsch"), SettingsValueRoom},
+      {trKey("English"), SettingsValueRoom},
+      {trKey("Fenster"), SettingsValueRoom},
+      {trKey("Vollbild"), SettingsValueRoom},
+      {trKey("an"), SettingsValueRoom},
+      {trKey("aus"), SettingsValueRoom},
+      {trKey("weich"), SettingsValueRoom},
       {trKey("original"), SettingsValueRoom},
   };
   for (const Room& room : rooms) {

@@ -278,7 +278,10 @@ TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
 
 TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   const char* const bad[] = {
-      "language=en\nvolume=3\n",      // a key the game does not know
+      "language=en\nloudness=3\n",    // a key the game does not know
+      "volume=300\n",                 // a volume beyond 100
+      "speaker=loud\n",               // a speaker it does not know
+      "scale=0\n",                    // a window of no size
       "language=english\n",           // a value it does not know
       "[tarvosk]\nfullscreen=yes\n",  // nor this one
       "mute\n",                       // no value at all

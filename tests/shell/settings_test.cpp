@@ -61,8 +61,10 @@ class SettingsTest : public ShellTest {
 
   // Through the title, the dialog opened by its button, then the script; the run stops when it is spent.
   RunResult inDialog(const std::vector<ScriptEvent>& script) {
-    HarnessSetup setup = dir.setup(join({throughTitle(), click(SettingsButton.centreX(), SettingsButton.centreY()),
-                                         script, {moveMouse(RestX, RestY, 300)}}));
+    HarnessSetup setup = dir.setup(join({throughTitle(),
+                                         click(SettingsButton.centreX(), SettingsButton.centreY()),
+                                         script,
+                                         {moveMouse(RestX, RestY, 300)}}));
     setup.idleLimit = 2000;
     return play(setup);
   }
@@ -131,8 +133,8 @@ TEST_F(SettingsTest, EveryRowChangesByKeysAndByClicksAndIsWrittenAtOnce) {
 }
 
 TEST_F(SettingsTest, VolumeAndSpeakerArePlayedAtTheirNewSetting) {
-  RunResult r = inDialog(join({keys({ScanDown, ScanDown, ScanDown, ScanDown, ScanLeft, ScanLeft, ScanDown, ScanRight}),
-                               {key(13, 200)}}));
+  RunResult r = inDialog(
+      join({keys({ScanDown, ScanDown, ScanDown, ScanDown, ScanLeft, ScanLeft, ScanDown, ScanRight}), {key(13, 200)}}));
   ASSERT_TRUE(r.scriptExhausted);
   std::vector<int> sampled;
   for (const Tone& t : r.tones)
@@ -208,8 +210,8 @@ TEST_F(SettingsTest, AChangeLeavesTheScreenAsItWasButForTheLog) {
 TEST_F(SettingsTest, TheWindowSizeIsNotOfferedInFullscreen) {
   settings.fullscreen = true;
   // Down twice passes over the window size to the sound.
-  RunResult r = inDialog(join({keys({ScanDown, ScanDown, ScanRight}), click(ValueRightX, rowY(WindowSize), 1, 100),
-                               {key(13, 200)}}));
+  RunResult r = inDialog(
+      join({keys({ScanDown, ScanDown, ScanRight}), click(ValueRightX, rowY(WindowSize), 1, 100), {key(13, 200)}}));
   ASSERT_TRUE(r.scriptExhausted);
   EXPECT_TRUE(settings.mute);
   EXPECT_EQ(harnessWindowScale(), 3);
@@ -242,9 +244,9 @@ TEST_F(SettingsTest, ALanguageChangeRedrawsTheCommandBarAndTheDialogAtOnce) {
 }
 
 TEST_F(SettingsTest, ASecondStartUsesWhatWasChosenAndTheCommandLineStillWins) {
-  RunResult r = inDialog(join({keys({ScanRight, ScanDown, ScanDown, ScanLeft, ScanDown, ScanDown, ScanLeft, ScanLeft,
-                                     ScanDown, ScanRight}),
-                               {key(27, 200)}}));
+  RunResult r = inDialog(join(
+      {keys({ScanRight, ScanDown, ScanDown, ScanLeft, ScanDown, ScanDown, ScanLeft, ScanLeft, ScanDown, ScanRight}),
+       {key(27, 200)}}));
   ASSERT_TRUE(r.scriptExhausted);
   const std::string written = fileText();
   for (const char* line : {"language=en", "scale=2", "volume=80", "speaker=original"})
