@@ -47,9 +47,13 @@ version=$(asPlayer /usr/games/tarvosk --version 2>&1)
 [ "$version" = "tarvosk $PACKAGE_VERSION" ] || fail "/usr/games/tarvosk --version printed: $version"
 echo "ok: /usr/games/tarvosk --version: $version"
 
-# The installed game in a window, as the desktop's menu starts it: no terminal on standard error.
-# --mute is remembered, so the player's settings file is written.
-asPlayer /usr/games/tarvosk --mute >"$work/stdout" 2>"$work/stderr" </dev/null &
+# The installed game in a window, as the desktop's menu starts it: the desktop entry's command
+# found on the PATH, no terminal on standard error. --mute is remembered, so the player's
+# settings file is written.
+command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.tarvosk.tarvosk.desktop")
+[ -n "$command" ] || fail "the desktop entry has no command"
+# shellcheck disable=SC2086 # the entry's command line is split into its words, as the desktop does
+asPlayer $command --mute >"$work/stdout" 2>"$work/stderr" </dev/null &
 game=$!
 findWindow
 # The first picture: the window shows more than one colour.
