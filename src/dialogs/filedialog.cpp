@@ -14,6 +14,7 @@
 #include "screen/text.h"
 
 FileDialog fileDialog{};
+std::string fileDialogStart{};
 
 namespace {
 
@@ -74,7 +75,7 @@ void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop
 void askForDrive() {
   // The question opens over two backgrounds still on disk, so it keeps its own in another file.
   DialogAnswer answer = askForText(tr("Laufwerk ändern"), tr("Geben Sie den Laufwerksbuchstaben ein:"), "",
-                                   DialogOkCancelInput, DriveDialogBackgroundFile);
+                                   DialogOkCancelInput, "", DriveDialogBackgroundFile);
   if (answer.confirmed && !answer.text.empty()) {
     if (changeDirectory(std::string(1, answer.text[0]) + ":")) {
       fileDialog.currentDir = currentDirectory();
@@ -198,6 +199,8 @@ std::string chooseFile() {
   hideCursor();
   saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
   showCursor();
+  // A folder the caller named is entered like any other, and left again below.
+  if (!fileDialogStart.empty()) changeDirectory(fileDialogStart);
   readDirectoryListing();
   drawFileDialog();
 

@@ -1,14 +1,15 @@
 // gamestate.cpp -- the game's state in memory set back in one place: for a new game and for a fresh run.
 #include "shell/gamestate.h"
 
-#include "dialogs/messagedialog.h"
 #include "events/storyflags.h"
 #include "labyrinth/position.h"
 #include "party/panelinput.h"
 #include "party/party.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "shell/autosave.h"
 #include "shell/mainloop.h"
+#include "shell/savedialogs.h"
 
 void resetStory() {
   resetStoryFlags();
@@ -22,7 +23,9 @@ void resetGameState() {
   party = {};
   allCharactersViewOpen = false;
   allCharactersViewClosing = false;
-  dialogText.clear();
+  resetPanelInput();
+  resetAutosave();
+  resetSaveDialogs();
   mouseState = {};
   cursorItem = "000";
   cursorX = 0;

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr uint8_t DialogLoadSave = 112;
-constexpr uint8_t NoDialog = 0;
+constexpr DialogKind DialogLoadSave = DialogOkCancelInputSearch;
+constexpr DialogKind NoDialog{DialogButtons::None, false, false};
 
 // The lines a dialog shows: text1's, then text2's on a line of their own.
 std::vector<std::string> textLines(const std::string& text1, const std::string& text2) {
@@ -47,10 +47,10 @@ struct ButtonCase {
   BarButton button;
   std::string logLine;  // the newest message after the click; "" for none
   std::string title, text1, text2;
-  uint8_t kind;
+  DialogKind kind;
 };
 
-TEST_F(ShellTest, EachCommandButtonLogsAndOpensItsDialog) {
+TEST_F(ClassicShellTest, EachCommandButtonLogsAndOpensItsDialog) {
   const ButtonCase cases[] = {
       {SearchButton, "Ihr könnt nichts entdecken."_cp, "", "", "", NoDialog},
       {RestButton, "", "Resten", "Ihr benötigt keine Rast, denn Ihr seid frisch."_cp, "", DialogOk},
@@ -105,7 +105,7 @@ TEST_F(ShellTest, EachCommandButtonLogsAndOpensItsDialog) {
   }
 }
 
-TEST_F(ShellTest, AllButtonsInOneSessionKeepTheGameRunning) {
+TEST_F(ClassicShellTest, AllButtonsInOneSessionKeepTheGameRunning) {
   auto press = [](const BarButton& b) { return click(b.centreX(), b.centreY(), 1, 300); };
   const std::vector<ScriptEvent> escape = {key(27, 500)};
   RunResult r = play(
@@ -204,7 +204,7 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   snapshot("shell-after-restart.png");
 }
 
-TEST_F(ShellTest, TheRightButtonAloneEndsTheLoop) {
+TEST_F(ClassicShellTest, TheRightButtonAloneEndsTheLoop) {
   struct Case {
     const char* what;
     std::vector<ScriptEvent> script;
