@@ -84,6 +84,7 @@ endsWithin 100 "the installed game did not end after Enter and a right click"
 tr -d '\r' <"$work/stdout" | tail -n 1 | grep -qx "tarvosk wurde normal beendet." || fail "no normal end"
 grep -q "^mute=true" "$root$home/.config/tarvosk/settings.ini" || fail "the player's settings were not written"
 [ -z "$(ls -d "$root$home"/.local/share/tarvosk/run.* 2>/dev/null)" ] || fail "the run's directory stayed behind"
+[ -f "$root$home/.local/share/tarvosk/saves/AUTOSAVE.SAV" ] || fail "the game ended by a right click was not saved"
 echo "ok: the installed game played in a window and ended normally"
 
 apt remove tarvosk >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get remove failed"; }
@@ -97,8 +98,9 @@ while read -r path; do
   echo "$path"
 done <"$work/files" >"$work/left"
 [ -s "$work/left" ] && fail "left after the removal: $(paste -sd' ' "$work/left")"
-# The player's own files stay in the home directory.
-[ -f "$root$home/.config/tarvosk/settings.ini" ] && [ -d "$root$home/.local/share/tarvosk" ] ||
+# The player's own files stay in the home directory: settings, the save of the game that was
+# ended, the data directory.
+[ -f "$root$home/.config/tarvosk/settings.ini" ] && [ -f "$root$home/.local/share/tarvosk/saves/AUTOSAVE.SAV" ] ||
   fail "the removal took the player's files"
 # With the libraries it pulled in gone too, the root is as it was before the installation.
 apt autoremove --purge >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get autoremove failed"; }
@@ -107,4 +109,4 @@ if ! cmp -s "$work/before" "$work/after"; then
   diff "$work/before" "$work/after" | head -n 40
   fail "the root differs from before the installation"
 fi
-echo "ok: removed without a trace; the player's settings and data directory stay in the home directory"
+echo "ok: removed without a trace; the player's settings, save and data directory stay in the home directory"
