@@ -24,7 +24,7 @@ uint16_t loopState{};
 
 namespace {
 
-constexpr uint8_t DialogLoadOrSave = DialogOkCancelInputSearch;
+constexpr DialogKind DialogLoadOrSave = DialogOkCancelInputSearch;
 
 struct ArrowKey {
   uint8_t scan;
