@@ -13,13 +13,16 @@ struct ExtendedName {
 };
 
 constexpr ExtendedName ExtendedNames[] = {
-    {HostKeyName::Up, ScanUp},           {HostKeyName::Down, ScanDown},     {HostKeyName::Left, ScanLeft},
-    {HostKeyName::Right, ScanRight},     {HostKeyName::Home, ScanHome},     {HostKeyName::End, ScanEnd},
-    {HostKeyName::PageUp, ScanPageUp},   {HostKeyName::PageDown, ScanPageDown}, {HostKeyName::Insert, ScanInsert},
-    {HostKeyName::Delete, ScanDelete},   {HostKeyName::F1, ScanF1},         {HostKeyName::F2, ScanF1 + 1},
-    {HostKeyName::F3, ScanF1 + 2},       {HostKeyName::F4, ScanF1 + 3},     {HostKeyName::F5, ScanF1 + 4},
-    {HostKeyName::F6, ScanF1 + 5},       {HostKeyName::F7, ScanF1 + 6},     {HostKeyName::F8, ScanF1 + 7},
-    {HostKeyName::F9, ScanF1 + 8},       {HostKeyName::F10, ScanF10},
+    {HostKeyName::Up, ScanUp},         {HostKeyName::Down, ScanDown},
+    {HostKeyName::Left, ScanLeft},     {HostKeyName::Right, ScanRight},
+    {HostKeyName::Home, ScanHome},     {HostKeyName::End, ScanEnd},
+    {HostKeyName::PageUp, ScanPageUp}, {HostKeyName::PageDown, ScanPageDown},
+    {HostKeyName::Insert, ScanInsert}, {HostKeyName::Delete, ScanDelete},
+    {HostKeyName::F1, ScanF1},         {HostKeyName::F2, ScanF1 + 1},
+    {HostKeyName::F3, ScanF1 + 2},     {HostKeyName::F4, ScanF1 + 3},
+    {HostKeyName::F5, ScanF1 + 4},     {HostKeyName::F6, ScanF1 + 5},
+    {HostKeyName::F7, ScanF1 + 6},     {HostKeyName::F8, ScanF1 + 7},
+    {HostKeyName::F9, ScanF1 + 8},     {HostKeyName::F10, ScanF10},
 };
 
 void pushText(const std::string& cp437Text) {
