@@ -30,3 +30,9 @@ char facingLetter(Facing facing) {
   }
   return 0;
 }
+
+Facing facingOfLetter(char letter) {
+  for (int k = 0; k < Facings; ++k)
+    if (facingLetter(static_cast<Facing>(k)) == letter) return static_cast<Facing>(k);
+  return static_cast<Facing>(Facings);
+}

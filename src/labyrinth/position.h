@@ -24,5 +24,8 @@ constexpr Facing StartFacing = Facing::North;
 
 // The facing after so many quarter turns to the right (negative: to the left).
 Facing turned(Facing facing, int quarters);
-// The compass letter: 'N', 'O' (east), 'S' or 'W'; 0 for a facing none of the four.
+// The letter of a facing, as the compass shows it and a saved game holds it: 'N', 'O' (east),
+// 'S' or 'W'; 0 for a facing none of the four.
 char facingLetter(Facing facing);
+// The facing of such a letter; any other letter gives a facing none of the four.
+Facing facingOfLetter(char letter);
