@@ -4,6 +4,7 @@
 #include "screen/padplaces.h"
 
 #include "dialogs/messagedialog.h"
+#include "dialogs/settingsdialog.h"
 #include "events/doors.h"
 #include "events/search.h"
 #include "events/squareevents.h"
@@ -13,7 +14,9 @@
 #include "labyrinth/view.h"
 #include "lang/translate.h"
 #include "party/panelinput.h"
+#include "party/panels.h"
 #include "party/party.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
@@ -30,20 +33,53 @@ namespace {
 
 constexpr DialogKind DialogLoadOrSave = DialogOkCancelInputSearch;
 
+struct ArrowKey {
+  uint8_t scan;
+  Move move;
+};
+
+constexpr ArrowKey ArrowKeys[] = {
+    {ScanUp, Move::Forward}, {ScanDown, Move::Back}, {ScanLeft, Move::TurnLeft}, {ScanRight, Move::TurnRight}};
+
+void handleExtendedKey(uint8_t scan) {
+  for (const ArrowKey& a : ArrowKeys) {
+    if (a.scan == scan) {
+      handleArrowKey(a.move);
+      return;
+    }
+  }
+  ringBell();
+}
+
 void handleKey() {
   uint8_t code = readKey();
-  if (code == 0) {
-    uint8_t scan = readKey();
-    if (scan == ScanUp || scan == ScanLeft || scan == ScanRight || scan == ScanDown)
-      handleArrowKey(scan);
-    else
-      ringBell();
+  if (code == ExtendedPrefix) {
+    handleExtendedKey(readKey());
   } else if (code == 'S' || code == 's') {
     autosaveGame();
     restartGame();
   } else {
     ringBell();
   }
+}
+
+// A new language shows at once on everything under the settings window that has words.
+void redrawInNewLanguage() {
+  drawCommandBar();
+  if (storyFlags.doorQuestionShown) {
+    hideDoorQuestion();
+    showDoorQuestion();
+  }
+  for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
+}
+
+// The classic game only notes in the log that its settings changed.
+void changeSettings() {
+  if (settings.classic) {
+    appendMessage(tr("Einstelungen verändert"));
+    return;
+  }
+  if (settingsDialog(redrawInNewLanguage)) appendMessage(tr("Einstelungen verändert"));
 }
 
 void testCommandBar() {
@@ -73,7 +109,7 @@ void testCommandBar() {
       messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogLoadOrSave);
     }
   }
-  if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) appendMessage(tr("Einstelungen verändert"));
+  if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) changeSettings();
   notePadEndButton(rectOf(0, 462, 119, 479));
   if (buttonClicked(0, 462, 119, 479, tr("Ende"))) {
     appendMessage(tr("game exitet."));
@@ -96,8 +132,8 @@ void mainLoop() {
   } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
 }
 
-void handleArrowKey(uint8_t scanCode) {
-  moveParty(scanCode);
+void handleArrowKey(Move move) {
+  moveParty(move);
   runSquareEvents();
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "labyrinth/movement.h"
+#include "platform/keys.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"

@@ -1,8 +1,11 @@
 // headlessbackend.cpp -- the backend for tests: virtual clock, scripted input, recorded tones.
+#include <algorithm>
+
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/gamepad.h"
 #include "platform/headless/headlessstate.h"
+#include "platform/settings.h"
 
 HeadlessState headless;
 
@@ -64,6 +67,10 @@ bool backendOpenDisplay() {
   headless.displayOpen = headless.setup.displayAvailable;
   headless.windowShown |= headless.displayOpen;
   if (!headless.displayOpen) noteHostFailure("no display could be opened: the test gives none");
+  // As a window opens: the size asked for, at most the largest that fits.
+  const int largest = std::max(1, headless.setup.largestWindowScale);
+  headless.windowScale = settings.scale > 0 && settings.scale < largest ? settings.scale : largest;
+  headless.fullscreen = settings.fullscreen;
   return headless.displayOpen;
 }
 
@@ -105,9 +112,17 @@ uint32_t backendClock() { return headless.clock; }
 
 void backendSpeakerOn(uint16_t frequency) {
   if (headless.toneOn) backendSpeakerOff();
-  headless.tones.push_back({frequency, headless.clock, 0});
+  headless.tones.push_back({frequency, headless.clock, 0, speakerVolume()});
   headless.toneOn = true;
 }
+
+void backendSoundChanged() {}
+
+bool backendFullscreen() { return headless.fullscreen; }
+void backendSetFullscreen(bool on) { headless.fullscreen = on; }
+int backendWindowScale() { return headless.windowScale; }
+int backendLargestWindowScale() { return headless.setup.largestWindowScale; }
+void backendSetWindowScale(int factor) { headless.windowScale = factor; }
 
 void backendSpeakerOff() {
   if (!headless.toneOn) return;
@@ -122,6 +137,8 @@ void backendConsoleClear() { headless.clears.push_back(headless.console.size());
 uint32_t backendTimeOfDaySeed() { return headless.setup.randomSeed; }
 
 void backendPlayerFileWritten(const std::string&) {}
+void backendRestoreSettings(const std::string&) {}
+void backendKeepSettings(const std::string&) {}
 
 std::string backendStartDirectory() { return headless.setup.gameDirectory; }
 
