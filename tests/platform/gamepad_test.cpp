@@ -83,7 +83,8 @@ TEST_F(GamepadTest, ThePointerSpeedHasADeadZoneAGentleStartAndCrossesTheScreenIn
   EXPECT_GT(padPointerSpeed(0.2f), 0.0f);
   EXPECT_LT(padPointerSpeed(0.3f), 20.0f) << "a 15-pixel hand can be aimed at";
   EXPECT_FLOAT_EQ(padPointerSpeed(1.0f), 640.0f);
-  for (float d = 0.2f; d < 1.0f; d += 0.1f) EXPECT_LT(padPointerSpeed(d), padPointerSpeed(d + 0.1f));
+  for (int tenth = 2; tenth < 10; ++tenth)
+    EXPECT_LT(padPointerSpeed(static_cast<float>(tenth) / 10), padPointerSpeed(static_cast<float>(tenth + 1) / 10));
 
   // Full deflection to the right for half a second from the middle: half the width further.
   Seen seen = play({moveMouse(100, 240), padAxis(PadAxis::LeftX, 1.0f, 20), padAxis(PadAxis::LeftX, 0, 500)}, 900);
