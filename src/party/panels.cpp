@@ -40,7 +40,7 @@ void setPanelOrigin(int number) {
 
 void drawCharacterPanel(int number) {
   setPanelOrigin(number);
-  drawTisPicture(panelX, panelY, panelX + 100, panelY + 110, "char");
+  drawTisPicture(rectOf(panelX, panelY, panelX + 100, panelY + 110), "char");
   drawPortrait(number);
   setColour(80);
   drawText(panelX + 6, panelY + 92, party[number].name);
@@ -52,7 +52,7 @@ void drawPortrait(int number) {
   setPanelOrigin(number);
   const Character& c = party[number];
   std::string name = std::string("P") + (c.sex == SexMale ? "M" : "W") + itemPictureName(c.portrait);
-  drawTisPicture(panelX + 1, panelY + 1, panelX + 77, panelY + 88, name);
+  drawTisPicture(rectOf(panelX + 1, panelY + 1, panelX + 77, panelY + 88), name);
 }
 
 void drawNameBox(int number) {

@@ -1,29 +1,23 @@
 // mainloop.cpp -- the game's heart beat: keys, the panels, the door question and the command bar.
 #include "shell/mainloop.h"
 
-#include "dialogs/messagedialog.h"
 #include "events/doors.h"
-#include "events/search.h"
 #include "events/squareevents.h"
 #include "events/storyflags.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
-#include "lang/translate.h"
 #include "party/panelinput.h"
 #include "party/party.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
-#include "screen/messagelog.h"
 #include "screen/text.h"
+#include "shell/commandbar.h"
 #include "shell/gamestate.h"
-#include "shell/title.h"
 
 uint16_t loopState{};
 
 namespace {
-
-constexpr DialogKind DialogLoadOrSave = DialogOkCancelInputSearch;
 
 void handleKey() {
   uint8_t code = readKey();
@@ -40,31 +34,6 @@ void handleKey() {
   }
 }
 
-void testCommandBar() {
-  if (buttonClicked(482, 352, 538, 368, tr("Suchen"))) searchSquare();
-  // "Resten" is the dialog's title as the game has always shown it.
-  if (buttonClicked(482, 370, 538, 386, tr("Rasten")))
-    messageDialog(tr("Resten"), tr("Ihr benötigt keine Rast, denn Ihr seid frisch."), "", DialogOk);
-  if (buttonClicked(0, 350, 119, 367, tr("Info"))) {
-    appendMessage(tr("info-window"));
-    messageDialog(tr("Infos"), infoText1(), infoText2(), DialogOk);
-  }
-  // There is no loading or saving: the log reports it all the same, the dialog says it does not work.
-  if (buttonClicked(0, 367, 119, 384, tr("Laden"))) {
-    appendMessage(tr("Spiel geladen"));
-    messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogLoadOrSave);
-  }
-  if (buttonClicked(0, 384, 119, 401, tr("Speichern"))) {
-    appendMessage(tr("Spiel gespeichert"));
-    messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogLoadOrSave);
-  }
-  if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) appendMessage(tr("Einstelungen verändert"));
-  if (buttonClicked(0, 462, 119, 479, tr("Ende"))) {
-    appendMessage(tr("game exitet."));
-    if (messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo)) loopState = LoopEnd;
-  }
-}
-
 }  // namespace
 
 void mainLoop() {
@@ -74,7 +43,7 @@ void mainLoop() {
     if (keyPressed()) handleKey();
     handlePartyPanel();
     handleDoorButtons();
-    testCommandBar();
+    if (testCommandBar()) loopState = LoopEnd;
     // The right button alone, as the last poll of this pass found it, ends the game at once.
   } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
 }
