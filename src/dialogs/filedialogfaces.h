@@ -29,6 +29,12 @@ constexpr ScreenRect OkFace{178, 182, 278, 202};
 constexpr int RowSpacing = 20;
 
 // The faces that hold to the window's right edge, on the screen.
-constexpr ScreenRect fileDialogTitleBar(const ScreenRect& w) { return rectOf(w.x1 + 22, w.y1 + 2, w.x2 - 22, w.y1 + 21); }
-constexpr ScreenRect fileDialogCloseBox(const ScreenRect& w) { return rectOf(w.x2 - 21, w.y1 + 2, w.x2 - 2, w.y1 + 21); }
-constexpr ScreenRect fileDialogDriveBar(const ScreenRect& w) { return rectOf(w.x1 + 66, w.y1 + 22, w.x2 - 2, w.y1 + 41); }
+constexpr ScreenRect fileDialogTitleBar(const ScreenRect& w) {
+  return rectOf(w.x1 + 22, w.y1 + 2, w.x2 - 22, w.y1 + 21);
+}
+constexpr ScreenRect fileDialogCloseBox(const ScreenRect& w) {
+  return rectOf(w.x2 - 21, w.y1 + 2, w.x2 - 2, w.y1 + 21);
+}
+constexpr ScreenRect fileDialogDriveBar(const ScreenRect& w) {
+  return rectOf(w.x1 + 66, w.y1 + 22, w.x2 - 2, w.y1 + 41);
+}

@@ -61,9 +61,9 @@ struct CommandButton {
 
 // In the order the main loop tests them: a click's dialog can leave the mouse on a later one.
 const CommandButton CommandBar[] = {
-    {{482, 352, 538, 368}, trKey("Suchen"), search},  {{482, 370, 538, 386}, trKey("Rasten"), rest},
-    {{0, 350, 119, 367}, trKey("Info"), info},        {{0, 367, 119, 384}, trKey("Laden"), load},
-    {{0, 384, 119, 401}, trKey("Speichern"), save},   {{0, 401, 119, 418}, trKey("Einstellungen"), settings},
+    {{482, 352, 538, 368}, trKey("Suchen"), search}, {{482, 370, 538, 386}, trKey("Rasten"), rest},
+    {{0, 350, 119, 367}, trKey("Info"), info},       {{0, 367, 119, 384}, trKey("Laden"), load},
+    {{0, 384, 119, 401}, trKey("Speichern"), save},  {{0, 401, 119, 418}, trKey("Einstellungen"), settings},
     {{0, 462, 119, 479}, trKey("Ende"), end},
 };
 
