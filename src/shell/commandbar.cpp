@@ -6,9 +6,11 @@
 #include "dialogs/messagedialog.h"
 #include "events/search.h"
 #include "lang/translate.h"
+#include "platform/settings.h"
 #include "screen/messagelog.h"
 #include "screen/rect.h"
 #include "screen/text.h"
+#include "shell/savedialogs.h"
 #include "shell/title.h"
 
 namespace {
@@ -30,16 +32,25 @@ bool info() {
   return false;
 }
 
-// There is no loading or saving: the log reports it all the same, the dialog says it does not work.
+// The classic game has no loading or saving: the log reports it all the same, the dialog
+// says it does not work.
 bool load() {
-  appendMessage(tr("Spiel geladen"));
-  messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogOkCancelInputSearch);
+  if (!settings.classic) {
+    loadGameDialog();
+  } else {
+    appendMessage(tr("Spiel geladen"));
+    messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogOkCancelInputSearch);
+  }
   return false;
 }
 
 bool save() {
-  appendMessage(tr("Spiel gespeichert"));
-  messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogOkCancelInputSearch);
+  if (!settings.classic) {
+    saveGameDialog();
+  } else {
+    appendMessage(tr("Spiel gespeichert"));
+    messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogOkCancelInputSearch);
+  }
   return false;
 }
 

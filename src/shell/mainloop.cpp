@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
+#include "shell/autosave.h"
 #include "shell/commandbar.h"
 #include "shell/gamestate.h"
 
@@ -28,6 +29,7 @@ void handleKey() {
     else
       ringBell();
   } else if (code == 'S' || code == 's') {
+    autosaveGame();
     restartGame();
   } else {
     ringBell();
@@ -44,6 +46,7 @@ void mainLoop() {
     handlePartyPanel();
     handleDoorButtons();
     if (testCommandBar()) loopState = LoopEnd;
+    autosaveAfterMapChange();
     // The right button alone, as the last poll of this pass found it, ends the game at once.
   } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
 }
