@@ -4,8 +4,12 @@
 #include <string>
 
 #include "dialogs/messagedialog.h"
+#include "dialogs/settingsdialog.h"
+#include "events/doors.h"
 #include "events/search.h"
+#include "events/storyflags.h"
 #include "lang/translate.h"
+#include "party/panels.h"
 #include "platform/settings.h"
 #include "screen/messagelog.h"
 #include "screen/rect.h"
@@ -54,8 +58,19 @@ bool save() {
   return false;
 }
 
-bool settings() {
-  appendMessage(tr("Einstelungen verändert"));
+// A new language shows at once on everything under the settings window that has words.
+void redrawInNewLanguage() {
+  drawCommandBar();
+  if (storyFlags.doorQuestionShown) {
+    hideDoorQuestion();
+    showDoorQuestion();
+  }
+  for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
+}
+
+// The classic game only notes in the log that its settings changed.
+bool changeSettings() {
+  if (settings.classic || settingsDialog(redrawInNewLanguage)) appendMessage(tr("Einstelungen verändert"));
   return false;
 }
 
@@ -74,7 +89,7 @@ struct CommandButton {
 const CommandButton CommandBar[] = {
     {{482, 352, 538, 368}, trKey("Suchen"), search}, {{482, 370, 538, 386}, trKey("Rasten"), rest},
     {{0, 350, 119, 367}, trKey("Info"), info},       {{0, 367, 119, 384}, trKey("Laden"), load},
-    {{0, 384, 119, 401}, trKey("Speichern"), save},  {{0, 401, 119, 418}, trKey("Einstellungen"), settings},
+    {{0, 384, 119, 401}, trKey("Speichern"), save},  {{0, 401, 119, 418}, trKey("Einstellungen"), changeSettings},
     {{0, 462, 119, 479}, trKey("Ende"), end},
 };
 
