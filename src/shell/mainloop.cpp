@@ -9,6 +9,7 @@
 #include "labyrinth/view.h"
 #include "party/panelinput.h"
 #include "party/party.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
@@ -20,14 +21,28 @@ uint16_t loopState{};
 
 namespace {
 
+struct ArrowKey {
+  uint8_t scan;
+  Move move;
+};
+
+constexpr ArrowKey ArrowKeys[] = {
+    {ScanUp, Move::Forward}, {ScanDown, Move::Back}, {ScanLeft, Move::TurnLeft}, {ScanRight, Move::TurnRight}};
+
+void handleExtendedKey(uint8_t scan) {
+  for (const ArrowKey& a : ArrowKeys) {
+    if (a.scan == scan) {
+      handleArrowKey(a.move);
+      return;
+    }
+  }
+  ringBell();
+}
+
 void handleKey() {
   uint8_t code = readKey();
-  if (code == 0) {
-    uint8_t scan = readKey();
-    if (scan == ScanUp || scan == ScanLeft || scan == ScanRight || scan == ScanDown)
-      handleArrowKey(scan);
-    else
-      ringBell();
+  if (code == ExtendedPrefix) {
+    handleExtendedKey(readKey());
   } else if (code == 'S' || code == 's') {
     autosaveGame();
     restartGame();
@@ -51,8 +66,8 @@ void mainLoop() {
   } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
 }
 
-void handleArrowKey(uint8_t scanCode) {
-  moveParty(scanCode);
+void handleArrowKey(Move move) {
+  moveParty(move);
   runSquareEvents();
 }
 
