@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "labyrinth/movement.h"
+#include "platform/keys.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
