@@ -17,6 +17,8 @@
 
 namespace {
 
+// A new setting is a row here, its name below, its value in valueText and its steps in
+// stepValue; the window grows by a row's height.
 enum class Row : uint8_t { Language, Display, WindowSize, Sound, Volume, Speaker };
 constexpr int RowCount = 6;
 
@@ -26,9 +28,10 @@ const std::string RowNames[RowCount] = {trKey("Sprache"), trKey("Anzeige"),    t
 
 // The window's figures: the rows start under the title bar, the values stand right of the names.
 constexpr int Width = 336;
-constexpr int Height = 179;
 constexpr int FirstRowDy = 28;
 constexpr int RowPitch = 20;
+// The rows, then the OK button's 25 pixels and the frame under it.
+constexpr int Height = FirstRowDy + RowCount * RowPitch + 31;
 constexpr int RowHeight = 17;
 constexpr int ValueDx = 128;
 constexpr int VolumeCells = 10;
