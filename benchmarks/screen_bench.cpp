@@ -23,7 +23,7 @@ void startInGameDir() {
   setup.gameDirectory = TARVOSK_GAME_DIR;
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
-  gameDir = dosPathOf(TARVOSK_GAME_DIR) + "\\";
+  setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
   cursorBackgroundSaved = false;
   cursorItem = "000";
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });

@@ -12,7 +12,7 @@ struct SavedBackground {
   bool keptInMemory;  // the file could not be created or written
 };
 
-// File names under gameDir + "TEMPORY\".
+// File names under gameDir() + "TEMPORY\".
 extern const std::string MessageDialogBackgroundFile;  // "FENSTER.TMP"
 extern const std::string DriveDialogBackgroundFile;    // "SFENSTER.TMP"
 extern const std::string FileDialogBackgroundFile;     // "SEARCH.TMP"

@@ -16,7 +16,10 @@ struct FileDialog {
   std::string selection;
   SavedBackground background;
 };
-extern FileDialog fileDialog;
+// What the dialog shows, as its last step left it; kept between openings.
+const FileDialog& fileDialogState();
+// Empty lists, no directory and no selection, as before the first opening.
+void resetFileDialog();
 
 std::string chooseFile();
 void readDirectoryListing();

@@ -22,7 +22,7 @@ const std::string TempCopy = "TEMPORY\\LAB.TMP";
 }
 
 [[noreturn]] void mapNotChanged(const std::string& cause) {
-  rewriteFailed(fill(tr("Die Datei %1.LAB konnte nicht geändert werden."), {currentMapName}), cause);
+  rewriteFailed(fill(tr("Die Datei %1.LAB konnte nicht geändert werden."), {currentMapName()}), cause);
 }
 
 // The new map beside the working copy is thrown away; the working copy stays as it was.
@@ -35,9 +35,9 @@ const std::string TempCopy = "TEMPORY\\LAB.TMP";
 }  // namespace
 
 void openMapSquare(uint8_t row, uint8_t column) {
-  // Relative to the current directory, unlike the mini-map's read through gameDir.
-  const std::string workCopy = "TEMPORY\\" + currentMapName + ".LAB";
-  const std::string newMap = "TEMPORY\\" + currentMapName + ".$$$";
+  // Relative to the current directory, unlike the mini-map's read through gameDir().
+  const std::string workCopy = "TEMPORY\\" + currentMapName() + ".LAB";
+  const std::string newMap = "TEMPORY\\" + currentMapName() + ".$$$";
 
   TextFile map;
   if (!textOpenRead(map, workCopy)) mapNotChanged(lastHostFailure());

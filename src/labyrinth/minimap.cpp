@@ -16,10 +16,15 @@ namespace {
 constexpr uint8_t FrameColour = 96;
 constexpr std::size_t WindowSquares = 12;
 
+// The characters the last drawMiniMap printed into the window, row by row (element 0 is
+// window row 1), each from window square 1 on; empty where a row was not drawn.
+constexpr int MiniMapRows = 11;
+std::string miniMapRows[MiniMapRows];
+
 [[noreturn]] void mapNotFound() {
   // The message names the delivered map, although the working copy is what failed to open.
-  endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(currentMapName + ".LAB")})}, ExitMapMissing,
-               lastHostFailure());
+  endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(currentMapName() + ".LAB")})},
+               ExitMapMissing, lastHostFailure());
 }
 
 std::string arrowFor(char facing) {
@@ -38,7 +43,7 @@ std::string arrowFor(char facing) {
 }
 
 void drawWindowRows(TextFile& file) {
-  for (std::string& row : miniMapRows) row.clear();
+  resetMiniMap();
   const int wanted = 48 + labPosition.row;
   // The row six above the party; lines with codes below 48 stand for rows above row 0.
   while (!textEof(file)) {
@@ -61,7 +66,9 @@ void drawWindowRows(TextFile& file) {
 
 }  // namespace
 
-std::string miniMapRows[MiniMapRows];
+void resetMiniMap() {
+  for (std::string& row : miniMapRows) row.clear();
+}
 
 void drawMiniMap() {
   hideCursor();
@@ -73,7 +80,7 @@ void drawMiniMap() {
   drawLine(571, 369, 607, 369);
 
   TextFile file;
-  if (!textOpenRead(file, temporyPath(currentMapName + ".LAB"))) mapNotFound();
+  if (!textOpenRead(file, temporyPath(currentMapName() + ".LAB"))) mapNotFound();
   textReadLine(file);
   textReadLine(file);
   setTextSize(0);

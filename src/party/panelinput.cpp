@@ -10,10 +10,11 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 
-bool allCharactersViewOpen{};
-bool allCharactersViewClosing{};
-
 namespace {
+
+bool viewOpen{};
+// A click outside the cells asked the open view to close; its loop ends at the end of the pass.
+bool viewClosing{};
 
 // A click area of the side panels: x ranges of the left and right column, y of the top row.
 struct PanelArea {
@@ -47,20 +48,20 @@ void panelPass(bool& opened) {
     if (clickedIn(Hand2Area, n)) handleHandClick(n, 2);
     if (clickedIn(NameArea, n)) renameCharacter(n);
     if (clickedIn(ValueBarsArea, n)) showCharacterValues(n);
-    if (!allCharactersViewOpen) {
+    if (!viewOpen) {
       if (clickedIn(PortraitArea, n)) {
         openAllCharactersView();
         opened = true;
       }
     } else {
       if (clickedIn(PortraitArea, n))
-        allCharactersViewClosing = true;
+        viewClosing = true;
       else if (buttonDown() && mouseState.mouseY >= 351)
-        allCharactersViewClosing = true;
+        viewClosing = true;
       else if (buttonDown() && mouseState.mouseY <= 20)
-        allCharactersViewClosing = true;
+        viewClosing = true;
     }
-    if (allCharactersViewOpen) {
+    if (viewOpen) {
       scanBackpackClicks();
       scanEquipmentClicks();
     }
@@ -69,14 +70,21 @@ void panelPass(bool& opened) {
 
 }  // namespace
 
+bool allCharactersViewOpen() { return viewOpen; }
+
+void resetPanelInput() {
+  viewOpen = false;
+  viewClosing = false;
+}
+
 void handlePartyPanel() {
-  allCharactersViewClosing = false;
-  allCharactersViewOpen = false;
+  viewClosing = false;
+  viewOpen = false;
   bool opened = false;
   do {
     panelPass(opened);
     pollMouse();
-  } while (allCharactersViewOpen && !allCharactersViewClosing);
+  } while (viewOpen && !viewClosing);
   if (!opened) return;
   // The portraits carry the sheet texts; the labyrinth lies under the overlay.
   for (int n = 1; n <= 6; ++n) drawPortrait(n);
@@ -103,6 +111,6 @@ void openAllCharactersView() {
   hideCursor();
   for (int n = 1; n <= 6; ++n) drawCharacterSheet(n);
   showCursor();
-  allCharactersViewOpen = true;
+  viewOpen = true;
   waitForRelease();
 }

@@ -1,9 +1,10 @@
 // panelinput.h -- clicks on the side panels and in the all-characters view.
 #pragma once
 
-extern bool allCharactersViewOpen;
-// A click outside the cells asked the open view to close; its loop ends at the end of the pass.
-extern bool allCharactersViewClosing;
+// The all-characters view lies over the labyrinth: its cells take the clicks.
+bool allCharactersViewOpen();
+// The view closed, as at the start of a run.
+void resetPanelInput();
 
 void handlePartyPanel();
 void openAllCharactersView();

@@ -280,7 +280,7 @@ bool startOfPath(const std::string& dosPath, std::string& host, std::string& pat
   host = currentHostDirectory();
   if (!path.empty() && (path[0] == '\\' || path[0] == '/')) {
     host = "/";
-    // Paths built on gameDir start with the current directory: begin there instead of
+    // Paths built on gameDir() start with the current directory: begin there instead of
     // listing every directory above it again.
     std::string here = currentDirectory().substr(2);
     if (here != "\\" && upper(path).rfind(here, 0) == 0 &&

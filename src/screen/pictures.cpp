@@ -74,7 +74,7 @@ void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
 void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
   hideCursor();
   BlockFile file;
-  if (!blockOpen(file, gameDir + "PIC\\" + pictureFileName(name, ".TIS"))) pictureNotFound(name, ".TIS");
+  if (!blockOpen(file, gameDir() + "PIC\\" + pictureFileName(name, ".TIS"))) pictureNotFound(name, ".TIS");
   uint8_t header[4] = {};
   if (blockRead(file, header, sizeof header) == sizeof header) {
     int right = x + (header[0] | header[1] << 8), bottom = y + (header[2] | header[3] << 8);

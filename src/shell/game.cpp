@@ -14,14 +14,14 @@
 #include "shell/mainloop.h"
 #include "shell/title.h"
 
-int32_t startFreeHeap{};
-int32_t startLargestBlock{};
-
 namespace {
 
+StartHeap startFigures{};
+
 void shutdownReport() {
-  writeLine(fill(tr("Speicher: %1/%2 von %3/%4"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree()),
-                                                   std::to_string(startFreeHeap), std::to_string(startLargestBlock)}));
+  writeLine(fill(tr("Speicher: %1/%2 von %3/%4"),
+                 {std::to_string(heapTotalFree()), std::to_string(heapLargestFree()),
+                  std::to_string(startFigures.totalFree), std::to_string(startFigures.largestBlock)}));
   consoleLineEnd();
   writeLine(tr("tarvosk wurde normal beendet."));
 }
@@ -53,7 +53,7 @@ void runGame() {
   consoleInit();
   // A program starts with these values anyway; a second run in one process starts clean too.
   resetGameState();
-  gameDir = currentDirectory() + "\\";
+  setGameDir(currentDirectory() + "\\");
   // Two games in one directory would overwrite each other's files in TEMPORY.
   if (!lockGameDirectory()) {
     endWithLines({tr("In diesem Verzeichnis läuft schon ein anderes tarvosk.")}, ExitAlreadyRunning, lastHostFailure());
@@ -70,9 +70,13 @@ void runGame() {
   endNormally();
 }
 
+StartHeap startHeap() { return startFigures; }
+
+void resetStartHeap() { startFigures = {}; }
+
 void checkMemory() {
-  startFreeHeap = heapTotalFree();
-  startLargestBlock = heapLargestFree();
+  startFigures = {heapTotalFree(), heapLargestFree()};
+  const int32_t startFreeHeap = startFigures.totalFree;
   if (startFreeHeap >= MinimumFreeHeap) return;
   consoleClear();
   // The figure is in bytes although the text says kilobytes.

@@ -19,8 +19,6 @@
 #include "shell/gamestate.h"
 #include "shell/title.h"
 
-uint16_t loopState{};
-
 namespace {
 
 constexpr uint8_t DialogLoadOrSave = DialogOkCancelInputSearch;
@@ -40,7 +38,8 @@ void handleKey() {
   }
 }
 
-void testCommandBar() {
+// True when the player asked to end the game.
+bool testCommandBar() {
   if (buttonClicked(482, 352, 538, 368, tr("Suchen"))) searchSquare();
   // "Resten" is the dialog's title as the game has always shown it.
   if (buttonClicked(482, 370, 538, 386, tr("Rasten")))
@@ -61,22 +60,23 @@ void testCommandBar() {
   if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) appendMessage(tr("Einstelungen verändert"));
   if (buttonClicked(0, 462, 119, 479, tr("Ende"))) {
     appendMessage(tr("game exitet."));
-    if (messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo)) loopState = LoopEnd;
+    if (messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo)) return true;
   }
+  return false;
 }
 
 }  // namespace
 
 void mainLoop() {
-  loopState = 0;
+  bool endAsked = false;
   do {
     pollMouse();
     if (keyPressed()) handleKey();
     handlePartyPanel();
     handleDoorButtons();
-    testCommandBar();
+    endAsked = testCommandBar();
     // The right button alone, as the last poll of this pass found it, ends the game at once.
-  } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
+  } while (!endAsked && mouseState.mouseButtons != 2);
 }
 
 void handleArrowKey(uint8_t scanCode) {

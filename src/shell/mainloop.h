@@ -3,10 +3,6 @@
 
 #include <cstdint>
 
-// 201 ends the main loop.
-extern uint16_t loopState;
-constexpr uint16_t LoopEnd = 201;
-
 void mainLoop();
 // An arrow key: the step or turn, then the events of the square.
 void handleArrowKey(uint8_t scanCode);

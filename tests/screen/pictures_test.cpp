@@ -130,7 +130,7 @@ TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
     EXPECT_TRUE(r.ended) << c.name;
     EXPECT_EQ(r.exitCode, ExitPictureMissing) << c.name;
     EXPECT_FALSE(harnessGraphicsOpen()) << c.name;
-    EXPECT_EQ(r.console, "Grafikdatei "_cp + gameDir + c.tail) << c.name;
+    EXPECT_EQ(r.console, "Grafikdatei "_cp + gameDir() + c.tail) << c.name;
     EXPECT_EQ(r.problems, "tarvosk: cannot open " + (dir / "PIC").string() + c.cause + "\n") << c.name;
   }
 }

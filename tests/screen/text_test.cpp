@@ -88,13 +88,13 @@ TEST_F(TextTest, EveryLabelStaysInsideItsButtonInEitherLanguage) {
   for (Language lang : {Language::German, Language::English}) {
     for (const Button& b : buttons) {
       std::string label = trKey(b.label);
-      language.current = lang;
+      setLanguage(lang);
       run([&] {
         fillScreen(3);
         drawButtonFace(b.x1, b.y1, b.x2, b.y2, tr(b.label), false);
         hideCursor();  // the mouse cursor is no part of the button
       });
-      language.current = Language::German;
+      setLanguage(Language::German);
       SCOPED_TRACE(cp437::toUtf8(label) + (lang == Language::English ? " in English" : " in German"));
       int outside = 0;
       for (int y = 0; y < 480; ++y)
