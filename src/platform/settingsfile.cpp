@@ -24,6 +24,9 @@ std::string trimmed(const std::string& text) {
 std::optional<bool> flag(const std::string& value) {
   if (value == "true") return true;
   if (value == "false") return false;
+  // A switch the player writes by hand may be 1 or 0 as well.
+  if (value == "1") return true;
+  if (value == "0") return false;
   return std::nullopt;
 }
 
@@ -33,6 +36,7 @@ void apply(const SettingsChoice& choice) {
   if (choice.language) settings.language = *choice.language;
   if (choice.fullscreen) settings.fullscreen = *choice.fullscreen;
   if (choice.mute) settings.mute = *choice.mute;
+  if (choice.classic) settings.classic = *choice.classic;
 }
 
 // Writes what changes over the file's own choices; the rest of the file stays as it was.
@@ -94,10 +98,10 @@ SettingsChoice readSettingsFile(const std::string& path, std::string& problem) {
     if (key == "language") {
       if (value != "de" && value != "en") return malformed("language is de or en");
       choice.language = value;
-    } else if (key == "fullscreen" || key == "mute") {
+    } else if (key == "fullscreen" || key == "mute" || key == "classic") {
       std::optional<bool> on = flag(value);
       if (!on) return malformed(key + " is true or false");
-      (key == "mute" ? choice.mute : choice.fullscreen) = on;
+      (key == "mute" ? choice.mute : key == "classic" ? choice.classic : choice.fullscreen) = on;
     } else {
       return malformed("unknown key " + key);
     }
@@ -113,6 +117,7 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, st
   if (choice.language) text += "language=" + *choice.language + "\n";
   if (choice.fullscreen) text += std::string("fullscreen=") + (*choice.fullscreen ? "true" : "false") + "\n";
   if (choice.mute) text += std::string("mute=") + (*choice.mute ? "true" : "false") + "\n";
+  if (choice.classic) text += std::string("classic=") + (*choice.classic ? "1" : "0") + "\n";
   // A reader never sees half a file: the new one takes the old one's name in one step.
   std::filesystem::path temporary = target;
   temporary += ".tmp" + std::to_string(::getpid());

@@ -418,6 +418,7 @@ void checkTextScreen() {
       {trKey("  --help         diese Hilfe zeigen"), {}},
       {trKey("  --version      die Version zeigen"), {}},
       {trKey("  --message-box  eine Fehlermeldung auch in einem Fenster zeigen"), {}},
+      {trKey("  --classic      das Spiel wie einst: ohne Spielstände und Einstellungen"), {}},
       {trKey("Sprache, Vollbild und Ton merkt sich das Spiel in"), {}},
       {trKey("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."), {}},
       // What is wrong with a command line, before the usage.
