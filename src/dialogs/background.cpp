@@ -3,6 +3,7 @@
 
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "platform/heap.h"
 #include "platform/machine.h"
 #include "screen/gamefiles.h"
 

@@ -5,6 +5,9 @@
 
 #include "events/storyflags.h"
 #include "lang/translate.h"
+#include "platform/console.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "screen/messagelog.h"
 #include "screen/video.h"

@@ -2,7 +2,8 @@
 #include "screen/cursor.h"
 
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/heap.h"
+#include "platform/mouse.h"
 #include "screen/pictures.h"
 
 MouseState mouseState{};

@@ -3,7 +3,7 @@
 
 #include "lang/translate.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/keyboard.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
 #include "screen/video.h"

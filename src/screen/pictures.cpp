@@ -6,8 +6,9 @@
 
 #include "lang/translate.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/heap.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"

@@ -2,8 +2,9 @@
 #include "screen/text.h"
 
 #include "lang/translate.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/keyboard.h"
 #include "screen/cursor.h"
 
 namespace {

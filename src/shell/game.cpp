@@ -2,9 +2,13 @@
 #include "shell/game.h"
 
 #include "lang/translate.h"
+#include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/graphics.h"
+#include "platform/heap.h"
 #include "platform/machine.h"
+#include "platform/mouse.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"

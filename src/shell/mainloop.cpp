@@ -12,7 +12,7 @@
 #include "lang/translate.h"
 #include "party/panelinput.h"
 #include "party/party.h"
-#include "platform/machine.h"
+#include "platform/keyboard.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"

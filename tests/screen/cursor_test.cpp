@@ -1,6 +1,7 @@
 // cursor_test.cpp -- the cursor picture, its saved background and the mouse polls.
 #include "screen/cursor.h"
 
+#include "platform/heap.h"
 #include "screen_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "screen/pictures.h"
 
 #include "platform/cp437.h"
+#include "platform/heap.h"
 #include "screen/gamefiles.h"
 #include "screen_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/machine.h"
+#include "platform/keyboard.h"
 #include "platform/sdl/sdlstate.h"
 
 namespace {

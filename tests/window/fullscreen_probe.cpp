@@ -10,7 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/mouse.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/sdlstate.h"
 #include "x_readback.h"

@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/machine.h"
+#include "platform/mouse.h"
 #include "platform/sdl/sdlstate.h"
 
 namespace {

@@ -9,7 +9,6 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/sdlstate.h"
 
