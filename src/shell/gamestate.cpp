@@ -2,7 +2,6 @@
 #include "shell/gamestate.h"
 
 #include "dialogs/filedialog.h"
-#include "dialogs/messagedialog.h"
 #include "events/storyflags.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
@@ -25,7 +24,6 @@ void resetGameState() {
   resetPanelInput();
   resetMiniMap();
   resetFileDialog();
-  dialogText.clear();
   mouseState = {};
   cursorItem = "000";
   cursorX = 0;

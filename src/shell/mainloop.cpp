@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint8_t DialogLoadOrSave = DialogOkCancelInputSearch;
+constexpr DialogKind DialogLoadOrSave = DialogOkCancelInputSearch;
 
 void handleKey() {
   uint8_t code = readKey();
