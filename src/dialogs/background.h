@@ -17,5 +17,8 @@ extern const std::string MessageDialogBackgroundFile;  // "FENSTER.TMP"
 extern const std::string DriveDialogBackgroundFile;    // "SFENSTER.TMP"
 extern const std::string FileDialogBackgroundFile;     // "SEARCH.TMP"
 
+// The screen under the window fits one heap block as it stands: a dialog that would not opens
+// not at all, with a bell.
+bool backgroundFitsHeap(const ScreenRect& window);
 void saveWindowBackground(const ScreenRect& window, const std::string& fileName, SavedBackground& background);
 void restoreWindowBackground(const ScreenRect& window, const std::string& fileName, SavedBackground& background);

@@ -195,8 +195,7 @@ std::string chooseFile() {
   std::string result;
   f.currentDir = gameDir();
   f.window = FileDialogWindow;
-  uint32_t size = imageSize(f.window.x1, f.window.y1, f.window.x2, f.window.y2);
-  if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {
+  if (!backgroundFitsHeap(f.window)) {
     ringBell();
     return result;
   }

@@ -233,8 +233,7 @@ DialogAnswer askForText(const std::string& title, const std::string& text1, cons
   MessageDialog d{title,          text1, text2, kind, layoutMessageDialog(title, text1, text2, kind),
                   backgroundFile, {},    {},    0,    DialogOutcome::Open};
   const ScreenRect& w = d.window;
-  uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
-  if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {
+  if (!backgroundFitsHeap(w)) {
     ringBell();
     return {false, {}};
   }

@@ -45,9 +45,7 @@ void openMapSquare(uint8_t row, uint8_t column) {
   if (!textCreate(temp, TempCopy))
     rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."), lastHostFailure());
   temp.holdWriteErrors = true;
-  do {
-    textWriteLine(temp, textReadLine(map));
-  } while (!textEof(map) && temp.writeError == 0);
+  textCopyLines(map, temp);
   textClose(temp);
   textClose(map);
   if (temp.writeError != 0)
@@ -66,15 +64,11 @@ void openMapSquare(uint8_t row, uint8_t column) {
   const char rowCharacter = static_cast<char>(48 + row);
   const std::size_t position = static_cast<std::size_t>(column) + 2;
   // As many lines as LAB.TMP holds: a map of fewer than three lines does not grow.
-  int lineNumber = 0;
-  do {
-    std::string line = textReadLine(temp);
+  textCopyLines(temp, map, [&](int lineNumber, std::string& line) {
     // The two header lines are never changed.
     if (lineNumber >= 2 && !line.empty() && line[0] == rowCharacter && line.size() >= position)
       line[position - 1] = ' ';
-    textWriteLine(map, line);
-    ++lineNumber;
-  } while (!textEof(temp) && map.writeError == 0);
+  });
   textClose(map);
   textClose(temp);
   if (map.writeError != 0 || !replaceFile(newMap, workCopy)) newMapFailed(newMap);

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/pictures.h"
+#include "screen/rect.h"
 #include "screen/text.h"
 
 namespace {
@@ -26,6 +27,13 @@ void drawValueBar(PanelOrigin panel, const ValueBar& bar, const ValuePair& value
   int h = valueBarHeight(value.current, value.maximum);
   setFill(bar.filled);
   drawBar(panel.x + bar.x1, static_cast<int16_t>(panel.y + 48 - h), panel.x + bar.x2, panel.y + 48);
+}
+
+// A sunken box of the panel, its corners relative to the panel's origin.
+void drawPanelBox(PanelOrigin panel, int dx1, int dy1, int dx2, int dy2) {
+  setColour(96);
+  setFill(56);
+  drawBar3d(at(panel.x + dx1), at(panel.y + dy1), at(panel.x + dx2), at(panel.y + dy2));
 }
 
 }  // namespace
@@ -54,9 +62,7 @@ void drawPortrait(int number) {
 void drawNameBox(int number) {
   const PanelOrigin panel = panelOrigin(number);
   hideCursor();
-  setColour(96);
-  setFill(56);
-  drawBar3d(panel.x + 2, panel.y + 91, panel.x + 98, panel.y + 108);
+  drawPanelBox(panel, 2, 91, 98, 108);
   setColour(80);
   drawText(panel.x + 6, panel.y + 92, party[number].name);
   showCursor();
@@ -73,10 +79,8 @@ void drawValueBars(int number) {
 void drawHandSlots(int number) {
   const PanelOrigin panel = panelOrigin(number);
   hideCursor();
-  setColour(96);
-  setFill(56);
-  drawBar3d(panel.x + 80, panel.y + 51, panel.x + 98, panel.y + 69);
-  drawBar3d(panel.x + 80, panel.y + 71, panel.x + 98, panel.y + 89);
+  drawPanelBox(panel, 80, 51, 98, 69);
+  drawPanelBox(panel, 80, 71, 98, 89);
   showCursor();
   drawHandItems(number);
 }

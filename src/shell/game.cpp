@@ -118,9 +118,7 @@ void copyMap(const std::string& name) {
   }
   copy.holdWriteErrors = true;
   // At least one line: an empty map yields a copy of one empty line.
-  do {
-    textWriteLine(copy, textReadLine(source));
-  } while (!textEof(source) && copy.writeError == 0);
+  textCopyLines(source, copy);
   textClose(source);
   textClose(copy);
   if (copy.writeError != 0 || !replaceFile(fresh, "TEMPORY\\" + name)) {
