@@ -13,7 +13,7 @@
 #include "labyrinth/view.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/window.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/windowstate.h"
 
 namespace {
 

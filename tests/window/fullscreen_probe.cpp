@@ -12,7 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/window.h"
 #include "x_readback.h"
 
 namespace {

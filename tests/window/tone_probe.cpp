@@ -15,7 +15,7 @@
 #include "platform/backend.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/probe.h"
 
 namespace {
 
