@@ -17,6 +17,8 @@
 namespace {
 
 FileDialog fileDialog{};
+// The DOS path of the folder the next opening starts in; the game directory when empty.
+std::string fileDialogStart{};
 
 constexpr std::size_t MaxDirectories = 64;
 constexpr std::size_t MaxFiles = 53;
@@ -145,7 +147,12 @@ void runPass() {
 
 const FileDialog& fileDialogState() { return fileDialog; }
 
-void resetFileDialog() { fileDialog = {}; }
+void resetFileDialog() {
+  fileDialog = {};
+  fileDialogStart.clear();
+}
+
+void setFileDialogStart(const std::string& dosPath) { fileDialogStart = dosPath; }
 
 void readDirectoryListing() {
   FileDialog& f = fileDialog;
@@ -202,6 +209,8 @@ std::string chooseFile() {
   hideCursor();
   saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
   showCursor();
+  // A folder the caller named is entered like any other, and left again below.
+  if (!fileDialogStart.empty()) changeDirectory(fileDialogStart);
   readDirectoryListing();
   drawFileDialog();
 

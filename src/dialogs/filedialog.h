@@ -18,8 +18,10 @@ struct FileDialog {
 };
 // What the dialog shows, as its last step left it; kept between openings.
 const FileDialog& fileDialogState();
-// Empty lists, no directory and no selection, as before the first opening.
+// Empty lists, no directory, no selection and no start folder, as before the first opening.
 void resetFileDialog();
+// The DOS path of the folder the next opening starts in; the game directory when empty.
+void setFileDialogStart(const std::string& dosPath);
 
 std::string chooseFile();
 void readDirectoryListing();

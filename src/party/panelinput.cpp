@@ -12,6 +12,8 @@
 
 namespace {
 
+// A loaded game had the view open: it opens at the next pass as if a portrait had been clicked.
+bool viewRequested = false;
 bool viewOpen{};
 // A click outside the cells asked the open view to close; its loop ends at the end of the pass.
 bool viewClosing{};
@@ -72,7 +74,10 @@ void panelPass(bool& opened) {
 
 bool allCharactersViewOpen() { return viewOpen; }
 
+void requestAllCharactersView() { viewRequested = true; }
+
 void resetPanelInput() {
+  viewRequested = false;
   viewOpen = false;
   viewClosing = false;
 }
@@ -81,6 +86,11 @@ void handlePartyPanel() {
   viewClosing = false;
   viewOpen = false;
   bool opened = false;
+  if (viewRequested) {
+    viewRequested = false;
+    openAllCharactersView();
+    opened = true;
+  }
   do {
     panelPass(opened);
     pollMouse();

@@ -10,7 +10,9 @@
 #include "party/party.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "shell/autosave.h"
 #include "shell/game.h"
+#include "shell/savedialogs.h"
 
 void resetStory() {
   resetStoryFlags();
@@ -24,6 +26,8 @@ void resetGameState() {
   resetPanelInput();
   resetMiniMap();
   resetFileDialog();
+  resetAutosave();
+  resetSaveDialogs();
   mouseState = {};
   cursorItem = "000";
   cursorX = 0;
