@@ -35,7 +35,7 @@ void startAt(LabPosition position) {
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
   setGameDir(dosPathOf(setup.gameDirectory) + "\\");
-  cursorBackgroundSaved = false;
+  forgetCursor();
   cursorItem = "000";
   mouseState = {};
   labPosition = position;

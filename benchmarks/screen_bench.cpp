@@ -24,7 +24,7 @@ void startInGameDir() {
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
   setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
-  cursorBackgroundSaved = false;
+  forgetCursor();
   cursorItem = "000";
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }

@@ -62,7 +62,7 @@ inline void prepareFuzzRun(const std::string& name, const uint8_t* data, std::si
   // Worked out once: it lists the directories above, and it never changes.
   static const std::string dosDir = dosPathOf(dir.string()) + "\\";
   setGameDir(dosDir);
-  cursorBackgroundSaved = false;
+  forgetCursor();
   cursorItem = "000";
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }

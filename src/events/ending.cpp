@@ -12,7 +12,13 @@
 #include "screen/messagelog.h"
 #include "screen/video.h"
 
+namespace {
+
 void (*gameWonHandler)() = nullptr;
+
+}  // namespace
+
+void setGameWonHandler(void (*handler)()) { gameWonHandler = handler; }
 
 [[noreturn]] void finishGame() {
   if (gameWonHandler != nullptr) gameWonHandler();

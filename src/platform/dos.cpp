@@ -492,6 +492,14 @@ void noteUnresolved(const char* verb, const std::string& dosPath) {
   noteHostFailure(std::string(verb) + " " + dos.unresolvedWhole + ": " + where + hostReason(dos.unresolvedError));
 }
 
+namespace {
+
+HostFileFault hostFileFault = nullptr;
+
+}  // namespace
+
+void setHostFileFault(HostFileFault fault) { hostFileFault = fault; }
+
 int openHostFile(const std::string& host, int flags) {
   const char* verb = (flags & O_CREAT) ? "cannot create" : "cannot open";
   if ((flags & O_CREAT) && hostFileFault != nullptr) {

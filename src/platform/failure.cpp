@@ -25,8 +25,6 @@ void writeErrorLine(const std::string& text) {
   std::fflush(stderr);
 }
 
-int (*hostFileFault)(const std::string& hostPath, bool creating, uint64_t offset, std::size_t* count) = nullptr;
-
 void failureReset() {
   failure.lastFailure.clear();
   failure.reported.clear();

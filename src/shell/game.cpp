@@ -43,7 +43,7 @@ void shutdownReport() {
 }
 
 void setUpMouse() {
-  cursorBackgroundSaved = false;
+  forgetCursor();
   resetMouse();
   hideDriverCursor();
   // Filled straight from the driver: nothing may be drawn before the cursor item is set.
@@ -75,7 +75,7 @@ void runGame() {
   setUpMouse();
   randomize();
   showTitleScreens();
-  gameWonHandler = forgetAutosave;
+  setGameWonHandler(forgetAutosave);
   startKeepingGame();
   if (settings.continueGame && !settings.classic) continueLastGame();
   mainLoop();

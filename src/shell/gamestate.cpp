@@ -30,9 +30,7 @@ void resetGameState() {
   resetSaveDialogs();
   mouseState = {};
   cursorItem = "000";
-  cursorX = 0;
-  cursorY = 0;
-  cursorBackgroundSaved = false;
+  forgetCursor();
   resetStartHeap();
   resetLanguage();
 }

@@ -48,7 +48,7 @@ TEST(ViewFacesSnapshot, EachSpecialSquareOfTheMapShowsOverItsTile) {
     setup.gameDirectory = copy.dir.string();
     harnessStart(setup);
     setGameDir(dosPathOf(setup.gameDirectory) + "\\");
-    cursorBackgroundSaved = false;
+    forgetCursor();
     cursorItem = "000";
     mouseState = {};
     labPosition = stand.position;

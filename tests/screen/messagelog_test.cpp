@@ -142,7 +142,7 @@ TEST_F(MessageLogTest, MessagesAreDrawnWithTheCursorOffTheScreen) {
     pollUntilAt(130, 392);
     appendMessage(std::string(51, '\xDB'));
   });
-  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_TRUE(cursorShown());
   EXPECT_EQ(pixel(131, 393), 15);  // the cursor picture is back on top
   run([] { hideCursor(); });
   EXPECT_EQ(countColour(130, 392, 144, 406, 3), 0);

@@ -31,7 +31,7 @@ TEST(PictureCache, EveryPictureOfTheGameDrawsAsFromItsFile) {
   harnessStart(setup);
   setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
   cursorItem = "000";
-  cursorBackgroundSaved = false;
+  forgetCursor();
   mouseState = {630, 470, 0};
   int drawn = 0;
   RunResult r = harnessRun([&] {

@@ -203,7 +203,7 @@ TEST_F(PictureTest, OrdinaryDrawingKeepsTheCursorsBackgroundTrueAndCursorDrawing
       fillScreen(3);
       pollUntilAt(200, 200);
       drawPofPicture(205, 205, "dot", mode);
-      savedAfterDraw = cursorBackgroundSaved;
+      savedAfterDraw = cursorShown();
       cursorPixelAfterDraw = pixel(201, 201);
       hideCursor();
     });

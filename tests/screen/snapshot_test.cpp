@@ -19,7 +19,7 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
   harnessStart(setup);
   setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
   cursorItem = "000";
-  cursorBackgroundSaved = false;
+  forgetCursor();
   clearMessageLog();
   RunResult r = harnessRun([] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");

@@ -169,7 +169,7 @@ TEST_F(TextTest, ButtonFaceIsDrawnWithTheCursorOffTheScreen) {
     pollUntilAt(150, 205);
     drawButtonFace(100, 200, 200, 220, "Info", false);
   });
-  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_TRUE(cursorShown());
   EXPECT_EQ(pixel(151, 206), 15);
   run([] { hideCursor(); });
   EXPECT_EQ(pixel(151, 206), 56);  // what the cursor hid is the new face

@@ -183,7 +183,7 @@ TEST_F(ShellTest, ClosingTheNotePutsBackTheWholeMainScreen) {
     loadPalette();
     copyMapsToWorkDir();
     mouseState = {};
-    cursorBackgroundSaved = false;
+    forgetCursor();
     cursorItem = "000";
     randomize();
     setTextSize(2);
@@ -217,7 +217,7 @@ TEST_F(ShellTest, TheWelcomeScreenAloneDrawsTheFrameAndWritesSixLines) {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     loadPalette();
     mouseState = {};
-    cursorBackgroundSaved = false;
+    forgetCursor();
     cursorItem = "000";
     setMessageLog({"alt", "alt", "alt", "alt", "alt", "alt"});
     drawWelcomeScreen();

@@ -87,9 +87,7 @@ void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup)
   setGameDir(dosPathOf(dir.string()) + "\\");
   mouseState = {};
   cursorItem = "000";
-  cursorX = 0;
-  cursorY = 0;
-  cursorBackgroundSaved = false;
+  forgetCursor();
 }
 
 void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup) {

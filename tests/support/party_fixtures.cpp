@@ -177,7 +177,7 @@ std::vector<std::string> PartyTest::shownDialog(const std::string& title, const 
 std::vector<uint8_t> PartyTest::screenRows(int y1, int y2) {
   std::vector<uint8_t> rows;
   harnessRun([&] {
-    bool shown = cursorBackgroundSaved;
+    bool shown = cursorShown();
     if (shown) hideCursor();
     rows.assign(screenPixels() + y1 * ScreenWidth, screenPixels() + (y2 + 1) * ScreenWidth);
     if (shown) showCursor();
