@@ -1,5 +1,6 @@
 // filedialogdraw.cpp -- the faces of the file-selection dialog: frame, drive selector, both lists, path.
 #include "dialogs/filedialog.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
@@ -23,9 +24,7 @@ void drawFileDialog() {
   const FileDialog& fileDialog = fileDialogState();
   const ScreenRect& w = fileDialog.window;
   hideCursor();
-  setColour(0);
-  drawRectangle(w.x1, w.y1, w.x2, w.y2);
-  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
+  drawWindowFrame(w);
   face(2, 2, 21, 21, "-");
   drawButtonFace(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x", false);
   drawButtonFace(at(w.x1 + 22), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), tr("Eine Datei suchen"), false);

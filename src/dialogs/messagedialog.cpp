@@ -6,6 +6,7 @@
 #include "dialogs/background.h"
 #include "dialogs/dragoutline.h"
 #include "dialogs/filedialog.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
@@ -69,11 +70,7 @@ void drawBodyText(int16_t x, const std::string& text) {
 
 void drawMessageDialog(MessageDialog& d) {
   const ScreenRect& w = d.window;
-  setColour(0);
-  drawRectangle(w.x1, w.y1, w.x2, w.y2);
-  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
-  setFill(32);
-  drawBar(at(w.x1 + 2), at(w.y1 + 22), at(w.x2 - 2), at(w.y2 - 2));
+  drawDialogWindow(w);
 
   setColour(80);
   int16_t textLeft = at(w.x1 + 5);

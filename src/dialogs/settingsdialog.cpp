@@ -5,6 +5,7 @@
 
 #include "dialogs/background.h"
 #include "dialogs/dragoutline.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/displaymode.h"
 #include "platform/graphics.h"
@@ -152,11 +153,7 @@ void drawRow(const SettingsDialog& d, int row) {
 void drawDialog(const SettingsDialog& d) {
   CursorHidden hidden;
   const ScreenRect& w = d.window;
-  setColour(0);
-  drawRectangle(w.x1, w.y1, w.x2, w.y2);
-  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
-  setFill(32);
-  drawBar(at(w.x1 + 2), at(w.y1 + 22), at(w.x2 - 2), at(w.y2 - 2));
+  drawDialogWindow(w);
   face(closeBox(w), "x", false);
   face(titleBar(w), tr("Einstellungen"), false);
   for (int row = 0; row < RowCount; ++row) drawRow(d, row);
