@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/messagelog.h"
 #include "screen/video.h"
@@ -26,7 +27,7 @@ void setGameWonHandler(void (*handler)()) { gameWonHandler = handler; }
   appendMessage(tr("Ihr habt die Freiheit gefunden."));
   appendMessage(tr("[Enter]"));
   // Only the keyboard is read here; the cursor stays where it was.
-  while (readKey() != 13) {
+  while (readKey() != KeyEnter) {
   }
   closeScreen();
   consoleWrite(fill(tr("Speicher: %1/%2"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree())}));

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
+#include "labyrinth/movement.h"
+
 void mainLoop();
-// An arrow key: the step or turn, then the events of the square.
-void handleArrowKey(uint8_t scanCode);
+// An arrow key's move: the step or turn, then the events of the square.
+void handleArrowKey(Move move);
 // A new party on the start square, the story from its beginning, the labyrinth drawn.
 void restartGame();
