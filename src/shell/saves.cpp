@@ -123,7 +123,7 @@ SaveProblem loadGame(const SaveTarget& target, std::string& cause) {
       return SaveProblem::Unreadable;
   }
   std::vector<std::string> delivered;
-  if (!readMapLines(picPath(currentMapName + ".LAB"), delivered)) {
+  if (!readMapLines(picPath(currentMapName() + ".LAB"), delivered)) {
     cause = lastHostFailure();
     return SaveProblem::NotRestored;
   }

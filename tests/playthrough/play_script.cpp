@@ -99,7 +99,7 @@ PlayOutcome play(const PlayScript& script) {
   harnessStart(setup);
   PlayOutcome outcome;
   outcome.run = runInGameDir(dir, [] { runGame(); });
-  outcome.log = messageLog;
+  outcome.log = messageLog();
   outcome.workCopy = dir.read("TEMPORY/001.LAB");
   outcome.cursorItem = cursorItem;
   return outcome;
