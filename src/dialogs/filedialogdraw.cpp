@@ -1,6 +1,7 @@
 // filedialogdraw.cpp -- the faces of the file-selection dialog: frame, drive selector, both lists, path.
 #include "dialogs/filedialog.h"
 #include "dialogs/filedialogfaces.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
@@ -13,6 +14,7 @@ const std::string DownArrow(1, static_cast<char>(31));
 
 // A face placed relative to the window's top-left corner.
 void face(const ScreenRect& relative, const std::string& label, bool pressed = false) {
+  const FileDialog& fileDialog = fileDialogState();
   const ScreenRect& w = fileDialog.window;
   drawButtonFace(relative.shifted(w.x1, w.y1), label, pressed);
 }
@@ -20,11 +22,10 @@ void face(const ScreenRect& relative, const std::string& label, bool pressed = f
 }  // namespace
 
 void drawFileDialog() {
+  const FileDialog& fileDialog = fileDialogState();
   const ScreenRect& w = fileDialog.window;
   hideCursor();
-  setColour(0);
-  drawRectangle(w.x1, w.y1, w.x2, w.y2);
-  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
+  drawWindowFrame(w);
   face(MinimiseFace, "-");
   drawButtonFace(fileDialogCloseBox(w), "x", false);
   drawButtonFace(fileDialogTitleBar(w), tr("Eine Datei suchen"), false);
@@ -49,6 +50,7 @@ void drawFileDialog() {
 }
 
 void drawFileRows() {
+  const FileDialog& fileDialog = fileDialogState();
   for (int i = 0; i < 5; ++i)
     face(FileRowFace.shifted(0, RowSpacing * i), fileDialog.files[static_cast<std::size_t>(fileDialog.fileTop + i)]);
   face(FileTrackFace, "", true);
@@ -56,6 +58,7 @@ void drawFileRows() {
 }
 
 void drawDirectoryRows() {
+  const FileDialog& fileDialog = fileDialogState();
   for (int i = 0; i < 5; ++i)
     face(DirectoryRowFace.shifted(0, RowSpacing * i),
          fileDialog.directories[static_cast<std::size_t>(fileDialog.directoryTop + i)]);
@@ -63,9 +66,10 @@ void drawDirectoryRows() {
   face(DirectoryThumbFace.shifted(0, fileDialog.directoryTop / 2), "");
 }
 
-void drawSelectionField() { face(SelectionFace, fileDialog.selection); }
+void drawSelectionField() { face(SelectionFace, fileDialogState().selection); }
 
 void drawPathLine() {
+  const FileDialog& fileDialog = fileDialogState();
   const ScreenRect& w = fileDialog.window;
   face(PathFace, "", true);
   hideCursor();

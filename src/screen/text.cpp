@@ -2,8 +2,9 @@
 #include "screen/text.h"
 
 #include "lang/translate.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/keyboard.h"
 #include "screen/cursor.h"
 
 namespace {
@@ -40,7 +41,7 @@ void drawButtonFace(const ScreenRect& face, const std::string& label, bool press
   drawBar(at(face.x1 + 1), at(face.y1 + 1), at(face.x2 - 1), at(face.y2 - 1));
   int16_t dx = 4;
   int16_t dy = 2;
-  const bool german = language.current == Language::German;
+  const bool german = currentLanguage() == Language::German;
   for (const LabelOffset& offset : CentredLabels) {
     if (label == tr(offset.label) && (german || face.width() == DialogButtonWidth)) {
       dx = german ? offset.dx : static_cast<int16_t>((DialogButtonWidth - 8 * label.size()) / 2);

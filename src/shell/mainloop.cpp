@@ -9,6 +9,7 @@
 #include "labyrinth/view.h"
 #include "party/panelinput.h"
 #include "party/party.h"
+#include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
@@ -16,8 +17,6 @@
 #include "shell/autosave.h"
 #include "shell/commandbar.h"
 #include "shell/gamestate.h"
-
-uint16_t loopState{};
 
 namespace {
 
@@ -54,16 +53,16 @@ void handleKey() {
 }  // namespace
 
 void mainLoop() {
-  loopState = 0;
+  bool endAsked = false;
   do {
     pollMouse();
     if (keyPressed()) handleKey();
     handlePartyPanel();
     handleDoorButtons();
-    if (testCommandBar()) loopState = LoopEnd;
+    endAsked = testCommandBar();
     autosaveAfterMapChange();
     // The right button alone, as the last poll of this pass found it, ends the game at once.
-  } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
+  } while (!endAsked && mouseState.mouseButtons != 2);
 }
 
 void handleArrowKey(Move move) {
