@@ -23,8 +23,8 @@ void startInGameDir() {
   setup.gameDirectory = TARVOSK_GAME_DIR;
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
-  gameDir = dosPathOf(TARVOSK_GAME_DIR) + "\\";
-  cursorBackgroundSaved = false;
+  setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
+  forgetCursor();
   cursorItem = "000";
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }
@@ -59,7 +59,7 @@ void viewBand(benchmark::State& state) {
   startInGameDir();
   harnessRun([&] {
     showCursor();
-    for (auto _ : state) drawTisPicture(101, 21, 539, 130, "2L1L2R1R.TI1");
+    for (auto _ : state) drawTisPicture({101, 21, 539, 130}, "2L1L2R1R.TI1");
   });
 }
 BENCHMARK(viewBand);

@@ -5,6 +5,7 @@
 
 #include "dialogs/background.h"
 #include "dialogs/dragoutline.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/displaymode.h"
 #include "platform/graphics.h"
@@ -76,18 +77,13 @@ ScreenRect valueFace(const ScreenRect& w, int row) {
   return rectOf(w.x1 + ValueDx, r.y1, r.x2, r.y2);
 }
 
-void face(const ScreenRect& r, const std::string& label, bool pressed) {
-  drawButtonFace(r.x1, r.y1, r.x2, r.y2, label, pressed);
-}
-bool clicked(const ScreenRect& r, const std::string& label) { return buttonClicked(r.x1, r.y1, r.x2, r.y2, label); }
-
 // A window is offered its sizes only where the game sizes it, and not while fullscreen.
 bool offered(int row) { return static_cast<Row>(row) != Row::WindowSize || largestDisplayScale() > 0; }
 
 std::string valueText(int row) {
   switch (static_cast<Row>(row)) {
     case Row::Language:
-      return language.current == Language::English ? tr("English") : tr("Deutsch");
+      return currentLanguage() == Language::English ? tr("English") : tr("Deutsch");
     case Row::Display:
       return displayFullscreen() ? tr("Vollbild") : tr("Fenster");
     case Row::WindowSize:
@@ -119,7 +115,7 @@ void drawRow(const SettingsDialog& d, int row) {
     setColour(48);
     drawBar3d(value.x1, value.y1, value.x2, value.y2);
   } else {
-    face(value, "", false);
+    drawButtonFace(value, "", false);
   }
   hideCursor();
   setColour(ink);
@@ -149,15 +145,11 @@ void drawRow(const SettingsDialog& d, int row) {
 void drawDialog(const SettingsDialog& d) {
   CursorHidden hidden;
   const ScreenRect& w = d.window;
-  setColour(0);
-  drawRectangle(w.x1, w.y1, w.x2, w.y2);
-  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
-  setFill(32);
-  drawBar(at(w.x1 + 2), at(w.y1 + 22), at(w.x2 - 2), at(w.y2 - 2));
-  face(closeBox(w), "x", false);
-  face(titleBar(w), tr("Einstellungen"), false);
+  drawDialogWindow(w);
+  drawButtonFace(closeBox(w), "x", false);
+  drawButtonFace(titleBar(w), tr("Einstellungen"), false);
   for (int row = 0; row < RowCount; ++row) drawRow(d, row);
-  face(okButton(w), tr("OK"), false);
+  drawButtonFace(okButton(w), tr("OK"), false);
 }
 
 // The screen under the window drawn anew: the window leaves it, it is drawn, the window returns.
@@ -176,8 +168,8 @@ void redrawBehind(SettingsDialog& d) {
 bool stepValue(SettingsDialog& d, int row, int direction) {
   switch (static_cast<Row>(row)) {
     case Row::Language: {
-      const bool english = language.current != Language::English;
-      language.current = english ? Language::English : Language::German;
+      const bool english = currentLanguage() != Language::English;
+      setLanguage(english ? Language::English : Language::German);
       settings.language = english ? "en" : "de";
       SettingsChoice change;
       change.language = settings.language;
@@ -268,7 +260,7 @@ void handleKey(SettingsDialog& d) {
 }
 
 void drag(SettingsDialog& d) {
-  face(titleBar(d.window), tr("Einstellungen"), true);
+  drawButtonFace(titleBar(d.window), tr("Einstellungen"), true);
   dragWindowOutline(d.window, backgroundFile(), d.background, false);
   CursorHidden hidden;
   saveWindowBackground(d.window, backgroundFile(), d.background);
@@ -297,8 +289,8 @@ void runPass(SettingsDialog& d) {
   pollMouse();
   if (mouseIn(titleBar(d.window)) && mouseState.mouseButtons != 0) drag(d);
   if (mouseState.mouseButtons == 1) handleRowPress(d);
-  if (clicked(okButton(d.window), tr("OK"))) d.open = false;
-  if (clicked(closeBox(d.window), "x")) d.open = false;
+  if (buttonClicked(okButton(d.window), tr("OK"))) d.open = false;
+  if (buttonClicked(closeBox(d.window), "x")) d.open = false;
   if (keyPressed()) handleKey(d);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/core.h"
 #include "platform/gamepad.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 
 namespace {
 

@@ -1,13 +1,9 @@
-// mainloop.h -- the game's heart beat and the command bar.
+// mainloop.h -- the game's heart beat, a step or turn, and a new start.
 #pragma once
 
 #include <cstdint>
 
 #include "labyrinth/movement.h"
-
-// 201 ends the main loop.
-extern uint16_t loopState;
-constexpr uint16_t LoopEnd = 201;
 
 void mainLoop();
 // An arrow key's move: the step or turn, then the events of the square.

@@ -17,19 +17,19 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
   setup.gameDirectory = TARVOSK_GAME_DIR;
   setup.script = {moveMouse(300, 200, 1)};
   harnessStart(setup);
-  gameDir = dosPathOf(TARVOSK_GAME_DIR) + "\\";
+  setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
   cursorItem = "000";
-  cursorBackgroundSaved = false;
+  forgetCursor();
   clearMessageLog();
   RunResult r = harnessRun([] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     loadPalette();
     setFill(40);
     drawBar(0, 351, 639, 479);
-    drawButtonFace(0, 350, 119, 367, "Info", false);
-    drawButtonFace(0, 367, 119, 384, "Laden", true);
-    drawButtonFace(482, 352, 538, 368, "Suchen", false);
-    drawButtonFace(200, 300, 300, 320, "OK", false);
+    drawButtonFace({0, 350, 119, 367}, "Info", false);
+    drawButtonFace({0, 367, 119, 384}, "Laden", true);
+    drawButtonFace({482, 352, 538, 368}, "Suchen", false);
+    drawButtonFace({200, 300, 300, 320}, "OK", false);
     const char* lines[] = {"Erste Zeile",
                            "Bewegt.",
                            "Ihr könnt nichts entdecken.",
@@ -43,7 +43,7 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
     redrawCursor();
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_EQ(messageLog[0], "Bewegt.");
+  EXPECT_EQ(messageLog()[0], "Bewegt.");
   harnessWritePng((out / "screen-buttons-log-cursor.png").string());
 }
 

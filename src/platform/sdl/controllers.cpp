@@ -1,5 +1,4 @@
-// gamepad.cpp -- SDL's game controllers into the pad of the platform core, and the host pointer
-// moved where the pad moved the game's.
+// controllers.cpp -- SDL's game controllers into the pad of the platform core.
 //
 // SDL reads its pads only when asked; left to itself, its event wait asks every millisecond while
 // a pad is plugged in, which would wake the game a thousand times a second with the pad lying on
@@ -20,10 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/gamepad.h"
-#include "platform/sdl/scaling.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/controllers.h"
+#include "platform/sdl/wakeup.h"
 
 namespace {
 
@@ -214,22 +212,4 @@ bool handleControllerEvent(const SDL_Event& e) {
     default:
       return false;
   }
-}
-
-// While the stick moves the pointer, only the backend's own record of the host pointer follows: a
-// warp is a round trip to the X server and one more event back, each frame. It is made once the
-// pointer comes to rest.
-void backendPointerMoved(int x, int y, bool resting) {
-  if (sdlWindow.window == nullptr) return;
-  int ww = 0, wh = 0, dw = 0, dh = 0;
-  windowSize(&ww, &wh);
-  drawableSize(&dw, &dh);
-  const PictureRect picture = pictureRect(dw, dh);
-  // The middle of the game pixel, in window coordinates: the host pointer then lies on it.
-  const double toWindow = dw > 0 ? static_cast<double>(ww) / dw : 1.0;
-  const int wx = static_cast<int>((picture.x + (x + 0.5) * picture.factor) * toWindow);
-  const int wy = static_cast<int>((picture.y + (y + 0.5) * picture.factor) * toWindow);
-  sdlInput.windowX = wx;
-  sdlInput.windowY = wy;
-  if (resting) SDL_WarpMouseInWindow(sdlWindow.window, wx, wy);
 }
