@@ -15,7 +15,7 @@ fi
 bash scripts/web.sh --build || exit 1
 # Debian's python3: its websocket module drives the browser.
 status=0
-for test in browser_test touch_test; do
+for test in browser_test touch_test pad_test; do
   /usr/bin/python3 "tests/web/$test.py" build-web build-web-work/data/game build-web-work/test-output
   result=$?
   if [ "$result" -eq 77 ]; then

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/gamepad.h"
 #include "platform/hostkey.h"
 #include "platform/web/keys.h"
 #include "platform/web/webstate.h"
@@ -20,6 +21,8 @@ constexpr int EventMove = 2;
 constexpr int EventPress = 3;
 constexpr int EventRelease = 4;
 constexpr int EventFocusLost = 5;
+constexpr int EventPadButton = 6;  // x the pad, y down (1), up (0) or the pad gone (-1), detail the button
+constexpr int EventPadAxis = 7;    // x the pad, y the value in thousandths, detail the axis
 
 struct PageEvent {
   int kind;
@@ -49,6 +52,7 @@ EM_JS(int, webNextEvent, (int* fields, char* key, int keySize), {
   stringToUTF8(e.key || "", key, keySize);
   return e.kind;
 });
+EM_JS(void, webShowPointer, (int x, int y), { tarvoskPage.pointer = [x, y]; });
 // Returns at the next event, or after the timeout (milliseconds, negative for none).
 EM_ASYNC_JS(void, webSleep, (int timeout), { await tarvoskPage.sleep(timeout); });
 // clang-format on
@@ -83,6 +87,16 @@ void handleEvent(const PageEvent& e) {
       return;
     case EventFocusLost:
       webInput.buttons = 0;
+      return;
+    case EventPadButton:
+      if (e.y < 0)
+        padRemoved(e.x);
+      else if (e.detail >= 0 && e.detail < PadButtonCount)
+        padButtonChanged(e.x, static_cast<PadButton>(e.detail), e.y != 0);
+      return;
+    case EventPadAxis:
+      if (e.detail >= 0 && e.detail < PadAxisCount)
+        padAxisChanged(e.x, static_cast<PadAxis>(e.detail), static_cast<float>(e.y) / 1000.0f);
       return;
     default:
       return;
@@ -121,6 +135,7 @@ bool takeEvents() {
 void backendPointerMoved(int x, int y, bool) {
   webInput.x = x;
   webInput.y = y;
+  webShowPointer(x, y);
 }
 
 // A page that is closed takes the game with it: there is no request to end to look for.
@@ -142,6 +157,8 @@ void backendPoll() {
   if (idlePolls++ == 0) idleSince = now;
   if (idlePolls <= QuickIdlePolls) return;
   int timeout = now - idleSince < WaitingAfter ? static_cast<int>(ShortSleep) : -1;
+  // A held arrow or a pushed stick needs the time to go on.
+  if (const int pad = padTickDue(); pad >= 0) timeout = timeout < 0 ? pad : std::min(timeout, pad);
   if (framePending()) {
     const uint32_t since = now - webDisplay.lastPresent;
     const int due = since >= PresentInterval ? 0 : static_cast<int>(PresentInterval - since);

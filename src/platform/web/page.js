@@ -6,6 +6,10 @@ var tarvoskPage = (function () {
   "use strict";
   var Width = 640, Height = 480;
   var EventKey = 1, EventMove = 2, EventPress = 3, EventRelease = 4, EventFocusLost = 5;
+  var EventPadButton = 6, EventPadAxis = 7;
+  // The standard mapping's buttons the game knows, in the order of its PadButton, and the sticks'.
+  var PadButtons = [0, 1, 8, 9, 4, 5, 12, 13, 14, 15];
+  var PadAxes = 4;
   // The sound plays this long after its switch, so that a tone of a few milliseconds keeps its
   // length however the audio thread's blocks fall.
   var SpeakerDelay = 0.04;
@@ -187,7 +191,8 @@ var tarvoskPage = (function () {
   function startAudio() {
     if (status) status.textContent = "";
     if (page.audio) {
-      if (page.audio.context.state === "suspended") page.audio.context.resume();
+      // A resume the browser does not grant yet (no gesture) is asked again at the next input.
+      if (page.audio.context.state === "suspended") page.audio.context.resume().catch(function () {});
       return;
     }
     try {
@@ -202,7 +207,7 @@ var tarvoskPage = (function () {
       page.audio = ({ context: context, oscillator: oscillator, gain: gain, filter: softFilter(context),
                       lastWall: -1e9, lastAt: 0, switches: 0, on: false, routedSoft: null });
       route(page.audio);
-      if (context.state === "suspended") context.resume();
+      if (context.state === "suspended") context.resume().catch(function () {});
     } catch (err) {
       page.audioError = String(err);
     }
@@ -276,6 +281,56 @@ var tarvoskPage = (function () {
     startAudio();
     queue({ kind: EventKey, detail: 0, key: name });
   };
+
+  // Game controllers: the Gamepad API has no events for what a pad does, so the page looks at
+  // every connected pad once a frame, and not at all while none is connected; only a change goes
+  // to the game.
+  page.pads = {};       // index -> the buttons and axes last sent
+  page.padFrames = 0;   // frames looked at, for the tests
+  page.pointer = null;  // where the pad last moved the game's pointer
+  var padLoop = null;
+  function lookAtPads() {
+    padLoop = null;
+    var list = navigator.getGamepads ? navigator.getGamepads() : [];
+    var any = false;
+    page.padFrames++;
+    for (var i = 0; i < list.length; i++) {
+      var pad = list[i];
+      if (!pad || !pad.connected) continue;
+      any = true;
+      var last = page.pads[i] || (page.pads[i] = { buttons: [], axes: [] });
+      PadButtons.forEach(function (index, button) {
+        var down = !!(pad.buttons[index] && pad.buttons[index].pressed);
+        if (down !== !!last.buttons[button]) {
+          last.buttons[button] = down;
+          startAudio();
+          queue({ kind: EventPadButton, x: i, y: down ? 1 : 0, detail: button });
+        }
+      });
+      for (var a = 0; a < PadAxes; a++) {
+        var value = Math.round((pad.axes[a] || 0) * 1000);
+        if (value !== (last.axes[a] || 0)) {
+          last.axes[a] = value;
+          queue({ kind: EventPadAxis, x: i, y: value, detail: a });
+        }
+      }
+    }
+    if (any && !page.ended) padLoop = requestAnimationFrame(lookAtPads);
+  }
+  // The pad's keys, on the page's bar while a pad is connected.
+  var PadHelp = "pad: d-pad walks and turns, left stick moves the pointer, A clicks, B is Esc, " +
+                "Start is Enter, Back is \u201cEnde\u201d, shoulders jump between buttons";
+  function padsChanged(e) {
+    if (status) status.textContent = e.type === "gamepadconnected" ? PadHelp : "";
+    if (e.type === "gamepaddisconnected" && e.gamepad) {
+      var last = page.pads[e.gamepad.index];
+      delete page.pads[e.gamepad.index];
+      if (last) queue({ kind: EventPadButton, x: e.gamepad.index, y: -1, detail: 0 });
+    }
+    if (padLoop === null && !page.ended) padLoop = requestAnimationFrame(lookAtPads);
+  }
+  window.addEventListener("gamepadconnected", padsChanged);
+  window.addEventListener("gamepaddisconnected", padsChanged);
 
   page.put = function (pixels, top, rows) {
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, Width * Height * 4), Width, Height);
