@@ -12,6 +12,7 @@ struct Settings {
   int scale = 0;                // whole enlargement asked for; 0 the largest that fits
   bool mute = false;            // no speaker sound and no terminal bell
   bool classic = false;         // the game exactly as it first was: no saves, no settings dialog, drawn pointer
+  bool drawnCursor = false;     // the cursor drawn into the picture even where the host's pointer could carry it
   std::string file;             // the remembered settings; empty when there is nowhere to keep them
 };
 extern Settings settings;
@@ -21,7 +22,8 @@ struct SettingsChoice {
   std::optional<std::string> language;
   std::optional<bool> fullscreen;
   std::optional<bool> mute;
-  std::optional<bool> classic;  // kept in the file only as the player wrote it; the option lasts one run
+  std::optional<bool> classic;      // kept in the file only as the player wrote it; the option lasts one run
+  std::optional<bool> drawnCursor;  // cursor=drawn, or cursor=system for false
 };
 
 enum class CommandAction { Play, Help, Version, Bad };

@@ -37,6 +37,7 @@ void apply(const SettingsChoice& choice) {
   if (choice.fullscreen) settings.fullscreen = *choice.fullscreen;
   if (choice.mute) settings.mute = *choice.mute;
   if (choice.classic) settings.classic = *choice.classic;
+  if (choice.drawnCursor) settings.drawnCursor = *choice.drawnCursor;
 }
 
 // Writes what changes over the file's own choices; the rest of the file stays as it was.
@@ -102,6 +103,9 @@ SettingsChoice readSettingsFile(const std::string& path, std::string& problem) {
       std::optional<bool> on = flag(value);
       if (!on) return malformed(key + " is true or false");
       (key == "mute" ? choice.mute : key == "classic" ? choice.classic : choice.fullscreen) = on;
+    } else if (key == "cursor") {
+      if (value != "system" && value != "drawn") return malformed("cursor is system or drawn");
+      choice.drawnCursor = value == "drawn";
     } else {
       return malformed("unknown key " + key);
     }
@@ -118,6 +122,7 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, st
   if (choice.fullscreen) text += std::string("fullscreen=") + (*choice.fullscreen ? "true" : "false") + "\n";
   if (choice.mute) text += std::string("mute=") + (*choice.mute ? "true" : "false") + "\n";
   if (choice.classic) text += std::string("classic=") + (*choice.classic ? "1" : "0") + "\n";
+  if (choice.drawnCursor) text += std::string("cursor=") + (*choice.drawnCursor ? "drawn" : "system") + "\n";
   // A reader never sees half a file: the new one takes the old one's name in one step.
   std::filesystem::path temporary = target;
   temporary += ".tmp" + std::to_string(::getpid());

@@ -46,9 +46,7 @@ std::string textOf(const std::shared_ptr<const CachedText>& text) {
   return all;
 }
 
-std::string bytesOf(const std::shared_ptr<const std::vector<uint8_t>>& bytes) {
-  return {bytes->begin(), bytes->end()};
-}
+std::string bytesOf(const std::shared_ptr<const std::vector<uint8_t>>& bytes) { return {bytes->begin(), bytes->end()}; }
 
 struct Rewrite {
   const char* what;
@@ -171,7 +169,12 @@ TEST_F(FileCacheTest, TextIsKeptAsFarAsAskedAndSaysWhetherItEnded) {
       {"a last line without its end", "a\r\nb", 5, {"a", "b"}, true},
       {"exactly as many lines as asked", "a\r\nb\r\n", 2, {"a", "b"}, true},
       {"more lines than asked", "a\r\nb\r\nc\r\n", 2, {"a", "b"}, false},
-      {"the end-of-file mark", "a\r\n\x1A" "b\r\n", 5, {"a"}, true},
+      {"the end-of-file mark",
+       "a\r\n\x1A"
+       "b\r\n",
+       5,
+       {"a"},
+       true},
   };
   for (const Case& c : cases) {
     start({});

@@ -55,6 +55,18 @@ struct HarnessSetup {
   uint32_t idleLimit = 60000;     // virtual ms past the last event before the run fails
   bool messageBoxOption = false;  // as started with --message-box
   std::vector<FileFault> faults;
+  // The host's pointer takes a picture (a window's would); without it the game draws its cursor.
+  // With refusePointerPicture it says it can but refuses every picture.
+  bool pointerPicture = false;
+  bool refusePointerPicture = false;
+};
+
+// What the host's pointer carries, as the backend was told.
+struct HarnessPointer {
+  bool shown = false;
+  int width = 0, height = 0;
+  std::vector<uint32_t> argb;
+  int pictures = 0;  // pictures handed over since harnessStart
 };
 
 struct RunResult {
@@ -85,6 +97,7 @@ const std::vector<Tone>& harnessTones();
 const std::string& harnessConsole();
 uint32_t harnessClock();
 bool harnessGraphicsOpen();
+const HarnessPointer& harnessPointer();
 // The text screen's 25 rows right now, without trailing spaces (code page 437).
 std::vector<std::string> harnessTextScreen();
 // The framebuffer through the DAC as an 8-bit RGB PNG.

@@ -30,6 +30,7 @@ struct HeadlessState {
   bool windowShown = false;                  // it was opened: a window would show the text screen now
   std::vector<std::string> shownTextScreen;  // the rows of the text screen when it was last shown
   std::vector<std::string> messageBoxes;     // the text of every box of a fatal message
+  HarnessPointer pointer;                    // the host pointer's picture
 };
 
 extern HeadlessState headless;

@@ -22,7 +22,7 @@ struct SdlWindowState {
   uint32_t lastPresent = 0;             // backendClock() of the last present
   bool fullscreen = false;              // borderless desktop fullscreen after Alt+Enter
   SDL_Rect windowedBounds{};            // place and size to return to from fullscreen
-  bool pointerShown = true;             // host pointer visible (over the letterbox)
+  bool pointerShown = true;             // the pointer is over the letterbox: the host's arrow
   int realWidth = 0, realHeight = 0;    // the window's size on the X server; 0 where unknown
   bool hostGone = false;                // window or display lost to another program: SDL is not ended
 };
@@ -82,6 +82,17 @@ bool handleX11Event(const struct SDL_SysWMmsg* message);
 void installSignalHandlers();
 // Updates the pointer's game position and the host pointer's visibility.
 void refreshPointer();
+
+// pointer.cpp
+// The window's size or the pointer's place changed: the pointer's picture may need another scale,
+// or the arrow over the letterbox.
+void pointerWindowChanged();
+// Gives the window's pointer the picture, the arrow or nothing, as the game and the place ask;
+// at every poll and before every present, so the many hides and shows within one drawing never
+// reach the host.
+void applyPointer();
+// The window goes: every cursor made for it too.
+void forgetPointer();
 
 // wakeup.cpp
 // An event of no meaning that only ends the main thread's wait.
