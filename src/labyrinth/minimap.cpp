@@ -120,3 +120,7 @@ uint8_t miniMapCharacter(int16_t x, int16_t y) {
   return static_cast<std::size_t>(square) < drawn.size() ? static_cast<uint8_t>(drawn[static_cast<std::size_t>(square)])
                                                          : ' ';
 }
+
+// A cell's centre is its glyph's column 4, row 4 (the window's cells start 4 pixels left
+// and above the centres the movement tests).
+bool mapCharacterIsOpen(uint8_t code) { return (fontGlyph(code)[4] & 0x08) == 0; }

@@ -12,9 +12,9 @@
 namespace {
 
 struct PointerState {
-  bool refused = false;         // the host would not take a picture: the game draws its cursor
-  bool shown = false;           // the host's pointer carries the picture now
-  std::vector<uint32_t> argb;   // the picture it carries, in the colours of its time
+  bool refused = false;        // the host would not take a picture: the game draws its cursor
+  bool shown = false;          // the host's pointer carries the picture now
+  std::vector<uint32_t> argb;  // the picture it carries, in the colours of its time
   int width = 0, height = 0;
 };
 

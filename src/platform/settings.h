@@ -11,9 +11,12 @@ struct Settings {
   bool fullscreen = false;      // open the window as desktop fullscreen
   int scale = 0;                // whole enlargement asked for; 0 the largest that fits
   bool mute = false;            // no speaker sound and no terminal bell
+  int volume = 100;             // the speaker's volume in %, 0..100
+  bool softSpeaker = true;      // the speaker heard as a small one in a case; false the bare square wave
   bool classic = false;         // the game exactly as it first was: no saves, no settings dialog, drawn pointer
   bool drawnCursor = false;     // the cursor drawn into the picture even where the host's pointer could carry it
   std::string file;             // the remembered settings; empty when there is nowhere to keep them
+  bool continueGame = false;    // --continue: the newest save after the title screens (this run only)
 };
 extern Settings settings;
 
@@ -23,6 +26,9 @@ struct SettingsChoice {
   std::optional<bool> fullscreen;
   std::optional<bool> mute;
   std::optional<bool> classic;      // kept in the file only as the player wrote it; the option lasts one run
+  std::optional<int> volume;        // 0..100
+  std::optional<bool> softSpeaker;  // speaker=soft or speaker=original
+  std::optional<int> scale;         // the window size chosen in the game; --scale lasts one run
   std::optional<bool> drawnCursor;  // cursor=drawn, or cursor=system for false
 };
 
@@ -34,7 +40,8 @@ struct CommandLine {
   CommandAction action = CommandAction::Play;
   SettingsChoice choice;
   int scale = 0;
-  bool messageBox = false;  // --message-box: every fatal message in a box on the display as well
+  bool messageBox = false;    // --message-box: every fatal message in a box on the display as well
+  bool continueGame = false;  // --continue
   CommandProblem problem = CommandProblem::None;
   std::string culprit;  // the option, or the value, the problem is about
 };
@@ -57,3 +64,11 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, st
 std::vector<std::string> settleSettings(const CommandLine& commandLine);
 // Fullscreen switched by the player while playing: kept for the next start.
 void rememberFullscreen(bool fullscreen);
+// The window's size chosen in the game: kept for the next start.
+void rememberScale(int factor);
+// Choices the player made in the game, already in settings: written into the file at once.
+void rememberSettings(const SettingsChoice& change);
+
+// The speaker as it sounds: the classic game always has the bare square wave at full scale.
+bool speakerIsSoft();
+int speakerVolume();

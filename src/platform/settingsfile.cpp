@@ -38,6 +38,21 @@ void apply(const SettingsChoice& choice) {
   if (choice.mute) settings.mute = *choice.mute;
   if (choice.classic) settings.classic = *choice.classic;
   if (choice.drawnCursor) settings.drawnCursor = *choice.drawnCursor;
+  if (choice.volume) settings.volume = *choice.volume;
+  if (choice.softSpeaker) settings.softSpeaker = *choice.softSpeaker;
+  if (choice.scale) settings.scale = *choice.scale;
+}
+
+// A figure the player may have written by hand: digits only, within the range.
+std::optional<int> figure(const std::string& value, int lowest, int highest) {
+  if (value.empty() || value.size() > 3) return std::nullopt;
+  int n = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < lowest || n > highest) return std::nullopt;
+  return n;
 }
 
 // Writes what changes over the file's own choices; the rest of the file stays as it was.
@@ -51,6 +66,9 @@ std::string remember(const SettingsChoice& change) {
   if (change.language) kept.language = change.language;
   if (change.fullscreen) kept.fullscreen = change.fullscreen;
   if (change.mute) kept.mute = change.mute;
+  if (change.volume) kept.volume = change.volume;
+  if (change.softSpeaker) kept.softSpeaker = change.softSpeaker;
+  if (change.scale) kept.scale = change.scale;
   writeSettingsFile(settings.file, kept, problem);
   return problem;
 }
@@ -106,6 +124,15 @@ SettingsChoice readSettingsFile(const std::string& path, std::string& problem) {
     } else if (key == "cursor") {
       if (value != "system" && value != "drawn") return malformed("cursor is system or drawn");
       choice.drawnCursor = value == "drawn";
+    } else if (key == "volume") {
+      choice.volume = figure(value, 0, 100);
+      if (!choice.volume) return malformed("volume is a figure from 0 to 100");
+    } else if (key == "speaker") {
+      if (value != "soft" && value != "original") return malformed("speaker is soft or original");
+      choice.softSpeaker = value == "soft";
+    } else if (key == "scale") {
+      choice.scale = figure(value, 1, 99);
+      if (!choice.scale) return malformed("scale is a whole number from 1 to 99");
     } else {
       return malformed("unknown key " + key);
     }
@@ -121,6 +148,9 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, st
   if (choice.language) text += "language=" + *choice.language + "\n";
   if (choice.fullscreen) text += std::string("fullscreen=") + (*choice.fullscreen ? "true" : "false") + "\n";
   if (choice.mute) text += std::string("mute=") + (*choice.mute ? "true" : "false") + "\n";
+  if (choice.volume) text += "volume=" + std::to_string(*choice.volume) + "\n";
+  if (choice.softSpeaker) text += std::string("speaker=") + (*choice.softSpeaker ? "soft" : "original") + "\n";
+  if (choice.scale) text += "scale=" + std::to_string(*choice.scale) + "\n";
   if (choice.classic) text += std::string("classic=") + (*choice.classic ? "1" : "0") + "\n";
   if (choice.drawnCursor) text += std::string("cursor=") + (*choice.drawnCursor ? "drawn" : "system") + "\n";
   // A reader never sees half a file: the new one takes the old one's name in one step.
@@ -157,12 +187,29 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
     if (!problem.empty()) problems.push_back(problem);
   }
   apply(commandLine.choice);
-  settings.scale = commandLine.scale;
+  // --scale counts for its run; the file's size, chosen in the game, otherwise.
+  if (commandLine.scale > 0) settings.scale = commandLine.scale;
+  settings.continueGame = commandLine.continueGame;
   setMessageBoxes(commandLine.messageBox);
   const SettingsChoice& chosen = commandLine.choice;
   if (commandLine.action == CommandAction::Play && (chosen.language || chosen.fullscreen || chosen.mute))
     if (std::string problem = remember(chosen); !problem.empty()) problems.push_back(problem);
   return problems;
+}
+
+bool speakerIsSoft() { return settings.softSpeaker && !settings.classic; }
+
+int speakerVolume() { return settings.classic ? 100 : settings.volume; }
+
+void rememberScale(int factor) {
+  settings.scale = factor;
+  SettingsChoice change;
+  change.scale = factor;
+  rememberSettings(change);
+}
+
+void rememberSettings(const SettingsChoice& change) {
+  if (std::string problem = remember(change); !problem.empty()) warn(problem);
 }
 
 void rememberFullscreen(bool fullscreen) {

@@ -2,6 +2,7 @@
 #include "shell/mainloop.h"
 
 #include "dialogs/messagedialog.h"
+#include "dialogs/settingsdialog.h"
 #include "events/doors.h"
 #include "events/search.h"
 #include "events/squareevents.h"
@@ -11,12 +12,16 @@
 #include "labyrinth/view.h"
 #include "lang/translate.h"
 #include "party/panelinput.h"
+#include "party/panels.h"
 #include "party/party.h"
 #include "platform/machine.h"
+#include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"
+#include "shell/autosave.h"
 #include "shell/gamestate.h"
+#include "shell/savedialogs.h"
 #include "shell/title.h"
 
 uint16_t loopState{};
@@ -34,10 +39,30 @@ void handleKey() {
     else
       ringBell();
   } else if (code == 'S' || code == 's') {
+    autosaveGame();
     restartGame();
   } else {
     ringBell();
   }
+}
+
+// A new language shows at once on everything under the settings window that has words.
+void redrawInNewLanguage() {
+  drawCommandBar();
+  if (storyFlags.doorQuestionShown) {
+    hideDoorQuestion();
+    showDoorQuestion();
+  }
+  for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
+}
+
+// The classic game only notes in the log that its settings changed.
+void changeSettings() {
+  if (settings.classic) {
+    appendMessage(tr("Einstelungen verändert"));
+    return;
+  }
+  if (settingsDialog(redrawInNewLanguage)) appendMessage(tr("Einstelungen verändert"));
 }
 
 void testCommandBar() {
@@ -49,16 +74,25 @@ void testCommandBar() {
     appendMessage(tr("info-window"));
     messageDialog(tr("Infos"), infoText1(), infoText2(), DialogOk);
   }
-  // There is no loading or saving: the log reports it all the same, the dialog says it does not work.
+  // The classic game has no loading or saving: the log reports it all the same, the dialog
+  // says it does not work.
   if (buttonClicked(0, 367, 119, 384, tr("Laden"))) {
-    appendMessage(tr("Spiel geladen"));
-    messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogLoadOrSave);
+    if (!settings.classic) {
+      loadGameDialog();
+    } else {
+      appendMessage(tr("Spiel geladen"));
+      messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogLoadOrSave);
+    }
   }
   if (buttonClicked(0, 384, 119, 401, tr("Speichern"))) {
-    appendMessage(tr("Spiel gespeichert"));
-    messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogLoadOrSave);
+    if (!settings.classic) {
+      saveGameDialog();
+    } else {
+      appendMessage(tr("Spiel gespeichert"));
+      messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogLoadOrSave);
+    }
   }
-  if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) appendMessage(tr("Einstelungen verändert"));
+  if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) changeSettings();
   if (buttonClicked(0, 462, 119, 479, tr("Ende"))) {
     appendMessage(tr("game exitet."));
     if (messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo)) loopState = LoopEnd;
@@ -75,6 +109,7 @@ void mainLoop() {
     handlePartyPanel();
     handleDoorButtons();
     testCommandBar();
+    autosaveAfterMapChange();
     // The right button alone, as the last poll of this pass found it, ends the game at once.
   } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
 }

@@ -284,7 +284,7 @@ TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
        {std::optional<std::string>{}, std::optional<std::string>{"de"}, std::optional<std::string>{"en"}}) {
     for (std::optional<bool> full : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
       for (std::optional<bool> mute : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
-        SettingsChoice written{lang, full, mute, {}, {}};
+        SettingsChoice written{lang, full, mute, {}, {}, {}, {}, {}};
         std::string problem;
         ASSERT_TRUE(writeSettingsFile(file().string(), written, problem)) << problem;
         SettingsChoice read = readSettingsFile(file().string(), problem);
@@ -299,7 +299,10 @@ TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
 
 TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   const char* const bad[] = {
-      "language=en\nvolume=3\n",      // a key the game does not know
+      "language=en\nloudness=3\n",    // a key the game does not know
+      "volume=300\n",                 // a volume beyond 100
+      "speaker=loud\n",               // a speaker it does not know
+      "scale=0\n",                    // a window of no size
       "language=english\n",           // a value it does not know
       "[tarvosk]\nfullscreen=yes\n",  // nor this one
       "mute\n",                       // no value at all
@@ -335,7 +338,8 @@ TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
   EXPECT_EQ(language.current, Language::English);
   std::string problem;
-  EXPECT_FALSE(writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}, {}, {}}, problem));
+  EXPECT_FALSE(
+      writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}, {}, {}, {}, {}, {}}, problem));
 }
 
 TEST_F(OptionsTest, TheFileLivesInTheConfigurationDirectory) {

@@ -30,13 +30,12 @@ int pointerImage(Display* display) {
 }
 
 int windowImage(Display* display, Window window, int left, int top, int width, int height) {
-  XImage* image = XGetImage(display, window, left, top, static_cast<unsigned>(width),
-                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display, window, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                            AllPlanes, ZPixmap);
   if (image == nullptr) return 1;
   std::printf("%d %d 0 0\n", width, height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x)
-      std::printf("%sff%06lx", x == 0 ? "" : " ", XGetPixel(image, x, y) & 0xFFFFFFul);
+    for (int x = 0; x < width; ++x) std::printf("%sff%06lx", x == 0 ? "" : " ", XGetPixel(image, x, y) & 0xFFFFFFul);
     std::printf("\n");
   }
   XDestroyImage(image);

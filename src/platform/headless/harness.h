@@ -35,6 +35,7 @@ struct Tone {
   uint32_t frequency;
   uint32_t start;     // virtual milliseconds
   uint32_t duration;  // virtual milliseconds
+  int volume = 100;   // the speaker's volume in % as it sounded (speakerVolume)
 };
 
 // A host file that fails for the test: files whose host name (the last part of the path) is
@@ -55,6 +56,7 @@ struct HarnessSetup {
   uint32_t idleLimit = 60000;     // virtual ms past the last event before the run fails
   bool messageBoxOption = false;  // as started with --message-box
   std::vector<FileFault> faults;
+  int largestWindowScale = 3;  // the largest window a screen would fit; 0 a host that sizes the picture
   // The host's pointer takes a picture (a window's would); without it the game draws its cursor.
   // With refusePointerPicture it says it can but refuses every picture.
   bool pointerPicture = false;
@@ -97,6 +99,9 @@ const std::vector<Tone>& harnessTones();
 const std::string& harnessConsole();
 uint32_t harnessClock();
 bool harnessGraphicsOpen();
+// The window as the game set it: fullscreen, and its whole enlargement.
+bool harnessFullscreen();
+int harnessWindowScale();
 const HarnessPointer& harnessPointer();
 // The text screen's 25 rows right now, without trailing spaces (code page 437).
 std::vector<std::string> harnessTextScreen();

@@ -23,7 +23,7 @@ enum class Shown { Unknown, Arrow, Hidden, Picture };
 struct SdlPointer {
   std::vector<uint32_t> argb;  // the picture the game handed over
   int width = 0, height = 0;
-  bool wanted = false;  // the game shows its cursor on the host's pointer
+  bool wanted = false;                                   // the game shows its cursor on the host's pointer
   std::map<std::pair<uint64_t, int>, SDL_Cursor*> made;  // by picture and scale
   uint64_t picture = 0;                                  // the key of argb
   Shown shown = Shown::Unknown;                          // what the window's pointer is now
