@@ -8,6 +8,7 @@
 #include "lang/translate.h"
 #include "platform/displaymode.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
@@ -15,13 +16,6 @@
 #include "screen/video.h"
 
 namespace {
-
-constexpr uint8_t KeyEnter = 13;
-constexpr uint8_t KeyEscape = 27;
-constexpr uint8_t ScanUp = 72;
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-constexpr uint8_t ScanDown = 80;
 
 enum class Row : uint8_t { Language, Display, WindowSize, Sound, Volume, Speaker };
 constexpr int RowCount = 6;
@@ -260,7 +254,7 @@ void handleKey(SettingsDialog& d) {
     d.open = false;
     return;
   }
-  if (code == 0) {
+  if (code == ExtendedPrefix) {
     const uint8_t scan = readKey();
     if (scan == ScanUp) return select(d, -1);
     if (scan == ScanDown) return select(d, 1);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/settings.h"
 
@@ -69,7 +70,7 @@ std::string remember(const SettingsChoice& change) {
   if (change.volume) kept.volume = change.volume;
   if (change.softSpeaker) kept.softSpeaker = change.softSpeaker;
   if (change.scale) kept.scale = change.scale;
-  writeSettingsFile(settings.file, kept, problem);
+  if (writeSettingsFile(settings.file, kept, problem)) backendKeepSettings(settings.file);
   return problem;
 }
 
@@ -182,6 +183,7 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
   settings.language = languageFromEnvironment();
   settings.file = settingsFilePath();
   if (!settings.file.empty()) {
+    backendRestoreSettings(settings.file);
     std::string problem;
     apply(readSettingsFile(settings.file, problem));
     if (!problem.empty()) problems.push_back(problem);

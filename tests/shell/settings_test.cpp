@@ -8,6 +8,7 @@
 #include "dialogs/settingsdialog.h"
 #include "lang/translate.h"
 #include "platform/cp437.h"
+#include "platform/keys.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -15,11 +16,6 @@
 #include "support/probes.h"
 
 namespace {
-
-constexpr uint8_t ScanUp = 72;
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-constexpr uint8_t ScanDown = 80;
 
 // The dialog's parts, as the player finds them on the screen.
 const ScreenRect Window = settingsDialogWindow();
