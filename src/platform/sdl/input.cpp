@@ -170,6 +170,14 @@ bool paceMoves() {
   return true;
 }
 
+// The game has new input to act on: it settles afresh. A move the host's pointer shows by itself
+// leaves it nothing to draw; one pass of its loop takes the new place.
+void tookEvents() {
+  refreshPointer();
+  const bool moveOnly = movedOnly && !actedOtherwise && sdlInput.buttons == 0 && pointerCarriesPicture();
+  quietPolls = moveOnly ? SettlePolls - 2 : 0;
+}
+
 }  // namespace
 
 void installSignalHandlers() {
@@ -222,8 +230,7 @@ void backendPoll() {
     busy = takeQueuedEvents();
   }
   if (busy) {
-    refreshPointer();
-    quietPolls = 0;
+    tookEvents();
   } else if (!gamePoll) {
     quietPolls = 0;
   } else if (quietPolls < SettlePolls) {
@@ -260,8 +267,5 @@ void backendPoll() {
   if (!settled) return;
   if (!(paceMoves() && queuedEvents())) sleepUntilNeeded();
   movedOnly = actedOtherwise = false;
-  if (takeQueuedEvents()) {
-    refreshPointer();
-    quietPolls = 0;
-  }
+  if (takeQueuedEvents()) tookEvents();
 }

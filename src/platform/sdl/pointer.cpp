@@ -102,6 +102,8 @@ void backendShowPointerPicture(bool shown) {
   pointer.wanted = wanted;
 }
 
+bool pointerCarriesPicture() { return pointer.shown == Shown::Picture; }
+
 void pointerWindowChanged() {
   pointer.scale = currentScale();
   pointer.changed = true;

@@ -91,6 +91,8 @@ void pointerWindowChanged();
 // at every poll and before every present, so the many hides and shows within one drawing never
 // reach the host.
 void applyPointer();
+// The window's pointer shows the game's cursor picture now.
+bool pointerCarriesPicture();
 // The window goes: every cursor made for it too.
 void forgetPointer();
 
