@@ -3,19 +3,20 @@
 
 #include <cstring>
 #include <vector>
-#include "platform/graphics.h"
 
-#include "platform/machine.h"
+#include "platform/graphics.h"
+#include "platform/heap.h"
+#include "platform/mouse.h"
 #include "platform/pointer.h"
 #include "screen/pictures.h"
 
 MouseState mouseState{};
 std::string cursorItem = "000";
+namespace {
+
 int16_t cursorX = 0;
 int16_t cursorY = 0;
-bool cursorBackgroundSaved = false;
-
-namespace {
+bool cursorBackgroundSaved = false;  // a background block is held: the cursor is on screen
 
 uint8_t* cursorBackground = nullptr;
 // The block's size as taken: the mouse position a hide starts from need not be the one
@@ -159,6 +160,16 @@ void redrawCursor() {
   releaseBackground();
   saveBackground();
   drawPicture();
+}
+
+CursorPlace cursorPlace() { return {cursorX, cursorY}; }
+
+bool cursorShown() { return cursorBackgroundSaved; }
+
+void forgetCursor() {
+  cursorX = 0;
+  cursorY = 0;
+  cursorBackgroundSaved = false;
 }
 
 void hideCursor() {
