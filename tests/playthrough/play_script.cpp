@@ -129,7 +129,7 @@ PlayOutcome playResumed(const PlayScript& before, const PlayScript& after, std::
   settings.continueGame = true;
   outcome.run = runInGameDir(second, [] { runGame(); });
   settings.continueGame = false;
-  outcome.log = messageLog;
+  outcome.log = messageLog();
   outcome.workCopy = second.read("TEMPORY/001.LAB");
   outcome.cursorItem = cursorItem;
   return outcome;

@@ -13,6 +13,7 @@
 #include "platform/hostkey.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/keys.h"
+#include "platform/sdl/pointer.h"
 #include "platform/sdl/probe.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/wakeup.h"

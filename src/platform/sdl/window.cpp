@@ -10,6 +10,7 @@
 #include "platform/core.h"
 #include "platform/graphics.h"
 #include "platform/sdl/audio.h"
+#include "platform/sdl/pointer.h"
 #include "platform/sdl/probe.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/wakeup.h"
