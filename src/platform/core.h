@@ -20,6 +20,7 @@ void machineReset();
 void failureReset();
 void consoleReset();
 void gamepadReset();
+void pointerReset();
 
 // True while the mouse driver's position call polls the backend; the headless backend
 // hands out one scripted mouse change per such poll.

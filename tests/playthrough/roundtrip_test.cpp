@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lang/translate.h"
+#include "platform/settings.h"
 #include "play_script.h"
 #include "routes.h"
 #include "shell/saveformat.h"
@@ -74,6 +75,7 @@ void expectSameEndAfterEveryCut(const PlayScript& game) {
     EXPECT_EQ(resumed.run.shownTextScreen, straight.run.shownTextScreen);
     EXPECT_EQ(resumed.workCopy, straight.workCopy);
     EXPECT_EQ(resumed.cursorItem, straight.cursorItem);
+    EXPECT_FALSE(resumed.autosaveLeft) << "the won game removed the save it was taken up from";
   }
 }
 
@@ -84,7 +86,10 @@ TEST(RoundTrip, TakingTheSpellKeptAndTakenUpAnywhere) { expectSameEndAfterEveryC
 TEST(RoundTrip, SkippingTheSpellKeptAndTakenUpAnywhere) { expectSameEndAfterEveryCut(skippingRoute()); }
 
 TEST(RoundTrip, TheEnglishGameKeptAndTakenUpAnywhere) {
-  setLanguage(Language::English);
+  // Every fresh run takes the language from the settings.
+  settings.language = "en";
+  resetLanguage();
   expectSameEndAfterEveryCut(spellRoute());
-  setLanguage(Language::German);
+  settings.language = "de";
+  resetLanguage();
 }
