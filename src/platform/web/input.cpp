@@ -52,7 +52,7 @@ EM_JS(int, webNextEvent, (int* fields, char* key, int keySize), {
   stringToUTF8(e.key || "", key, keySize);
   return e.kind;
 });
-EM_JS(void, webShowPointer, (int x, int y), { tarvoskPage.pointer = [x, y]; });
+EM_JS(void, webShowPadPointer, (int x, int y), { tarvoskPage.pointer = [x, y]; });
 // Returns at the next event, or after the timeout (milliseconds, negative for none).
 EM_ASYNC_JS(void, webSleep, (int timeout), { await tarvoskPage.sleep(timeout); });
 // clang-format on
@@ -135,7 +135,7 @@ bool takeEvents() {
 void backendPointerMoved(int x, int y, bool) {
   webInput.x = x;
   webInput.y = y;
-  webShowPointer(x, y);
+  webShowPadPointer(x, y);
 }
 
 // A page that is closed takes the game with it: there is no request to end to look for.
