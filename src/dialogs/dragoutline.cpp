@@ -83,9 +83,6 @@ void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBac
     // Keys typed during a drag are lost.
     if (keyPressed()) readKey();
     if ((mouseState.mouseX != mx || mouseState.mouseY != my) && mouseState.mouseButtons != 0) {
-      hideCursor();
-      restoreStrips(outline);
-      if (fileDialogVariant) showCursor();
       int dx = mouseState.mouseX - mx;
       int dy = mouseState.mouseY - my;
       left = static_cast<int16_t>(left + dx);
@@ -99,15 +96,27 @@ void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBac
         bottom = static_cast<int16_t>(bottom - top);
         top = 0;
       }
-      if (fileDialogVariant) hideCursor();
-      saveAndDrawStrips(outline, left, top, right, bottom);
-      showCursor();
+      if (fileDialogVariant) {
+        // The file dialog's outline shows the cursor between taking the old strips off and
+        // drawing the new ones.
+        {
+          CursorHidden hidden;
+          restoreStrips(outline);
+        }
+        CursorHidden hidden;
+        saveAndDrawStrips(outline, left, top, right, bottom);
+      } else {
+        CursorHidden hidden;
+        restoreStrips(outline);
+        saveAndDrawStrips(outline, left, top, right, bottom);
+      }
     }
   } while (mouseState.mouseButtons != 0);
 
-  hideCursor();
-  restoreStrips(outline);
-  restoreWindowBackground(window, fileName, background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    restoreStrips(outline);
+    restoreWindowBackground(window, fileName, background);
+  }
   window = {left, top, right, bottom};
 }

@@ -43,9 +43,10 @@ void dragFileDialog() {
   drawButtonFace(at(f.window.x1 + 22), at(f.window.y1 + 2), at(f.window.x2 - 22), at(f.window.y1 + 21),
                  tr("Eine Datei suchen"), true);
   dragWindowOutline(f.window, FileDialogBackgroundFile, f.background, true);
-  hideCursor();
-  saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
+  }
   drawFileDialog();
 }
 
@@ -196,9 +197,10 @@ std::string chooseFile() {
     ringBell();
     return result;
   }
-  hideCursor();
-  saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
+  }
   // A folder the caller named is entered like any other, and left again below.
   if (!fileDialogStart.empty()) changeDirectory(fileDialogStart);
   readDirectoryListing();
@@ -210,9 +212,10 @@ std::string chooseFile() {
   } while (outcome == DialogOutcome::Open);
 
   if (outcome == DialogOutcome::Confirmed) result = f.currentDir + "\\" + f.selection;
-  hideCursor();
-  restoreWindowBackground(f.window, FileDialogBackgroundFile, f.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    restoreWindowBackground(f.window, FileDialogBackgroundFile, f.background);
+  }
   // Back to the start directory, so that the game's own files are found again.
   if (gameDir.size() >= 3) {
     changeDirectory(gameDir.substr(0, 1) + ":");

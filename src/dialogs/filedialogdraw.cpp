@@ -20,7 +20,7 @@ void face(int dx1, int dy1, int dx2, int dy2, const std::string& label, bool pre
 
 void drawFileDialog() {
   const ScreenRect& w = fileDialog.window;
-  hideCursor();
+  CursorHidden hidden;
   setColour(0);
   drawRectangle(w.x1, w.y1, w.x2, w.y2);
   drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
@@ -44,7 +44,6 @@ void drawFileDialog() {
   face(178, 182, 278, 202, tr("OK"));
   drawSelectionField();
   drawPathLine();
-  showCursor();
 }
 
 void drawFileRows() {
@@ -68,7 +67,7 @@ void drawSelectionField() { face(73, 182, 177, 202, fileDialog.selection); }
 void drawPathLine() {
   const ScreenRect& w = fileDialog.window;
   face(2, 162, 278, 181, "", true);
-  hideCursor();
+  CursorHidden hidden;
   setColour(89);
   moveTo(at(w.x1 + 8), at(w.y1 + 166));
   // A long path is cut at the window's right edge.
@@ -76,5 +75,4 @@ void drawPathLine() {
     if (textX() + 8 > w.x2) break;
     outText(std::string(1, c));
   }
-  showCursor();
 }

@@ -100,7 +100,8 @@ void drawMessageDialog(MessageDialog& d) {
   }
 
   if (d.kind.withInput) {
-    // The faces above put the cursor back; the field must not be painted under it.
+    // The faces above put the cursor back; the field must not be painted under it. Left off on
+    // purpose: every caller draws the dialog inside a CursorHidden, whose end puts it back.
     hideCursor();
     setFill(24);
     setColour(48);
@@ -120,10 +121,9 @@ void dragDialog(MessageDialog& d) {
   const ScreenRect& w = d.window;
   drawButtonFace(at(w.x1 + 2), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), d.title, true);
   dragWindowOutline(d.window, d.backgroundFile, d.background, false);
-  hideCursor();
+  CursorHidden hidden;
   saveWindowBackground(d.window, d.backgroundFile, d.background);
   drawMessageDialog(d);
-  showCursor();
 }
 
 bool mouseOnTitleBar(const ScreenRect& w) { return mouseIn(rectOf(w.x1 + 2, w.y1 + 2, w.x2 - 22, w.y1 + 21)); }
@@ -238,9 +238,10 @@ DialogAnswer askForText(const std::string& title, const std::string& text1, cons
     ringBell();
     return {false, {}};
   }
-  hideCursor();
-  saveWindowBackground(d.window, d.backgroundFile, d.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    saveWindowBackground(d.window, d.backgroundFile, d.background);
+  }
 
   d.inputText.clear();
   d.inputX = static_cast<int16_t>(w.x1 + 7);
@@ -252,9 +253,10 @@ DialogAnswer askForText(const std::string& title, const std::string& text1, cons
   } while (d.outcome == DialogOutcome::Open);
 
   bool result = d.outcome == DialogOutcome::Confirmed;
-  hideCursor();
-  restoreWindowBackground(d.window, d.backgroundFile, d.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    restoreWindowBackground(d.window, d.backgroundFile, d.background);
+  }
   pollMouse();
   return {result, kind.withInput && result ? d.inputText : std::string()};
 }

@@ -25,10 +25,11 @@ std::string keyLabel() { return tr("Schlüssel"); }
 
 void showDoorQuestion() {
   storyFlags.doorQuestionShown = 1;
-  hideCursor();
-  setColour(96);
-  drawText(141, 352, tr("Was tun? Tür öffnen."));
-  showCursor();
+  {
+    CursorHidden hidden;
+    setColour(96);
+    drawText(141, 352, tr("Was tun? Tür öffnen."));
+  }
   drawButtonFace(141, 369, 219, 386, pickLabel(), false);
   drawButtonFace(221, 369, 299, 386, forceLabel(), false);
   drawButtonFace(301, 369, 379, 386, keyLabel(), false);
@@ -36,10 +37,9 @@ void showDoorQuestion() {
 
 void hideDoorQuestion() {
   storyFlags.doorQuestionShown = 0;
-  hideCursor();
+  CursorHidden hidden;
   setFill(40);
   drawBar(141, 352, 379, 386);
-  showCursor();
 }
 
 void handleDoorButtons() {

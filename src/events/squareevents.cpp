@@ -55,9 +55,10 @@ void springCeilingTrap() {
     appendMessage(fill(tr("%1 nimmt %2 Schaden."), {party[number].name, std::to_string(damage)}));
     // No check for zero: nothing else lowers health, so it stays well above.
     party[number].health.current = static_cast<uint8_t>(party[number].health.current - damage);
-    hideCursor();
-    drawValueBars(number);
-    showCursor();
+    {
+      CursorHidden hidden;
+      drawValueBars(number);
+    }
     if (number == 5) waitForKeyPrompt();
   }
   appendMessage(tr("Ihr rappelt euch auf."));

@@ -79,7 +79,7 @@ void drawWindowRows(MapReader& file) {
 std::string miniMapRows[MiniMapRows];
 
 void drawMiniMap() {
-  hideCursor();
+  CursorHidden hidden;
   setColour(FrameColour);
   setFill(MiniMapBackground);
   drawBar3d(540, 388, 639, 479);
@@ -106,7 +106,6 @@ void drawMiniMap() {
     outText(std::string(1, facingLetter(labPosition.facing)));
   }
   setTextSize(2);
-  showCursor();
 }
 
 bool isOpenSquare(int16_t x, int16_t y) { return getPixel(x, y) == MiniMapBackground; }

@@ -49,13 +49,12 @@ bool readViewSquares(SeenSquare (&seen)[ViewSquareCount]) {
   const ViewSquares* entry = squaresFacing(labPosition.facing);
   if (entry == nullptr) return false;
   // The mini-map is read as drawn: the cursor picture must not take part in the tests.
-  hideCursor();
+  CursorHidden hidden;
   for (int k = 0; k < ViewSquareCount; ++k) {
     Pixel p = entry->squares[k];
     seen[k] = {isOpenSquare(p.x, p.y), miniMapCharacter(p.x, p.y), labPosition.row + (p.y - 434) / 8,
                labPosition.column + (p.x - 594) / 8};
   }
-  showCursor();
   return true;
 }
 

@@ -123,12 +123,11 @@ void handleBackpackClick(int number, int row, int column) {
   if (exchangeItem(place, AnySlot, [] {}) == Exchange::Nothing) return;
   waitForRelease();
   int c = cellColumn(number), r = cellRow(number);
-  hideCursor();
+  CursorHidden hidden;
   setColour(96);
   setFill(56);
   drawBackpackBox(c, r, row, column);
   drawBackpackItem(c, r, row, column, place);
-  showCursor();
 }
 
 void handleEquipmentClick(int number, int slot) {
@@ -138,12 +137,11 @@ void handleEquipmentClick(int number, int slot) {
   if (result == Exchange::Done) updateProtection(number);
   waitForRelease();
   int c = cellColumn(number), r = cellRow(number);
-  hideCursor();
+  CursorHidden hidden;
   setColour(96);
   setFill(56);
   drawSlotBox(c, r, slot);
   drawSlotItem(c, r, slot, place);
-  showCursor();
 }
 
 bool fitsEquipmentSlot(uint8_t item, int slot) { return slot >= 1 && slot <= 4 && equipmentSlotOf(item) == slot; }
@@ -163,14 +161,14 @@ void updateProtection(int number) {
   drawBar(x, y, x + 46, y + 6);
   drawText(x, y, tr("STZ ") + std::to_string(member.protection));
   setTextSize(2);
-  // The cursor stays off: the caller shows it again.
+  // Left off on purpose: the caller's next drawing puts the cursor back.
 }
 
 void drawInventoryCell(int row, int column) {
   int c = column, r = row;
   drawTisPicture(static_cast<int16_t>(219 * c + 251), static_cast<int16_t>(110 * r + 28),
                  static_cast<int16_t>(219 * c + 283), static_cast<int16_t>(110 * r + 120), "invman");
-  hideCursor();
+  CursorHidden hidden;
   for (int s = 1; s <= 4; ++s) {
     int16_t y = static_cast<int16_t>(110 * r + 12 + 25 * s);
     drawLine(static_cast<int16_t>(219 * c + 268), y, static_cast<int16_t>(219 * c + 291), y);
@@ -187,7 +185,6 @@ void drawInventoryCell(int row, int column) {
   drawButtonFace(x1, y + 69, x2, y + 79, tr("Benutzen"), false);
   drawButtonFace(x1, y + 81, x2, y + 91, tr("Prüfen"), false);
   drawButtonFace(x1, y + 93, x2, y + 103, tr("Wegwerfen"), false);
-  showCursor();
 }
 
 void drawInventoryItems(int number) {

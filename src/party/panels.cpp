@@ -57,13 +57,12 @@ void drawPortrait(int number) {
 
 void drawNameBox(int number) {
   setPanelOrigin(number);
-  hideCursor();
+  CursorHidden hidden;
   setColour(96);
   setFill(56);
   drawBar3d(panelX + 2, panelY + 91, panelX + 98, panelY + 108);
   setColour(80);
   drawText(panelX + 6, panelY + 92, party[number].name);
-  showCursor();
 }
 
 void drawValueBars(int number) {
@@ -76,12 +75,13 @@ void drawValueBars(int number) {
 
 void drawHandSlots(int number) {
   setPanelOrigin(number);
-  hideCursor();
-  setColour(96);
-  setFill(56);
-  drawBar3d(panelX + 80, panelY + 51, panelX + 98, panelY + 69);
-  drawBar3d(panelX + 80, panelY + 71, panelX + 98, panelY + 89);
-  showCursor();
+  {
+    CursorHidden hidden;
+    setColour(96);
+    setFill(56);
+    drawBar3d(panelX + 80, panelY + 51, panelX + 98, panelY + 69);
+    drawBar3d(panelX + 80, panelY + 71, panelX + 98, panelY + 89);
+  }
   drawHandItems(number);
 }
 

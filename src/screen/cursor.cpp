@@ -71,9 +71,10 @@ void takeMousePosition() {
 
 void resetMouse() { callDriver(0); }
 void hideDriverCursor() { callDriver(2); }
+void readMouse() { callDriver(3); }
 
 void pollMouse() {
-  callDriver(3);
+  readMouse();
   if (mouseState.mouseX == static_cast<uint16_t>(cursorX) && mouseState.mouseY == static_cast<uint16_t>(cursorY))
     return;
   restoreBackground();
@@ -82,6 +83,16 @@ void pollMouse() {
   cursorY = static_cast<int16_t>(mouseState.mouseY);
   saveBackground();
   drawPicture();
+}
+
+void setUpMouse() {
+  cursorBackgroundSaved = false;
+  resetMouse();
+  hideDriverCursor();
+  // Read without drawing: nothing may be drawn before the cursor item is set.
+  readMouse();
+  cursorItem = "000";
+  showCursor();
 }
 
 void waitForRelease() {

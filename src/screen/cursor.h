@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "screen/rect.h"
@@ -9,7 +10,7 @@
 struct MouseState {
   uint16_t mouseX;        // pixel x of the last poll
   uint16_t mouseY;        // pixel y of the last poll
-  uint16_t mouseButtons;  // bit 0 left, 1 right, 2 middle; dialogs keep their loop state here
+  uint16_t mouseButtons;  // bit 0 left, 1 right, 2 middle
 };
 extern MouseState mouseState;
 
@@ -25,10 +26,15 @@ extern bool cursorBackgroundSaved;  // a background block is held: the cursor is
 
 // The driver's calls: 0 resets the mouse, 2 hides the driver's own cursor, 3 reads the
 // position and buttons into mouseState. 0 and 2 leave registers without a position there.
+// mouseState is filled by these alone.
 void resetMouse();
 void hideDriverCursor();
+void readMouse();
 // Reads the mouse and, when it moved, puts the cursor picture at the new place.
 void pollMouse();
+// The mouse at the start: the driver reset, its own cursor hidden, and the game's cursor with no
+// item drawn where the mouse is.
+void setUpMouse();
 // Polls until no button is held: a click is used up before the next one is looked for.
 void waitForRelease();
 
@@ -43,10 +49,15 @@ void redrawCursor();
 void hideCursor();  // restore, then release
 void showCursor();  // save, then draw
 
-// Takes the cursor off for the drawing done in its scope and puts it back at the end.
+// Takes the cursor off for the drawing done in its scope and puts it back at the end. A scope
+// that the end of the program leaves puts nothing back: a real end leaves no scope at all, and
+// the headless one, which unwinds, must not draw (or end a second time) on its way out.
 struct CursorHidden {
-  CursorHidden() { hideCursor(); }
-  ~CursorHidden() { showCursor(); }
+  CursorHidden() : endingAtStart(std::uncaught_exceptions()) { hideCursor(); }
+  ~CursorHidden() {
+    if (std::uncaught_exceptions() == endingAtStart) showCursor();
+  }
   CursorHidden(const CursorHidden&) = delete;
   CursorHidden& operator=(const CursorHidden&) = delete;
+  int endingAtStart;  // ends already unwinding when the scope began
 };

@@ -37,7 +37,7 @@ void playMessageSound(const std::string& line) {
 }  // namespace
 
 void appendMessage(const std::string& text) {
-  hideCursor();
+  CursorHidden hidden;
   setColour(96);
   setFill(48);
   drawBar3d(121, 388, 538, 479);
@@ -45,7 +45,6 @@ void appendMessage(const std::string& text) {
   messageLog[5] = text.substr(0, LineLength);
   for (int k = 1; k <= 6; ++k) drawText(127, static_cast<int16_t>(378 + 14 * k), messageLog[k - 1]);
   playMessageSound(messageLog[5]);
-  showCursor();
 }
 
 std::string newestMessage() { return messageLog[5]; }

@@ -58,15 +58,7 @@ void drawPofFromFile(int16_t x, int16_t y, const std::string& path, const std::s
   textClose(file);
 }
 
-}  // namespace
-
-std::string pictureFileName(const std::string& name, const std::string& defaultExtension) {
-  if (name.size() >= 4 && name[name.size() - 4] == '.') return name;
-  return name + defaultExtension;
-}
-
-void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode) {
-  if (mode != PictureCursor) hideCursor();
+void drawPof(int16_t x, int16_t y, const std::string& name) {
   // Kept on purpose: every POF draw paints the top-left screen pixel with the fill colour.
   drawBar(0, 0, 0, 0);
   // Nothing below the screen's last row can be seen: an endless file is not read to its end.
@@ -78,11 +70,27 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
     drawPofRows(x, y, picture->lines, picture->complete);
   else
     drawPofFromFile(x, y, path, name);  // a picture starting above the screen
-  if (mode != PictureCursor) showCursor();
+}
+
+}  // namespace
+
+std::string pictureFileName(const std::string& name, const std::string& defaultExtension) {
+  if (name.size() >= 4 && name[name.size() - 4] == '.') return name;
+  return name + defaultExtension;
+}
+
+void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode) {
+  // The cursor draws its own picture where it has just saved the screen.
+  if (mode == PictureCursor) {
+    drawPof(x, y, name);
+    return;
+  }
+  CursorHidden hidden;
+  drawPof(x, y, name);
 }
 
 void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& name) {
-  hideCursor();
+  CursorHidden hidden;
   const auto bytes = readFileBytes(picPath(pictureFileName(name, ".TIS")), MaxPictureBytes);
   if (!bytes) pictureNotFound(name, ".TIS");
   // The read is sized by the caller's rectangle; the block is drawn by its own header.
@@ -95,11 +103,10 @@ void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
     putImage(x1, y1, block, size);
     heapGive(block, size);
   }
-  showCursor();
 }
 
 void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
-  hideCursor();
+  CursorHidden hidden;
   const auto bytes = readFileBytes(gameDir + "PIC\\" + pictureFileName(name, ".TIS"), MaxPictureBytes);
   if (!bytes) pictureNotFound(name, ".TIS");
   constexpr uint32_t HeaderSize = 4;
@@ -125,5 +132,4 @@ void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
       heapGive(picture, size);
     }
   }
-  showCursor();
 }
