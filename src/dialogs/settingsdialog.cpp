@@ -5,6 +5,7 @@
 
 #include "dialogs/background.h"
 #include "dialogs/dragoutline.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/displaymode.h"
 #include "platform/graphics.h"
@@ -17,6 +18,8 @@
 
 namespace {
 
+// A new setting is a row here, its name below, its value in valueText and its steps in
+// stepValue; the window grows by a row's height.
 enum class Row : uint8_t { Language, Display, WindowSize, Sound, Volume, Speaker };
 constexpr int RowCount = 6;
 
@@ -26,9 +29,10 @@ const std::string RowNames[RowCount] = {trKey("Sprache"), trKey("Anzeige"),    t
 
 // The window's figures: the rows start under the title bar, the values stand right of the names.
 constexpr int Width = 336;
-constexpr int Height = 179;
 constexpr int FirstRowDy = 28;
 constexpr int RowPitch = 20;
+// The rows, then the OK button's 25 pixels and the frame under it.
+constexpr int Height = FirstRowDy + RowCount * RowPitch + 31;
 constexpr int RowHeight = 17;
 constexpr int ValueDx = 128;
 constexpr int VolumeCells = 10;
@@ -84,7 +88,7 @@ bool offered(int row) { return static_cast<Row>(row) != Row::WindowSize || large
 std::string valueText(int row) {
   switch (static_cast<Row>(row)) {
     case Row::Language:
-      return language.current == Language::English ? tr("English") : tr("Deutsch");
+      return currentLanguage() == Language::English ? tr("English") : tr("Deutsch");
     case Row::Display:
       return displayFullscreen() ? tr("Vollbild") : tr("Fenster");
     case Row::WindowSize:
@@ -146,11 +150,7 @@ void drawRow(const SettingsDialog& d, int row) {
 void drawDialog(const SettingsDialog& d) {
   CursorHidden hidden;
   const ScreenRect& w = d.window;
-  setColour(0);
-  drawRectangle(w.x1, w.y1, w.x2, w.y2);
-  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
-  setFill(32);
-  drawBar(at(w.x1 + 2), at(w.y1 + 22), at(w.x2 - 2), at(w.y2 - 2));
+  drawDialogWindow(w);
   face(closeBox(w), "x", false);
   face(titleBar(w), tr("Einstellungen"), false);
   for (int row = 0; row < RowCount; ++row) drawRow(d, row);
@@ -173,8 +173,8 @@ void redrawBehind(SettingsDialog& d) {
 bool stepValue(SettingsDialog& d, int row, int direction) {
   switch (static_cast<Row>(row)) {
     case Row::Language: {
-      const bool english = language.current != Language::English;
-      language.current = english ? Language::English : Language::German;
+      const bool english = currentLanguage() != Language::English;
+      setLanguage(english ? Language::English : Language::German);
       settings.language = english ? "en" : "de";
       SettingsChoice change;
       change.language = settings.language;

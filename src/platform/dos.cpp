@@ -280,7 +280,7 @@ bool startOfPath(const std::string& dosPath, std::string& host, std::string& pat
   host = currentHostDirectory();
   if (!path.empty() && (path[0] == '\\' || path[0] == '/')) {
     host = "/";
-    // Paths built on gameDir start with the current directory: begin there instead of
+    // Paths built on gameDir() start with the current directory: begin there instead of
     // listing every directory above it again.
     std::string here = currentDirectory().substr(2);
     if (here != "\\" && upper(path).rfind(here, 0) == 0 &&
@@ -491,6 +491,14 @@ void noteUnresolved(const char* verb, const std::string& dosPath) {
   std::string where = dos.unresolvedWhole == dos.unresolved ? "" : dos.unresolved + ": ";
   noteHostFailure(std::string(verb) + " " + dos.unresolvedWhole + ": " + where + hostReason(dos.unresolvedError));
 }
+
+namespace {
+
+HostFileFault hostFileFault = nullptr;
+
+}  // namespace
+
+void setHostFileFault(HostFileFault fault) { hostFileFault = fault; }
 
 int openHostFile(const std::string& host, int flags) {
   const char* verb = (flags & O_CREAT) ? "cannot create" : "cannot open";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos.h"
+
 struct DosEntry {
   std::string dosName;   // upper-case 8.3 name or its alias
   std::string hostName;  // the name on the host
@@ -39,3 +41,15 @@ void noteUnresolved(const char* verb, const std::string& dosPath);
 int lastUnresolvedError();
 // write(2) through the test's fault injection.
 ssize_t hostWrite(int fd, const std::string& host, const uint8_t* data, std::size_t count);
+
+// What text and block files share (hostfile.cpp). An open by DOS path, or a create (the host
+// file made new and empty), with these open(2) flags; false with the failure noted.
+bool hostFileOpen(HostFile& file, const std::string& path, int flags);
+bool hostFileCreate(HostFile& file, const std::string& path, int flags);
+// A run-time error unless the file is open.
+void requireOpen(const HostFile& file);
+// A write that failed: a run-time error, or where the caller holds write errors the first one
+// kept and noted.
+void writeFailed(HostFile& file, int error);
+// Writes all bytes, or up to the first failure, which writeFailed handles.
+void hostFileWrite(HostFile& file, const uint8_t* data, std::size_t count);

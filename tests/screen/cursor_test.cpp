@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/heap.h"
 #include "platform/machine.h"
 #include "screen_fixture.h"
 
@@ -62,7 +63,7 @@ TEST_F(CursorTest, ShowAndHideNest) {
     hideCursor();
   });
   EXPECT_EQ(countColour(190, 190, 220, 220, 3), 31 * 31);
-  EXPECT_FALSE(cursorBackgroundSaved);
+  EXPECT_FALSE(cursorShown());
   run([&] {
     putPixel(201, 201, 9);
     hideCursor();  // nothing held: nothing put back
@@ -86,7 +87,7 @@ TEST_F(CursorTest, PollDrawsOnlyWhenTheMouseMoved) {
   run([] { pollUntilAt(310, 300); });
   EXPECT_EQ(pixel(300, 300), 3);  // the old place is put back
   EXPECT_EQ(pixel(310, 300), 15);
-  EXPECT_EQ(cursorX, 310);
+  EXPECT_EQ(cursorPlace().x, 310);
 }
 
 TEST_F(CursorTest, CarriedItemFollowsTheMouseAfterRedraw) {
@@ -115,7 +116,7 @@ TEST_F(CursorTest, PollWhileHiddenShowsTheCursorAtTheNewPlace) {
     hideCursor();
     pollUntilAt(80, 90);
   });
-  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_TRUE(cursorShown());
   EXPECT_EQ(pixel(80, 90), 15);
   EXPECT_EQ(pixel(50, 50), 3);
 }
@@ -131,9 +132,9 @@ TEST_F(CursorTest, AHiddenCursorStaysOffAndEveryStepTakesTheMousePosition) {
     drawCursorPicture();
     releaseCursorBackground();
     EXPECT_EQ(screenVersion(), version);
-    cursorX = 0;
+    forgetCursor();
     releaseCursorBackground();
-    EXPECT_EQ(cursorX, 70);
+    EXPECT_EQ(cursorPlace().x, 70);
   });
 }
 
@@ -150,7 +151,7 @@ TEST_F(CursorTest, BackgroundGoesBackToTheHeapWhereverTheMouseIsThen) {
     hideCursor();
   });
   EXPECT_FALSE(r.ended) << r.errorText;
-  EXPECT_FALSE(cursorBackgroundSaved);
+  EXPECT_FALSE(cursorShown());
   run([&] { EXPECT_EQ(heapTotalFree(), freeBefore); });
 }
 
@@ -183,7 +184,7 @@ TEST_F(CursorTest, AScopeLeftByTheProgramsEndPutsNothingBack) {
       }
     });
     EXPECT_TRUE(r.ended);
-    EXPECT_FALSE(cursorBackgroundSaved);
+    EXPECT_FALSE(cursorShown());
     EXPECT_EQ(countColour(190, 190, 220, 220, 3), 31 * 31) << "no cursor picture";
     EXPECT_EQ(heapTotalFree(), freeHidden);
   }
@@ -199,7 +200,7 @@ TEST_F(CursorTest, AScopeThatEndsPutsTheCursorBackWhereTheMouseIsThen) {
     readMouse();
     while (mouseState.mouseX != 300) readMouse();
   });
-  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_TRUE(cursorShown());
   EXPECT_EQ(pixel(300, 100), 15);
   EXPECT_EQ(pixel(200, 200), 3);
 }

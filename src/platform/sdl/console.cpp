@@ -6,7 +6,8 @@
 #include <cstdio>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/window.h"
+#include "platform/sdl/windowstate.h"
 #include "platform/settings.h"
 
 void backendConsoleWrite(const std::string& utf8) {

@@ -12,10 +12,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
-#include "platform/sdl/sdlstate.h"
+#include "platform/backend.h"
+#include "platform/sdl/wakeup.h"
 
 namespace {
 
@@ -28,6 +30,13 @@ struct WakeupState {
 
 // Never destroyed: the thread may still run while the program ends.
 WakeupState& wakeups = *new WakeupState;
+
+// Straight to the core: the game may be inside a wait or a file read, not in a poll. The wake-up
+// ends the poll's sleep when it is in one.
+void onSignal(int) {
+  requestQuit();
+  wakeFromSignal();
+}
 
 void postWakeups() {
   for (;;) {
@@ -73,4 +82,15 @@ void wakeFromSignal() {
 void setWakeupQueueOpen(bool open) {
   std::lock_guard<std::mutex> hold(wakeups.lock);
   wakeups.queueOpen = open;
+}
+
+void installSignalHandlers() {
+  startWakeups();
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  // The terminal was closed: the game ends as the player had asked it to.
+  sigaction(SIGHUP, &action, nullptr);
 }
