@@ -33,8 +33,8 @@ void startGame() {
   HarnessSetup setup = gameCopy().game.setup();
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
-  gameDir = gameCopy().game.dosDir();
-  cursorBackgroundSaved = false;
+  setGameDir(gameCopy().game.dosDir());
+  forgetCursor();
   cursorItem = "000";
   mouseState = {};
   labPosition = {StartRow, StartColumn, StartFacing};
