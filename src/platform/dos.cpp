@@ -470,9 +470,7 @@ std::string dosPathOf(const std::string& hostPath) {
   return dosPathFrom("C:", "/", normal);
 }
 
-namespace {
-
-const char* kindOf(mode_t mode) {
+const char* hostFileKind(mode_t mode) {
   if (S_ISDIR(mode)) return "a directory";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISCHR(mode)) return "a character device";
@@ -480,8 +478,6 @@ const char* kindOf(mode_t mode) {
   if (S_ISSOCK(mode)) return "a socket";
   return "no regular file";
 }
-
-}  // namespace
 
 void noteUnresolved(const char* verb, const std::string& dosPath) {
   if (dos.unresolvedError == ENXIO) {
@@ -507,7 +503,7 @@ int openHostFile(const std::string& host, int flags) {
   if (fd < 0) {
     int error = errno;
     if (kind != 0)
-      noteHostFailure(std::string(verb) + " " + host + ": it is " + kindOf(kind) + ", not a regular file");
+      noteHostFailure(std::string(verb) + " " + host + ": it is " + hostFileKind(kind) + ", not a regular file");
     else
       noteHostFailure(std::string(verb) + " " + host + ": " + hostReason(error));
     errno = error;

@@ -38,7 +38,7 @@ void usage(std::FILE* to) {
 
 // The problem in the chosen language; the option or value stays as the player typed it.
 std::string problemText(const CommandLine& commandLine) {
-  std::string culprit = cp437::fromUtf8(commandLine.culprit);
+  std::string culprit = cp437::fromUtf8Escaped(commandLine.culprit);
   switch (commandLine.problem) {
     case CommandProblem::ValueMissing:
       return fill(tr("%1: der Wert fehlt"), {culprit});
