@@ -22,7 +22,8 @@ struct SettingsChoice {
   std::optional<bool> mute;
 };
 
-enum class CommandAction { Play, Help, Version, Bad };
+// WorkFolderFailed: the installed launcher could not make the run's working folder (culprit: why).
+enum class CommandAction { Play, Help, Version, Bad, WorkFolderFailed };
 // Why a command line is bad; the shell words it in the player's language.
 enum class CommandProblem { None, ValueMissing, TakesNoValue, NotALanguage, NotAScale, UnknownOption };
 

@@ -71,11 +71,11 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
   using namespace std::string_literals;
   struct Case {
     const char* name;
-    std::function<void()> place;             // puts the file (or what stands instead) in place
-    std::vector<std::string> arguments;      // the start; --lang en asks for a write
-    std::string inErr;                       // the one line on stderr, or "" for none
-    bool asPlayer;                           // permissions must count, even for root
-    std::function<void()> afterwards;        // what the folder holds then
+    std::function<void()> place;         // puts the file (or what stands instead) in place
+    std::vector<std::string> arguments;  // the start; --lang en asks for a write
+    std::string inErr;                   // the one line on stderr, or "" for none
+    bool asPlayer;                       // permissions must count, even for root
+    std::function<void()> afterwards;    // what the folder holds then
   };
   const fs::path folder = file().parent_path();
   const std::string mine = "# mine\n[tarvosk]\nmute=true\nvolume=3\n";
@@ -85,16 +85,29 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
       EXPECT_EQ(entry.path().filename(), "settings.ini") << "no temporary file is left behind";
   };
   const Case cases[] = {
-      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0); }, {"--lang", "en"},
-       "cannot be read: it is a FIFO, not a regular file; ignored", false,
+      {"a FIFO",
+       [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0); },
+       {"--lang", "en"},
+       "cannot be read: it is a FIFO, not a regular file; ignored",
+       false,
        [&] { EXPECT_TRUE(fs::is_fifo(file())) << "not replaced"; }},
-      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file()); }, {"--lang", "en"},
-       "cannot be read: it is a character device, not a regular file; ignored", false,
+      {"a link to an endless device",
+       [&] { fs::create_symlink("/dev/zero", file()); },
+       {"--lang", "en"},
+       "cannot be read: it is a character device, not a regular file; ignored",
+       false,
        [&] { EXPECT_EQ(fs::read_symlink(file()), "/dev/zero"); }},
-      {"a large file", [&] { writeFile(std::string(70000, '#') + "\n"); }, {"--lang", "en"},
-       "cannot be read: it is larger than 64 KB; ignored", false,
+      {"a large file",
+       [&] { writeFile(std::string(70000, '#') + "\n"); },
+       {"--lang", "en"},
+       "cannot be read: it is larger than 64 KB; ignored",
+       false,
        [&] { EXPECT_EQ(fs::file_size(file()), 70001u); }},
-      {"an empty file", [&] { writeFile(""); }, {"--lang", "en"}, "", false,
+      {"an empty file",
+       [&] { writeFile(""); },
+       {"--lang", "en"},
+       "",
+       false,
        [&] { EXPECT_NE(readWhole(file()).find("\nlanguage=en\n"), std::string::npos) << readWhole(file()); }},
       {"a link into the player's dotfiles",
        [&] {
@@ -103,7 +116,9 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
          fs::permissions(dotfiles(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
          fs::create_symlink("../../dotfiles/settings.ini", file());
        },
-       {"--lang", "en"}, "", false,
+       {"--lang", "en"},
+       "",
+       false,
        [&] {
          EXPECT_TRUE(fs::is_symlink(file())) << "the link stays";
          EXPECT_EQ(readWhole(dotfiles()), mine + "language=en\n") << "comments and other keys kept";
@@ -112,7 +127,11 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
          EXPECT_TRUE(settings.mute);
          EXPECT_EQ(std::distance(fs::directory_iterator(dotfiles().parent_path()), fs::directory_iterator{}), 1);
        }},
-      {"a dangling link", [&] { fs::create_symlink(dotfiles(), file()); }, {"--lang", "en"}, "", false,
+      {"a dangling link",
+       [&] { fs::create_symlink(dotfiles(), file()); },
+       {"--lang", "en"},
+       "",
+       false,
        [&] {
          EXPECT_TRUE(fs::is_symlink(file()));
          EXPECT_NE(readWhole(dotfiles()).find("language=en\n"), std::string::npos);
@@ -122,61 +141,90 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
          fs::create_symlink("settings.ini.other", file());
          fs::create_symlink("settings.ini", folder / "settings.ini.other");
        },
-       {"--lang", "en"}, "cannot be read: Too many levels of symbolic links; ignored", false,
+       {"--lang", "en"},
+       "cannot be read: Too many levels of symbolic links; ignored",
+       false,
        [&] { EXPECT_TRUE(fs::is_symlink(file())); }},
       {"an unreadable folder",
        [&] {
          writeFile("language=de\n");
          fs::permissions(folder, fs::perms::none);
        },
-       {"--lang", "en"}, "cannot be read: Permission denied; ignored", true,
+       {"--lang", "en"},
+       "cannot be read: Permission denied; ignored",
+       true,
        [&] {
          fs::permissions(folder, fs::perms::owner_all);
          EXPECT_EQ(readWhole(file()), "language=de\n");
        }},
-      {"a byte-order mark", [&] { writeFile("\xEF\xBB\xBFlanguage=en\n"); }, {"--mute"}, "", false,
+      {"a byte-order mark",
+       [&] { writeFile("\xEF\xBB\xBFlanguage=en\n"); },
+       {"--mute"},
+       "",
+       false,
        [&] {
          EXPECT_EQ(language.current, Language::English) << "the mark is not part of the key";
          EXPECT_EQ(readWhole(file()), "\xEF\xBB\xBFlanguage=en\nmute=true\n");
        }},
       {"line ends of another system and a last line without one",
-       [&] { writeFile("# mine\r\n[tarvosk]\r\nlanguage = de\r\n; a note\r\nmute=false"); }, {"--lang", "en", "--mute"},
-       "", false, unchanged("# mine\r\n[tarvosk]\r\nlanguage=en\r\n; a note\r\nmute=true")},
-      {"a key set twice: the last one counts and changes", [&] { writeFile("language=en\nlanguage=de\n"); },
-       {"--lang", "en"}, "", false, unchanged("language=en\nlanguage=en\n")},
+       [&] { writeFile("# mine\r\n[tarvosk]\r\nlanguage = de\r\n; a note\r\nmute=false"); },
+       {"--lang", "en", "--mute"},
+       "",
+       false,
+       unchanged("# mine\r\n[tarvosk]\r\nlanguage=en\r\n; a note\r\nmute=true")},
+      {"a key set twice: the last one counts and changes",
+       [&] { writeFile("language=en\nlanguage=de\n"); },
+       {"--lang", "en"},
+       "",
+       false,
+       unchanged("language=en\nlanguage=en\n")},
       {"a read-only folder",
        [&] {
          writeFile("language=de\n");
-         fs::permissions(folder, fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write |
-                                                    fs::perms::others_write));
+         fs::permissions(folder,
+                         fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
        },
-       {"--lang", "en"}, "not written: cannot create " + std::string(file().c_str()) + ".tmp", true,
+       {"--lang", "en"},
+       "not written: cannot create " + std::string(file().c_str()) + ".tmp",
+       true,
        [&] {
          fs::permissions(folder, fs::perms::owner_all);
          EXPECT_EQ(readWhole(file()), "language=de\n");
        }},
-      {"a read-only file system", [&] {
+      {"a read-only file system",
+       [&] {
          writeFile("language=de\n");
          hostFileFault = readOnlyFolder;
        },
-       {"--lang", "en"}, "not written: cannot create", false, [&] {
+       {"--lang", "en"},
+       "not written: cannot create",
+       false,
+       [&] {
          EXPECT_EQ(readWhole(file()), "language=de\n");
          justOne();
        }},
-      {"a full disk", [&] {
+      {"a full disk",
+       [&] {
          writeFile(mine);
          fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
          hostFileFault = fullDisk;
        },
-       {"--lang", "en"}, "No space left on device", false, [&] {
+       {"--lang", "en"},
+       "No space left on device",
+       false,
+       [&] {
          EXPECT_EQ(readWhole(file()), mine) << "the old file stays whole";
          justOne();
        }},
-      {"a file of the player's own mode", [&] {
+      {"a file of the player's own mode",
+       [&] {
          writeFile("language=de\n");
          fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
        },
-       {"--lang", "en"}, "", false, [&] {
+       {"--lang", "en"},
+       "",
+       false,
+       [&] {
          EXPECT_EQ(readWhole(file()), "language=en\n");
          EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
          justOne();

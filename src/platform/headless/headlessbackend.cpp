@@ -113,4 +113,7 @@ uint32_t backendTimeOfDaySeed() { return headless.setup.randomSeed; }
 
 std::string backendStartDirectory() { return headless.setup.gameDirectory; }
 
+// A test's own process is not to be ended by the signals of its game.
+void backendCatchQuitSignals() {}
+
 void backendExit(int code) { throw HeadlessProgramEnd{code, false}; }

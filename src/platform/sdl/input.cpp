@@ -170,6 +170,8 @@ void sleepUntilNextFrame() {
 }  // namespace
 
 void installSignalHandlers() {
+  if (sdlInput.signalsCaught) return;
+  sdlInput.signalsCaught = true;
   startWakeups();
   struct sigaction action {};
   action.sa_handler = onSignal;
@@ -178,7 +180,16 @@ void installSignalHandlers() {
   sigaction(SIGTERM, &action, nullptr);
   // The terminal was closed: the game ends as the player had asked it to.
   sigaction(SIGHUP, &action, nullptr);
+  // A shell starts a program in the background with these two ignored; the game is not a
+  // background job of the player's, and Ctrl+\ is to end it as it ends any program.
+  struct sigaction quitKey {};
+  if (sigaction(SIGQUIT, nullptr, &quitKey) == 0 && quitKey.sa_handler == SIG_IGN) {
+    quitKey.sa_handler = SIG_DFL;
+    sigaction(SIGQUIT, &quitKey, nullptr);
+  }
 }
+
+void backendCatchQuitSignals() { installSignalHandlers(); }
 
 void refreshPointer() {
   if (sdlWindow.window == nullptr) return;

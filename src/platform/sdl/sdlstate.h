@@ -32,6 +32,7 @@ struct SdlInputState {
   int windowX = 0, windowY = 0;  // last pointer position in window coordinates
   uint16_t buttons = 0;          // bit 0 left, 1 right, 2 middle
   uint32_t lastQuitCheck = 0;    // SDL ticks of the last look for a close during a read
+  bool signalsCaught = false;    // the signal handlers are in place
 };
 extern SdlInputState sdlInput;
 
