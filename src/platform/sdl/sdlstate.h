@@ -89,6 +89,10 @@ void refreshPointer();
 constexpr Uint32 WakeupEvent = SDL_USEREVENT;
 // Opens the pipe that turns signals into wake-ups; before the signal handlers are installed.
 void startWakeups();
+// Readable after a signal, for a wait of the main thread outside SDL's (the box of a fatal
+// message); -1 without one. The drain takes what it holds.
+int wakeupQuitFd();
+void drainWakeupQuitFd();
 // Starts the thread that reads that pipe; before the main thread first sleeps in SDL's wait.
 void startWakeupThread();
 // Wakes the main thread's wait; safe in a signal handler.

@@ -20,10 +20,11 @@
 namespace {
 
 struct WakeupState {
-  int readEnd = -1, writeEnd = -1;  // the pipe, or -1 without one
-  std::mutex lock;                  // held while posting and while the event queue opens or closes
-  bool queueOpen = false;           // SDL's event queue exists (the display is open)
-  bool threadStarted = false;       // main thread only
+  int readEnd = -1, writeEnd = -1;    // the pipe, or -1 without one
+  int quitRead = -1, quitWrite = -1;  // a second one, read by the main thread alone
+  std::mutex lock;                    // held while posting and while the event queue opens or closes
+  bool queueOpen = false;             // SDL's event queue exists (the display is open)
+  bool threadStarted = false;         // main thread only
 };
 
 // Never destroyed: the thread may still run while the program ends.
@@ -53,6 +54,17 @@ void startWakeups() {
   fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK);
   wakeups.readEnd = ends[0];
   wakeups.writeEnd = ends[1];
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  wakeups.quitRead = ends[0];
+  wakeups.quitWrite = ends[1];
+}
+
+int wakeupQuitFd() { return wakeups.quitRead; }
+
+void drainWakeupQuitFd() {
+  char bytes[64];
+  while (wakeups.quitRead >= 0 && read(wakeups.quitRead, bytes, sizeof bytes) > 0) {
+  }
 }
 
 void startWakeupThread() {
@@ -66,6 +78,7 @@ void wakeFromSignal() {
   int saved = errno;
   char byte = 1;
   ssize_t ignored = write(wakeups.writeEnd, &byte, 1);
+  if (wakeups.quitWrite >= 0) ignored = write(wakeups.quitWrite, &byte, 1);
   (void)ignored;
   errno = saved;
 }
