@@ -58,7 +58,9 @@ bool textEof(TextFile& file);
 void textWriteLine(TextFile& file, const std::string& line);
 void textClose(TextFile& file);
 
-// Untyped files of 1-byte records, read and written in blocks of up to 65535 bytes.
+// Untyped files of 1-byte records, read and written in blocks of up to 65535 bytes; a read is
+// taken from the host this much at a time, with a look for a quit request between.
+constexpr uint32_t BlockReadSize = 32768;
 struct BlockFile {
   int fd = -1;
   std::string hostPath;
@@ -70,6 +72,7 @@ struct BlockFile {
 // error needs it, since every picture draw opens a file.
 std::string fileDosPath(const TextFile& file);
 std::string fileDosPath(const BlockFile& file);
+// An existing file, for reading only; a created one is for writing.
 bool blockOpen(BlockFile& file, const std::string& path);
 bool blockCreate(BlockFile& file, const std::string& path);
 uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count);  // bytes really read
