@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/messagedialog.h"
+#include "screen/rect.h"
 
 struct SavedBackground {
   uint16_t size;      // bytes of the saved block

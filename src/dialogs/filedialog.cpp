@@ -74,7 +74,7 @@ void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop
 void askForDrive() {
   // The question opens over two backgrounds still on disk, so it keeps its own in another file.
   DialogAnswer answer = askForText(tr("Laufwerk ändern"), tr("Geben Sie den Laufwerksbuchstaben ein:"), "",
-                                   DialogOkCancelInput, DriveDialogBackgroundFile);
+                                   DialogOkCancelInput, "", DriveDialogBackgroundFile);
   if (answer.confirmed && !answer.text.empty()) {
     if (changeDirectory(std::string(1, answer.text[0]) + ":")) {
       fileDialog.currentDir = currentDirectory();

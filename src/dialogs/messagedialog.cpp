@@ -13,8 +13,6 @@
 #include "screen/text.h"
 #include "screen/video.h"
 
-std::string dialogText{};
-
 namespace {
 
 constexpr std::size_t InputCapacity = 80;
@@ -24,7 +22,7 @@ struct MessageDialog {
   std::string title;
   std::string text1;
   std::string text2;
-  uint8_t kind;
+  DialogKind kind;
   ScreenRect window;
   std::string backgroundFile;
   SavedBackground background;
@@ -35,14 +33,11 @@ struct MessageDialog {
 
 int16_t middle(const ScreenRect& w) { return static_cast<int16_t>((w.x1 + w.x2) / 2); }
 
-bool hasCentreOk(uint8_t kind) { return kind == DialogOk || kind == DialogOkInput; }
-bool hasSearch(uint8_t kind) { return kind == DialogOkCancelInputSearch || kind == DialogYesNoInputSearch; }
-bool hasOkCancel(uint8_t kind) {
-  return kind == DialogOkCancel || kind == DialogOkCancelInput || kind == DialogOkCancelInputSearch;
-}
-bool hasYesNo(uint8_t kind) {
-  return kind == DialogYesNo || kind == DialogYesNoInput || kind == DialogYesNoInputSearch;
-}
+// "Suche" takes the centre OK's place.
+bool hasSearch(DialogKind kind) { return kind.withInput && kind.withSearch; }
+bool hasCentreOk(DialogKind kind) { return kind.buttons == DialogButtons::Ok && !hasSearch(kind); }
+bool hasOkCancel(DialogKind kind) { return kind.buttons == DialogButtons::OkCancel; }
+bool hasYesNo(DialogKind kind) { return kind.buttons == DialogButtons::YesNo; }
 
 bool fitsInField(const MessageDialog& d) {
   return d.inputX + 8 < d.window.x2 - 7 && d.inputText.size() < InputCapacity;
@@ -103,7 +98,7 @@ void drawMessageDialog(MessageDialog& d) {
     drawButtonFace(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Nein"), false);
   }
 
-  if (dialogHasInput(d.kind)) {
+  if (d.kind.withInput) {
     // The faces above put the cursor back; the field must not be painted under it.
     hideCursor();
     setFill(24);
@@ -158,7 +153,7 @@ void handleKey(MessageDialog& d) {
     d.outcome = DialogOutcome::Cancelled;
   } else if (code == 8) {
     eraseCharacter(d);  // never beeps, not even in an empty field
-  } else if (dialogHasInput(d.kind) && code > 31) {
+  } else if (d.kind.withInput && code > 31) {
     typeCharacter(d, static_cast<char>(code));
   } else {
     playTone(500, 30);
@@ -197,13 +192,8 @@ void runPass(MessageDialog& d) {
 
 }  // namespace
 
-bool dialogHasInput(uint8_t kind) {
-  return kind == DialogOkInput || kind == DialogOkCancelInput || kind == DialogYesNoInput ||
-         kind == DialogOkCancelInputSearch || kind == DialogYesNoInputSearch;
-}
-
 ScreenRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
-                               uint8_t kind) {
+                               DialogKind kind) {
   int w = 8 * static_cast<int>(title.size()) + 48;
   int returns = 0;
   for (const std::string* text : {&text1, &text2}) {
@@ -228,7 +218,7 @@ ScreenRect layoutMessageDialog(const std::string& title, const std::string& text
   int y2 = 240 + r + 2;
   x1 = std::min(x1, 210);
   x2 = std::max(x2, 430);
-  if (dialogHasInput(kind)) {
+  if (kind.withInput) {
     y1 -= 13;
     y2 += 13;
     x1 = std::min(x1, 162);
@@ -237,15 +227,15 @@ ScreenRect layoutMessageDialog(const std::string& title, const std::string& text
   return rectOf(x1, y1, x2, y2);
 }
 
-DialogAnswer askForText(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
-                        const std::string& backgroundFile) {
+DialogAnswer askForText(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,
+                        const std::string& startText, const std::string& backgroundFile) {
   MessageDialog d{title,          text1, text2, kind, layoutMessageDialog(title, text1, text2, kind),
                   backgroundFile, {},    {},    0,    DialogOutcome::Open};
   const ScreenRect& w = d.window;
   uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
   if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {
     ringBell();
-    return {false, dialogText};
+    return {false, {}};
   }
   hideCursor();
   saveWindowBackground(d.window, d.backgroundFile, d.background);
@@ -253,8 +243,7 @@ DialogAnswer askForText(const std::string& title, const std::string& text1, cons
 
   d.inputText.clear();
   d.inputX = static_cast<int16_t>(w.x1 + 7);
-  if (dialogHasInput(kind) && !dialogText.empty() && dialogText.back() == PrefillMarker)
-    fillField(d, dialogText.substr(0, dialogText.size() - 1));
+  if (kind.withInput) fillField(d, startText);
   redrawDialog(d);
 
   do {
@@ -265,17 +254,11 @@ DialogAnswer askForText(const std::string& title, const std::string& text1, cons
   hideCursor();
   restoreWindowBackground(d.window, d.backgroundFile, d.background);
   showCursor();
-  dialogText.clear();
-  if (dialogHasInput(kind) && result) dialogText = d.inputText;
   pollMouse();
-  return {result, dialogText};
+  return {result, kind.withInput && result ? d.inputText : std::string()};
 }
 
-bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
+bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,
                    const std::string& backgroundFile) {
-  return askForText(title, text1, text2, kind, backgroundFile).confirmed;
-}
-
-bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind) {
-  return messageDialog(title, text1, text2, kind, MessageDialogBackgroundFile);
+  return askForText(title, text1, text2, kind, {}, backgroundFile).confirmed;
 }

@@ -4,46 +4,53 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/background.h"
 #include "screen/rect.h"
 
-// A dialog's kind: the button set plus the add-ons, as a sum. Only the sums named here
-// draw buttons; any other kind has none and ends by keyboard or the close box alone.
-constexpr uint8_t DialogOk = 1;
-constexpr uint8_t DialogOkCancel = 2;
-constexpr uint8_t DialogYesNo = 3;
-constexpr uint8_t DialogWithInput = 10;
-constexpr uint8_t DialogWithSearch = 100;
+// The buttons along a dialog's foot; a dialog without any ends by keyboard or the close box.
+enum class DialogButtons : uint8_t { None, Ok, OkCancel, YesNo };
 
-constexpr uint8_t DialogOkInput = DialogOk + DialogWithInput;
-constexpr uint8_t DialogOkCancelInput = DialogOkCancel + DialogWithInput;
-constexpr uint8_t DialogYesNoInput = DialogYesNo + DialogWithInput;
-// The "Suche" button fills the field from the file dialog; it replaces the centre OK.
-constexpr uint8_t DialogOkCancelInputSearch = DialogOkCancelInput + DialogWithSearch;
-constexpr uint8_t DialogYesNoInputSearch = DialogYesNoInput + DialogWithSearch;
+struct DialogKind {
+  DialogButtons buttons;
+  bool withInput;   // a text field above the buttons
+  bool withSearch;  // with a field: a "Suche" button in the centre fills it from the file dialog
 
-// A dialogText ending in this character opens an input field filled with the rest.
-constexpr char PrefillMarker = static_cast<char>(219);
+  constexpr bool operator==(const DialogKind&) const = default;
+};
+
+constexpr DialogKind DialogOk{DialogButtons::Ok, false, false};
+constexpr DialogKind DialogOkCancel{DialogButtons::OkCancel, false, false};
+constexpr DialogKind DialogYesNo{DialogButtons::YesNo, false, false};
+constexpr DialogKind DialogOkCancelInput{DialogButtons::OkCancel, true, false};
+constexpr DialogKind DialogOkCancelInputSearch{DialogButtons::OkCancel, true, true};
+
+// The kinds by their numbers: 1, 2 or 3 for the buttons (OK; OK and Abbrechen; Ja and Nein),
+// 10 more for a field, 100 more again for the search button beside a pair of buttons. Any other
+// number is a dialog with neither buttons nor a field.
+constexpr DialogKind dialogKindNumbered(int number) {
+  const int buttons = number % 10;
+  const int addOns = number / 10;
+  const bool named = buttons >= 1 && buttons <= 3 && (addOns == 0 || addOns == 1 || (addOns == 11 && buttons != 1));
+  if (!named) return {DialogButtons::None, false, false};
+  return {static_cast<DialogButtons>(buttons), addOns != 0, addOns == 11};
+}
 
 // How a dialog's loop stands; each open dialog keeps its own.
 enum class DialogOutcome : uint8_t { Open, Confirmed, Cancelled };
 
-// What a dialog with a field gives back: whether it was confirmed, and the text then in the field.
+// What a dialog with a field gives back: whether it was confirmed, and the field's text then
+// (empty when it was not, or when the dialog had no field).
 struct DialogAnswer {
   bool confirmed;
   std::string text;
 };
 
-// The text a dialog with a field starts from (when it ends in PrefillMarker) and the
-// field's text after a confirmed close; emptied by every dialog that closes.
-extern std::string dialogText;
-
-bool dialogHasInput(uint8_t kind);
 ScreenRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
-                               uint8_t kind);
-// The screen under the window is kept in backgroundFile under TEMPORY while it is open.
-bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
-                   const std::string& backgroundFile);
-bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind);
-// A dialog with a field; its text comes back with the answer.
-DialogAnswer askForText(const std::string& title, const std::string& text1, const std::string& text2, uint8_t kind,
-                        const std::string& backgroundFile);
+                               DialogKind kind);
+// True when confirmed. A carriage return in a text starts a line. The screen under the window
+// is kept in backgroundFile under TEMPORY while it is open.
+bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,
+                   const std::string& backgroundFile = MessageDialogBackgroundFile);
+// A dialog whose field starts with as much of startText as fits.
+DialogAnswer askForText(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,
+                        const std::string& startText, const std::string& backgroundFile = MessageDialogBackgroundFile);

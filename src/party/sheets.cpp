@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogs/background.h"
 #include "dialogs/messagedialog.h"
 #include "lang/translate.h"
 #include "party/inventory.h"
@@ -89,9 +88,9 @@ void renameCharacter(int n) {
   Character& member = party[n];
   // Logged before the dialog, with the old name, whatever the answer.
   appendMessage(fill(tr("Name von %1 geändert."), {member.name}));
-  DialogAnswer answer = askForText(fill(tr("Den Namen von %1 ändern"), {member.name}),
-                                   tr("Geben Sie den neuen Namen ein (max. 11 Buchstaben):"), "", DialogOkCancelInput,
-                                   MessageDialogBackgroundFile);
+  DialogAnswer answer =
+      askForText(fill(tr("Den Namen von %1 ändern"), {member.name}),
+                 tr("Geben Sie den neuen Namen ein (max. 11 Buchstaben):"), "", DialogOkCancelInput, "");
   if (!answer.confirmed) return;
   member.name = answer.text.substr(0, 11);
   drawNameBox(n);

@@ -60,6 +60,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       result.choice.mute = true;
     } else if (option == "--sound") {
       result.choice.mute = false;
+    } else if (option == "--classic") {
+      result.choice.classic = true;
     } else if (option == "--message-box") {
       result.messageBox = true;
     } else if (option == "--work-folder-failed") {

@@ -11,6 +11,7 @@ struct Settings {
   bool fullscreen = false;      // open the window as desktop fullscreen
   int scale = 0;                // whole enlargement asked for; 0 the largest that fits
   bool mute = false;            // no speaker sound and no terminal bell
+  bool classic = false;         // the game exactly as it first was: no saves, no settings dialog, drawn pointer
   std::string file;             // the remembered settings; empty when there is nowhere to keep them
 };
 extern Settings settings;
@@ -20,6 +21,7 @@ struct SettingsChoice {
   std::optional<std::string> language;
   std::optional<bool> fullscreen;
   std::optional<bool> mute;
+  std::optional<bool> classic;  // kept in the file only as the player wrote it; the option lasts one run
 };
 
 // WorkFolderFailed: the installed launcher could not make the run's working folder (culprit: why).

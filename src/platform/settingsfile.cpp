@@ -35,12 +35,15 @@ void apply(const SettingsChoice& choice) {
   if (choice.language) settings.language = *choice.language;
   if (choice.fullscreen) settings.fullscreen = *choice.fullscreen;
   if (choice.mute) settings.mute = *choice.mute;
+  if (choice.classic) settings.classic = *choice.classic;
 }
 
 // Writes what changes into the file; the rest of the file stays as it was.
 // The reason it could not, or an empty text.
-std::string remember(const SettingsChoice& change) {
+std::string remember(SettingsChoice change) {
   if (settings.file.empty()) return {};
+  // The classic game by option lasts one run; only the player's own line keeps it.
+  change.classic.reset();
   std::string text, problem;
   // A file that cannot be read or understood is the player's to mend; it is not overwritten.
   if (!readSettingsText(settings.file, text, problem)) return {};

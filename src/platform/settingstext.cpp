@@ -19,6 +19,9 @@ std::string trimmed(std::string_view text) {
 std::optional<bool> flag(const std::string& value) {
   if (value == "true") return true;
   if (value == "false") return false;
+  // A switch the player writes by hand may be 1 or 0 as well.
+  if (value == "1") return true;
+  if (value == "0") return false;
   return std::nullopt;
 }
 
@@ -88,10 +91,10 @@ SettingsChoice parseSettingsText(const std::string& text, std::string& why) {
     if (line.key == "language") {
       if (line.value != "de" && line.value != "en") return malformed("language is de or en");
       choice.language = line.value;
-    } else if (line.key == "fullscreen" || line.key == "mute") {
+    } else if (line.key == "fullscreen" || line.key == "mute" || line.key == "classic") {
       std::optional<bool> on = flag(line.value);
       if (!on) return malformed(line.key + " is true or false");
-      (line.key == "mute" ? choice.mute : choice.fullscreen) = on;
+      (line.key == "mute" ? choice.mute : line.key == "classic" ? choice.classic : choice.fullscreen) = on;
     }
     // Any other key is a later game's, or the player's: kept as it is, and not read here.
   }
@@ -121,6 +124,7 @@ std::string settingsTextWith(const std::string& text, const SettingsChoice& chan
   if (change.language) set("language", *change.language);
   if (change.fullscreen) set("fullscreen", *change.fullscreen ? "true" : "false");
   if (change.mute) set("mute", *change.mute ? "true" : "false");
+  if (change.classic) set("classic", *change.classic ? "1" : "0");
   std::string result;
   if (std::string_view(text).substr(0, ByteOrderMark.size()) == ByteOrderMark) result = ByteOrderMark;
   // A last line without its line end keeps it so, unless a new line comes after it.

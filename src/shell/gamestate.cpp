@@ -1,7 +1,6 @@
 // gamestate.cpp -- the game's state in memory set back in one place: for a new game and for a fresh run.
 #include "shell/gamestate.h"
 
-#include "dialogs/messagedialog.h"
 #include "events/storyflags.h"
 #include "labyrinth/position.h"
 #include "party/panelinput.h"
@@ -22,7 +21,6 @@ void resetGameState() {
   party = {};
   allCharactersViewOpen = false;
   allCharactersViewClosing = false;
-  dialogText.clear();
   mouseState = {};
   cursorItem = "000";
   cursorX = 0;

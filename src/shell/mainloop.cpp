@@ -23,7 +23,7 @@ uint16_t loopState{};
 
 namespace {
 
-constexpr uint8_t DialogLoadOrSave = DialogOkCancelInputSearch;
+constexpr DialogKind DialogLoadOrSave = DialogOkCancelInputSearch;
 
 void handleKey() {
   uint8_t code = readKey();

@@ -148,11 +148,11 @@ TEST_F(DragTest, KeysTypedDuringADragAreLost) {
   // The kind 12 window (162,193)-(478,287), held at (200,200).
   start({moveMouse(200, 200), buttons(1), key('a'), key('b'), moveMouse(220, 210), key('c'), buttons(0), key('d', 60),
          key(13)});
-  bool result = false;
-  RunResult r = run([&] { result = messageDialog("Name", "x", "", DialogOkCancelInput); });
+  DialogAnswer answer{};
+  RunResult r = run([&] { answer = askForText("Name", "x", "", DialogOkCancelInput, ""); });
   ASSERT_FALSE(r.ended) << r.errorText;
-  EXPECT_TRUE(result);
-  EXPECT_EQ(dialogText, "d");
+  EXPECT_TRUE(answer.confirmed);
+  EXPECT_EQ(answer.text, "d");
 }
 
 }  // namespace

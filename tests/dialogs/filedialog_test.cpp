@@ -447,7 +447,7 @@ TEST_F(FileDialogTest, LongPathIsCutAtTheWindowEdge) {
 using SearchButtonTest = FileDialogTest;
 
 // The load dialog's window (162,193)-(478,287) with "Suche" at (270,262)-(370,282).
-bool loadDialog() { return messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogOkCancelInputSearch); }
+DialogAnswer loadDialog() { return askForText("Ein Spiel geladen", "geht nicht..", "", DialogOkCancelInputSearch, ""); }
 
 TEST_F(SearchButtonTest, ChosenPathFillsTheFieldAndCancellingKeepsIt) {
   struct Case {
@@ -463,19 +463,19 @@ TEST_F(SearchButtonTest, ChosenPathFillsTheFieldAndCancellingKeepsIt) {
   };
   for (const Case& c : cases) {
     start(join({typeText("abc"), click(320, 272), c.inFileDialog, {key(13, 100)}}), c.heapSize);
-    bool result = false;
+    DialogAnswer answer{};
     std::vector<uint8_t> shot;
     RunResult r = run([&] {
       changeDirectory("BROWSE\\NEST\\INNER");
-      result = loadDialog();
+      answer = loadDialog();
       shot = screenWithoutCursor();
     });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
     ASSERT_FALSE(r.scriptExhausted) << c.what;
-    EXPECT_TRUE(result) << c.what;
+    EXPECT_TRUE(answer.confirmed) << c.what;
     std::string path = startDirectory() + "\\BROWSE\\NEST\\INNER\\IN.TXT";
     ASSERT_GT(path.size(), 37u);
-    EXPECT_EQ(dialogText, c.replaced ? path.substr(0, 37) : "abc") << c.what;
+    EXPECT_EQ(answer.text, c.replaced ? path.substr(0, 37) : "abc") << c.what;
     EXPECT_EQ(bells(r), c.bells) << c.what;
     EXPECT_EQ(changedPixels(shot), 0) << c.what;
   }
@@ -513,16 +513,18 @@ TEST_F(SearchButtonTest, NestedDialogsHoldThreeBackgroundsAtOnce) {
     start(join({click(320, 272), click(DriveBoxX, DriveY), {key(27, 100)}, click(CloseX, CloseY), {key(27, 100)}}));
     std::vector<uint8_t> shot;
     int32_t freeBefore = 0, freeAfter = 0;
+    DialogAnswer answer{true, "unset"};
     r = run([&] {
       freeBefore = heapTotalFree();
-      loadDialog();
+      answer = loadDialog();
       shot = screenWithoutCursor();
       freeAfter = heapTotalFree();
     });
     ASSERT_FALSE(r.ended) << tempory << r.errorText;
     ASSERT_FALSE(r.scriptExhausted) << tempory;
     EXPECT_EQ(changedPixels(shot), 0) << tempory;
-    EXPECT_EQ(dialogText, "") << tempory;
+    EXPECT_FALSE(answer.confirmed) << tempory;
+    EXPECT_EQ(answer.text, "") << tempory;
     EXPECT_EQ(freeAfter, freeBefore) << tempory;
     EXPECT_EQ(fs::exists(dir->path / "TEMPORY" / "SFENSTER.TMP"), tempory);
   }

@@ -14,7 +14,7 @@ TEST(DialogLayout, WindowCornersFollowTheTexts) {
   struct Case {
     const char* what;
     std::string title, text1, text2;
-    uint8_t kind;
+    DialogKind kind;
     ScreenRect window;
   } cases[] = {
       {"the exit question", "end tarvosk", "really exit tarvosk?", "", DialogYesNo, {210, 206, 430, 274}},
@@ -33,14 +33,14 @@ TEST(DialogLayout, WindowCornersFollowTheTexts) {
        {156, 192, 484, 288}},
       {"a long last line of the second text", "T", "a", "b\r" + std::string(50, 'x'), DialogOk, {116, 192, 524, 288}},
       {"kind 2 with short texts", "Name", "x", "", DialogOkCancel, {210, 206, 430, 274}},
-      {"kind 12 is wider and 26 pixels taller", "Name", "x", "", 12, {162, 193, 478, 287}},
-      {"kinds 11, 13, 112 and 113 have the field too", "Name", "x", "", 113, {162, 193, 478, 287}},
-      {"an unknown kind has no field", "Name", "x", "", 14, {210, 206, 430, 274}},
+      {"kind 12 is wider and 26 pixels taller", "Name", "x", "", dialogKindNumbered(12), {162, 193, 478, 287}},
+      {"kinds 11, 13, 112 and 113 have the field too", "Name", "x", "", dialogKindNumbered(113), {162, 193, 478, 287}},
+      {"an unknown kind has no field", "Name", "x", "", dialogKindNumbered(14), {210, 206, 430, 274}},
       {"the rename dialog",
        "Den Namen von Anselm ändern"_cp,
        "Geben Sie den neuen Namen ein (max. 11 Buchstaben):",
        "",
-       12,
+       DialogOkCancelInput,
        {112, 193, 528, 287}},
   };
   for (const Case& c : cases) {
@@ -151,7 +151,6 @@ TEST_F(DialogDrawing, RefusesWindowsTooBigForItsBlockOrTheHeap) {
   for (const Case& c : cases) {
     std::filesystem::remove(dir->path / "TEMPORY" / "FENSTER.TMP");
     start({key(27, 100)}, c.heapSize);
-    dialogText = "keep\xDB";
     bool result = true;
     std::string text1 = c.text1;
     std::vector<uint8_t> shot;
@@ -163,7 +162,6 @@ TEST_F(DialogDrawing, RefusesWindowsTooBigForItsBlockOrTheHeap) {
     EXPECT_FALSE(result) << c.what;
     EXPECT_EQ(bells(r), c.opens ? 0 : 1) << c.what;
     EXPECT_EQ(changedPixels(shot), 0) << c.what;
-    EXPECT_EQ(dialogText, c.opens ? "" : "keep\xDB") << c.what;
     EXPECT_EQ(dir->read("TEMPORY/FENSTER.TMP").empty(), !c.opens) << c.what;
   }
 }

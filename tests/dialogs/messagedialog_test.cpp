@@ -1,4 +1,4 @@
-// messagedialog_test.cpp -- the message dialog's buttons, keys, input field and dialogText.
+// messagedialog_test.cpp -- the message dialog's kinds, buttons, keys, input field and its answer.
 #include "dialogs_fixture.h"
 #include "platform/cp437.h"
 
@@ -35,7 +35,7 @@ std::vector<ScriptEvent> perform(Action a, const DialogPoints& p) {
 // then ends the dialog, so such a case comes out confirmed.
 TEST_F(MessageDialogTest, ButtonsKeysAndCloseBoxByKind) {
   struct Case {
-    uint8_t kind;
+    int kind;
     Action action;
     bool ignored;  // nothing there: Enter ends the dialog afterwards
     bool result;
@@ -54,64 +54,92 @@ TEST_F(MessageDialogTest, ButtonsKeysAndCloseBoxByKind) {
       {7, Action::Left, true, true},       {7, Action::Centre, true, true},    {7, Action::Right, true, true},
   };
   for (const Case& c : cases) {
-    uint8_t kind = c.kind;
+    DialogKind kind = dialogKindNumbered(c.kind);
     DialogPoints p{layoutMessageDialog("Frage", "Ein Text", "", kind)};
-    bool field = dialogHasInput(kind);
+    bool field = kind.withInput;
     std::vector<ScriptEvent> script = field ? typeText("Hi") : std::vector<ScriptEvent>{};
     for (const ScriptEvent& e : perform(c.action, p)) script.push_back(e);
     if (c.ignored) script.push_back(key(13, 200));
     start(script);
-    dialogText = "old";
-    bool result = !c.result;
+    DialogAnswer answer{!c.result, "unset"};
     std::vector<uint8_t> shot;
     RunResult r = run([&] {
-      result = messageDialog("Frage", "Ein Text", "", kind);
+      answer = askForText("Frage", "Ein Text", "", kind, "");
       shot = screenWithoutCursor();
     });
-    std::string what = std::to_string(kind) + " " + actionName(c.action);
+    std::string what = std::to_string(c.kind) + " " + actionName(c.action);
     ASSERT_FALSE(r.ended) << what << " " << r.errorText;
     ASSERT_FALSE(r.scriptExhausted) << what;
-    EXPECT_EQ(result, c.result) << what;
-    EXPECT_EQ(dialogText, field && c.result ? "Hi" : "") << what;
+    EXPECT_EQ(answer.confirmed, c.result) << what;
+    EXPECT_EQ(answer.text, field && c.result ? "Hi" : "") << what;
     EXPECT_EQ(mouseState.mouseButtons, 0) << what;  // the real buttons again, not the loop state
     EXPECT_EQ(changedPixels(shot), 0) << what;
     EXPECT_TRUE(r.tones.empty()) << what;
   }
 }
 
-TEST_F(MessageDialogTest, PrefillMarkerAndDialogTextAfterClosing) {
-  const std::string marker(1, PrefillMarker);
+TEST_F(MessageDialogTest, StartTextAndTheAnswerAfterClosing) {
+  const std::string block(1, '\xDB');
   struct Case {
     const char* what;
-    std::string before;
-    uint8_t kind;
+    std::string startText;
+    DialogKind kind;
     std::vector<ScriptEvent> script;
     bool result;
     std::string after;
   } cases[] = {
-      {"prefilled and confirmed", "abc" + marker, 12, {key(13)}, true, "abc"},
-      {"prefilled, typed on", "abc" + marker, 12, typeText("d\r"), true, "abcd"},
-      {"prefilled, erased and typed", "abc" + marker, 12, typeText("\b\bX\r"), true, "aX"},
-      {"no marker: the field starts empty", "abc", 12, {key(13)}, true, ""},
-      {"the marker alone", marker, 12, {key(13)}, true, ""},
-      {"a marker inside the text is a character", "a" + marker + "b" + marker, 12, {key(13)}, true, "a" + marker + "b"},
-      {"prefilled and cancelled", "abc" + marker, 12, {key(27)}, false, ""},
-      {"prefilled, closed by Abbrechen", "abc" + marker, 12, click(423, 272), false, ""},
-      {"a kind without a field ignores the marker", "abc" + marker, 1, {key(13)}, true, ""},
-      {"a kind without a field empties the text", "abc", 3, {key(13)}, true, ""},
-      {"confirmed with an empty field", "", 12, {key(13)}, true, ""},
-      {"a long prefill is cut to the field", std::string(60, 'x') + marker, 12, {key(13)}, true, std::string(37, 'x')},
+      {"prefilled and confirmed", "abc", DialogOkCancelInput, {key(13)}, true, "abc"},
+      {"prefilled, typed on", "abc", DialogOkCancelInput, typeText("d\r"), true, "abcd"},
+      {"prefilled, erased and typed", "abc", DialogOkCancelInput, typeText("\b\bX\r"), true, "aX"},
+      {"any character is text, the field's own block too",
+       "a" + block + "b" + block,
+       DialogOkCancelInput,
+       {key(13)},
+       true,
+       "a" + block + "b" + block},
+      {"prefilled and cancelled", "abc", DialogOkCancelInput, {key(27)}, false, ""},
+      {"prefilled, closed by Abbrechen", "abc", DialogOkCancelInput, click(423, 272), false, ""},
+      {"a kind without a field ignores the start text", "abc", DialogOk, {key(13)}, true, ""},
+      {"a question without a field answers no text", "abc", DialogYesNo, {key(13)}, true, ""},
+      {"confirmed with an empty field", "", DialogOkCancelInput, {key(13)}, true, ""},
+      {"a long start text is cut to the field",
+       std::string(60, 'x'),
+       DialogOkCancelInput,
+       {key(13)},
+       true,
+       std::string(37, 'x')},
   };
   for (const Case& c : cases) {
     start(c.script);
-    dialogText = c.before;
-    bool result = !c.result;
-    uint8_t kind = c.kind;
-    RunResult r = run([&] { result = messageDialog("Name", "x", "", kind); });
+    DialogAnswer answer{!c.result, "unset"};
+    RunResult r = run([&] { answer = askForText("Name", "x", "", c.kind, c.startText); });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
-    EXPECT_EQ(result, c.result) << c.what;
-    EXPECT_EQ(dialogText, c.after) << c.what;
+    EXPECT_EQ(answer.confirmed, c.result) << c.what;
+    EXPECT_EQ(answer.text, c.after) << c.what;
   }
+}
+
+// Each named sum has its buttons and add-ons; every other number has neither buttons nor a field.
+TEST_F(MessageDialogTest, KindsByTheirNumbers) {
+  using B = DialogButtons;
+  struct Case {
+    int number;
+    DialogKind kind;
+  } cases[] = {
+      {1, {B::Ok, false, false}},       {2, {B::OkCancel, false, false}}, {3, {B::YesNo, false, false}},
+      {11, {B::Ok, true, false}},       {12, {B::OkCancel, true, false}}, {13, {B::YesNo, true, false}},
+      {112, {B::OkCancel, true, true}}, {113, {B::YesNo, true, true}},    {0, {B::None, false, false}},
+      {4, {B::None, false, false}},     {7, {B::None, false, false}},     {10, {B::None, false, false}},
+      {14, {B::None, false, false}},    {21, {B::None, false, false}},    {101, {B::None, false, false}},
+      {102, {B::None, false, false}},   {110, {B::None, false, false}},   {111, {B::None, false, false}},
+      {122, {B::None, false, false}},   {212, {B::None, false, false}},   {-1, {B::None, false, false}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dialogKindNumbered(c.number), c.kind) << c.number;
+  EXPECT_EQ(dialogKindNumbered(1), DialogOk);
+  EXPECT_EQ(dialogKindNumbered(2), DialogOkCancel);
+  EXPECT_EQ(dialogKindNumbered(3), DialogYesNo);
+  EXPECT_EQ(dialogKindNumbered(12), DialogOkCancelInput);
+  EXPECT_EQ(dialogKindNumbered(112), DialogOkCancelInputSearch);
 }
 
 TEST_F(MessageDialogTest, FieldTakesWhatFitsAndDropsTheRestSilently) {
@@ -131,11 +159,11 @@ TEST_F(MessageDialogTest, FieldTakesWhatFitsAndDropsTheRestSilently) {
     for (std::size_t i = 0; i < c.typed; ++i) typed += static_cast<char>('a' + i % 26);
     start(typeText(typed + "\r"));
     std::string title = c.title, text1 = c.text1;
-    bool result = false;
-    RunResult r = run([&] { result = messageDialog(title, text1, "", DialogOkCancelInput); });
+    DialogAnswer answer{};
+    RunResult r = run([&] { answer = askForText(title, text1, "", DialogOkCancelInput, ""); });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
-    EXPECT_TRUE(result) << c.what;
-    EXPECT_EQ(dialogText, typed.substr(0, c.kept)) << c.what;
+    EXPECT_TRUE(answer.confirmed) << c.what;
+    EXPECT_EQ(answer.text, typed.substr(0, c.kept)) << c.what;
     EXPECT_TRUE(r.tones.empty()) << c.what;
   }
 }
@@ -143,7 +171,7 @@ TEST_F(MessageDialogTest, FieldTakesWhatFitsAndDropsTheRestSilently) {
 TEST_F(MessageDialogTest, RefusedKeysBeepAndBackspaceNeverDoes) {
   struct Case {
     const char* what;
-    uint8_t kind;
+    int kind;
     std::vector<ScriptEvent> script;  // Enter follows
     int beeps;
     std::string after;
@@ -163,18 +191,18 @@ TEST_F(MessageDialogTest, RefusedKeysBeepAndBackspaceNeverDoes) {
     std::vector<ScriptEvent> script = c.script;
     script.push_back(key(13));
     start(script);
-    uint8_t kind = c.kind;
-    RunResult r = run([&] { messageDialog("T", "x", "", kind); });
+    DialogKind kind = dialogKindNumbered(c.kind);
+    DialogAnswer answer{};
+    RunResult r = run([&] { answer = askForText("T", "x", "", kind, ""); });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
     EXPECT_EQ(countTones(r, 500, 30), c.beeps) << c.what;
     EXPECT_EQ(r.tones.size(), static_cast<std::size_t>(c.beeps)) << c.what;
-    EXPECT_EQ(dialogText, c.after) << c.what;
+    EXPECT_EQ(answer.text, c.after) << c.what;
   }
 }
 
 // Window (162,193)-(478,287): the field's text starts at (169, 239) and is 48 on 24.
 TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
-  const std::string marker(1, PrefillMarker);
   auto glyphAt = [&](const std::vector<uint8_t>& s, uint8_t code, int x, int y) {
     const uint8_t* glyph = fontGlyph(code);
     int wrong = 0;
@@ -185,8 +213,7 @@ TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
 
   // Three prefilled letters put the next one at x1 + 31.
   start({key('d'), captureNow()});
-  dialogText = "abc" + marker;
-  RunResult r = run([] { messageDialog("Name", "x", "", DialogOkCancelInput); });
+  RunResult r = run([] { askForText("Name", "x", "", DialogOkCancelInput, "abc"); });
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(glyphAt(capturedScreen, 'a', 169, 239), 0);
   EXPECT_EQ(glyphAt(capturedScreen, 'c', 185, 239), 0);
@@ -194,8 +221,7 @@ TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
 
   // Backspace paints the last cell over in the field colour; the one before stays.
   start({key(8), captureNow()});
-  dialogText = "abcd" + marker;
-  r = run([] { messageDialog("Name", "x", "", DialogOkCancelInput); });
+  r = run([] { askForText("Name", "x", "", DialogOkCancelInput, "abcd"); });
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(glyphAt(capturedScreen, 'c', 185, 239), 0);
   for (int y = 238; y <= 255; ++y)

@@ -251,7 +251,7 @@ void checkDialogs() {
     const char* what;
     std::vector<const char*> keys;  // the texts the dialog is made of
     std::function<DialogTexts()> texts;
-    uint8_t kind;
+    DialogKind kind;
   };
   const std::string value = "255";
   const DialogCase dialogs[] = {
@@ -291,13 +291,13 @@ void checkDialogs() {
        [&] {
          return DialogTexts{t("Ein Spiel geladen"), t("geht nicht.."), ""};
        },
-       12},
+       DialogOkCancelInputSearch},
       {"save",
        {"Ein Spiel speichern"},
        [&] {
          return DialogTexts{t("Ein Spiel speichern"), t("geht nicht.."), ""};
        },
-       12},
+       DialogOkCancelInputSearch},
       {"quit",
        {"end tarvosk", "really exit tarvosk?"},
        [&] {
@@ -317,7 +317,7 @@ void checkDialogs() {
          return DialogTexts{fill(t("Den Namen von %1 ändern"), {LongestName}),
                             t("Geben Sie den neuen Namen ein (max. 11 Buchstaben):"), ""};
        },
-       DialogWithInput + DialogOkCancel},
+       DialogOkCancelInput},
       {"values",
        {"Werte von %1 zeigen", "Gesundheit: %1 von %2", "Ausdauer: %1 von %2", "Zauberkraft: %1 von %2"},
        [&] {
@@ -342,7 +342,7 @@ void checkDialogs() {
        [&] {
          return DialogTexts{t("Laufwerk ändern"), t("Geben Sie den Laufwerksbuchstaben ein:"), ""};
        },
-       12},
+       DialogOkCancelInput},
   };
   for (const DialogCase& d : dialogs) {
     SCOPED_TRACE(d.what);
@@ -418,6 +418,7 @@ void checkTextScreen() {
       {trKey("  --help         diese Hilfe zeigen"), {}},
       {trKey("  --version      die Version zeigen"), {}},
       {trKey("  --message-box  eine Fehlermeldung auch in einem Fenster zeigen"), {}},
+      {trKey("  --classic      das Spiel wie einst: ohne Spielstände und Einstellungen"), {}},
       {trKey("Sprache, Vollbild und Ton merkt sich das Spiel in"), {}},
       {trKey("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."), {}},
       // What is wrong with a command line, before the usage.

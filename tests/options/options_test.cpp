@@ -14,6 +14,7 @@ TEST_F(OptionsTest, CommandLinesTheirEffectsAndExitCodes) {
     int scale;
     const char* inOut;  // a piece of stdout
     const char* inErr;  // a piece of stderr
+    bool classic = false;
   };
   const Language De = Language::German, En = Language::English;
   const Case cases[] = {
@@ -28,6 +29,9 @@ TEST_F(OptionsTest, CommandLinesTheirEffectsAndExitCodes) {
       {{"--scale=1", "--mute"}, -1, De, false, true, 1, "", ""},
       {{"--mute", "--sound"}, -1, De, false, false, 0, "", ""},
       {{"--message-box", "--lang", "en"}, -1, En, false, false, 0, "", ""},
+      {{"--classic"}, -1, De, false, false, 0, "", "", true},
+      {{"--classic=1"}, 2, De, false, false, 0, "", "--classic: erwartet keinen Wert"},
+      {{"--lang", "en", "--help"}, 0, En, false, false, 0, "  --classic      the game as it first was", ""},
       {{"--help"}, 0, De, false, false, 0, "Aufruf: tarvosk [OPTION]...\n", ""},
       {{"--lang", "en", "--help"}, 0, En, false, false, 0, "Usage: tarvosk [OPTION]...\n", ""},
       {{"--help", "--lang", "en"}, 0, En, false, false, 0, "  --scale N      enlarge the window", ""},
@@ -67,6 +71,7 @@ TEST_F(OptionsTest, CommandLinesTheirEffectsAndExitCodes) {
       EXPECT_EQ(settings.fullscreen, c.fullscreen);
       EXPECT_EQ(settings.mute, c.mute);
       EXPECT_EQ(settings.scale, c.scale);
+      EXPECT_EQ(settings.classic, c.classic);
     }
     EXPECT_NE(o.out.find(c.inOut), std::string::npos) << o.out;
     EXPECT_NE(o.err.find(c.inErr), std::string::npos) << o.err;
@@ -153,12 +158,38 @@ TEST_F(OptionsTest, ChoicesByOptionAreRememberedAndTheCommandLineWins) {
     EXPECT_EQ(entry.path().filename(), "settings.ini") << "no temporary file is left behind";
 }
 
+TEST_F(OptionsTest, TheClassicGameByOptionLastsOneRunAndByFileEveryRun) {
+  // The option plays one run that way and leaves no trace, even beside a remembered choice.
+  EXPECT_EQ(start({"--classic", "--mute"}).code, -1);
+  EXPECT_TRUE(settings.classic);
+  EXPECT_EQ(readFile().find("classic"), std::string::npos) << readFile();
+  EXPECT_EQ(start({}).code, -1);
+  EXPECT_FALSE(settings.classic);
+
+  // Written by hand it counts at every start, and a later rewrite keeps it.
+  const struct {
+    const char* text;
+    bool classic;
+  } cases[] = {{"classic=1\n", true}, {"classic=true\n", true}, {"classic=0\n", false}, {"classic = false\n", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    writeFile(c.text);
+    Outcome o = start({});
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(settings.classic, c.classic);
+    start({"--lang", "en"});
+    EXPECT_EQ(settings.classic, c.classic);
+    std::string problem;
+    EXPECT_EQ(readSettingsFile(file().string(), problem).classic, c.classic) << readFile();
+  }
+}
+
 TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
   for (const std::optional<std::string>& lang :
        {std::optional<std::string>{}, std::optional<std::string>{"de"}, std::optional<std::string>{"en"}}) {
     for (std::optional<bool> full : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
       for (std::optional<bool> mute : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
-        SettingsChoice written{lang, full, mute};
+        SettingsChoice written{lang, full, mute, {}};
         std::string problem;
         fs::remove(file());
         ASSERT_TRUE(writeSettingsFile(file().string(), written, problem)) << problem;
@@ -213,7 +244,7 @@ TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
   EXPECT_EQ(language.current, Language::English);
   std::string problem;
-  EXPECT_FALSE(writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}}, problem));
+  EXPECT_FALSE(writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}, {}}, problem));
 }
 
 TEST_F(OptionsTest, TheFileLivesInTheConfigurationDirectory) {

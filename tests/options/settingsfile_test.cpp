@@ -264,7 +264,7 @@ TEST(SettingsText, ChangesKeepEveryOtherLine) {
     SettingsChoice change;
     std::string expected;
   };
-  const SettingsChoice en{std::string("en"), {}, {}}, fullMute{{}, true, true};
+  const SettingsChoice en{std::string("en"), {}, {}, {}}, fullMute{{}, true, true, {}};
   const Case cases[] = {
       {"", en, "# tarvosk settings, written by the game\n[tarvosk]\nlanguage=en\n"},
       {" \n\n", fullMute, "# tarvosk settings, written by the game\n[tarvosk]\nfullscreen=true\nmute=true\n"},

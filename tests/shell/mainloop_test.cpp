@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr uint8_t DialogLoadSave = 112;
-constexpr uint8_t NoDialog = 0;
+constexpr DialogKind DialogLoadSave = DialogOkCancelInputSearch;
+constexpr DialogKind NoDialog{DialogButtons::None, false, false};
 
 // The lines a dialog shows: text1's, then text2's on a line of their own.
 std::vector<std::string> textLines(const std::string& text1, const std::string& text2) {
@@ -47,7 +47,7 @@ struct ButtonCase {
   BarButton button;
   std::string logLine;  // the newest message after the click; "" for none
   std::string title, text1, text2;
-  uint8_t kind;
+  DialogKind kind;
 };
 
 TEST_F(ShellTest, EachCommandButtonLogsAndOpensItsDialog) {

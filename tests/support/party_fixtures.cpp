@@ -155,7 +155,7 @@ std::string PartyTest::screenText(int x, int y, std::size_t count, uint8_t colou
 }
 
 std::vector<std::string> PartyTest::shownDialog(const std::string& title, const std::string& text1,
-                                                const std::string& text2, uint8_t kind) {
+                                                const std::string& text2, DialogKind kind) {
   ScreenRect w = layoutMessageDialog(title, text1, text2, kind);
   // The title bar's label starts 4 pixels into the bar; the texts at (x1 + 5, y1 + 25), 14 apart.
   std::vector<std::string> shown = {screenText(w.x1 + 6, w.y1 + 4, title.size(), 96)};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/messagedialog.h"
 #include "platform/headless/harness.h"
 #include "support/game_dir.h"
 #include "support/probes.h"
@@ -61,7 +62,7 @@ class PartyTest : public ::testing::Test {
   // The title and text lines of the message dialog laid out for these texts, read from the
   // screen while it is open.
   static std::vector<std::string> shownDialog(const std::string& title, const std::string& text1,
-                                              const std::string& text2, uint8_t kind);
+                                              const std::string& text2, DialogKind kind);
   // Screen rows y1..y2 as they are, without the mouse cursor.
   static std::vector<uint8_t> screenRows(int y1, int y2);
 };
