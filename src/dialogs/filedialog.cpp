@@ -14,6 +14,7 @@
 #include "screen/text.h"
 
 FileDialog fileDialog{};
+std::string fileDialogStart{};
 
 namespace {
 
@@ -198,6 +199,8 @@ std::string chooseFile() {
   hideCursor();
   saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
   showCursor();
+  // A folder the caller named is entered like any other, and left again below.
+  if (!fileDialogStart.empty()) changeDirectory(fileDialogStart);
   readDirectoryListing();
   drawFileDialog();
 

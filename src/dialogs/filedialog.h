@@ -17,6 +17,8 @@ struct FileDialog {
   SavedBackground background;
 };
 extern FileDialog fileDialog;
+// The DOS path of the folder the next file selection opens in; the game directory when empty.
+extern std::string fileDialogStart;
 
 std::string chooseFile();
 void readDirectoryListing();

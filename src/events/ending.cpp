@@ -9,7 +9,10 @@
 #include "screen/messagelog.h"
 #include "screen/video.h"
 
+void (*gameWonHandler)() = nullptr;
+
 [[noreturn]] void finishGame() {
+  if (gameWonHandler != nullptr) gameWonHandler();
   appendMessage(LogSeparator);
   appendMessage(tr("Ihr habt die Freiheit gefunden."));
   appendMessage(tr("[Enter]"));

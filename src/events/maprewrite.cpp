@@ -15,6 +15,8 @@ namespace {
 
 const std::string TempCopy = "TEMPORY\\LAB.TMP";
 
+uint32_t rewrites = 0;
+
 [[noreturn]] void rewriteFailed(const std::string& message, const std::string& cause) {
   // The party's screen had the cursor on it; it goes back to the heap before the end.
   hideCursor();
@@ -78,7 +80,10 @@ void openMapSquare(uint8_t row, uint8_t column) {
   textClose(map);
   textClose(temp);
   if (map.writeError != 0 || !replaceFile(newMap, workCopy)) newMapFailed(newMap);
+  ++rewrites;
 
   drawMiniMap();
   drawView();
 }
+
+uint32_t mapRewriteCount() { return rewrites; }

@@ -4,3 +4,5 @@
 #include <cstdint>
 
 void openMapSquare(uint8_t row, uint8_t column);
+// How many squares were opened in this run, so that the shell can keep the game after each.
+uint32_t mapRewriteCount();

@@ -4,6 +4,7 @@
 #include "labyrinth/position.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
+#include "platform/filecache.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
@@ -37,20 +38,35 @@ std::string arrowFor(char facing) {
   }
 }
 
-void drawWindowRows(TextFile& file) {
+// The working copy's lines as the cache keeps them, or straight from the file where the map is
+// too large to be kept.
+struct MapReader {
+  std::shared_ptr<const CachedText> kept;
+  std::size_t next = 0;
+  TextFile file;
+
+  bool direct() const { return !kept->complete; }
+  bool eof() { return direct() ? textEof(file) : next >= kept->lines.size(); }
+  std::string readLine() {
+    if (direct()) return textReadLine(file);
+    return next < kept->lines.size() ? kept->lines[next++] : std::string();
+  }
+};
+
+void drawWindowRows(MapReader& file) {
   for (std::string& row : miniMapRows) row.clear();
   const int wanted = 48 + labPosition.row;
   // The row six above the party; lines with codes below 48 stand for rows above row 0.
-  while (!textEof(file)) {
-    std::string line = textReadLine(file);
+  while (!file.eof()) {
+    std::string line = file.readLine();
     if (!line.empty() && static_cast<uint8_t>(line[0]) + 6 == wanted) break;
   }
-  if (textEof(file)) return;
+  if (file.eof()) return;
   moveTo(542, 382);
   int start = labPosition.column - 4;
   if (start < 1) start = 1;
   for (std::string& row : miniMapRows) {
-    std::string line = textReadLine(file);
+    std::string line = file.readLine();
     moveTo(542, static_cast<int16_t>(textY() + 8));
     if (static_cast<std::size_t>(start) <= line.size()) {
       row = line.substr(start - 1, WindowSquares);
@@ -72,13 +88,16 @@ void drawMiniMap() {
   drawLine(589, 362, 589, 384);
   drawLine(571, 369, 607, 369);
 
-  TextFile file;
-  if (!textOpenRead(file, temporyPath(currentMapName + ".LAB"))) mapNotFound();
-  textReadLine(file);
-  textReadLine(file);
+  const std::string path = temporyPath(currentMapName + ".LAB");
+  MapReader map;
+  map.kept = readTextLines(path, SIZE_MAX);
+  if (!map.kept) mapNotFound();
+  if (map.direct() && !textOpenRead(map.file, path)) mapNotFound();
+  map.readLine();
+  map.readLine();
   setTextSize(0);
-  drawWindowRows(file);
-  textClose(file);
+  drawWindowRows(map);
+  if (map.direct()) textClose(map.file);
 
   std::string arrow = arrowFor(labPosition.facing);
   if (!arrow.empty()) {
@@ -101,3 +120,7 @@ uint8_t miniMapCharacter(int16_t x, int16_t y) {
   return static_cast<std::size_t>(square) < drawn.size() ? static_cast<uint8_t>(drawn[static_cast<std::size_t>(square)])
                                                          : ' ';
 }
+
+// A cell's centre is its glyph's column 4, row 4 (the window's cells start 4 pixels left
+// and above the centres the movement tests).
+bool mapCharacterIsOpen(uint8_t code) { return (fontGlyph(code)[4] & 0x08) == 0; }

@@ -17,3 +17,6 @@ void drawMiniMap();
 uint8_t miniMapCharacter(int16_t x, int16_t y);
 // True when the screen pixel has the mini-map's background colour.
 bool isOpenSquare(int16_t x, int16_t y);
+// True for a map character the party can stand on: its glyph leaves the centre of its cell
+// in the background colour, which is where isOpenSquare looks.
+bool mapCharacterIsOpen(uint8_t code);

@@ -14,6 +14,13 @@ bool allCharactersViewOpen{};
 bool allCharactersViewClosing{};
 
 namespace {
+bool viewRequested = false;
+}  // namespace
+
+void requestAllCharactersView() { viewRequested = true; }
+void resetPanelInput() { viewRequested = false; }
+
+namespace {
 
 // A click area of the side panels: x ranges of the left and right column, y of the top row.
 struct PanelArea {
@@ -73,6 +80,11 @@ void handlePartyPanel() {
   allCharactersViewClosing = false;
   allCharactersViewOpen = false;
   bool opened = false;
+  if (viewRequested) {
+    viewRequested = false;
+    openAllCharactersView();
+    opened = true;
+  }
   do {
     panelPass(opened);
     pollMouse();

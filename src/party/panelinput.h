@@ -7,3 +7,7 @@ extern bool allCharactersViewClosing;
 
 void handlePartyPanel();
 void openAllCharactersView();
+// The view opens at the next handlePartyPanel, as if a portrait had been clicked (a loaded game had it open).
+void requestAllCharactersView();
+// No view asked for: a new game.
+void resetPanelInput();

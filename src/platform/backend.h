@@ -34,6 +34,9 @@ void backendShowMessageBox(const std::string& utf8);
 uint32_t backendTimeOfDaySeed();
 // The host's local time of day in hundredths of seconds: what a backend on a real clock returns above.
 uint32_t hostTimeOfDaySeed();
+// A file of the player's (a save) was written or removed; the browser keeps its copy of the
+// folder in step. Nothing to do where the file system is the disk itself.
+void backendPlayerFileWritten(const std::string& hostPath);
 // Initial current directory, as a host path.
 std::string backendStartDirectory();
 

@@ -3,6 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
+#include "platform/filecache.h"
 #include "platform/machine.h"
 
 namespace {
@@ -42,6 +43,8 @@ void platformReset(uint32_t heapSize) {
   textScreenReset();
   failureReset();
   consoleReset();
+  setFileCacheLimit(DefaultFileCacheLimit);
+  fileCacheClear();
   quit.requested.store(false);
   quit.handler = nullptr;
   quit.running = false;

@@ -62,6 +62,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       result.choice.mute = false;
     } else if (option == "--classic") {
       result.choice.classic = true;
+    } else if (option == "--continue") {
+      result.continueGame = true;
     } else if (option == "--message-box") {
       result.messageBox = true;
     } else if (option == "--work-folder-failed") {

@@ -13,6 +13,7 @@ struct Settings {
   bool mute = false;            // no speaker sound and no terminal bell
   bool classic = false;         // the game exactly as it first was: no saves, no settings dialog, drawn pointer
   std::string file;             // the remembered settings; empty when there is nowhere to keep them
+  bool continueGame = false;    // --continue: the newest save after the title screens (this run only)
 };
 extern Settings settings;
 
@@ -33,7 +34,8 @@ struct CommandLine {
   CommandAction action = CommandAction::Play;
   SettingsChoice choice;
   int scale = 0;
-  bool messageBox = false;  // --message-box: every fatal message in a box on the display as well
+  bool messageBox = false;    // --message-box: every fatal message in a box on the display as well
+  bool continueGame = false;  // --continue
   CommandProblem problem = CommandProblem::None;
   std::string culprit;  // the option, or the value, the problem is about
 };

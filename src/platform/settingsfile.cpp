@@ -225,6 +225,7 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
   }
   apply(commandLine.choice);
   settings.scale = commandLine.scale;
+  settings.continueGame = commandLine.continueGame;
   setMessageBoxes(commandLine.messageBox);
   const SettingsChoice& chosen = commandLine.choice;
   if (commandLine.action == CommandAction::Play && (chosen.language || chosen.fullscreen || chosen.mute))

@@ -1,4 +1,4 @@
-// pictures.cpp -- drawing POF and TIS pictures, read from their files at every draw.
+// pictures.cpp -- drawing POF and TIS pictures, decoded once and read again when their file changes.
 #include "screen/pictures.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 
 #include "lang/translate.h"
 #include "platform/dos.h"
+#include "platform/filecache.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
@@ -15,10 +16,46 @@
 
 namespace {
 
+// No image block is larger: a TIS file is never read beyond it.
+constexpr uint32_t MaxPictureBytes = 65535;
+
 [[noreturn]] void pictureNotFound(const std::string& name, const std::string& extension) {
   // The message names the picture as the caller did, with the format's extension after it.
   endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(name + extension)})}, ExitPictureMissing,
                lastHostFailure());
+}
+
+// Column 0 and row 0 of the screen are never set by a POF picture.
+void drawPofRow(int16_t x, int row, const std::string& line) {
+  const int skip = std::max(1 - static_cast<int>(x), 0);
+  if (row > 0 && skip < static_cast<int>(line.size()))
+    putPixelRow(x + skip, row, reinterpret_cast<const uint8_t*>(line.data()) + skip,
+                static_cast<int>(line.size()) - skip, TransparentColour);
+}
+
+// The rows as the file gives them: each line is drawn, the one the file ends with too (an
+// empty file draws one empty line), down to the screen's last row.
+void drawPofRows(int16_t x, int16_t y, const std::vector<std::string>& lines, bool complete) {
+  int row = y;
+  for (std::size_t k = 0;; ++k) {
+    drawPofRow(x, row, k < lines.size() ? lines[k] : std::string());
+    if (complete && k + 1 >= lines.size()) break;
+    ++row;
+    if (row >= ScreenHeight) break;
+  }
+}
+
+void drawPofFromFile(int16_t x, int16_t y, const std::string& path, const std::string& name) {
+  TextFile file;
+  if (!textOpenRead(file, path)) pictureNotFound(name, ".POF");
+  int row = y;
+  for (;;) {
+    drawPofRow(x, row, textReadLine(file));
+    if (textEof(file)) break;
+    ++row;
+    if (row >= ScreenHeight) break;
+  }
+  textClose(file);
 }
 
 }  // namespace
@@ -32,39 +69,29 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
   if (mode != PictureCursor) hideCursor();
   // Kept on purpose: every POF draw paints the top-left screen pixel with the fill colour.
   drawBar(0, 0, 0, 0);
-  TextFile file;
-  if (!textOpenRead(file, picPath(pictureFileName(name, ".POF")))) pictureNotFound(name, ".POF");
-  // Column 0 and row 0 of the screen are never set by a POF picture.
-  const int skip = std::max(1 - static_cast<int>(x), 0);
-  int row = y;
-  for (;;) {
-    std::string line = textReadLine(file);
-    if (row > 0 && skip < static_cast<int>(line.size()))
-      putPixelRow(x + skip, row, reinterpret_cast<const uint8_t*>(line.data()) + skip,
-                  static_cast<int>(line.size()) - skip, TransparentColour);
-    if (textEof(file)) break;
-    ++row;
-    // Nothing below the screen's last row can be seen: an endless file is not read to its end.
-    if (row >= ScreenHeight) break;
-  }
-  textClose(file);
+  // Nothing below the screen's last row can be seen: an endless file is not read to its end.
+  const std::size_t rowsToRead = static_cast<std::size_t>(std::max(ScreenHeight - static_cast<int>(y), 1));
+  const std::string path = picPath(pictureFileName(name, ".POF"));
+  const auto picture = readTextLines(path, ScreenHeight);
+  if (!picture) pictureNotFound(name, ".POF");
+  if (picture->complete || picture->lines.size() >= rowsToRead)
+    drawPofRows(x, y, picture->lines, picture->complete);
+  else
+    drawPofFromFile(x, y, path, name);  // a picture starting above the screen
   if (mode != PictureCursor) showCursor();
 }
 
 void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& name) {
   hideCursor();
-  BlockFile file;
-  if (!blockOpen(file, picPath(pictureFileName(name, ".TIS")))) pictureNotFound(name, ".TIS");
+  const auto bytes = readFileBytes(picPath(pictureFileName(name, ".TIS")), MaxPictureBytes);
+  if (!bytes) pictureNotFound(name, ".TIS");
   // The read is sized by the caller's rectangle; the block is drawn by its own header.
   uint32_t size = imageSize(x1, y1, x2, y2);
   uint8_t* block = size > 0 ? heapTake(size) : nullptr;
   if (block != nullptr) {
     // A short file leaves the rest of the block at zero, never at what the heap held before.
     std::memset(block, 0, size);
-    blockRead(file, block, size);
-  }
-  blockClose(file);
-  if (block != nullptr) {
+    if (!bytes->empty()) std::memcpy(block, bytes->data(), std::min<std::size_t>(size, bytes->size()));
     putImage(x1, y1, block, size);
     heapGive(block, size);
   }
@@ -73,10 +100,11 @@ void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
 
 void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
   hideCursor();
-  BlockFile file;
-  if (!blockOpen(file, gameDir + "PIC\\" + pictureFileName(name, ".TIS"))) pictureNotFound(name, ".TIS");
-  uint8_t header[4] = {};
-  if (blockRead(file, header, sizeof header) == sizeof header) {
+  const auto bytes = readFileBytes(gameDir + "PIC\\" + pictureFileName(name, ".TIS"), MaxPictureBytes);
+  if (!bytes) pictureNotFound(name, ".TIS");
+  constexpr uint32_t HeaderSize = 4;
+  if (bytes->size() >= HeaderSize) {
+    const uint8_t* header = bytes->data();
     int right = x + (header[0] | header[1] << 8), bottom = y + (header[2] | header[3] << 8);
     uint32_t size = right < ScreenWidth && bottom < ScreenHeight
                         ? imageSize(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom))
@@ -86,18 +114,16 @@ void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
       uint8_t* screen = heapTake(size);
       // What a short file does not fill stays transparent.
       std::memset(picture, TransparentColour, size);
-      std::memcpy(picture, header, sizeof header);
-      blockRead(file, picture + sizeof header, size - static_cast<uint32_t>(sizeof header));
+      std::memcpy(picture, bytes->data(), std::min<std::size_t>(size, bytes->size()));
       // The screen under the picture is taken, covered where the picture is not transparent,
       // and put back in one block.
       saveImage(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom), screen);
-      for (uint32_t k = sizeof header; k + 2 < size; ++k)
+      for (uint32_t k = HeaderSize; k + 2 < size; ++k)
         if (picture[k] != TransparentColour) screen[k] = picture[k];
       putImage(x, y, screen, size);
       heapGive(screen, size);
       heapGive(picture, size);
     }
   }
-  blockClose(file);
   showCursor();
 }

@@ -33,6 +33,7 @@ void usage(std::FILE* to) {
   writeUtf8(to, tr("  --version      die Version zeigen"));
   writeUtf8(to, tr("  --message-box  eine Fehlermeldung auch in einem Fenster zeigen"));
   writeUtf8(to, tr("  --classic      das Spiel wie einst: ohne Spielstände und Einstellungen"));
+  writeUtf8(to, tr("  --continue     das zuletzt gespeicherte Spiel fortsetzen"));
   writeUtf8(to, "");
   writeUtf8(to, tr("Sprache, Vollbild und Ton merkt sich das Spiel in"));
   writeUtf8(to, tr("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."));

@@ -1,15 +1,18 @@
 // game.cpp -- start-up checks and set-up, the run of the program and its normal end.
 #include "shell/game.h"
 
+#include "events/ending.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
+#include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
 #include "screen/gamefiles.h"
 #include "screen/video.h"
+#include "shell/autosave.h"
 #include "shell/gamestate.h"
 #include "shell/mainloop.h"
 #include "shell/title.h"
@@ -28,6 +31,8 @@ void shutdownReport() {
 
 // The normal end; also what a host request to quit (closing the window, a signal) leads to.
 [[noreturn]] void endNormally() {
+  // Whatever ended it, a game not won is kept before the screen goes.
+  autosaveGame();
   closeScreen();
   shutdownReport();
   endProgram(0);
@@ -66,6 +71,9 @@ void runGame() {
   setUpMouse();
   randomize();
   showTitleScreens();
+  gameWonHandler = forgetAutosave;
+  startKeepingGame();
+  if (settings.continueGame && !settings.classic) continueLastGame();
   mainLoop();
   endNormally();
 }

@@ -7,7 +7,9 @@
 #include "party/party.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "shell/autosave.h"
 #include "shell/mainloop.h"
+#include "shell/savedialogs.h"
 
 void resetStory() {
   resetStoryFlags();
@@ -21,6 +23,9 @@ void resetGameState() {
   party = {};
   allCharactersViewOpen = false;
   allCharactersViewClosing = false;
+  resetPanelInput();
+  resetAutosave();
+  resetSaveDialogs();
   mouseState = {};
   cursorItem = "000";
   cursorX = 0;

@@ -13,10 +13,13 @@
 #include "party/panelinput.h"
 #include "party/party.h"
 #include "platform/machine.h"
+#include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"
+#include "shell/autosave.h"
 #include "shell/gamestate.h"
+#include "shell/savedialogs.h"
 #include "shell/title.h"
 
 uint16_t loopState{};
@@ -34,6 +37,7 @@ void handleKey() {
     else
       ringBell();
   } else if (code == 'S' || code == 's') {
+    autosaveGame();
     restartGame();
   } else {
     ringBell();
@@ -49,14 +53,23 @@ void testCommandBar() {
     appendMessage(tr("info-window"));
     messageDialog(tr("Infos"), infoText1(), infoText2(), DialogOk);
   }
-  // There is no loading or saving: the log reports it all the same, the dialog says it does not work.
+  // The classic game has no loading or saving: the log reports it all the same, the dialog
+  // says it does not work.
   if (buttonClicked(0, 367, 119, 384, tr("Laden"))) {
-    appendMessage(tr("Spiel geladen"));
-    messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogLoadOrSave);
+    if (!settings.classic) {
+      loadGameDialog();
+    } else {
+      appendMessage(tr("Spiel geladen"));
+      messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogLoadOrSave);
+    }
   }
   if (buttonClicked(0, 384, 119, 401, tr("Speichern"))) {
-    appendMessage(tr("Spiel gespeichert"));
-    messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogLoadOrSave);
+    if (!settings.classic) {
+      saveGameDialog();
+    } else {
+      appendMessage(tr("Spiel gespeichert"));
+      messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogLoadOrSave);
+    }
   }
   if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) appendMessage(tr("Einstelungen verändert"));
   if (buttonClicked(0, 462, 119, 479, tr("Ende"))) {
@@ -75,6 +88,7 @@ void mainLoop() {
     handlePartyPanel();
     handleDoorButtons();
     testCommandBar();
+    autosaveAfterMapChange();
     // The right button alone, as the last poll of this pass found it, ends the game at once.
   } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
 }

@@ -1,6 +1,7 @@
 // maprewrite_test.cpp -- opening one square of the working copy through LAB.TMP, and its failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -15,6 +16,7 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "platform/cp437.h"
+#include "platform/filecache.h"
 #include "screen/exitcodes.h"
 #include "support/labyrinth_fixtures.h"
 
@@ -108,6 +110,29 @@ TEST_F(MapRewriteTest, OpenedSquareCanBeSeenAtOnce) {
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_TRUE(isOpenSquare(594, 426));
   EXPECT_EQ(view, "2");
+}
+
+// The mini-map keeps the working copy as read; the game's own rewrite is read again at once.
+TEST_F(MapRewriteTest, TheMiniMapReadsTheRewrittenCopyAgain) {
+  writeMap(labWithOpenSquares({{11, 6}}));
+  std::string before, after;
+  uint64_t readsBefore = 0, readsAfter = 0;
+  RunResult r = run([&] {
+    drawMiniMap();
+    const uint64_t readsFirst = fileCacheReads();
+    drawMiniMap();
+    readsBefore = fileCacheReads() - readsFirst;
+    before = miniMapRows[4];  // the row ahead of the party
+    openMapSquare(10, 6);
+    readsAfter = fileCacheReads() - readsFirst;
+    after = miniMapRows[4];
+  });
+  ASSERT_FALSE(r.ended) << r.console;
+  EXPECT_EQ(readsBefore, 0u) << "drawn twice, read once";
+  EXPECT_GT(readsAfter, readsBefore);
+  ASSERT_EQ(before.size(), after.size());
+  EXPECT_EQ(std::count(after.begin(), after.end(), ' '), std::count(before.begin(), before.end(), ' ') + 1)
+      << "the opened square: " << after;
 }
 
 TEST_F(MapRewriteTest, FilesThatCannotBeOpenedEndTheProgram) {

@@ -337,6 +337,131 @@ void checkDialogs() {
              t("Schnelligkeit: ") + value + "\r" + t("Karma: ") + value};
        },
        DialogOkCancel},
+      {"save a game",
+       {"Ein Spiel speichern", "Name des Spielstands:"},
+       [&] {
+         return DialogTexts{t("Ein Spiel speichern"), t("Name des Spielstands:"), ""};
+       },
+       DialogOkCancelInputSearch},
+      {"load a game",
+       {"Ein Spiel laden"},
+       [&] {
+         return DialogTexts{t("Ein Spiel laden"), t("Name des Spielstands:"), ""};
+       },
+       DialogOkCancelInputSearch},
+      {"not a name",
+       {"Kein gültiger Name", "Ein Name hat 1 bis 8 Buchstaben, Ziffern oder _-!#$%&'()@^`{}~,",
+        "oder er ist ein ganzer Pfad wie C:\\SPIELE\\NAME.SAV."},
+       [&] {
+         return DialogTexts{t("Kein gültiger Name"),
+                            t("Ein Name hat 1 bis 8 Buchstaben, Ziffern oder _-!#$%&'()@^`{}~,"),
+                            t("oder er ist ein ganzer Pfad wie C:\\SPIELE\\NAME.SAV.")};
+       },
+       DialogOk},
+      {"replace a save",
+       {"Spielstand ersetzen", "Den Spielstand %1 ersetzen?"},
+       [&] {
+         return DialogTexts{t("Spielstand ersetzen"), fill(t("Den Spielstand %1 ersetzen?"), {"AUTOSAVE"}), ""};
+       },
+       DialogYesNo},
+      {"not saved",
+       {"Nicht gespeichert", "Der Spielstand konnte nicht geschrieben werden:"},
+       [&] {
+         return DialogTexts{t("Nicht gespeichert"), t("Der Spielstand konnte nicht geschrieben werden:"),
+                            std::string(60, 'x') + "\r" + std::string(60, 'x')};
+       },
+       DialogOk},
+      {"continue without a save",
+       {"Weiterspielen", "Es gibt noch keinen Spielstand.", "Ein neues Spiel beginnt."},
+       [&] {
+         return DialogTexts{t("Weiterspielen"), t("Es gibt noch keinen Spielstand."), t("Ein neues Spiel beginnt.")};
+       },
+       DialogOk},
+      {"refused: Es gibt keinen Spielstand %1.",
+       {"Nicht geladen", "Es gibt keinen Spielstand %1.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("Es gibt keinen Spielstand %1."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: %1 ist keine Datei.",
+       {"Nicht geladen", "%1 ist keine Datei.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("%1 ist keine Datei."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: %1 kann nicht gelesen werden.",
+       {"Nicht geladen", "%1 kann nicht gelesen werden.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("%1 kann nicht gelesen werden."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: %1 ist kein Spielstand.",
+       {"Nicht geladen", "%1 ist kein Spielstand.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("%1 ist kein Spielstand."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: Der Spielstand %1 ist beschädigt.",
+       {"Nicht geladen", "Der Spielstand %1 ist beschädigt.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("Der Spielstand %1 ist beschädigt."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: %1 stammt von einer neueren Version.",
+       {"Nicht geladen", "%1 stammt von einer neueren Version.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("%1 stammt von einer neueren Version."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: Die Gruppe stünde in einer Wand.",
+       {"Nicht geladen", "Die Gruppe stünde in einer Wand.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("Die Gruppe stünde in einer Wand."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: Ein Gegenstand ist unbekannt oder falsch getragen.",
+       {"Nicht geladen", "Ein Gegenstand ist unbekannt oder falsch getragen.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"),
+                            fill(t("Ein Gegenstand ist unbekannt oder falsch getragen."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: Ein Name ist zu lang.",
+       {"Nicht geladen", "Ein Name ist zu lang.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("Ein Name ist zu lang."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: Das Labyrinth passt nicht zu diesem Spiel.",
+       {"Nicht geladen", "Das Labyrinth passt nicht zu diesem Spiel.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("Das Labyrinth passt nicht zu diesem Spiel."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: Ein Wert verstößt gegen die Regeln.",
+       {"Nicht geladen", "Ein Wert verstößt gegen die Regeln.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("Ein Wert verstößt gegen die Regeln."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: Das Labyrinth konnte nicht geschrieben werden.",
+       {"Nicht geladen", "Das Labyrinth konnte nicht geschrieben werden.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), fill(t("Das Labyrinth konnte nicht geschrieben werden."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
       {"drive letter",
        {"Laufwerk ändern", "Geben Sie den Laufwerksbuchstaben ein:"},
        [&] {
@@ -419,6 +544,7 @@ void checkTextScreen() {
       {trKey("  --version      die Version zeigen"), {}},
       {trKey("  --message-box  eine Fehlermeldung auch in einem Fenster zeigen"), {}},
       {trKey("  --classic      das Spiel wie einst: ohne Spielstände und Einstellungen"), {}},
+      {trKey("  --continue     das zuletzt gespeicherte Spiel fortsetzen"), {}},
       {trKey("Sprache, Vollbild und Ton merkt sich das Spiel in"), {}},
       {trKey("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."), {}},
       // What is wrong with a command line, before the usage.

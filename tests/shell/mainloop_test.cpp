@@ -50,7 +50,7 @@ struct ButtonCase {
   DialogKind kind;
 };
 
-TEST_F(ShellTest, EachCommandButtonLogsAndOpensItsDialog) {
+TEST_F(ClassicShellTest, EachCommandButtonLogsAndOpensItsDialog) {
   const ButtonCase cases[] = {
       {SearchButton, "Ihr könnt nichts entdecken."_cp, "", "", "", NoDialog},
       {RestButton, "", "Resten", "Ihr benötigt keine Rast, denn Ihr seid frisch."_cp, "", DialogOk},
@@ -105,7 +105,7 @@ TEST_F(ShellTest, EachCommandButtonLogsAndOpensItsDialog) {
   }
 }
 
-TEST_F(ShellTest, AllButtonsInOneSessionKeepTheGameRunning) {
+TEST_F(ClassicShellTest, AllButtonsInOneSessionKeepTheGameRunning) {
   auto press = [](const BarButton& b) { return click(b.centreX(), b.centreY(), 1, 300); };
   const std::vector<ScriptEvent> escape = {key(27, 500)};
   RunResult r = play(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/messagedialog.h"
+#include "platform/settings.h"
 #include "support/game_dir.h"
 #include "support/probes.h"
 
@@ -41,6 +42,13 @@ class ShellTest : public ::testing::Test {
 
   // The normal end report for these two pairs of figures.
   static std::string normalEndReport(int32_t nowFree, int32_t nowLargest, int32_t startFree, int32_t startLargest);
+};
+
+// The classic game: "Laden" and "Speichern" only log and say it does not work.
+class ClassicShellTest : public ShellTest {
+ protected:
+  void SetUp() override { settings.classic = true; }
+  void TearDown() override { settings.classic = false; }
 };
 
 // The text drawn in colour `colour` in `count` 8x8 cells from (x, y), read back through the

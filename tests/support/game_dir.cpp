@@ -31,6 +31,8 @@ TempGameDir::TempGameDir(const std::string& tag, bool withGameData) {
   }
   for (const char* sub : {"GRAPH", "PIC", "TEMPORY"}) fs::create_directories(path / sub);
   if (!fs::exists(path / "GRAPH" / "VGAVESA.DRV")) write("GRAPH/VGAVESA.DRV", DriverFileText);
+  // The saves of a test's games stay beside its game directory, never in the account's own.
+  ::setenv("XDG_DATA_HOME", (path / "data").c_str(), 1);
 }
 
 TempGameDir::~TempGameDir() {

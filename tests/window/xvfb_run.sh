@@ -29,8 +29,9 @@ if [ ! -s "$work/display" ]; then
   exit 1
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
-# The game keeps its settings here, not in the account's own configuration.
+# The game keeps its settings and saves here, not in the account's own configuration.
 export XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME="$work/data"
 unset WAYLAND_DISPLAY
 "$@"
 status=$?

@@ -111,6 +111,8 @@ void backendConsoleClear() { headless.clears.push_back(headless.console.size());
 
 uint32_t backendTimeOfDaySeed() { return headless.setup.randomSeed; }
 
+void backendPlayerFileWritten(const std::string&) {}
+
 std::string backendStartDirectory() { return headless.setup.gameDirectory; }
 
 // A test's own process is not to be ended by the signals of its game.

@@ -19,6 +19,8 @@
   std::exit(code);
 }
 
+void backendPlayerFileWritten(const std::string&) {}
+
 std::string backendStartDirectory() {
   std::error_code error;
   std::filesystem::path dir = std::filesystem::current_path(error);

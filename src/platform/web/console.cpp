@@ -68,6 +68,13 @@ void backendShowMessageBox(const std::string&) {}
 
 uint32_t backendTimeOfDaySeed() { return hostTimeOfDaySeed(); }
 
+// The save folder lives in the browser's storage; every change goes there at once.
+void backendPlayerFileWritten(const std::string&) {
+  EM_ASM({
+    if (Module.syncSaves) Module.syncSaves();
+  });
+}
+
 // The game directory lives in the page's memory: the data read-only, TEMPORY writable.
 std::string backendStartDirectory() {
   const std::filesystem::path dir = GameDirectory;

@@ -1,0 +1,154 @@
+// filecache.cpp -- the least-recently-used cache of files read whole, checked by one stat per use.
+#include "platform/filecache.h"
+
+#include <sys/stat.h>
+
+#include <list>
+#include <unordered_map>
+
+#include "platform/core.h"
+#include "platform/dos.h"
+#include "platform/dosview.h"
+
+namespace {
+
+// What says a file is still the one that was read. The inode alone is not enough: an editor
+// writing in place keeps it, and a replaced file may be given a freed one again.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  long long seconds;
+  long nanoseconds;
+};
+
+bool operator==(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.seconds == b.seconds &&
+         a.nanoseconds == b.nanoseconds;
+}
+
+FileIdentity identityOf(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec};
+}
+
+struct Entry {
+  std::string key;
+  std::string host;  // the file the path resolved to when it was read
+  FileIdentity identity;
+  std::shared_ptr<const CachedText> text;
+  std::shared_ptr<const std::vector<uint8_t>> bytes;
+  std::size_t cost;
+};
+
+struct FileCache {
+  std::list<Entry> entries;  // most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
+  std::size_t bytes = 0;
+  std::size_t limit = DefaultFileCacheLimit;
+  uint64_t reads = 0;
+};
+
+FileCache cache;
+
+// A relative path names another file once the current directory changed.
+std::string keyOf(char kind, std::size_t bound, const std::string& path) {
+  const bool absolute = (path.size() >= 3 && path[1] == ':' && path[2] == '\\') || (!path.empty() && path[0] == '\\');
+  return std::string(1, kind) + std::to_string(bound) + '|' + (absolute ? std::string() : currentHostDirectory()) +
+         '|' + path;
+}
+
+void dropEntry(std::list<Entry>::iterator it) {
+  cache.bytes -= it->cost;
+  cache.byKey.erase(it->key);
+  cache.entries.erase(it);
+}
+
+void trimTo(std::size_t limit) {
+  while (cache.bytes > limit && !cache.entries.empty()) dropEntry(std::prev(cache.entries.end()));
+}
+
+// The entry under key while its file is unchanged; a changed or vanished file drops it.
+const Entry* freshEntry(const std::string& key) {
+  auto found = cache.byKey.find(key);
+  if (found == cache.byKey.end()) return nullptr;
+  auto it = found->second;
+  struct stat st;
+  if (::stat(it->host.c_str(), &st) != 0 || !(identityOf(st) == it->identity)) {
+    dropEntry(it);
+    return nullptr;
+  }
+  cache.entries.splice(cache.entries.begin(), cache.entries, it);
+  return &*it;
+}
+
+// Keeps what was just read, unless it alone is above the bound.
+void keep(Entry entry) {
+  if (entry.cost > cache.limit) return;
+  cache.bytes += entry.cost;
+  cache.entries.push_front(std::move(entry));
+  cache.byKey[cache.entries.front().key] = cache.entries.begin();
+  trimTo(cache.limit);
+}
+
+// What an entry costs besides its contents: the record, its key and its path.
+std::size_t overhead(const std::string& key, const std::string& host) {
+  return sizeof(Entry) + key.size() + host.size() + 64;
+}
+
+}  // namespace
+
+std::shared_ptr<const CachedText> readTextLines(const std::string& path, std::size_t maxLines) {
+  const std::string key = keyOf('T', maxLines, path);
+  if (const Entry* entry = freshEntry(key)) return entry->text;
+  TextFile file;
+  ++cache.reads;
+  if (!textOpenRead(file, path)) return nullptr;
+  struct stat st;
+  const bool known = ::fstat(file.fd, &st) == 0;
+  auto text = std::make_shared<CachedText>();
+  std::size_t cost = overhead(key, file.hostPath);
+  // A file too large for the cache is read no further than the bound: its reader then reads
+  // the rest itself.
+  while (text->lines.size() < maxLines && cost <= cache.limit && !textEof(file)) {
+    text->lines.push_back(textReadLine(file));
+    cost += text->lines.back().size() + sizeof(std::string);
+  }
+  text->complete = textEof(file);
+  std::string host = file.hostPath;
+  textClose(file);
+  if (known) keep({key, host, identityOf(st), text, nullptr, cost});
+  return text;
+}
+
+std::shared_ptr<const std::vector<uint8_t>> readFileBytes(const std::string& path, uint32_t maxBytes) {
+  const std::string key = keyOf('B', maxBytes, path);
+  if (const Entry* entry = freshEntry(key)) return entry->bytes;
+  BlockFile file;
+  ++cache.reads;
+  if (!blockOpen(file, path)) return nullptr;
+  struct stat st;
+  const bool known = ::fstat(file.fd, &st) == 0;
+  auto bytes = std::make_shared<std::vector<uint8_t>>(maxBytes);
+  bytes->resize(blockRead(file, bytes->data(), maxBytes));
+  bytes->shrink_to_fit();
+  std::string host = file.hostPath;
+  blockClose(file);
+  if (known) keep({key, host, identityOf(st), nullptr, bytes, overhead(key, host) + bytes->size()});
+  return bytes;
+}
+
+std::size_t fileCacheLimit() { return cache.limit; }
+
+void setFileCacheLimit(std::size_t bytes) {
+  cache.limit = bytes;
+  trimTo(bytes);
+}
+
+std::size_t fileCacheBytes() { return cache.bytes; }
+
+uint64_t fileCacheReads() { return cache.reads; }
+
+void fileCacheClear() {
+  trimTo(0);
+  cache.reads = 0;
+}

@@ -1,0 +1,16 @@
+// autosave.h -- the automatic save: at every end that is not a win, before a restart, after a square opened.
+#pragma once
+
+// From now on the running game is the player's and is kept (after the title screens).
+void startKeepingGame();
+// Writes AUTOSAVE.SAV unless the game is classic, won or not begun; a failure goes to stderr
+// and never stops the caller.
+void autosaveGame();
+// A square was opened since the last look: the game is kept at once.
+void autosaveAfterMapChange();
+// The won game: its automatic save is removed and no end writes it again.
+void forgetAutosave();
+// --continue: the newest save in place of the new game, or a message why not.
+void continueLastGame();
+// A new run: nothing kept yet.
+void resetAutosave();

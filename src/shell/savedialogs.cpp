@@ -1,0 +1,108 @@
+// savedialogs.cpp -- the dialogs of "Speichern" and "Laden".
+#include "shell/savedialogs.h"
+
+#include "dialogs/filedialog.h"
+#include "dialogs/messagedialog.h"
+#include "lang/translate.h"
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "platform/playerfiles.h"
+#include "screen/messagelog.h"
+#include "shell/saves.h"
+
+namespace {
+
+// The name last saved or loaded: what "Speichern" offers again.
+std::string lastName;
+
+constexpr std::size_t CauseWidth = 60;
+
+// The host's words, broken at spaces (or anywhere in a long path) into lines the dialog shows.
+std::string wrapped(const std::string& text) {
+  std::string out, line;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    while (word.size() > CauseWidth) {
+      if (!line.empty()) out += line + "\r";
+      line.clear();
+      out += word.substr(0, CauseWidth) + "\r";
+      word.erase(0, CauseWidth);
+    }
+    if (!line.empty() && line.size() + 1 + word.size() > CauseWidth) {
+      out += line + "\r";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out + line;
+}
+
+// The save folder as the file selection shows it; empty while it does not exist.
+std::string saveFolderDosPath() {
+  std::string folder = saveFolderPath();
+  std::string problem;
+  if (folder.empty() || !makeFolder(folder, problem)) return {};
+  return dosPathOf(folder);
+}
+
+// The dialog of kind 112 with the field filled; it stays open (opens again with what was
+// typed) while the name is no name. Empty target when the player gave up.
+SaveTarget askForSave(const std::string& title, const std::string& offered) {
+  std::string text = offered;
+  for (;;) {
+    fileDialogStart = saveFolderDosPath();
+    DialogAnswer answer = askForText(title, tr("Name des Spielstands:"), "", DialogOkCancelInputSearch, text);
+    fileDialogStart.clear();
+    if (!answer.confirmed) return {};
+    SaveTarget target = saveTargetOf(answer.text);
+    if (target.valid) return target;
+    messageDialog(tr("Kein gültiger Name"), tr("Ein Name hat 1 bis 8 Buchstaben, Ziffern oder _-!#$%&'()@^`{}~,"),
+                  tr("oder er ist ein ganzer Pfad wie C:\\SPIELE\\NAME.SAV."), DialogOk);
+    text = answer.text;
+  }
+}
+
+}  // namespace
+
+void showSaveFailure(const std::string& title, const std::string& text, const std::string& cause) {
+  messageDialog(title, text, cause.empty() ? std::string() : wrapped(cp437::fromUtf8(cause)), DialogOk);
+}
+
+void saveGameDialog() {
+  SaveTarget target = askForSave(tr("Ein Spiel speichern"), lastName);
+  if (!target.valid) return;
+  if (hostFileExists(target.hostPath) &&
+      !messageDialog(tr("Spielstand ersetzen"), fill(tr("Den Spielstand %1 ersetzen?"), {target.shownName}), "",
+                     DialogYesNo))
+    return;
+  std::string problem;
+  if (!writeGame(target, problem)) {
+    showSaveFailure(tr("Nicht gespeichert"), tr("Der Spielstand konnte nicht geschrieben werden:"), problem);
+    return;
+  }
+  lastName = target.shownName;
+  appendMessage(tr("Spiel gespeichert"));
+}
+
+void loadGameDialog() {
+  std::string newest = newestSave();
+  SaveTarget target = askForSave(tr("Ein Spiel laden"), newest.empty() ? std::string() : shownNameOf(newest));
+  if (!target.valid) return;
+  std::string cause;
+  SaveProblem problem = loadGame(target, cause);
+  if (problem != SaveProblem::None) {
+    if (cause.empty())
+      messageDialog(tr("Nicht geladen"), problemText(problem, target.shownName),
+                    tr("Das Spiel geht weiter, wie es war."), DialogOk);
+    else
+      showSaveFailure(tr("Nicht geladen"), problemText(problem, target.shownName), cause);
+    return;
+  }
+  lastName = target.shownName;
+}
+
+void resetSaveDialogs() { lastName.clear(); }

@@ -1,0 +1,176 @@
+// saves_test.cpp -- "Speichern", "Laden", the automatic save at every end and --continue, played through the game.
+#include <filesystem>
+
+#include "labyrinth/position.h"
+#include "platform/playerfiles.h"
+#include "platform/settings.h"
+#include "screen/messagelog.h"
+#include "shell/saveformat.h"
+#include "shell_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<ScriptEvent> press(const BarButton& b) { return click(b.centreX(), b.centreY(), 1, 300); }
+std::vector<ScriptEvent> keys(const std::string& text) { return typeText(text, 60); }
+std::vector<ScriptEvent> step() { return {extendedKey(72, 200)}; }  // the start square's way north is open
+std::vector<ScriptEvent> backspaces(int n) {
+  std::vector<ScriptEvent> events;
+  for (int k = 0; k < n; ++k) events.push_back(key(8, 40));
+  return events;
+}
+
+class SavesGameTest : public ShellTest {
+ protected:
+  std::string folder() const { return (dir.path / "data" / "tarvosk" / "saves").string(); }
+  std::string file(const std::string& name) const { return folder() + "/" + name + ".SAV"; }
+  bool exists(const std::string& name) const { return fs::exists(file(name)); }
+  std::string rowColumn() const { return std::to_string(labPosition.row) + "," + std::to_string(labPosition.column); }
+  static std::string fieldOf(const std::string& save, const std::string& name) {
+    std::size_t at = save.find("\n" + name + "=");
+    if (at == std::string::npos) return "?";
+    at += name.size() + 2;
+    return save.substr(at, save.find('\n', at) - at);
+  }
+};
+
+}  // namespace
+
+TEST_F(SavesGameTest, SpeichernKeepsTheGameUnderTheNameTyped) {
+  RunResult r = play(session({step(), press(SaveButton), keys("spiel1\r"), {moveMouse(RestX, RestY, 300)}}));
+  ASSERT_TRUE(r.ended) << r.console;
+  ASSERT_TRUE(exists("SPIEL1"));
+  std::string save = readBytes(file("SPIEL1"));
+  EXPECT_EQ(fieldOf(save, "row"), "10");
+  EXPECT_EQ(fieldOf(save, "log6"), "Bewegt.");
+  EXPECT_EQ(messageLog[5], "Spiel gespeichert");
+}
+
+TEST_F(SavesGameTest, AbbrechenEscapeAndABadNameWriteNothing) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> script;
+  };
+  const Case cases[] = {
+      {"Escape", keys("spiel1\x1b")},
+      // The explanation, then the dialog again with what was typed; Escape gives up there.
+      {"a bad name", join({keys("a.b.c\r"), {key(13, 300)}, keys("\x1b")})},
+      {"nothing typed", join({keys("\r"), {key(13, 300)}, keys("\x1b")})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder());
+    RunResult r = play(session({press(SaveButton), c.script, {moveMouse(RestX, RestY, 300)}}));
+    ASSERT_TRUE(r.ended) << r.console;
+    EXPECT_FALSE(exists("SPIEL1"));
+    EXPECT_FALSE(exists("A"));
+    EXPECT_NE(messageLog[5], "Spiel gespeichert");
+  }
+}
+
+TEST_F(SavesGameTest, AnExistingSaveIsReplacedOnlyAfterJa) {
+  fs::create_directories(folder());
+  writeBytes(file("SPIEL1"), "old");
+  RunResult r = play(session({press(SaveButton), keys("spiel1\r"), keys("\x1b")}));
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(readBytes(file("SPIEL1")), "old") << "Nein leaves it";
+  r = play(session({press(SaveButton), keys("spiel1\r"), keys("\r")}));
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(readBytes(file("SPIEL1")).rfind("tarvosk save 1\n", 0), 0u);
+}
+
+TEST_F(SavesGameTest, LadenAndEnterGoOnWithTheNewestSave) {
+  // Saved one step north, then two more steps; the load brings the party back.
+  RunResult r = play(session({step(),
+                              press(SaveButton),
+                              keys("spiel1\r"),
+                              {moveMouse(RestX, RestY, 300)},
+                              step(),
+                              step(),
+                              press(LoadButton),
+                              keys("\r"),
+                              {moveMouse(RestX, RestY, 300)}}));
+  ASSERT_TRUE(r.ended) << r.console;
+  EXPECT_EQ(rowColumn(), "10,6");
+  EXPECT_EQ(messageLog[5], "Spiel geladen");
+  EXPECT_EQ(messageLog[4], "Bewegt.") << "the log as it was saved, before its \"Spiel gespeichert\"";
+}
+
+TEST_F(SavesGameTest, ARefusedSaveLeavesTheGameAsItWas) {
+  fs::create_directories(folder());
+  writeBytes(file("KAPUTT"), "tarvosk save 1\nrow=1\n");
+  RunResult r = play(session({step(), press(LoadButton), keys("\r"), keys("\r"), step()}));
+  ASSERT_TRUE(r.ended) << r.console;
+  EXPECT_EQ(rowColumn(), "9,6") << "two steps from the start, nothing loaded between";
+  EXPECT_NE(messageLog[5], "Spiel geladen");
+}
+
+TEST_F(SavesGameTest, EveryEndButAWinKeepsTheGame) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> end;
+  };
+  const Case cases[] = {
+      {"right click", rightButtonEnd()},
+      {"Ende and Ja", join({press(EndButton), {key(13, 300)}})},
+      {"the window closed", {closeWindow(300)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder());
+    RunResult r = play(join({throughTitle(), step(), c.end}));
+    ASSERT_TRUE(r.ended) << r.console;
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_TRUE(exists("AUTOSAVE"));
+    EXPECT_EQ(fieldOf(readBytes(file("AUTOSAVE")), "row"), "10");
+  }
+}
+
+TEST_F(SavesGameTest, TheRestartKeepsTheGameItEnds) {
+  RunResult r = play(session({step(), step(), {key('S', 300)}, {moveMouse(RestX, RestY, 300)}}));
+  ASSERT_TRUE(r.ended);
+  // The right-click end wrote the new game over it; the restart's save was the old one.
+  EXPECT_EQ(fieldOf(readBytes(file("AUTOSAVE")), "row"), "11");
+}
+
+TEST_F(SavesGameTest, ContinueStartsTheNewestSave) {
+  RunResult r = play(join({throughTitle(), step(), step(), rightButtonEnd()}));
+  ASSERT_TRUE(exists("AUTOSAVE"));
+  settings.continueGame = true;
+  r = play(join({throughTitle(), rightButtonEnd()}));
+  settings.continueGame = false;
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(rowColumn(), "9,6");
+  EXPECT_EQ(messageLog[5], "Spiel geladen");
+}
+
+TEST_F(SavesGameTest, ContinueWithoutASaveSaysSoAndPlaysANewGame) {
+  settings.continueGame = true;
+  RunResult r = play(join({throughTitle(), {key(13, 300)}, step(), rightButtonEnd()}));
+  settings.continueGame = false;
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(rowColumn(), "10,6") << "the note was answered, then one step from the start";
+}
+
+TEST_F(ClassicShellTest, TheClassicGameWritesNothingAtAnyEnd) {
+  const std::vector<std::vector<ScriptEvent>> ends = {rightButtonEnd(), {closeWindow(300)}};
+  for (const auto& end : ends) {
+    RunResult r = play(join({throughTitle(), {extendedKey(72, 200), key('S', 300)}, end}));
+    ASSERT_TRUE(r.ended);
+    EXPECT_FALSE(fs::exists(dir.path / "data")) << "not even the folder";
+  }
+}
+
+TEST_F(SavesGameTest, SpeichernOffersTheNameLastSaved) {
+  RunResult r = play(session({press(SaveButton),
+                              keys("spiel1\r"),
+                              {moveMouse(RestX, RestY, 300)},
+                              press(SaveButton),
+                              backspaces(1),
+                              keys("2\r"),
+                              {moveMouse(RestX, RestY, 300)}}));
+  ASSERT_TRUE(r.ended) << r.console;
+  EXPECT_TRUE(exists("SPIEL1"));
+  EXPECT_TRUE(exists("SPIEL2")) << "SPIEL1 offered, its last letter changed";
+}
