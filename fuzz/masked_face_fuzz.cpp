@@ -1,0 +1,64 @@
+// masked_face_fuzz.cpp -- any bytes as the picture of a face drawn over the view: where the
+// picture is not transparent its pixels replace the screen's, everywhere else the screen stays as
+// it was. The first four bytes are where it goes (x and y, low byte first).
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "fuzz_game_dir.h"
+#include "screen/pictures.h"
+
+namespace {
+
+constexpr uint8_t Transparent = 254;
+
+// A screen that shows where every pixel came from.
+void drawPattern() {
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x)
+      putPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint8_t>((x * 7 + y * 13) % 251));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size < 4) return 0;
+  const int x = (data[0] | data[1] << 8) % ScreenWidth, y = (data[2] | data[3] << 8) % ScreenHeight;
+  const uint8_t* picture = data + 4;
+  const std::size_t length = size - 4;
+  prepareFuzzRun("FACE.TIS", picture, length);
+  static std::vector<uint8_t> before(ScreenWidth * ScreenHeight);
+  RunResult drawn = harnessRun([&] {
+    drawPattern();
+    std::memcpy(before.data(), screenPixels(), before.size());
+    drawMaskedTisPicture(static_cast<int16_t>(x), static_cast<int16_t>(y), "FACE");
+    // The pointer drawn afterwards is not the picture's.
+    hideCursor();
+  });
+  if (drawn.ended) std::abort();
+  // The rectangle the header asks for, when it fits on the screen and in one block.
+  int width = 0, height = 0;
+  if (length >= 4) {
+    const int right = x + (picture[0] | picture[1] << 8), bottom = y + (picture[2] | picture[3] << 8);
+    const long cells = static_cast<long>(right - x + 1) * (bottom - y + 1);
+    if (right < ScreenWidth && bottom < ScreenHeight && 4 + cells + 2 <= 65535) {
+      width = right - x + 1;
+      height = bottom - y + 1;
+    }
+  }
+  const uint8_t* after = screenPixels();
+  for (int sy = 0; sy < ScreenHeight; ++sy) {
+    for (int sx = 0; sx < ScreenWidth; ++sx) {
+      const std::size_t at = static_cast<std::size_t>(sy) * ScreenWidth + static_cast<std::size_t>(sx);
+      uint8_t expected = before[at];
+      if (sx >= x && sx < x + width && sy >= y && sy < y + height) {
+        const std::size_t k = 4 + static_cast<std::size_t>(sy - y) * static_cast<std::size_t>(width) +
+                              static_cast<std::size_t>(sx - x);
+        // What the file does not hold is transparent.
+        if (k < length && picture[k] != Transparent) expected = picture[k];
+      }
+      if (after[at] != expected) std::abort();
+    }
+  }
+  return 0;
+}
