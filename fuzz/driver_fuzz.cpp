@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   HarnessSetup setup;
   setup.gameDirectory = fuzzGameDir().string();
   setup.idleLimit = 100;
+  setup.keepDirectoryNames = true;
   harnessStart(setup);
   int result = 1;
   RunResult opened = harnessRun([&] { result = openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });

@@ -60,6 +60,7 @@ inline void prepareFuzzRun(const std::string& name, const uint8_t* data, std::si
   HarnessSetup setup;
   setup.gameDirectory = dir.string();
   setup.idleLimit = 100;
+  setup.keepDirectoryNames = true;
   harnessStart(setup);
   // Worked out once: it lists the directories above, and it never changes.
   static const std::string dosDir = dosPathOf(dir.string()) + "\\";

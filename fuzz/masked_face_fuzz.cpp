@@ -12,11 +12,25 @@ namespace {
 
 constexpr uint8_t Transparent = 254;
 
-// A screen that shows where every pixel came from.
-void drawPattern() {
-  for (int y = 0; y < ScreenHeight; ++y)
+std::vector<uint8_t> band(int top, int rows) {
+  std::vector<uint8_t> block(4 + static_cast<std::size_t>(ScreenWidth * rows) + 2);
+  block[0] = (ScreenWidth - 1) & 0xFF;
+  block[1] = (ScreenWidth - 1) >> 8;
+  block[2] = static_cast<uint8_t>(rows - 1);
+  for (int y = 0; y < rows; ++y)
     for (int x = 0; x < ScreenWidth; ++x)
-      putPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint8_t>((x * 7 + y * 13) % 251));
+      block[4 + static_cast<std::size_t>(y * ScreenWidth + x)] = static_cast<uint8_t>((x * 7 + (top + y) * 13) % 251);
+  return block;
+}
+
+// A screen that shows where every pixel came from, put down in a few blocks (pixel by pixel it
+// would cost more than the picture itself).
+void drawPattern() {
+  constexpr int Rows = 96;
+  static const std::vector<uint8_t> bands[] = {band(0, Rows), band(Rows, Rows), band(2 * Rows, Rows),
+                                               band(3 * Rows, Rows), band(4 * Rows, Rows)};
+  for (int i = 0; i < 5; ++i)
+    putImage(0, static_cast<int16_t>(i * Rows), bands[i].data(), static_cast<uint32_t>(bands[i].size()));
 }
 
 }  // namespace
@@ -52,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       const std::size_t at = static_cast<std::size_t>(sy) * ScreenWidth + static_cast<std::size_t>(sx);
       uint8_t expected = before[at];
       if (sx >= x && sx < x + width && sy >= y && sy < y + height) {
-        const std::size_t k = 4 + static_cast<std::size_t>(sy - y) * static_cast<std::size_t>(width) +
-                              static_cast<std::size_t>(sx - x);
+        const std::size_t k =
+            4 + static_cast<std::size_t>(sy - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sx - x);
         // What the file does not hold is transparent.
         if (k < length && picture[k] != Transparent) expected = picture[k];
       }

@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
   }
   std::size_t changedLines = 0;
-  for (const SettingsChoice& one : {changeOf(data[0] & 3), changeOf(data[0] & 12), changeOf(data[0] & 48),
-                                    changeOf(data[0] & 192)})
+  for (const SettingsChoice& one :
+       {changeOf(data[0] & 3), changeOf(data[0] & 12), changeOf(data[0] & 48), changeOf(data[0] & 192)})
     if (one.language || one.fullscreen || one.mute || one.classic) ++changedLines;
   // An empty text becomes a fresh file, and a byte-order mark stays with the first line.
   bool fresh = true;

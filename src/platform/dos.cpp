@@ -36,6 +36,16 @@ struct DosState {
 
 DosState dos = {"", false, "", {}, "", "", 0, -1, 0};
 
+// The DOS forms of current directories worked out before a reset, kept for the next run when a
+// caller asked for it: a fuzzer starts every input in the same directory, whose parents need
+// not be listed again each time.
+struct KeptNames {
+  bool keep = false;
+  std::map<std::string, std::string> dosOf;  // host path -> DOS path
+};
+
+KeptNames kept;
+
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -166,7 +176,13 @@ bool holdsItsOwnName(const std::string& host) {
 
 }  // namespace
 
+void keepStartDirectoryNames(bool keep) {
+  kept.keep = keep;
+  if (!keep) kept.dosOf.clear();
+}
+
 void dosReset() {
+  if (kept.keep && dos.cwdKnown && !dos.cwdDos.empty()) kept.dosOf[dos.cwd] = dos.cwdDos;
   if (dos.lockFd >= 0) ::close(dos.lockFd);
   dos.lockFd = -1;
   dos.unresolved.clear();
@@ -403,6 +419,10 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
 int lastUnresolvedError() { return dos.unresolvedError; }
 
 std::string currentDirectory() {
+  if (dos.cwdDos.empty() && kept.keep) {
+    auto known = kept.dosOf.find(currentHostDirectory());
+    if (known != kept.dosOf.end()) dos.cwdDos = known->second;
+  }
   if (dos.cwdDos.empty()) dos.cwdDos = dosPathFrom("C:", "/", currentHostDirectory());
   return dos.cwdDos;
 }

@@ -51,6 +51,7 @@ void harnessStart(const HarnessSetup& setup) {
   headless = {};
   headless.setup = setup;
   consoleObserver = recordConsole;
+  keepStartDirectoryNames(setup.keepDirectoryNames);
   platformReset(setup.heapSize);
   hostFileFault = setup.faults.empty() ? nullptr : injectFault;
   setMessageBoxes(setup.messageBoxOption);

@@ -55,6 +55,9 @@ struct HarnessSetup {
   uint32_t idleLimit = 60000;     // virtual ms past the last event before the run fails
   bool messageBoxOption = false;  // as started with --message-box
   std::vector<FileFault> faults;
+  // The DOS name of the game directory is kept from the last run in it instead of being worked
+  // out afresh (its parents listed): for fuzzers, which start every input in one directory.
+  bool keepDirectoryNames = false;
 };
 
 struct RunResult {
