@@ -1,6 +1,6 @@
 // settings_fuzz.cpp -- any bytes as the settings file: what it says, written back with a change
 // and read again, says the same with the change, and every line the change does not touch stays
-// as it was. The first byte picks the change.
+// as it was. The first two bytes pick the change.
 #include <cstdlib>
 
 #include "platform/settings.h"
@@ -8,11 +8,15 @@
 namespace {
 
 bool operator==(const SettingsChoice& a, const SettingsChoice& b) {
-  return a.language == b.language && a.fullscreen == b.fullscreen && a.mute == b.mute && a.classic == b.classic;
+  return a.language == b.language && a.fullscreen == b.fullscreen && a.mute == b.mute && a.classic == b.classic &&
+         a.volume == b.volume && a.softSpeaker == b.softSpeaker && a.scale == b.scale;
 }
 
-SettingsChoice changeOf(uint8_t pick) {
+SettingsChoice changeOf(uint8_t pick, uint8_t more) {
   SettingsChoice change;
+  if (more & 1) change.softSpeaker = (more & 2) != 0;
+  if (more & 4) change.volume = (more >> 3) * 100 / 31;
+  if ((more & 0xF8) == 0xF8) change.scale = 1 + (pick % 99);
   if (pick & 1) change.language = (pick & 2) ? "en" : "de";
   if (pick & 4) change.fullscreen = (pick & 8) != 0;
   if (pick & 16) change.mute = (pick & 32) != 0;
@@ -42,9 +46,9 @@ bool printable(const std::string& why) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
-  const SettingsChoice change = changeOf(data[0]);
-  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  if (size < 2) return 0;
+  const SettingsChoice change = changeOf(data[0], data[1]);
+  const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
   std::string why;
   const SettingsChoice read = parseSettingsText(text, why);
   if (!printable(why)) std::abort();
@@ -61,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (change.fullscreen) expected.fullscreen = change.fullscreen;
   if (change.mute) expected.mute = change.mute;
   if (change.classic) expected.classic = change.classic;
+  if (change.volume) expected.volume = change.volume;
+  if (change.softSpeaker) expected.softSpeaker = change.softSpeaker;
+  if (change.scale) expected.scale = change.scale;
   if (!(parseSettingsText(written, again) == expected) || !again.empty()) std::abort();
   // Writing the same change once more changes nothing.
   if (settingsTextWith(written, change) != written) std::abort();
@@ -76,10 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       break;
     }
   }
-  std::size_t changedLines = 0;
-  for (const SettingsChoice& one :
-       {changeOf(data[0] & 3), changeOf(data[0] & 12), changeOf(data[0] & 48), changeOf(data[0] & 192)})
-    if (one.language || one.fullscreen || one.mute || one.classic) ++changedLines;
+  const std::size_t changedLines = change.language.has_value() + change.fullscreen.has_value() +
+                                   change.mute.has_value() + change.classic.has_value() + change.volume.has_value() +
+                                   change.softSpeaker.has_value() + change.scale.has_value();
   // An empty text becomes a fresh file, and a byte-order mark stays with the first line.
   bool fresh = true;
   for (const std::string& line : before) fresh = fresh && line.find_first_not_of(" \t\r") == std::string::npos;

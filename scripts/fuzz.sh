@@ -31,8 +31,8 @@ seed() {
     dospath) (cd "$game"/PIC && ls | head -n 12) >"$dir"/game-names ;;
     # The change to write first, then the file.
     settings)
-      printf '\x15# mine\n[tarvosk]\nlanguage=en\nfullscreen=true\nvolume=3\n' >"$dir"/written
-      printf '\xff\xef\xbb\xbfmute = 1\r\n;note\r\nclassic=0' >"$dir"/by-hand
+      printf '\x15\x0d# mine\n[tarvosk]\nlanguage=en\nfullscreen=true\nvolume=3\nlater=1\n' >"$dir"/written
+      printf '\xff\xff\xef\xbb\xbfmute = 1\r\n;note\r\nspeaker=soft\r\nscale=2\r\nclassic=0' >"$dir"/by-hand
       ;;
     commandline)
       printf -- '--lang\0en\0--fullscreen\0--scale=3' >"$dir"/options

@@ -21,6 +21,15 @@ void backendWait(uint32_t milliseconds);
 uint32_t backendClock();
 void backendSpeakerOn(uint16_t frequency);
 void backendSpeakerOff();
+// The player changed the speaker's model, volume or mute (settings): heard from the next sample.
+void backendSoundChanged();
+// The window: fullscreen as Alt+Enter switches it, the whole factor of its enlargement, the
+// largest factor that fits its screen (0 where the host sizes the picture), a new factor.
+bool backendFullscreen();
+void backendSetFullscreen(bool on);
+int backendWindowScale();
+int backendLargestWindowScale();
+void backendSetWindowScale(int factor);
 // The terminal: UTF-8 text as the player sees it.
 void backendConsoleWrite(const std::string& utf8);
 void backendConsoleClear();

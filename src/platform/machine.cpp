@@ -21,6 +21,7 @@ void machineReset() { machine = {}; }
 
 void speakerOn(uint16_t frequency) { backendSpeakerOn(frequency); }
 void speakerOff() { backendSpeakerOff(); }
+void speakerSettingsChanged() { backendSoundChanged(); }
 
 void waitMilliseconds(uint16_t milliseconds) {
   serviceQuitRequest();

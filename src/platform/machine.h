@@ -15,6 +15,8 @@
 // PC speaker.
 void speakerOn(uint16_t frequency);
 void speakerOff();
+// After a change of the speaker's settings (model, volume, mute) while playing.
+void speakerSettingsChanged();
 
 // Busy waiting: shows the newest frame first, then lets the given time pass.
 void waitMilliseconds(uint16_t milliseconds);

@@ -11,6 +11,8 @@ struct Settings {
   bool fullscreen = false;      // open the window as desktop fullscreen
   int scale = 0;                // whole enlargement asked for; 0 the largest that fits
   bool mute = false;            // no speaker sound and no terminal bell
+  int volume = 100;             // the speaker's volume in %, 0..100
+  bool softSpeaker = true;      // the speaker heard as a small one in a case; false the bare square wave
   bool classic = false;         // the game exactly as it first was: no saves, no settings dialog, drawn pointer
   std::string file;             // the remembered settings; empty when there is nowhere to keep them
   bool continueGame = false;    // --continue: the newest save after the title screens (this run only)
@@ -22,7 +24,10 @@ struct SettingsChoice {
   std::optional<std::string> language;
   std::optional<bool> fullscreen;
   std::optional<bool> mute;
-  std::optional<bool> classic;  // kept in the file only as the player wrote it; the option lasts one run
+  std::optional<bool> classic;      // kept in the file only as the player wrote it; the option lasts one run
+  std::optional<int> volume;        // 0..100
+  std::optional<bool> softSpeaker;  // speaker=soft or speaker=original
+  std::optional<int> scale;         // the window size chosen in the game; --scale lasts one run
 };
 
 // WorkFolderFailed: the installed launcher could not make the run's working folder (culprit: why).
@@ -72,3 +77,11 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& change, st
 std::vector<std::string> settleSettings(const CommandLine& commandLine);
 // Fullscreen switched by the player while playing: kept for the next start.
 void rememberFullscreen(bool fullscreen);
+// The window's size chosen in the game: kept for the next start.
+void rememberScale(int factor);
+// Choices the player made in the game, already in settings: written into the file at once.
+void rememberSettings(const SettingsChoice& change);
+
+// The speaker as it sounds: the classic game always has the bare square wave at full scale.
+bool speakerIsSoft();
+int speakerVolume();

@@ -36,6 +36,9 @@ void apply(const SettingsChoice& choice) {
   if (choice.fullscreen) settings.fullscreen = *choice.fullscreen;
   if (choice.mute) settings.mute = *choice.mute;
   if (choice.classic) settings.classic = *choice.classic;
+  if (choice.volume) settings.volume = *choice.volume;
+  if (choice.softSpeaker) settings.softSpeaker = *choice.softSpeaker;
+  if (choice.scale) settings.scale = *choice.scale;
 }
 
 // Writes what changes into the file; the rest of the file stays as it was.
@@ -224,13 +227,29 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
     if (!problem.empty()) problems.push_back(problem);
   }
   apply(commandLine.choice);
-  settings.scale = commandLine.scale;
+  // --scale counts for its run; the file's size, chosen in the game, otherwise.
+  if (commandLine.scale > 0) settings.scale = commandLine.scale;
   settings.continueGame = commandLine.continueGame;
   setMessageBoxes(commandLine.messageBox);
   const SettingsChoice& chosen = commandLine.choice;
   if (commandLine.action == CommandAction::Play && (chosen.language || chosen.fullscreen || chosen.mute))
     if (std::string problem = remember(chosen); !problem.empty()) problems.push_back(problem);
   return problems;
+}
+
+bool speakerIsSoft() { return settings.softSpeaker && !settings.classic; }
+
+int speakerVolume() { return settings.classic ? 100 : settings.volume; }
+
+void rememberScale(int factor) {
+  settings.scale = factor;
+  SettingsChoice change;
+  change.scale = factor;
+  rememberSettings(change);
+}
+
+void rememberSettings(const SettingsChoice& change) {
+  if (std::string problem = remember(change); !problem.empty()) warn(problem);
 }
 
 void rememberFullscreen(bool fullscreen) {

@@ -25,6 +25,18 @@ std::optional<bool> flag(const std::string& value) {
   return std::nullopt;
 }
 
+// A figure the player may have written by hand: digits only, within the range.
+std::optional<int> figure(const std::string& value, int lowest, int highest) {
+  if (value.empty() || value.size() > 3) return std::nullopt;
+  int n = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < lowest || n > highest) return std::nullopt;
+  return n;
+}
+
 // A key is a word of letters, digits, '_', '-' and '.': a later game's keys are such words too.
 bool isKeyName(const std::string& key) {
   if (key.empty()) return false;
@@ -95,6 +107,15 @@ SettingsChoice parseSettingsText(const std::string& text, std::string& why) {
       std::optional<bool> on = flag(line.value);
       if (!on) return malformed(line.key + " is true or false");
       (line.key == "mute" ? choice.mute : line.key == "classic" ? choice.classic : choice.fullscreen) = on;
+    } else if (line.key == "volume") {
+      choice.volume = figure(line.value, 0, 100);
+      if (!choice.volume) return malformed("volume is a figure from 0 to 100");
+    } else if (line.key == "speaker") {
+      if (line.value != "soft" && line.value != "original") return malformed("speaker is soft or original");
+      choice.softSpeaker = line.value == "soft";
+    } else if (line.key == "scale") {
+      choice.scale = figure(line.value, 1, 99);
+      if (!choice.scale) return malformed("scale is a whole number from 1 to 99");
     }
     // Any other key is a later game's, or the player's: kept as it is, and not read here.
   }
@@ -124,6 +145,9 @@ std::string settingsTextWith(const std::string& text, const SettingsChoice& chan
   if (change.language) set("language", *change.language);
   if (change.fullscreen) set("fullscreen", *change.fullscreen ? "true" : "false");
   if (change.mute) set("mute", *change.mute ? "true" : "false");
+  if (change.volume) set("volume", std::to_string(*change.volume));
+  if (change.softSpeaker) set("speaker", *change.softSpeaker ? "soft" : "original");
+  if (change.scale) set("scale", std::to_string(*change.scale));
   if (change.classic) set("classic", *change.classic ? "1" : "0");
   std::string result;
   if (std::string_view(text).substr(0, ByteOrderMark.size()) == ByteOrderMark) result = ByteOrderMark;

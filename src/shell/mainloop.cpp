@@ -2,6 +2,7 @@
 #include "shell/mainloop.h"
 
 #include "dialogs/messagedialog.h"
+#include "dialogs/settingsdialog.h"
 #include "events/doors.h"
 #include "events/search.h"
 #include "events/squareevents.h"
@@ -11,6 +12,7 @@
 #include "labyrinth/view.h"
 #include "lang/translate.h"
 #include "party/panelinput.h"
+#include "party/panels.h"
 #include "party/party.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
@@ -44,6 +46,25 @@ void handleKey() {
   }
 }
 
+// A new language shows at once on everything under the settings window that has words.
+void redrawInNewLanguage() {
+  drawCommandBar();
+  if (storyFlags.doorQuestionShown) {
+    hideDoorQuestion();
+    showDoorQuestion();
+  }
+  for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
+}
+
+// The classic game only notes in the log that its settings changed.
+void changeSettings() {
+  if (settings.classic) {
+    appendMessage(tr("Einstelungen verändert"));
+    return;
+  }
+  if (settingsDialog(redrawInNewLanguage)) appendMessage(tr("Einstelungen verändert"));
+}
+
 void testCommandBar() {
   if (buttonClicked(482, 352, 538, 368, tr("Suchen"))) searchSquare();
   // "Resten" is the dialog's title as the game has always shown it.
@@ -71,7 +92,7 @@ void testCommandBar() {
       messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogLoadOrSave);
     }
   }
-  if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) appendMessage(tr("Einstelungen verändert"));
+  if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) changeSettings();
   if (buttonClicked(0, 462, 119, 479, tr("Ende"))) {
     appendMessage(tr("game exitet."));
     if (messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo)) loopState = LoopEnd;

@@ -58,13 +58,7 @@ void drawWelcomeScreen() {
   setFill(40);
   drawBar(0, 351, 639, 479);
   showCursor();
-  drawButtonFace(0, 350, 119, 367, tr("Info"), false);
-  drawButtonFace(0, 367, 119, 384, tr("Laden"), false);
-  drawButtonFace(0, 384, 119, 401, tr("Speichern"), false);
-  drawButtonFace(0, 401, 119, 418, tr("Einstellungen"), false);
-  drawButtonFace(0, 462, 119, 479, tr("Ende"), false);
-  drawButtonFace(482, 352, 538, 368, tr("Suchen"), false);
-  drawButtonFace(482, 370, 538, 386, tr("Rasten"), false);
+  drawCommandBar();
   clearMessageLog();
   // "Willkomen" is the greeting as the game has always spelled it.
   appendMessage(centredGreeting(tr("Willkomen zu Vurmhal")));
@@ -73,4 +67,14 @@ void drawWelcomeScreen() {
   appendMessage(trText(CopyrightLine));
   appendMessage(trText(RightsLine));
   appendMessage("");
+}
+
+void drawCommandBar() {
+  drawButtonFace(0, 350, 119, 367, tr("Info"), false);
+  drawButtonFace(0, 367, 119, 384, tr("Laden"), false);
+  drawButtonFace(0, 384, 119, 401, tr("Speichern"), false);
+  drawButtonFace(0, 401, 119, 418, tr("Einstellungen"), false);
+  drawButtonFace(0, 462, 119, 479, tr("Ende"), false);
+  drawButtonFace(482, 352, 538, 368, tr("Suchen"), false);
+  drawButtonFace(482, 370, 538, 386, tr("Rasten"), false);
 }

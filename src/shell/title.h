@@ -9,3 +9,5 @@ std::string infoText2();
 
 void showTitleScreens();
 void drawWelcomeScreen();
+// Every command button's face, not pressed.
+void drawCommandBar();

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "dialogs/messagedialog.h"
+#include "dialogs/settingsdialog.h"
 #include "events/storytexts.h"
 #include "lang/translate.h"
 #include "party/catalogue.h"
@@ -196,6 +197,41 @@ void checkLabels() {
     int dx = (101 - 8 * static_cast<int>(english.size())) / 2;
     EXPECT_GE(dx, 2);
     EXPECT_LE(dx + 8 * static_cast<int>(english.size()), 99);
+  }
+}
+
+void checkSettingsDialog() {
+  struct Room {
+    std::string key;
+    int characters;
+  };
+  const Room rooms[] = {
+      {trKey("Einstellungen"), SettingsTitleRoom},
+      {trKey("Sprache"), SettingsNameRoom},
+      {trKey("Anzeige"), SettingsNameRoom},
+      {trKey("Fenstergröße"), SettingsNameRoom},
+      {trKey("Ton"), SettingsNameRoom},
+      {trKey("Lautstärke"), SettingsNameRoom},
+      {trKey("Lautsprecher"), SettingsNameRoom},
+      {trKey("Deutsch"), SettingsValueRoom},
+      {trKey("English"), SettingsValueRoom},
+      {trKey("Fenster"), SettingsValueRoom},
+      {trKey("Vollbild"), SettingsValueRoom},
+      {trKey("an"), SettingsValueRoom},
+      {trKey("aus"), SettingsValueRoom},
+      {trKey("weich"), SettingsValueRoom},
+      {trKey("original"), SettingsValueRoom},
+  };
+  for (const Room& room : rooms) {
+    SCOPED_TRACE(cp437::toUtf8(room.key));
+    EXPECT_LE(static_cast<int>(de(room.key).size()), room.characters);
+    EXPECT_LE(static_cast<int>(en(room.key).size()), room.characters);
+  }
+  // The figures at their widest.
+  for (Language which : {Language::German, Language::English}) {
+    if (which == Language::English) covered.insert(trKey("%1x")), covered.insert(trKey("%1 %"));
+    EXPECT_LE(static_cast<int>(fill(in(which, trKey("%1x")), {"99"}).size()), SettingsValueRoom);
+    EXPECT_LE(static_cast<int>(fill(in(which, trKey("%1 %")), {"100"}).size()), SettingsFigureRoom);
   }
 }
 
@@ -575,6 +611,7 @@ class Limits : public ::testing::Test {
 TEST_F(Limits, LogLinesKeepTheWidthAndTheSound) { checkLogLines(); }
 TEST_F(Limits, LabelsFitTheirButtonsAndFields) { checkLabels(); }
 TEST_F(Limits, SheetTextsKeepTheGermanWidths) { checkSheetTexts(); }
+TEST_F(Limits, SettingsTextsKeepInsideTheirRows) { checkSettingsDialog(); }
 TEST_F(Limits, DialogsOpenWholeOnTheScreen) { checkDialogs(); }
 TEST_F(Limits, TextScreenLinesFitTheTerminal) { checkTextScreen(); }
 
@@ -584,6 +621,7 @@ TEST_F(Limits, EveryTextHasItsPlaceInATable) {
   checkLogLines();
   checkLabels();
   checkSheetTexts();
+  checkSettingsDialog();
   checkDialogs();
   checkTextScreen();
   for (const std::string& text : templateTexts())

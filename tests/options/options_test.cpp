@@ -189,7 +189,7 @@ TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
        {std::optional<std::string>{}, std::optional<std::string>{"de"}, std::optional<std::string>{"en"}}) {
     for (std::optional<bool> full : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
       for (std::optional<bool> mute : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
-        SettingsChoice written{lang, full, mute, {}};
+        SettingsChoice written{lang, full, mute, {}, {}, {}, {}};
         std::string problem;
         fs::remove(file());
         ASSERT_TRUE(writeSettingsFile(file().string(), written, problem)) << problem;
@@ -208,6 +208,9 @@ TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   const std::string bad[] = {
       "language=en\nvol ume=3\n"s,     // a key that is no word
       "lang\0uage=en\n"s,              // nor this one
+      "volume=300\n"s,                 // a volume beyond 100
+      "speaker=loud\n"s,               // a speaker it does not know
+      "scale=0\n"s,                    // a window of no size
       "language=english\n"s,           // a value it does not know
       "[tarvosk]\nfullscreen=yes\n"s,  // nor this one
       "mute\n"s,                       // no value at all
@@ -244,7 +247,7 @@ TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
   EXPECT_EQ(language.current, Language::English);
   std::string problem;
-  EXPECT_FALSE(writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}, {}}, problem));
+  EXPECT_FALSE(writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}, {}, {}, {}, {}}, problem));
 }
 
 TEST_F(OptionsTest, TheFileLivesInTheConfigurationDirectory) {

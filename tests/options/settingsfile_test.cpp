@@ -264,13 +264,15 @@ TEST(SettingsText, ChangesKeepEveryOtherLine) {
     SettingsChoice change;
     std::string expected;
   };
-  const SettingsChoice en{std::string("en"), {}, {}, {}}, fullMute{{}, true, true, {}};
+  SettingsChoice en, fullMute;
+  en.language = "en";
+  fullMute.fullscreen = fullMute.mute = true;
   const Case cases[] = {
       {"", en, "# tarvosk settings, written by the game\n[tarvosk]\nlanguage=en\n"},
       {" \n\n", fullMute, "# tarvosk settings, written by the game\n[tarvosk]\nfullscreen=true\nmute=true\n"},
       {"# x\nlanguage=de", en, "# x\nlanguage=en"},
       {"# x", en, "# x\nlanguage=en\n"},
-      {"scale=3\nspeaker=pc\n", fullMute, "scale=3\nspeaker=pc\nfullscreen=true\nmute=true\n"},
+      {"scale=3\njoystick=on\n", fullMute, "scale=3\njoystick=on\nfullscreen=true\nmute=true\n"},
       {"  mute = false  \n", fullMute, "mute=true\nfullscreen=true\n"},
       {"language=de\n", {}, "language=de\n"},
   };

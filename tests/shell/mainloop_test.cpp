@@ -204,7 +204,7 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   snapshot("shell-after-restart.png");
 }
 
-TEST_F(ShellTest, TheRightButtonAloneEndsTheLoop) {
+TEST_F(ClassicShellTest, TheRightButtonAloneEndsTheLoop) {
   struct Case {
     const char* what;
     std::vector<ScriptEvent> script;

@@ -20,7 +20,7 @@ int countEnding(const std::string& end) {
       std::count_if(messageLog.begin(), messageLog.end(), [&](const std::string& l) { return l.ends_with(end); }));
 }
 
-TEST_F(ShellTest, ATapIsOneClickOnACommandButtonAHandAndAPortrait) {
+TEST_F(ClassicShellTest, ATapIsOneClickOnACommandButtonAHandAndAPortrait) {
   struct Case {
     const char* what;
     std::vector<ScriptEvent> taps;

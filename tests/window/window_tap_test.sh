@@ -12,7 +12,8 @@ set -u
 needTools xdotool xwininfo import md5sum
 makeWork
 copyGame "$1"
-startGame
+# The classic game: "Einstellungen" only logs its line.
+startGame --classic
 what="the start"
 fail() {
   echo "FAIL ($what): $*"

@@ -29,9 +29,9 @@ copyGame() {
   rm -rf "$work/game/TEMPORY"/*
 }
 
-# Starts the copy; its output goes to $work/stdout and $work/stderr.
+# Starts the copy with the options given; its output goes to $work/stdout and $work/stderr.
 startGame() {
-  (cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
+  (cd "$work/game" && exec ./tarvosk "$@" >"$work/stdout" 2>"$work/stderr") &
   game=$!
 }
 

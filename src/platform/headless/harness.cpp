@@ -151,3 +151,6 @@ void harnessWriteDisplayPng(const std::string& hostPath) {
   DisplayFrame frame = displayFrame();
   writePng(hostPath, frame.pixels, frame.dac);
 }
+
+bool harnessFullscreen() { return headless.fullscreen; }
+int harnessWindowScale() { return headless.windowScale; }

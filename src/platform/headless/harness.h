@@ -35,6 +35,7 @@ struct Tone {
   uint32_t frequency;
   uint32_t start;     // virtual milliseconds
   uint32_t duration;  // virtual milliseconds
+  int volume = 100;   // the speaker's volume in % as it sounded (speakerVolume)
 };
 
 // A host file that fails for the test: files whose host name (the last part of the path) is
@@ -58,6 +59,7 @@ struct HarnessSetup {
   // The DOS name of the game directory is kept from the last run in it instead of being worked
   // out afresh (its parents listed): for fuzzers, which start every input in one directory.
   bool keepDirectoryNames = false;
+  int largestWindowScale = 3;  // the largest window a screen would fit; 0 a host that sizes the picture
 };
 
 struct RunResult {
@@ -88,6 +90,9 @@ const std::vector<Tone>& harnessTones();
 const std::string& harnessConsole();
 uint32_t harnessClock();
 bool harnessGraphicsOpen();
+// The window as the game set it: fullscreen, and its whole enlargement.
+bool harnessFullscreen();
+int harnessWindowScale();
 // The text screen's 25 rows right now, without trailing spaces (code page 437).
 std::vector<std::string> harnessTextScreen();
 // The framebuffer through the DAC as an 8-bit RGB PNG.

@@ -1,7 +1,10 @@
 // headlessbackend.cpp -- the backend for tests: virtual clock, scripted input, recorded tones.
+#include <algorithm>
+
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/headless/headlessstate.h"
+#include "platform/settings.h"
 
 HeadlessState headless;
 
@@ -60,6 +63,10 @@ bool backendOpenDisplay() {
   headless.displayOpen = headless.setup.displayAvailable;
   headless.windowShown |= headless.displayOpen;
   if (!headless.displayOpen) noteHostFailure("no display could be opened: the test gives none");
+  // As a window opens: the size asked for, at most the largest that fits.
+  const int largest = std::max(1, headless.setup.largestWindowScale);
+  headless.windowScale = settings.scale > 0 && settings.scale < largest ? settings.scale : largest;
+  headless.fullscreen = settings.fullscreen;
   return headless.displayOpen;
 }
 
@@ -95,9 +102,17 @@ uint32_t backendClock() { return headless.clock; }
 
 void backendSpeakerOn(uint16_t frequency) {
   if (headless.toneOn) backendSpeakerOff();
-  headless.tones.push_back({frequency, headless.clock, 0});
+  headless.tones.push_back({frequency, headless.clock, 0, speakerVolume()});
   headless.toneOn = true;
 }
+
+void backendSoundChanged() {}
+
+bool backendFullscreen() { return headless.fullscreen; }
+void backendSetFullscreen(bool on) { headless.fullscreen = on; }
+int backendWindowScale() { return headless.windowScale; }
+int backendLargestWindowScale() { return headless.setup.largestWindowScale; }
+void backendSetWindowScale(int factor) { headless.windowScale = factor; }
 
 void backendSpeakerOff() {
   if (!headless.toneOn) return;

@@ -30,6 +30,8 @@ struct HeadlessState {
   bool windowShown = false;                  // it was opened: a window would show the text screen now
   std::vector<std::string> shownTextScreen;  // the rows of the text screen when it was last shown
   std::vector<std::string> messageBoxes;     // the text of every box of a fatal message
+  bool fullscreen = false;                   // the window as the game switched it
+  int windowScale = 1;                       // and its enlargement
 };
 
 extern HeadlessState headless;

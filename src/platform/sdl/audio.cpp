@@ -93,6 +93,8 @@ bool openDevice() {
   device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device == 0) return false;
   queue.voice.sampleRate = have.freq;
+  // The device starts paused: the audio thread does not run yet.
+  speakerSetSound(queue.voice, speakerIsSoft() ? SpeakerModel::Soft : SpeakerModel::Original, speakerVolume());
   SDL_PauseAudioDevice(device, 0);
   return true;
 }
@@ -106,6 +108,8 @@ void wakeDevice() {
 }
 
 void pushSwitch(uint16_t frequency) {
+  // Muted while playing: a tone still sounding is switched off, no new one starts.
+  if (settings.mute && (device == 0 || frequency != 0)) return;
   if (!audioTried && sdlWindow.window != nullptr) openAudio();
   wakeDevice();
   if (device == 0) return;
@@ -180,3 +184,11 @@ void backendSpeakerOn(uint16_t frequency) {
 }
 
 void backendSpeakerOff() { pushSwitch(0); }
+
+void backendSoundChanged() {
+  if (settings.mute) pushSwitch(0);
+  if (device == 0) return;
+  SDL_LockAudioDevice(device);
+  speakerSetSound(queue.voice, speakerIsSoft() ? SpeakerModel::Soft : SpeakerModel::Original, speakerVolume());
+  SDL_UnlockAudioDevice(device);
+}

@@ -393,3 +393,30 @@ void toggleFullscreen() {
 #ifdef TARVOSK_LEAK_CHECKED
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
+
+bool backendFullscreen() { return sdlWindow.fullscreen; }
+
+void backendSetFullscreen(bool on) {
+  if (on != sdlWindow.fullscreen) toggleFullscreen();
+}
+
+int backendWindowScale() {
+  if (sdlWindow.window == nullptr) return 1;
+  int width = 0, height = 0;
+  windowSize(&width, &height);
+  return std::max(1, std::min(width / ScreenWidth, height / ScreenHeight));
+}
+
+int backendLargestWindowScale() {
+  if (sdlWindow.window == nullptr) return 1;
+  SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
+  int display = std::max(0, SDL_GetWindowDisplayIndex(sdlWindow.window));
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
+  return wholeFactor(usable.w, usable.h);
+}
+
+void backendSetWindowScale(int factor) {
+  if (sdlWindow.window == nullptr || sdlWindow.fullscreen) return;
+  SDL_SetWindowSize(sdlWindow.window, ScreenWidth * factor, ScreenHeight * factor);
+  sdlWindow.presentPending = true;
+}

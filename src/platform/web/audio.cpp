@@ -29,3 +29,5 @@ void backendSpeakerOn(uint16_t frequency) {
 }
 
 void backendSpeakerOff() { webSpeaker(0); }
+
+void backendSoundChanged() {}

@@ -94,3 +94,10 @@ void showEndPage(int code) {
   }
   webShowEnd(code, textScreenPageText().c_str());
 }
+
+// The page sizes the picture itself; fullscreen is the browser's.
+bool backendFullscreen() { return false; }
+void backendSetFullscreen(bool) {}
+int backendWindowScale() { return 1; }
+int backendLargestWindowScale() { return 0; }
+void backendSetWindowScale(int) {}

@@ -1,0 +1,334 @@
+// settingsdialog.cpp -- the settings window: one row per setting, changed by keys or clicks, each change kept at once.
+#include "dialogs/settingsdialog.h"
+
+#include <string>
+
+#include "dialogs/background.h"
+#include "dialogs/dragoutline.h"
+#include "lang/translate.h"
+#include "platform/displaymode.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "platform/settings.h"
+#include "screen/cursor.h"
+#include "screen/text.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr uint8_t KeyEnter = 13;
+constexpr uint8_t KeyEscape = 27;
+constexpr uint8_t ScanUp = 72;
+constexpr uint8_t ScanLeft = 75;
+constexpr uint8_t ScanRight = 77;
+constexpr uint8_t ScanDown = 80;
+
+enum class Row : uint8_t { Language, Display, WindowSize, Sound, Volume, Speaker };
+constexpr int RowCount = 6;
+
+// The rows' names, in their order on the screen.
+const std::string RowNames[RowCount] = {trKey("Sprache"), trKey("Anzeige"),    trKey("Fenstergröße"),
+                                        trKey("Ton"),     trKey("Lautstärke"), trKey("Lautsprecher")};
+
+// The window's figures: the rows start under the title bar, the values stand right of the names.
+constexpr int Width = 336;
+constexpr int Height = 179;
+constexpr int FirstRowDy = 28;
+constexpr int RowPitch = 20;
+constexpr int RowHeight = 17;
+constexpr int ValueDx = 128;
+constexpr int VolumeCells = 10;
+constexpr int FigureDx = 134;  // the volume's figure, from the value's left edge
+constexpr int ValueWidth = Width - 8 - ValueDx;
+
+// A name starts 8 pixels in, after the mark of the chosen row, and ends before the value.
+static_assert(8 + 8 * (1 + SettingsNameRoom) <= ValueDx - 2);
+// A value is centred between the arrows, 12 pixels in from either side.
+static_assert(8 * SettingsValueRoom <= ValueWidth - 2 * 14);
+static_assert(FigureDx + 8 * SettingsFigureRoom <= ValueWidth - 12);
+// The title's face runs from 2 to 22 pixels before the right edge; its label starts 4 pixels in.
+static_assert(4 + 8 * SettingsTitleRoom <= Width - 24 - 1);
+
+// The sample the volume and the speaker are heard with: the wall's beep.
+constexpr uint16_t SampleFrequency = 440;
+constexpr uint16_t SampleMilliseconds = 80;
+
+struct SettingsDialog {
+  ScreenRect window;
+  SavedBackground background;
+  int selected = 0;
+  bool changed = false;
+  bool open = true;
+  void (*redrawBehind)();
+};
+
+const std::string& backgroundFile() { return MessageDialogBackgroundFile; }
+
+ScreenRect titleBar(const ScreenRect& w) { return rectOf(w.x1 + 2, w.y1 + 2, w.x2 - 22, w.y1 + 21); }
+ScreenRect closeBox(const ScreenRect& w) { return rectOf(w.x2 - 21, w.y1 + 2, w.x2 - 2, w.y1 + 21); }
+ScreenRect okButton(const ScreenRect& w) {
+  const int middle = (w.x1 + w.x2) / 2;
+  return rectOf(middle - 50, w.y2 - 25, middle + 50, w.y2 - 5);
+}
+ScreenRect rowArea(const ScreenRect& w, int row) {
+  const int top = w.y1 + FirstRowDy + row * RowPitch;
+  return rectOf(w.x1 + 5, top, w.x2 - 8, top + RowHeight);
+}
+ScreenRect valueFace(const ScreenRect& w, int row) {
+  const ScreenRect r = rowArea(w, row);
+  return rectOf(w.x1 + ValueDx, r.y1, r.x2, r.y2);
+}
+
+void face(const ScreenRect& r, const std::string& label, bool pressed) {
+  drawButtonFace(r.x1, r.y1, r.x2, r.y2, label, pressed);
+}
+bool clicked(const ScreenRect& r, const std::string& label) { return buttonClicked(r.x1, r.y1, r.x2, r.y2, label); }
+
+// A window is offered its sizes only where the game sizes it, and not while fullscreen.
+bool offered(int row) { return static_cast<Row>(row) != Row::WindowSize || largestDisplayScale() > 0; }
+
+std::string valueText(int row) {
+  switch (static_cast<Row>(row)) {
+    case Row::Language:
+      return language.current == Language::English ? tr("English") : tr("Deutsch");
+    case Row::Display:
+      return displayFullscreen() ? tr("Vollbild") : tr("Fenster");
+    case Row::WindowSize:
+      return offered(row) ? fill(tr("%1x"), {std::to_string(displayScale())}) : "-";
+    case Row::Sound:
+      return settings.mute ? tr("aus") : tr("an");
+    case Row::Volume:
+      return fill(tr("%1 %"), {std::to_string(settings.volume)});
+    case Row::Speaker:
+      return settings.softSpeaker ? tr("weich") : tr("original");
+  }
+  return {};
+}
+
+void drawRow(const SettingsDialog& d, int row) {
+  CursorHidden hidden;
+  const ScreenRect& w = d.window;
+  const ScreenRect area = rowArea(w, row);
+  const ScreenRect value = valueFace(w, row);
+  const bool chosen = row == d.selected;
+  setFill(32);
+  drawBar(area.x1, area.y1, at(value.x1 - 1), area.y2);
+  setColour(chosen ? 96 : 80);
+  drawText(at(w.x1 + 8), at(area.y1 + 5), (chosen ? ">" : " ") + trText(RowNames[row]));
+  // The chosen row's value looks like a field to type into; the others like buttons.
+  const uint8_t ink = chosen ? 48 : 96;
+  if (chosen) {
+    setFill(24);
+    setColour(48);
+    drawBar3d(value.x1, value.y1, value.x2, value.y2);
+  } else {
+    face(value, "", false);
+  }
+  hideCursor();
+  setColour(ink);
+  const int y = value.y1 + 5;
+  if (offered(row)) {
+    drawText(at(value.x1 + 4), at(y), "<");
+    drawText(at(value.x2 - 11), at(y), ">");
+  }
+  const std::string text = valueText(row);
+  if (static_cast<Row>(row) == Row::Volume) {
+    // A bar of ten cells, one for every ten per cent, and the figure beside it.
+    for (int cell = 0; cell < VolumeCells; ++cell) {
+      const int x = value.x1 + 18 + cell * 11;
+      setFill(cell * 10 < settings.volume ? ink : (chosen ? 24 : 56));
+      setColour(ink);
+      drawBar3d(at(x), at(value.y1 + 4), at(x + 8), at(value.y2 - 4));
+    }
+    setColour(ink);
+    drawText(at(value.x1 + FigureDx), at(y), text);
+  } else {
+    const int left = value.x1 + (value.x2 - value.x1 + 1 - 8 * static_cast<int>(text.size())) / 2;
+    drawText(at(left), at(y), text);
+  }
+  showCursor();
+}
+
+void drawDialog(const SettingsDialog& d) {
+  CursorHidden hidden;
+  const ScreenRect& w = d.window;
+  setColour(0);
+  drawRectangle(w.x1, w.y1, w.x2, w.y2);
+  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
+  setFill(32);
+  drawBar(at(w.x1 + 2), at(w.y1 + 22), at(w.x2 - 2), at(w.y2 - 2));
+  face(closeBox(w), "x", false);
+  face(titleBar(w), tr("Einstellungen"), false);
+  for (int row = 0; row < RowCount; ++row) drawRow(d, row);
+  face(okButton(w), tr("OK"), false);
+}
+
+// The screen under the window drawn anew: the window leaves it, it is drawn, the window returns.
+void redrawBehind(SettingsDialog& d) {
+  {
+    CursorHidden hidden;
+    restoreWindowBackground(d.window, backgroundFile(), d.background);
+  }
+  d.redrawBehind();
+  CursorHidden hidden;
+  saveWindowBackground(d.window, backgroundFile(), d.background);
+  drawDialog(d);
+}
+
+// One step of a row's value, back (-1) or forward (+1); false when it was already at its end.
+bool stepValue(SettingsDialog& d, int row, int direction) {
+  switch (static_cast<Row>(row)) {
+    case Row::Language: {
+      const bool english = language.current != Language::English;
+      language.current = english ? Language::English : Language::German;
+      settings.language = english ? "en" : "de";
+      SettingsChoice change;
+      change.language = settings.language;
+      rememberSettings(change);
+      redrawBehind(d);
+      return true;
+    }
+    case Row::Display:
+      setDisplayFullscreen(!displayFullscreen());
+      // The window size is offered in a window only.
+      drawRow(d, static_cast<int>(Row::WindowSize));
+      return true;
+    case Row::WindowSize: {
+      const int now = displayScale();
+      const int next = now + direction;
+      if (!offered(row) || next < 1 || next > largestDisplayScale()) return false;
+      setDisplayScale(next);
+      return true;
+    }
+    case Row::Sound: {
+      settings.mute = !settings.mute;
+      SettingsChoice change;
+      change.mute = settings.mute;
+      rememberSettings(change);
+      speakerSettingsChanged();
+      return true;
+    }
+    case Row::Volume: {
+      const int next = settings.volume + 10 * direction;
+      if (next < 0 || next > 100) return false;
+      settings.volume = next;
+      SettingsChoice change;
+      change.volume = next;
+      rememberSettings(change);
+      speakerSettingsChanged();
+      drawRow(d, row);
+      playTone(SampleFrequency, SampleMilliseconds);
+      return true;
+    }
+    case Row::Speaker: {
+      settings.softSpeaker = !settings.softSpeaker;
+      SettingsChoice change;
+      change.softSpeaker = settings.softSpeaker;
+      rememberSettings(change);
+      speakerSettingsChanged();
+      drawRow(d, row);
+      playTone(SampleFrequency, SampleMilliseconds);
+      return true;
+    }
+  }
+  return false;
+}
+
+void change(SettingsDialog& d, int row, int direction) {
+  if (!offered(row)) return;
+  if (stepValue(d, row, direction)) {
+    d.changed = true;
+    drawRow(d, row);
+  }
+}
+
+// Up and down pass over a row that is not offered.
+void select(SettingsDialog& d, int direction) {
+  int row = d.selected;
+  do {
+    row = (row + direction + RowCount) % RowCount;
+  } while (!offered(row));
+  const int before = d.selected;
+  d.selected = row;
+  drawRow(d, before);
+  drawRow(d, row);
+}
+
+void handleKey(SettingsDialog& d) {
+  const uint8_t code = readKey();
+  if (code == KeyEnter || code == KeyEscape) {
+    d.open = false;
+    return;
+  }
+  if (code == 0) {
+    const uint8_t scan = readKey();
+    if (scan == ScanUp) return select(d, -1);
+    if (scan == ScanDown) return select(d, 1);
+    if (scan == ScanLeft) return change(d, d.selected, -1);
+    if (scan == ScanRight) return change(d, d.selected, 1);
+  }
+  playTone(500, 30);
+}
+
+void drag(SettingsDialog& d) {
+  face(titleBar(d.window), tr("Einstellungen"), true);
+  dragWindowOutline(d.window, backgroundFile(), d.background, false);
+  CursorHidden hidden;
+  saveWindowBackground(d.window, backgroundFile(), d.background);
+  drawDialog(d);
+}
+
+// A press on a row chooses it; on its value's left half it steps back, on the right half forward.
+// One press is one step: the rest of it is waited out.
+void handleRowPress(SettingsDialog& d) {
+  for (int row = 0; row < RowCount; ++row) {
+    if (!mouseIn(rowArea(d.window, row)) || !offered(row)) continue;
+    if (row != d.selected) {
+      const int before = d.selected;
+      d.selected = row;
+      drawRow(d, before);
+      drawRow(d, row);
+    }
+    const ScreenRect value = valueFace(d.window, row);
+    if (mouseIn(value)) change(d, row, mouseState.mouseX < (value.x1 + value.x2 + 1) / 2 ? -1 : 1);
+    while (mouseState.mouseButtons != 0) pollMouse();
+    return;
+  }
+}
+
+void runPass(SettingsDialog& d) {
+  pollMouse();
+  if (mouseIn(titleBar(d.window)) && mouseState.mouseButtons != 0) drag(d);
+  if (mouseState.mouseButtons == 1) handleRowPress(d);
+  if (clicked(okButton(d.window), tr("OK"))) d.open = false;
+  if (clicked(closeBox(d.window), "x")) d.open = false;
+  if (keyPressed()) handleKey(d);
+}
+
+}  // namespace
+
+ScreenRect settingsDialogWindow() {
+  return rectOf(320 - Width / 2, 240 - Height / 2, 320 + Width / 2 - 1, 240 - Height / 2 + Height - 1);
+}
+
+bool settingsDialog(void (*redrawBehindWindow)()) {
+  SettingsDialog d{settingsDialogWindow(), {}, 0, false, true, redrawBehindWindow};
+  const ScreenRect& w = d.window;
+  const uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
+  if (size == 0 || size > static_cast<uint32_t>(heapLargestFree() < 0 ? 0 : heapLargestFree())) {
+    ringBell();
+    return false;
+  }
+  {
+    CursorHidden hidden;
+    saveWindowBackground(d.window, backgroundFile(), d.background);
+  }
+  drawDialog(d);
+  while (d.open) runPass(d);
+  {
+    CursorHidden hidden;
+    restoreWindowBackground(d.window, backgroundFile(), d.background);
+  }
+  pollMouse();
+  return d.changed;
+}

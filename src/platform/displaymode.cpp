@@ -1,0 +1,24 @@
+// displaymode.cpp -- fullscreen and the window's enlargement, changed by the backend and remembered.
+#include "platform/displaymode.h"
+
+#include "platform/backend.h"
+#include "platform/settings.h"
+
+bool displayFullscreen() { return backendFullscreen(); }
+
+void setDisplayFullscreen(bool on) {
+  if (on != backendFullscreen()) backendSetFullscreen(on);
+  rememberFullscreen(backendFullscreen());
+}
+
+int displayScale() { return backendWindowScale(); }
+
+int largestDisplayScale() { return backendFullscreen() ? 0 : backendLargestWindowScale(); }
+
+void setDisplayScale(int factor) {
+  const int largest = largestDisplayScale();
+  if (largest == 0) return;
+  factor = factor < 1 ? 1 : factor > largest ? largest : factor;
+  backendSetWindowScale(factor);
+  rememberScale(factor);
+}
