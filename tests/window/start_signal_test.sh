@@ -20,8 +20,11 @@ fi
 
 # The moment the program's own code catches the quit signals: before it, the program is still
 # being loaded, and the system ends it like any other program.
+# The shell that starts it catches signals of its own until its exec: not yet the program.
+shell=$(readlink -f "$BASH")
 catching() {
   local mask
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" != "$shell" ] || return 1
   mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null)
   [ -n "$mask" ] && [ $((0x$mask & 0x4003)) -eq $((0x4003)) ]
 }
