@@ -58,7 +58,7 @@ BENCHMARK(redrawLabyrinthAtStart);
 // seen through the open square beside the party, a round stone on the right; four faces
 // drawn over the tile.
 void redrawLabyrinthBeforeTheChest(benchmark::State& state) {
-  startAt({11, 25, 'S'});
+  startAt({11, 25, Facing::South});
   harnessRun([&] {
     showCursor();
     for (auto _ : state) redrawLabyrinth();

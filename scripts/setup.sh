@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # setup.sh -- installs the Debian packages that are missing: with "play" those that building and
-# playing the game need, with "test" also those of the tests, the checks and the fuzzing.
-# Usage: setup.sh play|test
+# playing the game need, with "package" also those that make and check its Debian package, with
+# "test" those and the ones of the tests, the checks and the fuzzing.
+# Usage: setup.sh play|package|test
 set -euo pipefail
 play=(build-essential cmake libsdl2-dev libpng-dev libx11-dev)
+# dpkg-shlibdeps (dpkg-dev) works out the package's dependencies, with file finding the programs.
+package=(dpkg-dev file lintian)
 tests=(clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils
-  openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext)
+  openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext man-db
+  mmdebstrap)
 case "${1:-}" in
   play) packages=("${play[@]}") ;;
-  test) packages=("${play[@]}" "${tests[@]}") ;;
+  package) packages=("${play[@]}" "${package[@]}") ;;
+  test) packages=("${play[@]}" "${package[@]}" "${tests[@]}") ;;
   *)
-    echo "usage: setup.sh play|test" >&2
+    echo "usage: setup.sh play|package|test" >&2
     exit 2
     ;;
 esac

@@ -16,6 +16,8 @@ cmake --build build-test -j"$(nproc)"
 cd build-test
 ctest --output-on-failure -j"$(nproc)"
 cd ..
+# The Debian package: built, checked by lintian, installed into a throw-away root, played, removed.
+bash tests/package/package_test.sh
 # The game in the browser, in headless Chromium.
 bash scripts/web-test.sh
 # Short, bounded fuzzing of the readers of files a player can replace.

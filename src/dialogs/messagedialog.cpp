@@ -8,6 +8,7 @@
 #include "dialogs/filedialog.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
@@ -147,11 +148,11 @@ void eraseCharacter(MessageDialog& d) {
 
 void handleKey(MessageDialog& d) {
   auto code = readKey();
-  if (code == 13) {
+  if (code == KeyEnter) {
     d.outcome = DialogOutcome::Confirmed;
-  } else if (code == 27) {
+  } else if (code == KeyEscape) {
     d.outcome = DialogOutcome::Cancelled;
-  } else if (code == 8) {
+  } else if (code == KeyBackspace) {
     eraseCharacter(d);  // never beeps, not even in an empty field
   } else if (d.kind.withInput && code > 31) {
     typeCharacter(d, static_cast<char>(code));

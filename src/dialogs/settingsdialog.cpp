@@ -8,6 +8,7 @@
 #include "lang/translate.h"
 #include "platform/displaymode.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
@@ -16,13 +17,8 @@
 
 namespace {
 
-constexpr uint8_t KeyEnter = 13;
-constexpr uint8_t KeyEscape = 27;
-constexpr uint8_t ScanUp = 72;
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-constexpr uint8_t ScanDown = 80;
-
+// A new setting is a row here, its name below, its value in valueText and its steps in
+// stepValue; the window grows by a row's height.
 enum class Row : uint8_t { Language, Display, WindowSize, Sound, Volume, Speaker };
 constexpr int RowCount = 6;
 
@@ -32,9 +28,10 @@ const std::string RowNames[RowCount] = {trKey("Sprache"), trKey("Anzeige"),    t
 
 // The window's figures: the rows start under the title bar, the values stand right of the names.
 constexpr int Width = 336;
-constexpr int Height = 179;
 constexpr int FirstRowDy = 28;
 constexpr int RowPitch = 20;
+// The rows, then the OK button's 25 pixels and the frame under it.
+constexpr int Height = FirstRowDy + RowCount * RowPitch + 31;
 constexpr int RowHeight = 17;
 constexpr int ValueDx = 128;
 constexpr int VolumeCells = 10;
@@ -260,7 +257,7 @@ void handleKey(SettingsDialog& d) {
     d.open = false;
     return;
   }
-  if (code == 0) {
+  if (code == ExtendedPrefix) {
     const uint8_t scan = readKey();
     if (scan == ScanUp) return select(d, -1);
     if (scan == ScanDown) return select(d, 1);

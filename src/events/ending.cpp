@@ -5,6 +5,7 @@
 
 #include "events/storyflags.h"
 #include "lang/translate.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/messagelog.h"
 #include "screen/video.h"
@@ -17,7 +18,7 @@ void (*gameWonHandler)() = nullptr;
   appendMessage(tr("Ihr habt die Freiheit gefunden."));
   appendMessage(tr("[Enter]"));
   // Only the keyboard is read here; the cursor stays where it was.
-  while (readKey() != 13) {
+  while (readKey() != KeyEnter) {
   }
   closeScreen();
   consoleWrite(fill(tr("Speicher: %1/%2"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree())}));

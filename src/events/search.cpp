@@ -15,7 +15,7 @@ namespace {
 
 struct SearchSpot {
   uint8_t row, column;
-  char facing;
+  Facing facing;
   uint8_t StoryFlags::*usedUp;  // nullptr: the spot never wears out
   void (*action)();
 };
@@ -69,13 +69,13 @@ void takeKey() {
 }
 
 const SearchSpot Spots[] = {
-    {11, 7, 'N', &StoryFlags::spellScrollFound, takeSpell},
-    {11, 22, 'O', &StoryFlags::firstStoneMoved, pushFirstStone},
-    {10, 23, 'S', &StoryFlags::firstStoneMoved, pushFirstStone},
-    {11, 23, 'O', &StoryFlags::secondStoneMoved, pushSecondStone},
-    {11, 25, 'S', nullptr, tryChest},
-    {12, 18, 'S', &StoryFlags::boulderMoved, shiftBoulder},
-    {25, 19, 'S', &StoryFlags::keyFound, takeKey},
+    {11, 7, Facing::North, &StoryFlags::spellScrollFound, takeSpell},
+    {11, 22, Facing::East, &StoryFlags::firstStoneMoved, pushFirstStone},
+    {10, 23, Facing::South, &StoryFlags::firstStoneMoved, pushFirstStone},
+    {11, 23, Facing::East, &StoryFlags::secondStoneMoved, pushSecondStone},
+    {11, 25, Facing::South, nullptr, tryChest},
+    {12, 18, Facing::South, &StoryFlags::boulderMoved, shiftBoulder},
+    {25, 19, Facing::South, &StoryFlags::keyFound, takeKey},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // squareevents.cpp -- the event table of the squares: story texts, the gates, the trap, the way out.
 #include "events/squareevents.h"
 
+#include <optional>
 #include <string>
 
 #include "events/doors.h"
@@ -19,11 +20,11 @@
 
 namespace {
 
-constexpr char AnyFacing = '*';
+constexpr std::optional<Facing> AnyFacing = std::nullopt;
 
 struct SquareEvent {
   uint8_t row, column;
-  char facing;
+  std::optional<Facing> facing;
   uint8_t StoryFlags::*flag;  // nullptr: no condition
   uint8_t flagValue;          // the value the flag must have
   void (*action)();
@@ -66,33 +67,33 @@ void springCeilingTrap() {
 }
 
 const SquareEvent Events[] = {
-    {9, 7, 'O', &StoryFlags::ironGateClosed, 1,
+    {9, 7, Facing::East, &StoryFlags::ironGateClosed, 1,
      [] {
        tellStory(ironGateText());
        showDoorQuestion();
      }},
-    {9, 23, 'O', &StoryFlags::latticeGateClosed, 1,
+    {9, 23, Facing::East, &StoryFlags::latticeGateClosed, 1,
      [] {
        tellStory(latticeGateText());
        showDoorQuestion();
      }},
-    {11, 8, 'W', &StoryFlags::ceilingTrapSprung, 0, springCeilingTrap},
-    {11, 22, 'O', &StoryFlags::firstStoneMoved, 0, tellStoneLine},
-    {10, 23, 'S', &StoryFlags::firstStoneMoved, 0, tellStoneLine},
-    {11, 23, 'O', &StoryFlags::secondStoneMoved, 0, tellStoneLine},
-    {12, 18, 'S', &StoryFlags::boulderMoved, 0, [] { tellStory(boulderText()); }},
-    {6, 8, 'W', nullptr, 0, [] { tellStory(spiderRoomText()); }},
-    {9, 11, 'O', nullptr, 0, [] { tellStory(corpsesText()); }},
-    {11, 25, 'O', nullptr, 0, [] { tellStory(paintedRoomText()); }},
-    {11, 25, 'S', nullptr, 0, tellChestLine},
-    {25, 34, 'S', nullptr, 0, [] { tellStory(beachText()); }},
-    {22, 20, 'S', nullptr, 0, tellJingling},
+    {11, 8, Facing::West, &StoryFlags::ceilingTrapSprung, 0, springCeilingTrap},
+    {11, 22, Facing::East, &StoryFlags::firstStoneMoved, 0, tellStoneLine},
+    {10, 23, Facing::South, &StoryFlags::firstStoneMoved, 0, tellStoneLine},
+    {11, 23, Facing::East, &StoryFlags::secondStoneMoved, 0, tellStoneLine},
+    {12, 18, Facing::South, &StoryFlags::boulderMoved, 0, [] { tellStory(boulderText()); }},
+    {6, 8, Facing::West, nullptr, 0, [] { tellStory(spiderRoomText()); }},
+    {9, 11, Facing::East, nullptr, 0, [] { tellStory(corpsesText()); }},
+    {11, 25, Facing::East, nullptr, 0, [] { tellStory(paintedRoomText()); }},
+    {11, 25, Facing::South, nullptr, 0, tellChestLine},
+    {25, 34, Facing::South, nullptr, 0, [] { tellStory(beachText()); }},
+    {22, 20, Facing::South, nullptr, 0, tellJingling},
     {5, 34, AnyFacing, nullptr, 0, [] { finishGame(); }},
 };
 
 bool matches(const SquareEvent& event) {
   if (event.row != labPosition.row || event.column != labPosition.column) return false;
-  if (event.facing != AnyFacing && event.facing != labPosition.facing) return false;
+  if (event.facing && *event.facing != labPosition.facing) return false;
   return event.flag == nullptr || storyFlags.*event.flag == event.flagValue;
 }
 

@@ -23,19 +23,18 @@ constexpr std::size_t WindowSquares = 12;
                lastHostFailure());
 }
 
-std::string arrowFor(char facing) {
+std::string arrowFor(Facing facing) {
   switch (facing) {
-    case 'N':
+    case Facing::North:
       return std::string(1, '\x1E');
-    case 'O':
+    case Facing::East:
       return std::string(1, '\x10');
-    case 'S':
+    case Facing::South:
       return std::string(1, '\x1F');
-    case 'W':
+    case Facing::West:
       return std::string(1, '\x11');
-    default:
-      return {};
   }
+  return {};
 }
 
 // The working copy's lines as the cache keeps them, or straight from the file where the map is
@@ -104,7 +103,7 @@ void drawMiniMap() {
     moveTo(590, 430);
     outText(arrow);
     moveTo(586, 354);
-    outText(std::string(1, labPosition.facing));
+    outText(std::string(1, facingLetter(labPosition.facing)));
   }
   setTextSize(2);
   showCursor();

@@ -1,4 +1,4 @@
-// movement.cpp -- stepping and turning with the arrow keys, blocked by what the mini-map shows.
+// movement.cpp -- stepping and turning, blocked by what the mini-map shows.
 #include "labyrinth/movement.h"
 
 #include "labyrinth/minimap.h"
@@ -10,23 +10,22 @@
 namespace {
 
 struct Step {
-  uint8_t scanCode;
-  char facing;
+  Move move;
+  Facing facing;
   int16_t x, y;  // the mini-map cell that must be open
   int rowChange, columnChange;
 };
 
 constexpr Step Steps[] = {
-    {ScanUp, 'N', 594, 426, -1, 0},   {ScanUp, 'O', 602, 434, 0, 1},   {ScanUp, 'S', 594, 442, 1, 0},
-    {ScanUp, 'W', 586, 434, 0, -1},   {ScanDown, 'N', 594, 442, 1, 0}, {ScanDown, 'O', 586, 434, 0, -1},
-    {ScanDown, 'S', 594, 426, -1, 0}, {ScanDown, 'W', 602, 434, 0, 1},
+    {Move::Forward, Facing::North, 594, 426, -1, 0}, {Move::Forward, Facing::East, 602, 434, 0, 1},
+    {Move::Forward, Facing::South, 594, 442, 1, 0},  {Move::Forward, Facing::West, 586, 434, 0, -1},
+    {Move::Back, Facing::North, 594, 442, 1, 0},     {Move::Back, Facing::East, 586, 434, 0, -1},
+    {Move::Back, Facing::South, 594, 426, -1, 0},    {Move::Back, Facing::West, 602, 434, 0, 1},
 };
 
-constexpr char Compass[] = {'N', 'O', 'S', 'W'};
-
-void step(uint8_t scanCode) {
+void step(Move move) {
   for (const Step& s : Steps) {
-    if (s.scanCode != scanCode || s.facing != labPosition.facing) continue;
+    if (s.move != move || s.facing != labPosition.facing) continue;
     // As in the view: the cell is read without the cursor picture on it.
     hideCursor();
     bool open = isOpenSquare(s.x, s.y);
@@ -41,23 +40,20 @@ void step(uint8_t scanCode) {
   playTone(440, 80);
 }
 
-void turn(int quarters) {
-  for (int k = 0; k < 4; ++k) {
-    if (Compass[k] == labPosition.facing) {
-      labPosition.facing = Compass[(k + quarters + 4) % 4];
-      return;
-    }
-  }
-}
-
 }  // namespace
 
-void moveParty(uint8_t scanCode) {
-  if (scanCode == ScanUp || scanCode == ScanDown)
-    step(scanCode);
-  else if (scanCode == ScanRight)
-    turn(1);
-  else if (scanCode == ScanLeft)
-    turn(-1);
+void moveParty(Move move) {
+  switch (move) {
+    case Move::Forward:
+    case Move::Back:
+      step(move);
+      break;
+    case Move::TurnRight:
+      labPosition.facing = turned(labPosition.facing, 1);
+      break;
+    case Move::TurnLeft:
+      labPosition.facing = turned(labPosition.facing, -1);
+      break;
+  }
   redrawLabyrinth();
 }

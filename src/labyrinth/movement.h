@@ -1,12 +1,9 @@
-// movement.h -- stepping and turning with the arrow keys.
+// movement.h -- stepping and turning.
 #pragma once
 
 #include <cstdint>
 
-constexpr uint8_t ScanUp = 72;
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-constexpr uint8_t ScanDown = 80;
+enum class Move : uint8_t { Forward, Back, TurnLeft, TurnRight };
 
 // Steps or turns, or beeps at a wall, then redraws the labyrinth; the caller runs the square events.
-void moveParty(uint8_t scanCode);
+void moveParty(Move move);

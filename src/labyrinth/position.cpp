@@ -1,5 +1,38 @@
-// position.cpp -- where the party stands: the one position and map name of the run.
+// position.cpp -- where the party stands: the one position and map name of the run, and the turns of its facing.
 #include "labyrinth/position.h"
 
 LabPosition labPosition{StartRow, StartColumn, StartFacing};
 std::string currentMapName = "001";
+
+namespace {
+
+constexpr int Facings = 4;
+
+bool known(Facing facing) { return static_cast<int>(facing) < Facings; }
+
+}  // namespace
+
+Facing turned(Facing facing, int quarters) {
+  if (!known(facing)) return facing;
+  return static_cast<Facing>((static_cast<int>(facing) + quarters % Facings + Facings) % Facings);
+}
+
+char facingLetter(Facing facing) {
+  switch (facing) {
+    case Facing::North:
+      return 'N';
+    case Facing::East:
+      return 'O';
+    case Facing::South:
+      return 'S';
+    case Facing::West:
+      return 'W';
+  }
+  return 0;
+}
+
+Facing facingOfLetter(char letter) {
+  for (int k = 0; k < Facings; ++k)
+    if (facingLetter(static_cast<Facing>(k)) == letter) return static_cast<Facing>(k);
+  return static_cast<Facing>(Facings);
+}

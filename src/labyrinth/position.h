@@ -1,13 +1,17 @@
-// position.h -- where the party stands in which map.
+// position.h -- where the party stands in which map, and the way it looks.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+// A facing none of the four can only come from a damaged record; it is kept as it is: it neither
+// steps nor turns, and the compass, the arrow and the view show nothing for it.
+enum class Facing : uint8_t { North, East, South, West };
+
 struct LabPosition {
   uint8_t row;     // grows towards the south
   uint8_t column;  // grows towards the east
-  char facing;     // 'N', 'O' (east), 'S' or 'W'
+  Facing facing;
 };
 extern LabPosition labPosition;
 
@@ -16,4 +20,12 @@ extern std::string currentMapName;
 
 constexpr uint8_t StartRow = 11;
 constexpr uint8_t StartColumn = 6;
-constexpr char StartFacing = 'N';
+constexpr Facing StartFacing = Facing::North;
+
+// The facing after so many quarter turns to the right (negative: to the left).
+Facing turned(Facing facing, int quarters);
+// The letter of a facing, as the compass shows it and a saved game holds it: 'N', 'O' (east),
+// 'S' or 'W'; 0 for a facing none of the four.
+char facingLetter(Facing facing);
+// The facing of such a letter; any other letter gives a facing none of the four.
+Facing facingOfLetter(char letter);

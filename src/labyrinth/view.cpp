@@ -15,7 +15,7 @@ struct Pixel {
 
 // Ahead, left, ahead-left, right, ahead-right, as cells of the mini-map around (594,434).
 struct ViewSquares {
-  char facing;
+  Facing facing;
   Pixel squares[5];
 };
 
@@ -23,10 +23,10 @@ constexpr Pixel North{594, 426}, NorthEast{602, 426}, East{602, 434}, SouthEast{
     SouthWest{586, 442}, West{586, 434}, NorthWest{586, 426};
 
 constexpr ViewSquares SquaresByFacing[] = {
-    {'N', {North, West, NorthWest, East, NorthEast}},
-    {'O', {East, North, NorthEast, South, SouthEast}},
-    {'S', {South, East, SouthEast, West, SouthWest}},
-    {'W', {West, South, SouthWest, North, NorthWest}},
+    {Facing::North, {North, West, NorthWest, East, NorthEast}},
+    {Facing::East, {East, North, NorthEast, South, SouthEast}},
+    {Facing::South, {South, East, SouthEast, West, SouthWest}},
+    {Facing::West, {West, South, SouthWest, North, NorthWest}},
 };
 
 constexpr std::size_t MaxTileName = 8;
@@ -37,7 +37,7 @@ void appendPart(std::string& name, const char* part) {
   if (name.size() > MaxTileName) name.resize(MaxTileName);
 }
 
-const ViewSquares* squaresFacing(char facing) {
+const ViewSquares* squaresFacing(Facing facing) {
   for (const ViewSquares& entry : SquaresByFacing)
     if (entry.facing == facing) return &entry;
   return nullptr;

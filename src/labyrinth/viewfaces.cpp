@@ -7,6 +7,7 @@
 // by how that corner looks, so that each picture fits the tile under it.
 #include "labyrinth/viewfaces.h"
 
+#include "labyrinth/position.h"
 #include "screen/pictures.h"
 
 namespace {
@@ -31,14 +32,7 @@ constexpr uint8_t GateCharacter = 35;
 // Both gates are '#' in the map; the lattice gate is known by where it stands, and the
 // woods lie to its east, the way that leads out of the Vurmhal.
 constexpr int LatticeGateRow = 9, LatticeGateColumn = 24;
-constexpr char WoodsSide = 'O';
-
-char turned(char facing, int quarters) {
-  const char Order[] = {'N', 'O', 'S', 'W'};
-  for (int k = 0; k < 4; ++k)
-    if (Order[k] == facing) return Order[(k + quarters + 4) % 4];
-  return facing;
-}
+constexpr Facing WoodsSide = Facing::East;
 
 // How the corner at a face's edge looks: 0 no corner (the square beside it is open),
 // 1 a corner, 2 a corner split by the slit of an open square behind it.
@@ -75,7 +69,7 @@ int variantFor(const FacePlace& place, const SeenSquare (&s)[ViewSquareCount]) {
 
 }  // namespace
 
-std::string faceKind(const SeenSquare& square, char lookingTowards) {
+std::string faceKind(const SeenSquare& square, Facing lookingTowards) {
   if (square.character == GateCharacter) {
     if (square.row != LatticeGateRow || square.column != LatticeGateColumn) return "EIS";
     return lookingTowards == WoodsSide ? "GIT" : "GID";
@@ -85,7 +79,7 @@ std::string faceKind(const SeenSquare& square, char lookingTowards) {
   return "";
 }
 
-void drawSquareFaces(const SeenSquare (&squares)[ViewSquareCount], char facing) {
+void drawSquareFaces(const SeenSquare (&squares)[ViewSquareCount], Facing facing) {
   for (const FacePlace& place : Places) {
     int variant = variantFor(place, squares);
     if (variant < 0) continue;

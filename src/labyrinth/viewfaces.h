@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "labyrinth/position.h"
+
 // One of the five squares of the view as the mini-map shows it.
 struct SeenSquare {
   bool open;          // the pixel test of the tile name
@@ -17,6 +19,6 @@ enum ViewSquareIndex { SquareAhead, SquareLeft, SquareAheadLeft, SquareRight, Sq
 
 // The three letters that begin the names of a square's face pictures, when the party looks
 // at it towards the given facing; empty for a plain wall.
-std::string faceKind(const SeenSquare& square, char lookingTowards);
+std::string faceKind(const SeenSquare& square, Facing lookingTowards);
 // Draws the faces of the special squares that the tile lets the party see.
-void drawSquareFaces(const SeenSquare (&squares)[ViewSquareCount], char facing);
+void drawSquareFaces(const SeenSquare (&squares)[ViewSquareCount], Facing facing);

@@ -46,6 +46,11 @@ uint32_t hostTimeOfDaySeed();
 // A file of the player's (a save) was written or removed; the browser keeps its copy of the
 // folder in step. Nothing to do where the file system is the disk itself.
 void backendPlayerFileWritten(const std::string& hostPath);
+// The settings file: put in place from the host's own storage before it is read, and handed to
+// that storage after every write. The browser keeps it in the page's storage; where the file
+// system is the disk itself there is nothing to do.
+void backendRestoreSettings(const std::string& hostPath);
+void backendKeepSettings(const std::string& hostPath);
 // Initial current directory, as a host path.
 std::string backendStartDirectory();
 

@@ -11,7 +11,13 @@ void setDisplayFullscreen(bool on) {
   rememberFullscreen(backendFullscreen());
 }
 
-int displayScale() { return backendWindowScale(); }
+// A window manager takes its time to resize: the size chosen last is the one to show.
+int displayScale() {
+  const int largest = backendLargestWindowScale();
+  if (settings.scale > 0 && largest > 0 && !backendFullscreen())
+    return settings.scale < largest ? settings.scale : largest;
+  return backendWindowScale();
+}
 
 int largestDisplayScale() { return backendFullscreen() ? 0 : backendLargestWindowScale(); }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/cp437.h"
 #include "platform/dosview.h"
@@ -52,7 +53,7 @@ std::string remember(SettingsChoice change) {
   if (!readSettingsText(settings.file, text, problem)) return {};
   parseSettingsText(text, problem);
   if (!problem.empty()) return {};
-  writeSettingsText(settings.file, settingsTextWith(text, change), problem);
+  if (writeSettingsText(settings.file, settingsTextWith(text, change), problem)) backendKeepSettings(settings.file);
   return problem;
 }
 
@@ -222,6 +223,7 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
   settings.language = languageFromEnvironment();
   settings.file = settingsFilePath();
   if (!settings.file.empty()) {
+    backendRestoreSettings(settings.file);
     std::string problem;
     apply(readSettingsFile(settings.file, problem));
     if (!problem.empty()) problems.push_back(problem);

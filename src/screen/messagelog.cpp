@@ -3,6 +3,7 @@
 
 #include "lang/translate.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
@@ -61,7 +62,7 @@ void waitForKeyPrompt() {
   }
   if (keyPressed()) {
     // An extended key goes with both of its codes.
-    if (readKey() == 0) readKey();
+    if (readKey() == ExtendedPrefix) readKey();
   }
   // The prompt stays on the screen; the next message scrolls it up as an empty line.
   messageLog[5].clear();

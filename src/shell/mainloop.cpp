@@ -14,6 +14,7 @@
 #include "party/panelinput.h"
 #include "party/panels.h"
 #include "party/party.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
@@ -30,14 +31,28 @@ namespace {
 
 constexpr DialogKind DialogLoadOrSave = DialogOkCancelInputSearch;
 
+struct ArrowKey {
+  uint8_t scan;
+  Move move;
+};
+
+constexpr ArrowKey ArrowKeys[] = {
+    {ScanUp, Move::Forward}, {ScanDown, Move::Back}, {ScanLeft, Move::TurnLeft}, {ScanRight, Move::TurnRight}};
+
+void handleExtendedKey(uint8_t scan) {
+  for (const ArrowKey& a : ArrowKeys) {
+    if (a.scan == scan) {
+      handleArrowKey(a.move);
+      return;
+    }
+  }
+  ringBell();
+}
+
 void handleKey() {
   uint8_t code = readKey();
-  if (code == 0) {
-    uint8_t scan = readKey();
-    if (scan == ScanUp || scan == ScanLeft || scan == ScanRight || scan == ScanDown)
-      handleArrowKey(scan);
-    else
-      ringBell();
+  if (code == ExtendedPrefix) {
+    handleExtendedKey(readKey());
   } else if (code == 'S' || code == 's') {
     autosaveGame();
     restartGame();
@@ -114,8 +129,8 @@ void mainLoop() {
   } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
 }
 
-void handleArrowKey(uint8_t scanCode) {
-  moveParty(scanCode);
+void handleArrowKey(Move move) {
+  moveParty(move);
   runSquareEvents();
 }
 

@@ -228,7 +228,7 @@ bool readVersion1(Reader& r, SavedGame& g) {
   g.position.row = static_cast<uint8_t>(r.takeNumber("row", 255));
   g.position.column = static_cast<uint8_t>(r.takeNumber("column", 255));
   std::string facing = r.take("facing");
-  g.position.facing = facing.size() == 1 ? facing[0] : '?';
+  g.position.facing = facingOfLetter(facing.size() == 1 ? facing[0] : '?');
   g.cursorItem = r.take("cursor");
   g.allCharactersView = r.takeNumber("allCharactersView", 1) != 0;
   for (const NamedFlag& f : Flags)
@@ -286,7 +286,7 @@ std::string formatSave(const SavedGame& g) {
   w.field("map", encodeText(g.mapName));
   w.field("row", number(g.position.row));
   w.field("column", number(g.position.column));
-  w.field("facing", std::string(1, g.position.facing));
+  w.field("facing", std::string(1, facingLetter(g.position.facing)));
   w.field("cursor", g.cursorItem);
   w.field("allCharactersView", g.allCharactersView ? "1" : "0");
   for (const NamedFlag& f : Flags) w.field(std::string("flag.") + f.name, number(g.flags.*f.field));
@@ -370,7 +370,7 @@ SaveProblem checkGame(const SavedGame& g, const std::vector<std::string>& delive
     }
   }
   const LabPosition& p = g.position;
-  if (p.facing != 'N' && p.facing != 'O' && p.facing != 'S' && p.facing != 'W') return SaveProblem::OutsideMap;
+  if (facingLetter(p.facing) == 0) return SaveProblem::OutsideMap;
   const std::string* line = p.row <= 207 ? rowLine(g.map, p.row) : nullptr;
   std::size_t at = static_cast<std::size_t>(p.column) + 1;
   if (line == nullptr || p.column < 1 || at >= line->size() || !isOpen(static_cast<uint8_t>((*line)[at])))

@@ -16,7 +16,7 @@ TEST_F(EventsTest, PickingTheIronGateOpensItAndTellsTheEncounter) {
   script.push_back(key(' ', 500));
   script.push_back(key(' ', 500));
   start(script);
-  standAt(9, 7, 'O');
+  standAt(9, 7, Facing::East);
   RunResult r = run([] {
     redrawLabyrinth();
     runSquareEvents();
@@ -66,7 +66,7 @@ TEST_F(EventsTest, ButtonsAnswerByTheFlagsOnly) {
     writeMap(labWithOpenSquares({{9, 7}, {9, 23}}));
     storyFlags.ironGateClosed = c.ironGateClosed;
     storyFlags.keyFound = c.keyFound;
-    standAt(9, c.ironGateClosed ? 7 : 23, 'O');
+    standAt(9, c.ironGateClosed ? 7 : 23, Facing::East);
     RunResult r = run([] {
       redrawLabyrinth();
       runSquareEvents();
@@ -87,7 +87,7 @@ TEST_F(EventsTest, ATapOnADoorButtonIsOneClick) {
   for (uint32_t after = 20; after < 26; ++after) {
     SCOPED_TRACE(testing::Message() << "tapped after " << after << " ms");
     start({tap(GewaltX, ButtonY, 1, after)});
-    standAt(9, 7, 'O');
+    standAt(9, 7, Facing::East);
     RunResult r = run([] {
       runSquareEvents();
       doorPasses();
@@ -99,7 +99,7 @@ TEST_F(EventsTest, ATapOnADoorButtonIsOneClick) {
 
 TEST_F(EventsTest, ClickReleasedOutsideTheButtonDoesNothing) {
   start({moveMouse(KnackenX, ButtonY), buttons(1), moveMouse(KnackenX, 300), buttons(0)});
-  standAt(9, 7, 'O');
+  standAt(9, 7, Facing::East);
   RunResult r = run([] {
     runSquareEvents();
     doorPasses();
@@ -111,7 +111,7 @@ TEST_F(EventsTest, ClickReleasedOutsideTheButtonDoesNothing) {
 
 TEST_F(EventsTest, HiddenQuestionIgnoresClicks) {
   start(click(KnackenX, ButtonY));
-  standAt(9, 7, 'O');
+  standAt(9, 7, Facing::East);
   RunResult r = run([] {
     runSquareEvents();
     hideDoorQuestion();

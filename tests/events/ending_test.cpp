@@ -7,6 +7,7 @@
 #include "events/squareevents.h"
 #include "events_fixture.h"
 #include "platform/cp437.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void expectReportOnTextScreen(const std::vector<std::string>& rows, const std::s
 }
 
 TEST_F(EventsTest, VictorySquareEndsTheGameWithAnyFacingAndEitherScore) {
-  for (char facing : {'N', 'O', 'S', 'W'}) {
+  for (Facing facing : {Facing::North, Facing::East, Facing::South, Facing::West}) {
     for (uint8_t spell : {uint8_t{0}, uint8_t{1}}) {
       SCOPED_TRACE(testing::Message() << facing << (spell ? " with" : " without") << " the spell");
       // Keys other than Enter and the mouse are ignored; a key closes the text screen.
@@ -58,7 +59,7 @@ TEST_F(EventsTest, TheTextScreenStaysUntilAKeyAClickOrTheWindowsClose) {
   };
   const Case cases[] = {
       {"a key", {key('a', 500)}, true},
-      {"an arrow key", {extendedKey(72, 500)}, true},
+      {"an arrow key", {extendedKey(ScanUp, 500)}, true},
       {"a click", {moveMouse(10, 10, 500), buttons(1, 20), buttons(0, 20)}, true},
       {"a tap", {tap(10, 10, 1, 500)}, true},
       {"the right button", {buttons(2, 500)}, true},
@@ -72,7 +73,7 @@ TEST_F(EventsTest, TheTextScreenStaysUntilAKeyAClickOrTheWindowsClose) {
     script.insert(script.end(), c.after.begin(), c.after.end());
     start(script);
     storyFlags.spellScrollFound = 1;
-    standAt(5, 34, 'N');
+    standAt(5, 34, Facing::North);
     RunResult r = run([] { runSquareEvents(); });
     EXPECT_EQ(r.ended, c.ends);
     EXPECT_EQ(r.scriptExhausted, !c.ends);

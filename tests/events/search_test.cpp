@@ -16,9 +16,10 @@ const std::string NothingFound = "Ihr könnt nichts entdecken."_cp;
 TEST_F(EventsTest, SearchingElsewhereOrFacingAwayFindsNothing) {
   struct Spot {
     uint8_t row, column;
-    char facing;
+    Facing facing;
   };
-  for (Spot s : {Spot{11, 6, 'N'}, Spot{11, 7, 'O'}, Spot{11, 22, 'N'}, Spot{12, 18, 'W'}, Spot{25, 19, 'N'}}) {
+  for (Spot s : {Spot{11, 6, Facing::North}, Spot{11, 7, Facing::East}, Spot{11, 22, Facing::North},
+                 Spot{12, 18, Facing::West}, Spot{25, 19, Facing::North}}) {
     SCOPED_TRACE(testing::Message() << int(s.row) << "," << int(s.column) << " " << s.facing);
     clearMessageLog();
     standAt(s.row, s.column, s.facing);
@@ -29,7 +30,7 @@ TEST_F(EventsTest, SearchingElsewhereOrFacingAwayFindsNothing) {
 }
 
 TEST_F(EventsTest, SpellIsTakenOnce) {
-  standAt(11, 7, 'N');
+  standAt(11, 7, Facing::North);
   std::vector<std::string> taken;
   RunResult r = run([&] {
     searchSquare();
@@ -47,15 +48,15 @@ TEST_F(EventsTest, StonesAndBoulderOpenTheirSquaresOnce) {
   struct PushCase {
     const char* what;
     uint8_t row, column;
-    char facing;
+    Facing facing;
     uint8_t openedRow, openedColumn;
     int pauses;
     std::string lastLine;
   };
   const PushCase cases[] = {
-      {"first stone from the west", 11, 22, 'O', 11, 23, 0, "Ihr verschiebt alle zusammen den Stein."_cp},
-      {"first stone from the north", 10, 23, 'S', 11, 23, 0, "Ihr verschiebt alle zusammen den Stein."_cp},
-      {"boulder", 12, 18, 'S', 13, 18, 1, "danken, riesig groß und kaum überwindbar sein muß."_cp},
+      {"first stone from the west", 11, 22, Facing::East, 11, 23, 0, "Ihr verschiebt alle zusammen den Stein."_cp},
+      {"first stone from the north", 10, 23, Facing::South, 11, 23, 0, "Ihr verschiebt alle zusammen den Stein."_cp},
+      {"boulder", 12, 18, Facing::South, 13, 18, 1, "danken, riesig groß und kaum überwindbar sein muß."_cp},
   };
   for (const PushCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -80,10 +81,10 @@ TEST_F(EventsTest, StonesAndBoulderOpenTheirSquaresOnce) {
 
 TEST_F(EventsTest, SecondStoneGoesOnlyAfterTheFirst) {
   writeMap(labWithOpenSquares({{11, 22}}));
-  standAt(11, 22, 'O');
+  standAt(11, 22, Facing::East);
   RunResult r = run([this] {
     searchSquare();
-    standAt(11, 23, 'O');
+    standAt(11, 23, Facing::East);
     redrawLabyrinth();
     searchSquare();
   });
@@ -95,7 +96,7 @@ TEST_F(EventsTest, SecondStoneGoesOnlyAfterTheFirst) {
 }
 
 TEST_F(EventsTest, ChestResistsEverySearch) {
-  standAt(11, 25, 'S');
+  standAt(11, 25, Facing::South);
   const std::vector<std::string> chestLines = {"Alle Versuche mißlingen die Kiste von ihrem Stand-"_cp,
                                                "ort zu rücken, oder sie gar zu öffnen."_cp};
   std::vector<std::string> first;
@@ -113,7 +114,7 @@ TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
   // Enter closes the "Hinweis" notice.
   start({key(13, 500)});
   cursorItem = "076";
-  standAt(25, 19, 'S');
+  standAt(25, 19, Facing::South);
   const std::vector<std::string> keyLines = {LogSeparator, "Als ihr einen kleinen Steinhaufen durchwühlt,"_cp,
                                              "könnt ihr einen kleinen Schlüssel ausmachen und"_cp, "nehmt ihn."_cp};
   std::vector<std::string> refused;

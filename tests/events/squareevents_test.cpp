@@ -17,15 +17,15 @@ namespace {
 const std::string Moved = "Bewegt.";
 
 TEST_F(EventsTest, TurningToTheIronGateTellsItAndTurningAwayRemovesTheQuestion) {
-  standAt(9, 7, 'N');
+  standAt(9, 7, Facing::North);
   bool shownAfterTurn = false;
   std::vector<std::string> afterTurn;
   RunResult r = run([&] {
     redrawLabyrinth();
-    handleArrowKey(ScanRight);
+    handleArrowKey(Move::TurnRight);
     shownAfterTurn = storyFlags.doorQuestionShown;
     afterTurn = logTail(6);
-    handleArrowKey(ScanLeft);
+    handleArrowKey(Move::TurnLeft);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_TRUE(shownAfterTurn) << "no step was taken, the turn alone tells the gate";
@@ -41,10 +41,10 @@ TEST_F(EventsTest, TurningToTheIronGateTellsItAndTurningAwayRemovesTheQuestion) 
 }
 
 TEST_F(EventsTest, BumpingIntoTheClosedGateShowsTheQuestionAgain) {
-  standAt(9, 7, 'O');
+  standAt(9, 7, Facing::East);
   RunResult r = run([] {
     redrawLabyrinth();
-    handleArrowKey(ScanUp);
+    handleArrowKey(Move::Forward);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(countTones(r, 440, 80), 1);
@@ -55,11 +55,11 @@ TEST_F(EventsTest, BumpingIntoTheClosedGateShowsTheQuestionAgain) {
 
 TEST_F(EventsTest, LongWalkIsReportedOnce) {
   writeMap(labWithOpenSquares({{11, 6}, {11, 7}, {11, 8}, {11, 9}, {11, 10}, {11, 11}}));
-  standAt(11, 6, 'O');
+  standAt(11, 6, Facing::East);
   appendMessage("Ein Text davor.");
   RunResult r = run([] {
     redrawLabyrinth();
-    for (int k = 0; k < 5; ++k) handleArrowKey(ScanUp);
+    for (int k = 0; k < 5; ++k) handleArrowKey(Move::Forward);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(labPosition.column, 11);
@@ -70,17 +70,17 @@ TEST_F(EventsTest, EventsWithoutFlagRepeatTheirText) {
   struct Repeating {
     const char* what;
     uint8_t row, column;
-    char facing;
+    Facing facing;
     int pauses;
     std::string lastLine;
   };
   const Repeating cases[] = {
-      {"spider room", 6, 8, 'W', 1, "dutzenden von Jahren keiner mehr gewesen."_cp},
-      {"corpses", 9, 11, 'O', 0, "für diesen Untergrund typischen Geruch markieren."_cp},
-      {"painted room", 11, 25, 'O', 2, "alles nur ein verwirrendes Spiel sein."_cp},
-      {"chest", 11, 25, 'S', 0, "Ihr seht hier eine Kleine Kiste stehen."_cp},
-      {"beach", 25, 34, 'S', 1, "daß ihr gerade aus dem Urwald gekommen seid."_cp},
-      {"jingling", 22, 20, 'S', 0, "Ihr hört weiter südlich etwas klimpern.."_cp},
+      {"spider room", 6, 8, Facing::West, 1, "dutzenden von Jahren keiner mehr gewesen."_cp},
+      {"corpses", 9, 11, Facing::East, 0, "für diesen Untergrund typischen Geruch markieren."_cp},
+      {"painted room", 11, 25, Facing::East, 2, "alles nur ein verwirrendes Spiel sein."_cp},
+      {"chest", 11, 25, Facing::South, 0, "Ihr seht hier eine Kleine Kiste stehen."_cp},
+      {"beach", 25, 34, Facing::South, 1, "daß ihr gerade aus dem Urwald gekommen seid."_cp},
+      {"jingling", 22, 20, Facing::South, 0, "Ihr hört weiter südlich etwas klimpern.."_cp},
   };
   for (const Repeating& c : cases) {
     SCOPED_TRACE(c.what);
@@ -104,7 +104,7 @@ TEST_F(EventsTest, EventsWithoutFlagRepeatTheirText) {
 }
 
 TEST_F(EventsTest, PaintedRoomAndChestNeverComeTogether) {
-  for (char facing : {'O', 'S'}) {
+  for (Facing facing : {Facing::East, Facing::South}) {
     SCOPED_TRACE(facing);
     start({key(' ', 300), key(' ', 300)});
     standAt(11, 25, facing);
@@ -112,8 +112,8 @@ TEST_F(EventsTest, PaintedRoomAndChestNeverComeTogether) {
     ASSERT_FALSE(r.ended) << r.console;
     std::vector<std::string> log = logTail(6);
     bool chest = std::count(log.begin(), log.end(), "Ihr seht hier eine Kleine Kiste stehen."_cp) > 0;
-    EXPECT_EQ(chest, facing == 'S');
-    if (facing == 'S') {
+    EXPECT_EQ(chest, facing == Facing::South);
+    if (facing == Facing::South) {
       EXPECT_EQ(log[4], LogSeparator);
     } else {
       EXPECT_EQ(log[5], "alles nur ein verwirrendes Spiel sein."_cp);
@@ -124,13 +124,13 @@ TEST_F(EventsTest, PaintedRoomAndChestNeverComeTogether) {
 TEST_F(EventsTest, StoneLineStopsOnceItsStoneIsMoved) {
   struct StoneSpot {
     uint8_t row, column;
-    char facing;
+    Facing facing;
     uint8_t StoryFlags::*flag;
   };
   const std::string stoneLine = "Ihr seht vor euch einen großen runden Stein."_cp;
-  for (StoneSpot s :
-       {StoneSpot{11, 22, 'O', &StoryFlags::firstStoneMoved}, StoneSpot{10, 23, 'S', &StoryFlags::firstStoneMoved},
-        StoneSpot{11, 23, 'O', &StoryFlags::secondStoneMoved}}) {
+  for (StoneSpot s : {StoneSpot{11, 22, Facing::East, &StoryFlags::firstStoneMoved},
+                      StoneSpot{10, 23, Facing::South, &StoryFlags::firstStoneMoved},
+                      StoneSpot{11, 23, Facing::East, &StoryFlags::secondStoneMoved}}) {
     SCOPED_TRACE(testing::Message() << int(s.row) << "," << int(s.column) << " " << s.facing);
     resetStoryFlags();
     clearMessageLog();
@@ -150,7 +150,7 @@ TEST_F(EventsTest, StoneLineStopsOnceItsStoneIsMoved) {
 
 TEST_F(EventsTest, CeilingTrapHurtsEveryonePausesAfterTheFifthAndOpensTheWall) {
   start({key(' ', 300), key(' ', 300)});
-  standAt(11, 8, 'W');
+  standAt(11, 8, Facing::West);
   RunResult r = run([] {
     redrawLabyrinth();
     runSquareEvents();
@@ -189,7 +189,7 @@ TEST_F(EventsTest, CeilingTrapHurtsEveryonePausesAfterTheFifthAndOpensTheWall) {
 
 TEST_F(EventsTest, RestartKeepsOpenedSquaresOpenAndTheTrapFiresAgain) {
   start({key(' ', 300), key(' ', 300), key(' ', 300), key(' ', 300)});
-  standAt(11, 8, 'W');
+  standAt(11, 8, Facing::West);
   RunResult r = run([&] {
     runSquareEvents();
     // What a restart does to the labyrinth: new flags, the start square, a redraw.
@@ -197,7 +197,7 @@ TEST_F(EventsTest, RestartKeepsOpenedSquaresOpenAndTheTrapFiresAgain) {
     labPosition = {StartRow, StartColumn, StartFacing};
     redrawLabyrinth();
     ASSERT_TRUE(isOpenSquare(602, 434)) << "row 11, column 7 east of the start square";
-    standAt(11, 8, 'W');
+    standAt(11, 8, Facing::West);
     runSquareEvents();
   });
   ASSERT_FALSE(r.ended) << r.console;
@@ -208,7 +208,7 @@ TEST_F(EventsTest, RestartKeepsOpenedSquaresOpenAndTheTrapFiresAgain) {
 
 TEST_F(EventsTest, LatticeGateIsToldEvenAfterItWasOpened) {
   storyFlags.ironGateClosed = 0;
-  standAt(9, 23, 'O');
+  standAt(9, 23, Facing::East);
   RunResult r = run([] {
     openMapSquare(9, 24);
     runSquareEvents();

@@ -30,20 +30,22 @@ bool beeped(const RunResult& r) {
 
 TEST_F(MovementTest, StepsGoWhereTheKeyAndFacingSay) {
   struct StepCase {
-    uint8_t key;
-    char facing;
+    Move move;
+    Facing facing;
     int row, column;
   };
   const StepCase cases[] = {
-      {ScanUp, 'N', 10, 6},   {ScanUp, 'O', 11, 7},   {ScanUp, 'S', 12, 6},   {ScanUp, 'W', 11, 5},
-      {ScanDown, 'N', 12, 6}, {ScanDown, 'O', 11, 5}, {ScanDown, 'S', 10, 6}, {ScanDown, 'W', 11, 7},
+      {Move::Forward, Facing::North, 10, 6}, {Move::Forward, Facing::East, 11, 7},
+      {Move::Forward, Facing::South, 12, 6}, {Move::Forward, Facing::West, 11, 5},
+      {Move::Back, Facing::North, 12, 6},    {Move::Back, Facing::East, 11, 5},
+      {Move::Back, Facing::South, 10, 6},    {Move::Back, Facing::West, 11, 7},
   };
   for (const StepCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.key == ScanUp ? "up" : "down") << " facing " << c.facing);
+    SCOPED_TRACE(testing::Message() << (c.move == Move::Forward ? "forward" : "back") << " facing " << c.facing);
     labPosition = {11, 6, c.facing};
     RunResult r = run([&] {
       redrawLabyrinth();
-      moveParty(c.key);
+      moveParty(c.move);
     });
     ASSERT_FALSE(r.ended) << r.console;
     EXPECT_EQ(labPosition.row, c.row);
@@ -54,14 +56,14 @@ TEST_F(MovementTest, StepsGoWhereTheKeyAndFacingSay) {
 }
 
 TEST_F(MovementTest, BlockedStepBeepsAndStillRedrawsAndRunsTheEvents) {
-  labPosition = {10, 6, 'N'};  // the square north of row 10 is a wall
+  labPosition = {10, 6, Facing::North};  // the square north of row 10 is a wall
   RunResult r = run([] {
     redrawLabyrinth();
     // Spoil the window and the view so that only a redraw brings them back.
     setFill(7);
     drawBar(540, 388, 639, 479);
     drawBar(101, 21, 539, 349);
-    handleArrowKey(ScanUp);
+    handleArrowKey(Move::Forward);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(labPosition.row, 10);
@@ -74,21 +76,21 @@ TEST_F(MovementTest, BlockedStepBeepsAndStillRedrawsAndRunsTheEvents) {
 
 TEST_F(MovementTest, AnUnknownFacingCannotStepOrTurn) {
   struct Case {
-    uint8_t key;
+    Move move;
     bool beeps;
-  } cases[] = {{ScanUp, true}, {ScanDown, true}, {ScanRight, false}, {ScanLeft, false}};
+  } cases[] = {{Move::Forward, true}, {Move::Back, true}, {Move::TurnRight, false}, {Move::TurnLeft, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(int(c.key));
-    labPosition = {11, 6, 'X'};
+    SCOPED_TRACE(int(c.move));
+    labPosition = {11, 6, UnknownFacing};
     RunResult r = run([&] {
       drawMiniMap();
       setFill(7);
       drawBar(540, 388, 639, 479);
-      moveParty(c.key);
+      moveParty(c.move);
     });
     EXPECT_EQ(labPosition.row, 11);
     EXPECT_EQ(labPosition.column, 6);
-    EXPECT_EQ(labPosition.facing, 'X');
+    EXPECT_EQ(labPosition.facing, UnknownFacing);
     EXPECT_EQ(beeped(r), c.beeps);
     EXPECT_EQ(miniMapCell(5, 7), MiniMapBackground) << "the window is drawn again";
     EXPECT_TRUE(r.ended) << "the view asks for the nameless tiles";
@@ -97,10 +99,10 @@ TEST_F(MovementTest, AnUnknownFacingCannotStepOrTurn) {
 }
 
 TEST_F(MovementTest, TheBeepIsOneToneOf440HertzFor80Milliseconds) {
-  labPosition = {10, 6, 'N'};
+  labPosition = {10, 6, Facing::North};
   RunResult r = run([] {
     redrawLabyrinth();
-    moveParty(ScanUp);
+    moveParty(Move::Forward);
   });
   ASSERT_FALSE(r.ended) << r.console;
   ASSERT_EQ(r.tones.size(), 1u);
@@ -116,7 +118,7 @@ TEST_F(MovementTest, TheCursorOverTheSquareAheadDoesNotBlockTheStep) {
     // The cursor picture (3 x 3 of colour 15) comes to lie on the centre of the square ahead.
     while (mouseState.mouseX != 593) pollMouse();
     ASSERT_EQ(pixel(594, 426), 15);
-    moveParty(ScanUp);
+    moveParty(Move::Forward);
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(labPosition.row, 10);
@@ -125,17 +127,21 @@ TEST_F(MovementTest, TheCursorOverTheSquareAheadDoesNotBlockTheStep) {
 
 TEST_F(MovementTest, TurnsGoRoundTheCompass) {
   struct TurnCase {
-    uint8_t key;
-    const char* facings;  // the facing after each of four presses, from N
+    Move move;
+    std::vector<Facing> facings;  // the facing after each of four presses, from north
   };
-  for (TurnCase c : {TurnCase{ScanRight, "OSWN"}, TurnCase{ScanLeft, "WSON"}}) {
-    labPosition = {11, 6, 'N'};
-    std::string seen;
+  const TurnCase cases[] = {
+      {Move::TurnRight, {Facing::East, Facing::South, Facing::West, Facing::North}},
+      {Move::TurnLeft, {Facing::West, Facing::South, Facing::East, Facing::North}},
+  };
+  for (const TurnCase& c : cases) {
+    labPosition = {11, 6, Facing::North};
+    std::vector<Facing> seen;
     RunResult r = run([&] {
       redrawLabyrinth();
       for (int k = 0; k < 4; ++k) {
-        moveParty(c.key);
-        seen += labPosition.facing;
+        moveParty(c.move);
+        seen.push_back(labPosition.facing);
       }
     });
     ASSERT_FALSE(r.ended) << r.console;
@@ -145,10 +151,10 @@ TEST_F(MovementTest, TurnsGoRoundTheCompass) {
     EXPECT_FALSE(beeped(r));
   }
   RunResult r = run([] {
-    moveParty(ScanRight);
-    moveParty(ScanLeft);
+    moveParty(Move::TurnRight);
+    moveParty(Move::TurnLeft);
   });
-  EXPECT_EQ(labPosition.facing, 'N') << "a right and a left turn cancel";
+  EXPECT_EQ(labPosition.facing, Facing::North) << "a right and a left turn cancel";
 }
 
 TEST_F(MovementTest, EveryTurnRedrawsTheViewForTheNewFacing) {
@@ -160,7 +166,7 @@ TEST_F(MovementTest, EveryTurnRedrawsTheViewForTheNewFacing) {
     for (int k = 0; k < 4; ++k) {
       setFill(7);
       drawBar(101, 21, 539, 349);
-      moveParty(ScanRight);
+      moveParty(Move::TurnRight);
       views.push_back(drawnTileName());
     }
   });

@@ -29,24 +29,24 @@ struct TileCase {
   const char* north;
   const char* middle;
   const char* south;
-  char facing;
+  Facing facing;
   const char* tile;
 };
 
 const TileCase TileCases[] = {
-    {"open hall facing north", "   ", "   ", "   ", 'N', "2L1L2R1R"},
-    {"open hall facing south", "   ", "   ", "   ", 'S', "2L1L2R1R"},
-    {"wall ahead and left, open right facing west", "  #", "#  ", "###", 'W', "1R1R2"},
-    {"dead end facing north", "###", "# #", "# #", 'N', "1"},
-    {"corridor north-east facing north", "#  ", "#  ", "###", 'N', "2R1R2"},
-    {"corridor north-east facing east", "#  ", "#  ", "###", 'O', "2L1L2"},
-    {"corridor north-east facing south", "#  ", "#  ", "###", 'S', "1L1"},
-    {"corridor north-east facing west", "#  ", "#  ", "###", 'W', "1R1"},
-    {"opening to the west facing south", "###", "  #", "###", 'S', "1R1"},
-    {"ahead-left and ahead-right only facing north", " # ", "# #", "###", 'N', "1L2R2"},
-    {"ahead-right only facing south", "###", "# #", " ##", 'S', "1R2"},
-    {"ahead-left only facing east", "## ", "# #", "###", 'O', "1L2"},
-    {"wall ahead, all else open facing north", " # ", "   ", "###", 'N', "1L1L2R1R"},
+    {"open hall facing north", "   ", "   ", "   ", Facing::North, "2L1L2R1R"},
+    {"open hall facing south", "   ", "   ", "   ", Facing::South, "2L1L2R1R"},
+    {"wall ahead and left, open right facing west", "  #", "#  ", "###", Facing::West, "1R1R2"},
+    {"dead end facing north", "###", "# #", "# #", Facing::North, "1"},
+    {"corridor north-east facing north", "#  ", "#  ", "###", Facing::North, "2R1R2"},
+    {"corridor north-east facing east", "#  ", "#  ", "###", Facing::East, "2L1L2"},
+    {"corridor north-east facing south", "#  ", "#  ", "###", Facing::South, "1L1"},
+    {"corridor north-east facing west", "#  ", "#  ", "###", Facing::West, "1R1"},
+    {"opening to the west facing south", "###", "  #", "###", Facing::South, "1R1"},
+    {"ahead-left and ahead-right only facing north", " # ", "# #", "###", Facing::North, "1L2R2"},
+    {"ahead-right only facing south", "###", "# #", " ##", Facing::South, "1R2"},
+    {"ahead-left only facing east", "## ", "# #", "###", Facing::East, "1L2"},
+    {"wall ahead, all else open facing north", " # ", "   ", "###", Facing::North, "1L1L2R1R"},
 };
 
 class ViewTest : public LabyrinthTest {};
@@ -72,19 +72,22 @@ TEST_F(ViewTest, TileNameFollowsFacingAndOpenSquares) {
 // placed by turning (ahead, to the right) steps into map directions, independent of the
 // mini-map pixels the view reads.
 TEST_F(ViewTest, AllThirtyTwoNamesForEveryFacing) {
-  struct Facing {
-    char letter;
+  struct FacingCase {
+    Facing facing;
     int aheadRow, aheadColumn;  // one step ahead
     int rightRow, rightColumn;  // one step to the right
   };
-  const Facing facings[] = {{'N', -1, 0, 0, 1}, {'O', 0, 1, 1, 0}, {'S', 1, 0, 0, -1}, {'W', 0, -1, -1, 0}};
+  const FacingCase facings[] = {{Facing::North, -1, 0, 0, 1},
+                                {Facing::East, 0, 1, 1, 0},
+                                {Facing::South, 1, 0, 0, -1},
+                                {Facing::West, 0, -1, -1, 0}};
   struct Square {
     int ahead, right;
     const char* part;
   };
   // In the order the name is built: ahead, left, ahead-left, right, ahead-right.
   const Square squares[] = {{1, 0, nullptr}, {0, -1, "L1"}, {1, -1, "L2"}, {0, 1, "R1"}, {1, 1, "R2"}};
-  for (const Facing& f : facings) {
+  for (const FacingCase& f : facings) {
     std::set<std::string> seen;
     for (int mask = 0; mask < 32; ++mask) {
       std::vector<std::pair<int, int>> open = {{11, 6}};
@@ -98,13 +101,13 @@ TEST_F(ViewTest, AllThirtyTwoNamesForEveryFacing) {
       }
       expected = expected.substr(0, 8);
       writeMap(labWithOpenSquares(open));
-      labPosition = {11, 6, f.letter};
+      labPosition = {11, 6, f.facing};
       RunResult r = run([] { redrawLabyrinth(); });
       ASSERT_FALSE(r.ended) << r.console;
-      EXPECT_EQ(drawnTileName(), expected) << "facing " << f.letter << ", mask " << mask;
+      EXPECT_EQ(drawnTileName(), expected) << "facing " << f.facing << ", mask " << mask;
       seen.insert(drawnTileName());
     }
-    EXPECT_EQ(seen.size(), 32u) << "facing " << f.letter;
+    EXPECT_EQ(seen.size(), 32u) << "facing " << f.facing;
   }
 }
 
@@ -153,7 +156,7 @@ TEST_F(ViewTest, CursorOverTheMiniMapDoesNotCloseASquare) {
 
 TEST_F(ViewTest, ImpossibleFacingAsksForNamelessTiles) {
   writeMap(mapAroundStart("   ", "   ", "   "));
-  labPosition.facing = 'X';
+  labPosition.facing = UnknownFacing;
   std::string name = "unset";
   RunResult r = run([&] {
     drawMiniMap();

@@ -32,10 +32,10 @@ struct Stand {
   LabPosition position;
 };
 const Stand Stands[] = {
-    {"view-iron-gate.png", {9, 7, 'O'}},      {"view-lattice-gate.png", {9, 23, 'O'}},
-    {"view-round-stones.png", {11, 22, 'O'}}, {"view-boulder.png", {12, 18, 'S'}},
-    {"view-chest.png", {11, 25, 'S'}},        {"view-painted-room.png", {10, 27, 'O'}},
-    {"view-forest.png", {5, 35, 'O'}},        {"view-water.png", {25, 33, 'S'}},
+    {"view-iron-gate.png", {9, 7, Facing::East}},      {"view-lattice-gate.png", {9, 23, Facing::East}},
+    {"view-round-stones.png", {11, 22, Facing::East}}, {"view-boulder.png", {12, 18, Facing::South}},
+    {"view-chest.png", {11, 25, Facing::South}},       {"view-painted-room.png", {10, 27, Facing::East}},
+    {"view-forest.png", {5, 35, Facing::East}},        {"view-water.png", {25, 33, Facing::South}},
 };
 
 TEST(ViewFacesSnapshot, EachSpecialSquareOfTheMapShowsOverItsTile) {

@@ -46,14 +46,20 @@ std::string drawnFaces(uint8_t (*pixelAt)(int, int)) {
 // The squares around the party at row 11, column 6, as the party sees them when it looks
 // towards `facing`: far row (ahead-left, ahead, ahead-right), near row (left, party, right);
 // 'S' stands for the map byte `special`.
-std::string mapSeenAs(const std::string& far, const std::string& near, char facing, char special = '\xFE') {
+std::string mapSeenAs(const std::string& far, const std::string& near, Facing facing, char special = '\xFE') {
   std::vector<std::string> rows(30, std::string(40, '#'));
   rows[11][6] = ' ';
   for (int ahead = 0; ahead <= 1; ++ahead)
     for (int right = -1; right <= 1; ++right) {
       char c = (ahead == 1 ? far : near)[static_cast<std::size_t>(right + 1)];
-      int dRow = facing == 'N' ? -ahead : facing == 'O' ? right : facing == 'S' ? ahead : -right;
-      int dColumn = facing == 'N' ? right : facing == 'O' ? ahead : facing == 'S' ? -right : -ahead;
+      int dRow = facing == Facing::North   ? -ahead
+                 : facing == Facing::East  ? right
+                 : facing == Facing::South ? ahead
+                                           : -right;
+      int dColumn = facing == Facing::North   ? right
+                    : facing == Facing::East  ? ahead
+                    : facing == Facing::South ? -right
+                                              : -ahead;
       if (ahead == 0 && right == 0) continue;
       rows[static_cast<std::size_t>(11 + dRow)][static_cast<std::size_t>(6 + dColumn)] = c;
     }
@@ -78,7 +84,7 @@ class ViewFacesTest : public LabyrinthTest {
 
   // Draws the view of this map from 11,6 and checks which faces show. The fixture's tiles are
   // small: what the case before drew is cleared first so that it cannot stay.
-  void expectFacesSeen(const std::string& map, char facing, const std::string& faces) {
+  void expectFacesSeen(const std::string& map, Facing facing, const std::string& faces) {
     writeMap(map);
     labPosition = {11, 6, facing};
     RunResult r = run([] {
@@ -113,9 +119,9 @@ const FaceCase FaceCases[] = {
 
 TEST_F(ViewFacesTest, EachFaceShowsWhereItCanBeSeenAndHidesBehindNearerSquares) {
   writeFacePictures();
-  for (char facing : {'N', 'O', 'S', 'W'})
+  for (Facing facing : {Facing::North, Facing::East, Facing::South, Facing::West})
     for (const FaceCase& c : FaceCases) {
-      SCOPED_TRACE(std::string(c.what) + ", facing " + facing);
+      SCOPED_TRACE(testing::Message() << c.what << ", facing " << facing);
       expectFacesSeen(mapSeenAs(c.far, c.near, facing), facing, c.faces);
     }
 }
@@ -140,7 +146,7 @@ TEST_F(ViewFacesTest, EveryKindIsDrawnAtEveryPlaceFromItsOwnPictures) {
     writeFacePictures(k.kind);
     for (const FaceCase& c : everyPlace) {
       SCOPED_TRACE(std::string(k.kind) + ", " + c.what);
-      expectFacesSeen(mapSeenAs(c.far, c.near, 'O', k.character), 'O', c.faces);
+      expectFacesSeen(mapSeenAs(c.far, c.near, Facing::East, k.character), Facing::East, c.faces);
     }
   }
 }
@@ -150,23 +156,23 @@ TEST(ViewFaceKinds, KindFollowsTheMapCharacterAndTheGatesPlace) {
     const char* what;
     uint8_t character;
     int row, column;
-    char towards;
+    Facing towards;
     const char* kind;
   };
   const Case cases[] = {
-      {"plain wall", 219, 3, 3, 'N', ""},
-      {"open floor", ' ', 3, 3, 'N', ""},
-      {"iron gate", '#', 9, 8, 'O', "EIS"},
-      {"lattice gate from the dark", '#', 9, 24, 'O', "GIT"},
-      {"lattice gate from the woods", '#', 9, 24, 'W', "GID"},
-      {"a gate elsewhere is iron", '#', 4, 24, 'O', "EIS"},
-      {"round stone", 254, 11, 23, 'O', "STE"},
-      {"boulder", '@', 13, 18, 'S', "FEL"},
-      {"small chest", 220, 5, 5, 'N', "KIS"},
-      {"painted wall", 178, 5, 5, 'N', "MAL"},
-      {"rubble", 177, 5, 5, 'N', "GER"},
-      {"forest", 6, 5, 5, 'N', "WAL"},
-      {"water", 247, 5, 5, 'N', "WAS"},
+      {"plain wall", 219, 3, 3, Facing::North, ""},
+      {"open floor", ' ', 3, 3, Facing::North, ""},
+      {"iron gate", '#', 9, 8, Facing::East, "EIS"},
+      {"lattice gate from the dark", '#', 9, 24, Facing::East, "GIT"},
+      {"lattice gate from the woods", '#', 9, 24, Facing::West, "GID"},
+      {"a gate elsewhere is iron", '#', 4, 24, Facing::East, "EIS"},
+      {"round stone", 254, 11, 23, Facing::East, "STE"},
+      {"boulder", '@', 13, 18, Facing::South, "FEL"},
+      {"small chest", 220, 5, 5, Facing::North, "KIS"},
+      {"painted wall", 178, 5, 5, Facing::North, "MAL"},
+      {"rubble", 177, 5, 5, Facing::North, "GER"},
+      {"forest", 6, 5, 5, Facing::North, "WAL"},
+      {"water", 247, 5, 5, Facing::North, "WAS"},
   };
   for (const Case& c : cases) EXPECT_EQ(faceKind({false, c.character, c.row, c.column}, c.towards), c.kind) << c.what;
 }
@@ -192,7 +198,7 @@ TEST_F(ViewFacesTest, AnOpenedSquareIsGoneInTheSameRedraw) {
     std::string map = labFile(rows);
     map[map.find('S')] = c.character;
     writeMap(map);
-    labPosition = {c.row, static_cast<uint8_t>(c.column - 1), 'O'};
+    labPosition = {c.row, static_cast<uint8_t>(c.column - 1), Facing::East};
     std::string before, after, tileAfter;
     RunResult r = run([&] {
       redrawLabyrinth();
@@ -240,7 +246,7 @@ TEST_F(ViewFacesTest, APlainWallMapDrawsExactlyThePlainTilesEverywhere) {
     return pixels;
   };
   for (auto [row, column] : open)
-    for (char facing : {'N', 'O', 'S', 'W'}) {
+    for (Facing facing : {Facing::North, Facing::East, Facing::South, Facing::West}) {
       labPosition = {static_cast<uint8_t>(row), static_cast<uint8_t>(column), facing};
       std::string name, drawn;
       RunResult r = run([&] {

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "labyrinth/movement.h"
+#include "platform/keys.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"

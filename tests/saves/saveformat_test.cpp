@@ -16,7 +16,7 @@ TEST_F(SavesTest, AGameComesBackWithEveryValue) {
   EXPECT_EQ(read.map, game.map);
   EXPECT_EQ(read.position.row, 9);
   EXPECT_EQ(read.position.column, 8);
-  EXPECT_EQ(read.position.facing, 'O');
+  EXPECT_EQ(read.position.facing, Facing::East);
   EXPECT_EQ(read.cursorItem, "043");
   EXPECT_EQ(read.log, game.log);
   EXPECT_EQ(read.flags.latticeGateClosed, 1);

@@ -19,7 +19,7 @@ void SavesTest::SetUp() {
   // The iron gate opened, as the rewrite leaves it.
   for (std::size_t k = 2; k < game.map.size(); ++k)
     if (game.map[k][0] == static_cast<char>(48 + 9)) game.map[k][9] = ' ';
-  game.position = {9, 8, 'O'};
+  game.position = {9, 8, Facing::East};
   const char* names[] = {"Tisi", "Malth", "Elster", "Monica", "Karoline", "Haasi"};
   for (std::size_t n = 0; n < 6; ++n) {
     Character& c = game.members[n];

@@ -38,15 +38,19 @@ STUB
 }
 
 play="build-essential cmake libsdl2-dev libpng-dev libx11-dev"
+package="dpkg-dev file lintian"
 tools="clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils"
-tools+=" openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext"
+tools+=" openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext man-db"
+tools+=" mmdebstrap"
 
 # what | command | installed packages | refused locks | sudo there | other failure | exit | apt-get calls
 cases=(
   "a fresh machine, play|play||0|yes|no|0|sudo;update;sudo;install -y $play"
-  "a fresh machine, test|test||0|yes|no|0|sudo;update;sudo;install -y $play $tools"
-  "play after test|play|$play $tools|0|yes|no|0|"
-  "test after play|test|$play|0|yes|no|0|sudo;update;sudo;install -y $tools"
+  "a fresh machine, package|package||0|yes|no|0|sudo;update;sudo;install -y $play $package"
+  "a fresh machine, test|test||0|yes|no|0|sudo;update;sudo;install -y $play $package $tools"
+  "play after test|play|$play $package $tools|0|yes|no|0|"
+  "test after play|test|$play|0|yes|no|0|sudo;update;sudo;install -y $package $tools"
+  "test after package|test|$play $package|0|yes|no|0|sudo;update;sudo;install -y $tools"
   "a busy package manager|play||3|yes|no|0|sudo;update;sudo;update;sudo;update;sudo;update;sudo;install -y $play"
   "a failure other than the lock is no reason to wait|play||0|yes|yes|1|sudo;update;sudo;install -y $play"
   "no root and no sudo|play||0|no|no|1|"

@@ -8,6 +8,7 @@
 #include "labyrinth/position.h"
 #include "party/party.h"
 #include "platform/cp437.h"
+#include "platform/keys.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/title.h"
@@ -151,17 +152,19 @@ TEST_F(ShellTest, KeysWithoutAMeaningRingTheBellAndArrowsTurn) {
     const char* what;
     std::vector<ScriptEvent> keys;
     int bells;
-    char facing;
+    Facing facing;
+    const char* compass;
   };
   const Case cases[] = {
       {"function key, Enter, Escape, a letter, Home",
-       {extendedKey(59), key(13), key(27), key('x'), extendedKey(71)},
+       {extendedKey(ScanF1), key(KeyEnter), key(KeyEscape), key('x'), extendedKey(ScanHome)},
        5,
-       'N'},
-      {"left arrow", {extendedKey(ScanLeft)}, 0, 'W'},
-      {"right arrow twice", {extendedKey(ScanRight), extendedKey(ScanRight)}, 0, 'S'},
-      {"left arrow, then S", {extendedKey(ScanLeft), key('S')}, 0, 'N'},
-      {"right arrow, then s", {extendedKey(ScanRight), key('s')}, 0, 'N'},
+       Facing::North,
+       "N"},
+      {"left arrow", {extendedKey(ScanLeft)}, 0, Facing::West, "W"},
+      {"right arrow twice", {extendedKey(ScanRight), extendedKey(ScanRight)}, 0, Facing::South, "S"},
+      {"left arrow, then S", {extendedKey(ScanLeft), key('S')}, 0, Facing::North, "N"},
+      {"right arrow, then s", {extendedKey(ScanRight), key('s')}, 0, Facing::North, "N"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -173,7 +176,7 @@ TEST_F(ShellTest, KeysWithoutAMeaningRingTheBellAndArrowsTurn) {
     EXPECT_EQ(labPosition.row, 11);
     EXPECT_EQ(labPosition.column, 6);
     EXPECT_EQ(labPosition.facing, c.facing);
-    EXPECT_EQ(screenText(586, 354, 1, 96), std::string(1, c.facing)) << "the compass is redrawn";
+    EXPECT_EQ(screenText(586, 354, 1, 96), c.compass) << "the compass is redrawn";
   }
 }
 
@@ -187,7 +190,7 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   const std::string carried = cursorItem;
   ASSERT_NE(carried, "000") << "the hand item is on the cursor";
   EXPECT_EQ(party[1].hands[0], 0);
-  EXPECT_EQ(labPosition.facing, 'W');
+  EXPECT_EQ(labPosition.facing, Facing::West);
 
   RunResult with = play(session({before, {key('S', 300)}}));
   ASSERT_TRUE(with.ended) << with.console;
@@ -196,7 +199,7 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   EXPECT_NE(party[1].hands[0], 0) << "a new party with its hand items";
   EXPECT_EQ(labPosition.row, 11);
   EXPECT_EQ(labPosition.column, 6);
-  EXPECT_EQ(labPosition.facing, 'N');
+  EXPECT_EQ(labPosition.facing, Facing::North);
   EXPECT_EQ(screenText(586, 354, 1, 96), "N") << "the labyrinth is redrawn";
   EXPECT_EQ(currentMapName, "001");
   EXPECT_EQ(storyFlags.ironGateClosed, 1);

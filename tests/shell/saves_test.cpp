@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "labyrinth/position.h"
+#include "platform/keys.h"
 #include "platform/playerfiles.h"
 #include "platform/settings.h"
 #include "screen/messagelog.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::vector<ScriptEvent> press(const BarButton& b) { return click(b.centreX(), b.centreY(), 1, 300); }
 std::vector<ScriptEvent> keys(const std::string& text) { return typeText(text, 60); }
-std::vector<ScriptEvent> step() { return {extendedKey(72, 200)}; }  // the start square's way north is open
+std::vector<ScriptEvent> step() { return {extendedKey(ScanUp, 200)}; }  // the start square's way north is open
 std::vector<ScriptEvent> backspaces(int n) {
   std::vector<ScriptEvent> events;
   for (int k = 0; k < n; ++k) events.push_back(key(8, 40));
@@ -156,7 +157,7 @@ TEST_F(SavesGameTest, ContinueWithoutASaveSaysSoAndPlaysANewGame) {
 TEST_F(ClassicShellTest, TheClassicGameWritesNothingAtAnyEnd) {
   const std::vector<std::vector<ScriptEvent>> ends = {rightButtonEnd(), {closeWindow(300)}};
   for (const auto& end : ends) {
-    RunResult r = play(join({throughTitle(), {extendedKey(72, 200), key('S', 300)}, end}));
+    RunResult r = play(join({throughTitle(), {extendedKey(ScanUp, 200), key('S', 300)}, end}));
     ASSERT_TRUE(r.ended);
     EXPECT_FALSE(fs::exists(dir.path / "data")) << "not even the folder";
   }

@@ -8,6 +8,7 @@
 #include "dialogs/settingsdialog.h"
 #include "lang/translate.h"
 #include "platform/cp437.h"
+#include "platform/keys.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -16,16 +17,11 @@
 
 namespace {
 
-constexpr uint8_t ScanUp = 72;
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-constexpr uint8_t ScanDown = 80;
-
 // The dialog's parts, as the player finds them on the screen.
 const ScreenRect Window = settingsDialogWindow();
 int rowY(int row) { return Window.y1 + 28 + 20 * row + 8; }
-constexpr int ValueLeftX = 152 + 128 + 20;  // the left half of a value: one step back
-constexpr int ValueRightX = 487 - 8 - 20;   // the right half: one step forward
+const int ValueLeftX = Window.x1 + 128 + 20;  // the left half of a value: one step back
+const int ValueRightX = Window.x2 - 8 - 20;   // the right half: one step forward
 const int OkX = (Window.x1 + Window.x2) / 2, OkY = Window.y2 - 15;
 const int CloseX = Window.x2 - 11, TitleY = Window.y1 + 11;
 

@@ -146,7 +146,7 @@ TEST_F(ShellTest, AfterTheTitleTheLogHoldsTheGreetingAndThePartyStandsAtTheStart
 
   EXPECT_EQ(labPosition.row, 11);
   EXPECT_EQ(labPosition.column, 6);
-  EXPECT_EQ(labPosition.facing, 'N');
+  EXPECT_EQ(labPosition.facing, Facing::North);
   EXPECT_EQ(currentMapName, "001");
   EXPECT_EQ(cursorItem, "000");
   EXPECT_EQ(storyFlags.ironGateClosed, 1);
@@ -191,7 +191,7 @@ TEST_F(ShellTest, ClosingTheNotePutsBackTheWholeMainScreen) {
     drawTisPicture(0, 0, 639, 20, "title");
     drawWelcomeScreen();
     initParty();
-    labPosition = {11, 6, 'N'};
+    labPosition = {11, 6, Facing::North};
     currentMapName = "001";
     redrawLabyrinth();
     hideCursor();

@@ -8,12 +8,22 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "labyrinth/position.h"
 #include "platform/headless/harness.h"
 #include "support/game_dir.h"
 #include "support/probes.h"
+
+// A facing none of the four, as only a damaged record could hold one.
+constexpr Facing UnknownFacing = static_cast<Facing>(23);
+// Test messages name a facing by its compass letter.
+inline std::ostream& operator<<(std::ostream& out, Facing facing) {
+  const char letter = facingLetter(facing);
+  return letter != 0 ? out << letter : out << "facing " << static_cast<int>(facing);
+}
 
 // Every one of the 32 view tile names, "1" to "2L1L2R1R".
 std::vector<std::string> allViewTileNames();

@@ -1,7 +1,8 @@
 """browser_test.py -- the game's page in headless Chromium: the title strip's pixels, the opening
 dialogs closed by Enter, a step, a portrait click at 2x and 3x, the tone path, fullscreen by key and
-button, German letters typed into a name, the end by "Ende" and "Ja" with its report on the page, a
-missing file's message on the page, and the whole game played to full marks.
+button, German letters typed into a name, the end by "Ende" and "Ja" with its report on the page, the
+settings dialog's change of language kept over a reload, a missing file's message on the page, and
+the whole game played to full marks.
 
 Usage: browser_test.py <site directory> <game data directory> <screenshot folder>
 Exit code 77: no browser on this machine."""
@@ -227,6 +228,55 @@ def play(page, url):
     check(True, "'play again' starts the game anew")
 
 
+def settings_dialog(page, url):
+    """"Einstellungen" opens the settings; the language changed there redraws the command bar at once
+    and is kept in the browser's storage for the next start of the page."""
+    colours = palette(os.path.join(data, "GRAPH", "PALETTE.POF"))
+    glyphs = font(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "platform",
+                               "font8x8.cpp"))
+
+    def search_label_is(word):
+        # The label of the button beside the log, 4 pixels into its face, in colour 96 on 56.
+        return page.canvas_rgb(486, 354, 48, 8) == text_rgb(glyphs, [ord(c) for c in word], colours[96], colours[56])
+
+    def start():
+        page.open(url)
+        page.wait_for("tarvoskPage.presents > 0", what="the first picture")
+        page.move(320, 100)
+        for _ in range(3):
+            page.key("Enter")
+            settle(page)
+
+    page.viewport(1400, 1100, 1)
+    page.open(url)
+    page.evaluate("localStorage.clear()")
+    start()
+    check(search_label_is("Suchen"), "the command bar starts in German")
+    before = page.canvas_rgb(152, 151, 336, 179)
+    page.click(60, 409)
+    settle(page)
+    page.move(320, 100)
+    settle(page)
+    check(share_changed(before, page.canvas_rgb(152, 151, 336, 179)) > 0.5, "'Einstellungen' opens the settings")
+    page.key("ArrowRight")
+    settle(page)
+    page.screenshot(os.path.join(shots, "web-12-settings-english.png"))
+    check(search_label_is("Search"), "the language changed in the settings redraws the command bar in English")
+    page.key("Enter")
+    settle(page)
+    kept = page.evaluate("localStorage.getItem('tarvosk.settings') || ''")
+    check("language=en" in kept.splitlines(), "the browser's storage keeps language=en: %r" % kept)
+    start()
+    check(search_label_is("Search"), "the page started again is English")
+    # A click starts the sound: the oscillator goes through the soft speaker's filter by default.
+    page.click(320, 100)
+    settle(page)
+    check(page.evaluate("tarvoskPage.audio !== null && tarvoskPage.audio.routedSoft === true && "
+                        "tarvoskPage.audioError === ''"), "the sound goes through the soft speaker's filter")
+    check(not page.errors(), "no errors on the page: %s" % page.errors())
+    page.evaluate("localStorage.clear()")
+
+
 def missing_palette(page, server_root):
     """A copy of the site whose package lacks the palette: the game's message is on the page, in the
     browser's language."""
@@ -341,6 +391,7 @@ def main():
         # The game speaks the browser's language; a German browser is the game's own.
         browser.page.language("de-DE")
         play(browser.page, server.url())
+        settings_dialog(browser.page, server.url())
         missing_palette(browser.page, scratch)
         victory(browser.page, server.url())
     except Exception as e:  # a step that cannot go on is one more failure, with its screenshot

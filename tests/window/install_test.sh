@@ -17,7 +17,8 @@ fail() {
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
 prefix="$work/prefix"
 for f in bin/tarvosk share/tarvosk/GRAPH/PALETTE.POF share/applications/org.tarvosk.tarvosk.desktop \
-  share/metainfo/org.tarvosk.tarvosk.metainfo.xml share/icons/hicolor/64x64/apps/org.tarvosk.tarvosk.png; do
+  share/metainfo/org.tarvosk.tarvosk.metainfo.xml share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/org.tarvosk.tarvosk.png \
+  share/icons/hicolor/scalable/apps/org.tarvosk.tarvosk.svg share/man/man6/tarvosk.6.gz; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
 [ -x "$prefix/bin/tarvosk" ] || fail "the launcher is not executable"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # settings_window_test.sh -- in the real window, "Einstellungen", the language changed with the
 # keyboard and Escape: the command bar then looks as the English game draws it, and the settings
-# file says language=en.
+# file says language=en. Then the window made one size smaller in the dialog.
 # Usage: settings_window_test.sh <game directory>; inside xvfb_run.sh.
 set -u
 # shellcheck source=window_wait.sh
@@ -60,3 +60,19 @@ restPointer
 grep -qx "language=en" "$settingsFile" 2>/dev/null || fail "the settings file does not say language=en: $(cat "$settingsFile" 2>/dev/null)"
 running || fail "the game ended"
 echo "ok: the language changed in the settings dialog redrew the command bar in English and was kept"
+
+# The window size, two rows down, one step back: 2x on this screen becomes 1x.
+[ "$factor" -eq 2 ] || fail "the window starts at ${factor}x, 2x expected on a 1280x1024 screen"
+at 60 409
+xdotool click 1
+settle
+xdotool key Down Down Left
+for _ in $(seq 1 50); do
+  [ "$(xwininfo -id "$window" | awk '/Width:/ {print $2}')" = 640 ] && break
+  sleep 0.1
+done
+xdotool key Return
+[ "$(xwininfo -id "$window" | awk '/Width:/ {print $2}')" = 640 ] || fail "the window did not become 640 pixels wide"
+grep -qx "scale=1" "$settingsFile" 2>/dev/null || fail "the settings file does not say scale=1: $(cat "$settingsFile")"
+running || fail "the game ended"
+echo "ok: the window size chosen in the settings dialog resized the window and was kept"

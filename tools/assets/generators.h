@@ -17,5 +17,7 @@ void writeViewFaces(const AssetPaths& paths);  // the special squares' faces ove
 void writePictures(const AssetPaths& paths);   // title, char, portraits, invman
 void writeItemIcons(const AssetPaths& paths);  // 000..110
 
-// The desktop icon for installing, a 64x64 RGBA PNG; false when it cannot be written.
-bool writeDesktopIcon(const std::string& path);
+// The desktop icon for installing, an RGBA PNG of size x size pixels, and the same drawn as SVG;
+// false when it cannot be written.
+bool writeDesktopIcon(const std::string& path, int size);
+bool writeScalableDesktopIcon(const std::string& path);

@@ -1,15 +1,28 @@
 // main.cpp -- the asset tool: tarvosk_assets <game dir> <contact sheet dir> <data dir>,
-// or tarvosk_assets --icon <icon.png> for the desktop icon.
+// or tarvosk_assets --icon <pixels>|scalable <file> for the desktop icon (PNG or SVG).
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "generators.h"
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--icon") {
-    if (writeDesktopIcon(argv[2])) return 0;
-    std::fprintf(stderr, "tarvosk_assets: cannot write %s\n", argv[2]);
+  if (argc == 4 && std::string(argv[1]) == "--icon") {
+    std::string size = argv[2];
+    bool written = false;
+    if (size == "scalable") {
+      written = writeScalableDesktopIcon(argv[3]);
+    } else {
+      int pixels = std::atoi(size.c_str());
+      if (pixels < 16 || pixels > 1024) {
+        std::fprintf(stderr, "tarvosk_assets: --icon %s: not a size from 16 to 1024 pixels\n", argv[2]);
+        return 2;
+      }
+      written = writeDesktopIcon(argv[3], pixels);
+    }
+    if (written) return 0;
+    std::fprintf(stderr, "tarvosk_assets: cannot write %s\n", argv[3]);
     return 1;
   }
   if (argc != 4) {

@@ -127,6 +127,8 @@ void backendConsoleClear() { headless.clears.push_back(headless.console.size());
 uint32_t backendTimeOfDaySeed() { return headless.setup.randomSeed; }
 
 void backendPlayerFileWritten(const std::string&) {}
+void backendRestoreSettings(const std::string&) {}
+void backendKeepSettings(const std::string&) {}
 
 std::string backendStartDirectory() { return headless.setup.gameDirectory; }
 

@@ -10,8 +10,8 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
-#include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "platform/hostkey.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/sdlstate.h"
@@ -44,28 +44,11 @@ void onSignal(int) {
 }
 
 void handleKeyDown(const SDL_KeyboardEvent& e) {
-  KeyResult k = translateKey(e.keysym.sym, e.keysym.mod);
-  switch (k.kind) {
-    case KeyKind::Character:
-      keyboardPush(k.code);
-      break;
-    case KeyKind::Extended:
-      keyboardPushExtended(k.code);
-      break;
-    case KeyKind::ToggleFullscreen:
-      // Key repeat of a held Alt+Enter must not flip the window back and forth.
-      if (e.repeat == 0) {
-        toggleFullscreen();
-        rememberFullscreen(sdlWindow.fullscreen);
-      }
-      break;
-    case KeyKind::None:
-      break;
+  // Key repeat of a held Alt+Enter must not flip the window back and forth.
+  if (takeHostKey(sdlHostKey(e.keysym.sym, e.keysym.mod)) && e.repeat == 0) {
+    toggleFullscreen();
+    rememberFullscreen(sdlWindow.fullscreen);
   }
-}
-
-void handleText(const char* utf8) {
-  for (char c : cp437::fromUtf8(utf8)) keyboardPush(static_cast<uint8_t>(c));
 }
 
 uint16_t buttonBit(uint8_t button) {
@@ -97,7 +80,7 @@ bool handleEvent(const SDL_Event& e) {
       handleKeyDown(e.key);
       return true;
     case SDL_TEXTINPUT:
-      handleText(e.text.text);
+      takeTypedText(e.text.text);
       return true;
     case SDL_MOUSEMOTION:
       sdlInput.windowX = e.motion.x;

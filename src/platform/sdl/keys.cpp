@@ -1,45 +1,65 @@
-// keys.cpp -- the PC's codes for Enter, Escape, control letters and the extended keys.
+// keys.cpp -- the table of SDL's key codes for the keys the keyboard buffer has a code for.
 #include "platform/sdl/keys.h"
 
 namespace {
 
-struct ExtendedKey {
+struct NamedKey {
   SDL_Keycode key;
-  uint8_t scan;
+  HostKeyName name;
 };
 
-constexpr ExtendedKey ExtendedKeys[] = {
-    {SDLK_UP, 72},  {SDLK_DOWN, 80},   {SDLK_LEFT, 75},     {SDLK_RIGHT, 77},  {SDLK_HOME, 71},
-    {SDLK_END, 79}, {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-    {SDLK_F1, 59},  {SDLK_F2, 60},     {SDLK_F3, 61},       {SDLK_F4, 62},     {SDLK_F5, 63},
-    {SDLK_F6, 64},  {SDLK_F7, 65},     {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68},
+constexpr NamedKey NamedKeys[] = {
+    {SDLK_RETURN, HostKeyName::Enter},
+    {SDLK_KP_ENTER, HostKeyName::Enter},
+    {SDLK_ESCAPE, HostKeyName::Escape},
+    {SDLK_BACKSPACE, HostKeyName::Backspace},
+    {SDLK_TAB, HostKeyName::Tab},
+    {SDLK_UP, HostKeyName::Up},
+    {SDLK_DOWN, HostKeyName::Down},
+    {SDLK_LEFT, HostKeyName::Left},
+    {SDLK_RIGHT, HostKeyName::Right},
+    {SDLK_HOME, HostKeyName::Home},
+    {SDLK_END, HostKeyName::End},
+    {SDLK_PAGEUP, HostKeyName::PageUp},
+    {SDLK_PAGEDOWN, HostKeyName::PageDown},
+    {SDLK_INSERT, HostKeyName::Insert},
+    {SDLK_DELETE, HostKeyName::Delete},
+    {SDLK_F1, HostKeyName::F1},
+    {SDLK_F2, HostKeyName::F2},
+    {SDLK_F3, HostKeyName::F3},
+    {SDLK_F4, HostKeyName::F4},
+    {SDLK_F5, HostKeyName::F5},
+    {SDLK_F6, HostKeyName::F6},
+    {SDLK_F7, HostKeyName::F7},
+    {SDLK_F8, HostKeyName::F8},
+    {SDLK_F9, HostKeyName::F9},
+    {SDLK_F10, HostKeyName::F10},
 };
 
 // With Num Lock off the keypad is the PC's second cursor block.
-constexpr ExtendedKey KeypadKeys[] = {
-    {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77}, {SDLK_KP_7, 71},
-    {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83},
+constexpr NamedKey KeypadKeys[] = {
+    {SDLK_KP_8, HostKeyName::Up},          {SDLK_KP_2, HostKeyName::Down},     {SDLK_KP_4, HostKeyName::Left},
+    {SDLK_KP_6, HostKeyName::Right},       {SDLK_KP_7, HostKeyName::Home},     {SDLK_KP_1, HostKeyName::End},
+    {SDLK_KP_9, HostKeyName::PageUp},      {SDLK_KP_3, HostKeyName::PageDown}, {SDLK_KP_0, HostKeyName::Insert},
+    {SDLK_KP_PERIOD, HostKeyName::Delete},
 };
+
+HostKeyName nameOf(SDL_Keycode key, uint16_t modifiers) {
+  for (const NamedKey& k : NamedKeys)
+    if (k.key == key) return k.name;
+  if ((modifiers & KMOD_NUM) == 0)
+    for (const NamedKey& k : KeypadKeys)
+      if (k.key == key) return k.name;
+  return HostKeyName::Other;
+}
 
 }  // namespace
 
-KeyResult translateKey(SDL_Keycode key, uint16_t modifiers) {
-  bool alt = (modifiers & KMOD_ALT) != 0;
-  bool ctrl = (modifiers & KMOD_CTRL) != 0;
-  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-    if (alt) return {KeyKind::ToggleFullscreen, 0};
-    return {KeyKind::Character, 13};
-  }
-  if (key == SDLK_ESCAPE) return {KeyKind::Character, 27};
-  if (key == SDLK_BACKSPACE) return {KeyKind::Character, 8};
-  if (key == SDLK_TAB) return {KeyKind::Character, 9};
-  for (const ExtendedKey& e : ExtendedKeys)
-    if (e.key == key) return {KeyKind::Extended, e.scan};
-  if ((modifiers & KMOD_NUM) == 0)
-    for (const ExtendedKey& e : KeypadKeys)
-      if (e.key == key) return {KeyKind::Extended, e.scan};
-  // Ctrl with Alt is AltGr on some layouts: that one types text instead.
-  if (ctrl && !alt && key >= SDLK_a && key <= SDLK_z)
-    return {KeyKind::Character, static_cast<uint8_t>(key - SDLK_a + 1)};
-  return {KeyKind::None, 0};
+HostKey sdlHostKey(SDL_Keycode key, uint16_t modifiers) {
+  HostKey k;
+  k.name = nameOf(key, modifiers);
+  if (key >= SDLK_a && key <= SDLK_z) k.letter = static_cast<char>('a' + (key - SDLK_a));
+  k.ctrl = (modifiers & KMOD_CTRL) != 0;
+  k.alt = (modifiers & KMOD_ALT) != 0;
+  return k;
 }

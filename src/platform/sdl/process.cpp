@@ -20,6 +20,8 @@
 }
 
 void backendPlayerFileWritten(const std::string&) {}
+void backendRestoreSettings(const std::string&) {}
+void backendKeepSettings(const std::string&) {}
 
 std::string backendStartDirectory() {
   std::error_code error;

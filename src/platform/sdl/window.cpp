@@ -418,5 +418,9 @@ int backendLargestWindowScale() {
 void backendSetWindowScale(int factor) {
   if (sdlWindow.window == nullptr || sdlWindow.fullscreen) return;
   SDL_SetWindowSize(sdlWindow.window, ScreenWidth * factor, ScreenHeight * factor);
+  // Grown from its top left corner it could leave the screen: it stays centred on its monitor.
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(sdlWindow.window));
+  SDL_SetWindowPosition(sdlWindow.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
   sdlWindow.presentPending = true;
 }

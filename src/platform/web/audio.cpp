@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/backend.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -18,16 +19,22 @@ double speakerPitch(uint16_t frequency) {
 }
 
 // clang-format off
+EM_JS(void, webSound, (int soft, int volume, int mute), { tarvoskPage.sound(soft !== 0, volume, mute !== 0); });
 EM_JS(void, webSpeaker, (double pitch), { tarvoskPage.speaker(pitch); });
 // clang-format on
+
+// Every switch carries the settings along: the page's sound may have been made after the last change.
+void tellSound() { webSound(speakerIsSoft() ? 1 : 0, speakerVolume(), settings.mute ? 1 : 0); }
 
 }  // namespace
 
 void backendSpeakerOn(uint16_t frequency) {
   // Frequency 0 would divide the timer by zero; the speaker then stays as it was.
-  if (frequency != 0) webSpeaker(speakerPitch(frequency));
+  if (frequency == 0) return;
+  tellSound();
+  webSpeaker(speakerPitch(frequency));
 }
 
 void backendSpeakerOff() { webSpeaker(0); }
 
-void backendSoundChanged() {}
+void backendSoundChanged() { tellSound(); }

@@ -75,6 +75,15 @@ void backendPlayerFileWritten(const std::string&) {
   });
 }
 
+// The settings file lives in the page's memory; the page keeps its text in the browser's storage.
+void backendRestoreSettings(const std::string& hostPath) {
+  EM_ASM({ tarvoskPage.restoreSettings(UTF8ToString($0)); }, hostPath.c_str());
+}
+
+void backendKeepSettings(const std::string& hostPath) {
+  EM_ASM({ tarvoskPage.keepSettings(UTF8ToString($0)); }, hostPath.c_str());
+}
+
 // The game directory lives in the page's memory: the data read-only, TEMPORY writable.
 std::string backendStartDirectory() {
   const std::filesystem::path dir = GameDirectory;

@@ -18,6 +18,8 @@ constexpr std::size_t FramePixels = static_cast<std::size_t>(ScreenWidth) * Scre
 EM_JS(int, webCanvasPresent, (), { return tarvoskPage.canvas ? 1 : 0; });
 EM_JS(void, webPutRows, (const uint32_t* rgba, int top, int rows), { tarvoskPage.put(rgba, top, rows); });
 EM_JS(void, webShowEnd, (int code, const char* text), { tarvoskPage.end(code, UTF8ToString(text)); });
+EM_JS(int, webFullscreen, (), { return tarvoskPage.fullscreen() ? 1 : 0; });
+EM_JS(void, webToggleFullscreen, (), { tarvoskPage.toggleFullscreen(); });
 // clang-format on
 
 uint8_t expand(uint8_t v) { return static_cast<uint8_t>((v > 63 ? 63 : v) * 255 / 63); }
@@ -95,9 +97,11 @@ void showEndPage(int code) {
   webShowEnd(code, textScreenPageText().c_str());
 }
 
-// The page sizes the picture itself; fullscreen is the browser's.
-bool backendFullscreen() { return false; }
-void backendSetFullscreen(bool) {}
+// Fullscreen is the browser's, asked for as Alt+Enter does; the page sizes the picture itself.
+bool backendFullscreen() { return webFullscreen() != 0; }
+void backendSetFullscreen(bool on) {
+  if (on != backendFullscreen()) webToggleFullscreen();
+}
 int backendWindowScale() { return 1; }
 int backendLargestWindowScale() { return 0; }
 void backendSetWindowScale(int) {}

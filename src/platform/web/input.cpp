@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/hostkey.h"
 #include "platform/web/keys.h"
 #include "platform/web/webstate.h"
 
@@ -64,23 +65,8 @@ bool nextEvent(PageEvent& e) {
   return true;
 }
 
-void handleKey(const PageEvent& e) {
-  WebKey k = translateWebKey(e.key, static_cast<uint8_t>(e.detail));
-  switch (k.kind) {
-    case WebKeyKind::Character:
-      keyboardPush(k.code);
-      break;
-    case WebKeyKind::Extended:
-      keyboardPushExtended(k.code);
-      break;
-    case WebKeyKind::Text:
-      for (char c : k.text) keyboardPush(static_cast<uint8_t>(c));
-      break;
-    case WebKeyKind::ToggleFullscreen:  // the page does it: only a key handler may ask for it
-    case WebKeyKind::None:
-      break;
-  }
-}
+// Alt+Enter's fullscreen is the page's to carry out: only a key handler may ask for it.
+void handleKey(const PageEvent& e) { takeHostKey(webHostKey(e.key, static_cast<uint8_t>(e.detail))); }
 
 void handleEvent(const PageEvent& e) {
   switch (e.kind) {

@@ -1,4 +1,4 @@
-// keys.cpp -- the PC's codes for Enter, Escape, control letters, the extended keys and typed text.
+// keys.cpp -- the table of the browser's key names for the keys the keyboard buffer has a code for.
 #include "platform/web/keys.h"
 
 #include "platform/cp437.h"
@@ -6,16 +6,36 @@
 namespace {
 
 struct NamedKey {
-  const char* name;
-  uint8_t scan;
+  const char* key;
+  HostKeyName name;
 };
 
 // The browser names the keypad's cursor block (Num Lock off) like the main one.
-constexpr NamedKey ExtendedKeys[] = {
-    {"ArrowUp", 72}, {"ArrowDown", 80}, {"ArrowLeft", 75}, {"ArrowRight", 77}, {"Home", 71},
-    {"End", 79},     {"PageUp", 73},    {"PageDown", 81},  {"Insert", 82},     {"Delete", 83},
-    {"F1", 59},      {"F2", 60},        {"F3", 61},        {"F4", 62},         {"F5", 63},
-    {"F6", 64},      {"F7", 65},        {"F8", 66},        {"F9", 67},         {"F10", 68},
+constexpr NamedKey NamedKeys[] = {
+    {"Enter", HostKeyName::Enter},
+    {"Escape", HostKeyName::Escape},
+    {"Backspace", HostKeyName::Backspace},
+    {"Tab", HostKeyName::Tab},
+    {"ArrowUp", HostKeyName::Up},
+    {"ArrowDown", HostKeyName::Down},
+    {"ArrowLeft", HostKeyName::Left},
+    {"ArrowRight", HostKeyName::Right},
+    {"Home", HostKeyName::Home},
+    {"End", HostKeyName::End},
+    {"PageUp", HostKeyName::PageUp},
+    {"PageDown", HostKeyName::PageDown},
+    {"Insert", HostKeyName::Insert},
+    {"Delete", HostKeyName::Delete},
+    {"F1", HostKeyName::F1},
+    {"F2", HostKeyName::F2},
+    {"F3", HostKeyName::F3},
+    {"F4", HostKeyName::F4},
+    {"F5", HostKeyName::F5},
+    {"F6", HostKeyName::F6},
+    {"F7", HostKeyName::F7},
+    {"F8", HostKeyName::F8},
+    {"F9", HostKeyName::F9},
+    {"F10", HostKeyName::F10},
 };
 
 // One character: a single code point, not a key name like "Shift" or "Dead".
@@ -28,27 +48,21 @@ bool singleCharacter(const std::string& key) {
 
 }  // namespace
 
-WebKey translateWebKey(const std::string& key, uint8_t modifiers) {
-  const bool alt = (modifiers & WebAlt) != 0;
-  const bool ctrl = (modifiers & WebCtrl) != 0;
-  if (key == "Enter") {
-    if (alt) return {WebKeyKind::ToggleFullscreen, 0, {}};
-    return {WebKeyKind::Character, 13, {}};
+HostKey webHostKey(const std::string& key, uint8_t modifiers) {
+  HostKey k;
+  k.ctrl = (modifiers & WebCtrl) != 0;
+  k.alt = (modifiers & WebAlt) != 0;
+  for (const NamedKey& n : NamedKeys) {
+    if (key == n.key) {
+      k.name = n.name;
+      return k;
+    }
   }
-  if (key == "Escape") return {WebKeyKind::Character, 27, {}};
-  if (key == "Backspace") return {WebKeyKind::Character, 8, {}};
-  if (key == "Tab") return {WebKeyKind::Character, 9, {}};
-  for (const NamedKey& e : ExtendedKeys)
-    if (key == e.name) return {WebKeyKind::Extended, e.scan, {}};
-  if (!singleCharacter(key) || (modifiers & WebMeta) != 0) return {WebKeyKind::None, 0, {}};
+  // A character key with Meta held is nothing for the game.
+  if (!singleCharacter(key) || (modifiers & WebMeta) != 0) return k;
   const char c = key[0];
-  const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  // Ctrl with Alt is AltGr on some layouts: that one types text instead.
-  if (ctrl && !alt) {
-    if (!letter) return {WebKeyKind::None, 0, {}};
-    return {WebKeyKind::Character, static_cast<uint8_t>((c | 0x20) - 'a' + 1), {}};
-  }
-  std::string text = cp437::fromUtf8(key);
-  if (text.empty() || static_cast<unsigned char>(text[0]) < 32) return {WebKeyKind::None, 0, {}};
-  return {WebKeyKind::Text, 0, text};
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) k.letter = static_cast<char>(c | 0x20);
+  // The browser tells the typed text with the key itself.
+  k.text = key;
+  return k;
 }

@@ -1,5 +1,6 @@
 // page.js -- the page around the game: the canvas fitted to the page, input queued for the game's
-// polls, the speaker's oscillator, fullscreen and the end of the program. Runs before the game.
+// polls, the speaker's oscillator and its soft speaker's filter, fullscreen, the settings kept in
+// the browser's storage and the end of the program. Runs before the game.
 var tarvoskPage = (function () {
   "use strict";
   var Width = 640, Height = 480;
@@ -10,6 +11,9 @@ var tarvoskPage = (function () {
   var SpeakerChain = 2.0;   // seconds: closer switches keep their exact distance
   var SpeakerDrift = 0.02;  // beyond this drift from the audio clock the chain starts again
   var SpeakerLevel = 0.25;
+  // The soft speaker: the game's own corners and its 2 ms fade (platform/sdl/speakersynth.cpp).
+  var SoftHighPass = 120, SoftLowPass = 4300, SoftRamp = 0.002;
+  var SettingsKey = "tarvosk.settings";
 
   var canvas = document.querySelector("canvas");
   var page = {
@@ -20,6 +24,10 @@ var tarvoskPage = (function () {
     timer: null,
     audio: null,
     audioError: "",
+    soft: true,      // the speaker's model, volume and mute as the game last said
+    volume: 100,
+    mute: false,
+    fullscreenWanted: null,  // asked for and not there yet
     ended: false,
     exitCode: null,
     presents: 0,
@@ -70,6 +78,43 @@ var tarvoskPage = (function () {
 
   var buttonBits = [1, 4, 2];  // the browser's left, middle, right as the mouse driver's bits
 
+  // A first-order section by the bilinear transform, its corner pre-warped like the game's.
+  function firstOrder(context, hertz, highPass) {
+    var k = Math.tan(Math.PI * hertz / context.sampleRate);
+    var b0 = highPass ? 1 / (1 + k) : k / (1 + k);
+    return context.createIIRFilter([b0, highPass ? -b0 : b0], [1, (k - 1) / (k + 1)]);
+  }
+
+  // Two third-order Butterworth corners: a second-order section with Q = 1 (0 dB as the browser
+  // counts it) and a first-order one each.
+  function softFilter(context) {
+    var high = context.createBiquadFilter();
+    high.type = "highpass";
+    high.frequency.value = SoftHighPass;
+    high.Q.value = 0;
+    var low = context.createBiquadFilter();
+    low.type = "lowpass";
+    low.frequency.value = SoftLowPass;
+    low.Q.value = 0;
+    var chain = [high, firstOrder(context, SoftHighPass, true), low, firstOrder(context, SoftLowPass, false)];
+    for (var i = 0; i + 1 < chain.length; i++) chain[i].connect(chain[i + 1]);
+    chain[chain.length - 1].connect(context.destination);
+    return chain[0];
+  }
+
+  // The level of a sounding tone: the volume's fraction squared, as the game's synthesiser does.
+  function level() {
+    if (page.mute) return 0;
+    var fraction = Math.max(0, Math.min(100, page.volume)) / 100;
+    return SpeakerLevel * fraction * fraction;
+  }
+
+  function route(a) {
+    a.gain.disconnect();
+    a.gain.connect(page.soft ? a.filter : a.context.destination);
+    a.routedSoft = page.soft;
+  }
+
   function startAudio() {
     if (status) status.textContent = "";
     if (page.audio) {
@@ -84,19 +129,58 @@ var tarvoskPage = (function () {
       var gain = context.createGain();
       gain.gain.value = 0;
       oscillator.connect(gain);
-      gain.connect(context.destination);
       oscillator.start();
-      page.audio = ({ context: context, oscillator: oscillator, gain: gain, lastWall: -1e9, lastAt: 0, switches: 0 });
+      page.audio = ({ context: context, oscillator: oscillator, gain: gain, filter: softFilter(context),
+                      lastWall: -1e9, lastAt: 0, switches: 0, on: false, routedSoft: null });
+      route(page.audio);
       if (context.state === "suspended") context.resume();
     } catch (err) {
       page.audioError = String(err);
     }
   }
 
+  // Fullscreen as the page has it, or as it was asked for and has not come yet.
+  page.fullscreen = function () {
+    return page.fullscreenWanted !== null ? page.fullscreenWanted : document.fullscreenElement !== null;
+  };
+
   page.toggleFullscreen = function () {
-    var request = document.fullscreenElement ? document.exitFullscreen() :
-                  document.documentElement.requestFullscreen();
-    if (request && request.catch) request.catch(function () {});
+    var going = !page.fullscreen();
+    page.fullscreenWanted = going;
+    var request = going ? document.documentElement.requestFullscreen() : document.exitFullscreen();
+    if (request && request.catch) request.catch(function () { page.fullscreenWanted = null; });
+  };
+
+  // The settings file in the page's memory, from the browser's storage before the game reads it,
+  // and back into it after every write.
+  page.restoreSettings = function (path) {
+    try {
+      var text = window.localStorage.getItem(SettingsKey);
+      if (text === null) return;
+      FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+      FS.writeFile(path, text);
+    } catch (err) {
+      // No storage (a private window, or it is full): the game starts with its defaults.
+    }
+  };
+
+  page.keepSettings = function (path) {
+    try {
+      window.localStorage.setItem(SettingsKey, FS.readFile(path, { encoding: "utf8" }));
+    } catch (err) {
+      // Without storage the settings last as long as the page.
+    }
+  };
+
+  // The speaker's settings; a sounding tone takes the new level at once.
+  page.sound = function (soft, volume, mute) {
+    page.soft = soft;
+    page.volume = volume;
+    page.mute = mute;
+    var a = page.audio;
+    if (!a) return;
+    if (a.routedSoft !== soft) route(a);
+    if (a.on) a.gain.gain.setTargetAtTime(level(), a.context.currentTime, 0.005);
   };
 
   function onKey(e) {
@@ -149,12 +233,25 @@ var tarvoskPage = (function () {
       if (Math.abs(fromChain - fromClock) <= SpeakerDrift) at = fromChain;
     }
     at = Math.max(at, a.context.currentTime);
-    if (pitch > 0) {
+    if (page.soft) {
+      // The soft speaker fades in and out; a change of pitch while on keeps the level.
+      if (pitch > 0) {
+        a.oscillator.frequency.setValueAtTime(pitch, at);
+        if (!a.on) {
+          a.gain.gain.setValueAtTime(0, at);
+          a.gain.gain.linearRampToValueAtTime(level(), at + SoftRamp);
+        }
+      } else if (a.on) {
+        a.gain.gain.setValueAtTime(level(), at);
+        a.gain.gain.linearRampToValueAtTime(0, at + SoftRamp);
+      }
+    } else if (pitch > 0) {
       a.oscillator.frequency.setValueAtTime(pitch, at);
-      a.gain.gain.setValueAtTime(SpeakerLevel, at);
+      a.gain.gain.setValueAtTime(level(), at);
     } else {
       a.gain.gain.setValueAtTime(0, at);
     }
+    a.on = pitch > 0;
     a.lastWall = wall;
     a.lastAt = at;
     a.switches++;
@@ -182,7 +279,10 @@ var tarvoskPage = (function () {
 
   if (canvas) {
     window.addEventListener("resize", fit);
-    document.addEventListener("fullscreenchange", fit);
+    document.addEventListener("fullscreenchange", function () {
+      page.fullscreenWanted = null;
+      fit();
+    });
     window.addEventListener("keydown", onKey);
     canvas.addEventListener("mousedown", function (e) {
       startAudio();
