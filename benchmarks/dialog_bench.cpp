@@ -21,7 +21,7 @@ void startIn(const TempGameDir& dir) {
   HarnessSetup setup = dir.setup();
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
-  cursorBackgroundSaved = false;
+  forgetCursor();
   cursorItem = "000";
   mouseState = {};
   runInGameDir(dir, [] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });

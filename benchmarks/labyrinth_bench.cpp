@@ -34,12 +34,11 @@ void startAt(LabPosition position) {
   setup.gameDirectory = gameCopy().string();
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
-  gameDir = dosPathOf(setup.gameDirectory) + "\\";
-  cursorBackgroundSaved = false;
+  setGameDir(dosPathOf(setup.gameDirectory) + "\\");
+  forgetCursor();
   cursorItem = "000";
   mouseState = {};
   labPosition = position;
-  currentMapName = "001";
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }
 

@@ -23,8 +23,8 @@ void startInGameDir() {
   setup.gameDirectory = TARVOSK_GAME_DIR;
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
-  gameDir = dosPathOf(TARVOSK_GAME_DIR) + "\\";
-  cursorBackgroundSaved = false;
+  setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
+  forgetCursor();
   cursorItem = "000";
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }

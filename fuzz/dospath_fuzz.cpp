@@ -47,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FindState search;
     std::string found;
     std::map<std::string, std::string> aliasOf;  // host name -> its DOS name
-    for (bool more = findFirst(gameDir + "N\\*.*", AttrArchive | AttrHidden, search, found); more;
+    for (bool more = findFirst(gameDir() + "N\\*.*", AttrArchive | AttrHidden, search, found); more;
          more = findNext(search, found)) {
       if (!valid83(found)) std::abort();
-      std::string host = hostPathOf(gameDir + "N\\" + found);
+      std::string host = hostPathOf(gameDir() + "N\\" + found);
       std::string leaf = host.substr(host.rfind('/') + 1);
       if (host != (names / leaf).string() || !hosts.count(leaf)) std::abort();
       if (!aliasOf.emplace(leaf, found).second) std::abort();  // two DOS names for one entry

@@ -64,8 +64,8 @@ inline void prepareFuzzRun(const std::string& name, const uint8_t* data, std::si
   harnessStart(setup);
   // Worked out once: it lists the directories above, and it never changes.
   static const std::string dosDir = dosPathOf(dir.string()) + "\\";
-  gameDir = dosDir;
-  cursorBackgroundSaved = false;
+  setGameDir(dosDir);
+  forgetCursor();
   cursorItem = "000";
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }

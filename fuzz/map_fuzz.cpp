@@ -60,7 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::size_t realLines = map.substr(0, map.find('\x1A')).empty() ? 0 : lines.size();
 
   labPosition = {row, column, Facing::North};
-  currentMapName = "001";
   RunResult shown = harnessRun([] { drawMiniMap(); });
   if (shown.ended) std::abort();
   // The party's four neighbours, where movement and the view look.

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::vector<std::string> lines;
   RunResult r = harnessRun([&] {
     TextFile file;
-    if (!textOpenRead(file, gameDir + "PIC\\F.TXT")) std::abort();
+    if (!textOpenRead(file, gameDir() + "PIC\\F.TXT")) std::abort();
     // At least one line, as every reader of the game takes one before it asks for the end.
     do {
       lines.push_back(textReadLine(file));

@@ -7,7 +7,7 @@ seconds=${1:-20}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] ||
-  targets=(pof_reader tis_reader map textline_reader palette dospath settings commandline masked_face driver)
+  targets=(pof_reader tis_reader map textline_reader palette dospath save_reader settings commandline masked_face driver)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTARVOSK_SANITIZE=ON -DTARVOSK_FUZZERS=ON -DTARVOSK_TESTS=OFF -DTARVOSK_WINDOW=OFF >/dev/null
 cmake --build build-fuzz -j"${FUZZ_BUILD_JOBS:-6}" --target "${targets[@]/#/fuzz_}"
@@ -29,6 +29,8 @@ seed() {
       { printf '\011\010'; cat "$game"/PIC/001.LAB; } >"$dir"/gate
       ;;
     dospath) (cd "$game"/PIC && ls | head -n 12) >"$dir"/game-names ;;
+    # Real saves of the play-throughs are committed in fuzz/corpus/save_reader.
+    save_reader) ;;
     # The change to write first, then the file.
     settings)
       printf '\x15\x0d# mine\n[tarvosk]\nlanguage=en\nfullscreen=true\nvolume=3\nlater=1\n' >"$dir"/written

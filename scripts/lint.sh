@@ -2,9 +2,11 @@
 # lint.sh -- cppcheck and clang-tidy over the game, the tools, the tests, the benchmarks and the fuzzers.
 # Only checks that point at faults are on; the script fails when one of them finds something.
 set -euo pipefail
+# The build directory to configure, build-lint in the checkout unless given; a relative one is
+# taken from where the script was started, and it may lie outside the checkout.
+build=$(realpath -m "${1:-$(dirname "$0")/../build-lint}")
 cd "$(dirname "$0")/.."
 root=$(pwd)
-build=${1:-build-lint}  # the build directory to configure, build-lint unless given
 jobs=$(nproc)
 [ "$jobs" -gt 6 ] && jobs=6  # the machine is shared with the build and the tests
 for tool in cppcheck clang-tidy run-clang-tidy clang++; do
@@ -35,9 +37,10 @@ tidy_out=$(run-clang-tidy -p "$build" -j "$jobs" -quiet -checks="$checks" -heade
 # parse is not analysed and counts as a finding too.
 tidy_findings=$(printf '%s\n' "$tidy_out" | sed 's/\x1b\[[0-9;]*m//g' | grep -E "^$root/.*: (warning|error): " | sort -u || true)
 
-# Cppcheck 2.10 matches its filter against the paths relative to the current directory.
+# Cppcheck 2.10 matches its filter against the paths relative to the current directory when the
+# build directory lies in the checkout, and against the whole paths when it lies outside: both are given.
 filters=()
-for dir in src tools tests benchmarks fuzz; do filters+=("--file-filter=$dir/*"); done
+for dir in src tools tests benchmarks fuzz; do filters+=("--file-filter=$dir/*" "--file-filter=$root/$dir/*"); done
 cppcheck_findings=$(cppcheck --enable=warning,portability --std=c++20 --inline-suppr -j "$jobs" --quiet \
   --library=googletest --suppress=missingIncludeSystem --project="$build/compile_commands.json" \
   "${filters[@]}" --template='{file}:{line}: {severity}: {message} [{id}]' 2>&1 || true)

@@ -13,7 +13,7 @@
 #include "labyrinth/view.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/window.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 
@@ -33,13 +33,12 @@ struct WindowGame {
     fs::copy(fs::path(TARVOSK_GAME_DIR) / "PIC", dir / "PIC", fs::copy_options::recursive);
     fs::copy_file(dir / "PIC" / "001.LAB", dir / "TEMPORY" / "001.LAB");
     fs::current_path(dir);
-    gameDir = currentDirectory() + "\\";
+    setGameDir(currentDirectory() + "\\");
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     for (int i = 0; i < 256; ++i)
       writeDacRegister(static_cast<uint8_t>(i), static_cast<uint8_t>(i / 4), static_cast<uint8_t>(63 - i / 4), 20);
     cursorItem = "000";
     labPosition = {StartRow, StartColumn, StartFacing};
-    currentMapName = "001";
     redrawLabyrinth();
     showCursor();
     presentFrame(true);

@@ -1,14 +1,22 @@
 // background.cpp -- the screen under a dialog window, kept in a file in TEMPORY while the window is open.
 #include "dialogs/background.h"
 
+#include <algorithm>
+
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "platform/heap.h"
 #include "platform/machine.h"
 #include "screen/gamefiles.h"
 
 const std::string MessageDialogBackgroundFile = "FENSTER.TMP";
 const std::string DriveDialogBackgroundFile = "SFENSTER.TMP";
 const std::string FileDialogBackgroundFile = "SEARCH.TMP";
+
+bool backgroundFitsHeap(const ScreenRect& window) {
+  uint32_t size = imageSize(window.x1, window.y1, window.x2, window.y2);
+  return size != 0 && size <= 65300 && size <= static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}));
+}
 
 void saveWindowBackground(const ScreenRect& window, const std::string& fileName, SavedBackground& background) {
   // Only the visible part is saved; the window itself keeps its corners.

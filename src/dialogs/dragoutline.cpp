@@ -4,7 +4,8 @@
 #include <array>
 
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
 #include "screen/cursor.h"
 
 namespace {

@@ -8,15 +8,17 @@
 #include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/text.h"
 
-FileDialog fileDialog{};
-std::string fileDialogStart{};
-
 namespace {
+
+FileDialog fileDialog{};
+// The DOS path of the folder the next opening starts in; the game directory when empty.
+std::string fileDialogStart{};
 
 constexpr std::size_t MaxDirectories = 64;
 constexpr std::size_t MaxFiles = 53;
@@ -143,6 +145,15 @@ void runPass() {
 
 }  // namespace
 
+const FileDialog& fileDialogState() { return fileDialog; }
+
+void resetFileDialog() {
+  fileDialog = {};
+  fileDialogStart.clear();
+}
+
+void setFileDialogStart(const std::string& dosPath) { fileDialogStart = dosPath; }
+
 void readDirectoryListing() {
   FileDialog& f = fileDialog;
   std::fill(f.directories.begin(), f.directories.end(), std::string());
@@ -189,10 +200,9 @@ void stepDrive(bool next) {
 std::string chooseFile() {
   FileDialog& f = fileDialog;
   std::string result;
-  f.currentDir = gameDir;
+  f.currentDir = gameDir();
   f.window = FileDialogWindow;
-  uint32_t size = imageSize(f.window.x1, f.window.y1, f.window.x2, f.window.y2);
-  if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {
+  if (!backgroundFitsHeap(f.window)) {
     ringBell();
     return result;
   }
@@ -214,10 +224,10 @@ std::string chooseFile() {
   restoreWindowBackground(f.window, FileDialogBackgroundFile, f.background);
   showCursor();
   // Back to the start directory, so that the game's own files are found again.
-  if (gameDir.size() >= 3) {
-    changeDirectory(gameDir.substr(0, 1) + ":");
+  if (gameDir().size() >= 3) {
+    changeDirectory(gameDir().substr(0, 1) + ":");
     changeDirectory("\\");
-    changeDirectory(gameDir.substr(2, gameDir.size() - 3));
+    changeDirectory(gameDir().substr(2, gameDir().size() - 3));
   }
   // The click that closed the dialog is used up: the dialog it opened from must not see it.
   mouseState.mouseButtons = 0;

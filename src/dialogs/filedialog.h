@@ -16,9 +16,12 @@ struct FileDialog {
   std::string selection;
   SavedBackground background;
 };
-extern FileDialog fileDialog;
-// The DOS path of the folder the next file selection opens in; the game directory when empty.
-extern std::string fileDialogStart;
+// What the dialog shows, as its last step left it; kept between openings.
+const FileDialog& fileDialogState();
+// Empty lists, no directory, no selection and no start folder, as before the first opening.
+void resetFileDialog();
+// The DOS path of the folder the next opening starts in; the game directory when empty.
+void setFileDialogStart(const std::string& dosPath);
 
 std::string chooseFile();
 void readDirectoryListing();

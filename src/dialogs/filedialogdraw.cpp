@@ -1,5 +1,6 @@
 // filedialogdraw.cpp -- the faces of the file-selection dialog: frame, drive selector, both lists, path.
 #include "dialogs/filedialog.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
@@ -12,6 +13,7 @@ const std::string DownArrow(1, static_cast<char>(31));
 
 // A face relative to the window's top-left corner.
 void face(int dx1, int dy1, int dx2, int dy2, const std::string& label, bool pressed = false) {
+  const FileDialog& fileDialog = fileDialogState();
   const ScreenRect& w = fileDialog.window;
   drawButtonFace(at(w.x1 + dx1), at(w.y1 + dy1), at(w.x1 + dx2), at(w.y1 + dy2), label, pressed);
 }
@@ -19,11 +21,10 @@ void face(int dx1, int dy1, int dx2, int dy2, const std::string& label, bool pre
 }  // namespace
 
 void drawFileDialog() {
+  const FileDialog& fileDialog = fileDialogState();
   const ScreenRect& w = fileDialog.window;
   hideCursor();
-  setColour(0);
-  drawRectangle(w.x1, w.y1, w.x2, w.y2);
-  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
+  drawWindowFrame(w);
   face(2, 2, 21, 21, "-");
   drawButtonFace(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x", false);
   drawButtonFace(at(w.x1 + 22), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), tr("Eine Datei suchen"), false);
@@ -48,6 +49,7 @@ void drawFileDialog() {
 }
 
 void drawFileRows() {
+  const FileDialog& fileDialog = fileDialogState();
   for (int i = 0; i < 5; ++i)
     face(22, 62 + 20 * i, 126, 81 + 20 * i, fileDialog.files[static_cast<std::size_t>(fileDialog.fileTop + i)]);
   face(2, 82, 21, 141, "", true);
@@ -55,6 +57,7 @@ void drawFileRows() {
 }
 
 void drawDirectoryRows() {
+  const FileDialog& fileDialog = fileDialogState();
   for (int i = 0; i < 5; ++i)
     face(154, 62 + 20 * i, 258, 81 + 20 * i,
          fileDialog.directories[static_cast<std::size_t>(fileDialog.directoryTop + i)]);
@@ -63,9 +66,10 @@ void drawDirectoryRows() {
   face(259, 82 + t, 278, 111 + t, "");
 }
 
-void drawSelectionField() { face(73, 182, 177, 202, fileDialog.selection); }
+void drawSelectionField() { face(73, 182, 177, 202, fileDialogState().selection); }
 
 void drawPathLine() {
+  const FileDialog& fileDialog = fileDialogState();
   const ScreenRect& w = fileDialog.window;
   face(2, 162, 278, 181, "", true);
   hideCursor();

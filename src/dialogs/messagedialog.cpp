@@ -6,10 +6,12 @@
 #include "dialogs/background.h"
 #include "dialogs/dragoutline.h"
 #include "dialogs/filedialog.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
 #include "platform/keys.h"
-#include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -69,11 +71,7 @@ void drawBodyText(int16_t x, const std::string& text) {
 
 void drawMessageDialog(MessageDialog& d) {
   const ScreenRect& w = d.window;
-  setColour(0);
-  drawRectangle(w.x1, w.y1, w.x2, w.y2);
-  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
-  setFill(32);
-  drawBar(at(w.x1 + 2), at(w.y1 + 22), at(w.x2 - 2), at(w.y2 - 2));
+  drawDialogWindow(w);
 
   setColour(80);
   int16_t textLeft = at(w.x1 + 5);
@@ -233,8 +231,7 @@ DialogAnswer askForText(const std::string& title, const std::string& text1, cons
   MessageDialog d{title,          text1, text2, kind, layoutMessageDialog(title, text1, text2, kind),
                   backgroundFile, {},    {},    0,    DialogOutcome::Open};
   const ScreenRect& w = d.window;
-  uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
-  if (size == 0 || size > 65300 || size > static_cast<uint32_t>(std::max(heapLargestFree(), int32_t{0}))) {
+  if (!backgroundFitsHeap(w)) {
     ringBell();
     return {false, {}};
   }

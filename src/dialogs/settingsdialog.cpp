@@ -5,6 +5,7 @@
 
 #include "dialogs/background.h"
 #include "dialogs/dragoutline.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/displaymode.h"
 #include "platform/graphics.h"
@@ -87,7 +88,7 @@ bool offered(int row) { return static_cast<Row>(row) != Row::WindowSize || large
 std::string valueText(int row) {
   switch (static_cast<Row>(row)) {
     case Row::Language:
-      return language.current == Language::English ? tr("English") : tr("Deutsch");
+      return currentLanguage() == Language::English ? tr("English") : tr("Deutsch");
     case Row::Display:
       return displayFullscreen() ? tr("Vollbild") : tr("Fenster");
     case Row::WindowSize:
@@ -149,11 +150,7 @@ void drawRow(const SettingsDialog& d, int row) {
 void drawDialog(const SettingsDialog& d) {
   CursorHidden hidden;
   const ScreenRect& w = d.window;
-  setColour(0);
-  drawRectangle(w.x1, w.y1, w.x2, w.y2);
-  drawRectangle(at(w.x1 + 1), at(w.y1 + 1), at(w.x2 - 1), at(w.y2 - 1));
-  setFill(32);
-  drawBar(at(w.x1 + 2), at(w.y1 + 22), at(w.x2 - 2), at(w.y2 - 2));
+  drawDialogWindow(w);
   face(closeBox(w), "x", false);
   face(titleBar(w), tr("Einstellungen"), false);
   for (int row = 0; row < RowCount; ++row) drawRow(d, row);
@@ -176,8 +173,8 @@ void redrawBehind(SettingsDialog& d) {
 bool stepValue(SettingsDialog& d, int row, int direction) {
   switch (static_cast<Row>(row)) {
     case Row::Language: {
-      const bool english = language.current != Language::English;
-      language.current = english ? Language::English : Language::German;
+      const bool english = currentLanguage() != Language::English;
+      setLanguage(english ? Language::English : Language::German);
       settings.language = english ? "en" : "de";
       SettingsChoice change;
       change.language = settings.language;

@@ -3,6 +3,7 @@
 
 #include "events/maprewrite.h"
 #include "events/storyflags.h"
+#include "events/storytexts.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
@@ -82,16 +83,7 @@ void useKey() {
 }
 
 void playGateEncounter() {
-  appendMessage(tr("Als ihr das Tor öffnet, bemerkt ihr nicht, wie sich"));
-  appendMessage(tr("4 Gestalten anschleichen. Eine davon tritt hervor"));
-  appendMessage(tr("und scheint euch ausgiebig zu mustern. Dann ver-"));
-  appendMessage(tr("ändert sich sein Gesicht schlagartig und er schaut"));
-  appendMessage(tr("böse drein - so was habt ihr noch nicht gesehn."));
-  waitForKeyPrompt();
-  appendMessage(tr("\"Goloph\" spricht er, ein euch völlig unbekanntes"));
-  appendMessage(tr("Wort. Daraufhin rücken die 3 anderen Gestalten"));
-  appendMessage(tr("vor und die vierte verschwindet in der Dunkelheit."));
-  waitForKeyPrompt();
+  tellLines(gateEncounterText());
   playTone(666, 400);
   playTone(333, 800);
 }

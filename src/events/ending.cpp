@@ -5,12 +5,21 @@
 
 #include "events/storyflags.h"
 #include "lang/translate.h"
+#include "platform/console.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/messagelog.h"
 #include "screen/video.h"
 
+namespace {
+
 void (*gameWonHandler)() = nullptr;
+
+}  // namespace
+
+void setGameWonHandler(void (*handler)()) { gameWonHandler = handler; }
 
 [[noreturn]] void finishGame() {
   if (gameWonHandler != nullptr) gameWonHandler();

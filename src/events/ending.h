@@ -1,7 +1,7 @@
 // ending.h -- the winning square: last lines, the report with the score, the end.
 #pragma once
 
-// Called first when the game is won; the shell lets go of what it kept of it.
-extern void (*gameWonHandler)();
+// The handler is called first when the game is won; the shell lets go of what it kept of it.
+void setGameWonHandler(void (*handler)());
 
 [[noreturn]] void finishGame();

@@ -6,7 +6,7 @@
 #include "labyrinth/view.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
-#include "platform/machine.h"
+#include "platform/failure.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
@@ -24,7 +24,7 @@ uint32_t rewrites = 0;
 }
 
 [[noreturn]] void mapNotChanged(const std::string& cause) {
-  rewriteFailed(fill(tr("Die Datei %1.LAB konnte nicht geändert werden."), {currentMapName}), cause);
+  rewriteFailed(fill(tr("Die Datei %1.LAB konnte nicht geändert werden."), {currentMapName()}), cause);
 }
 
 // The new map beside the working copy is thrown away; the working copy stays as it was.
@@ -37,9 +37,9 @@ uint32_t rewrites = 0;
 }  // namespace
 
 void openMapSquare(uint8_t row, uint8_t column) {
-  // Relative to the current directory, unlike the mini-map's read through gameDir.
-  const std::string workCopy = "TEMPORY\\" + currentMapName + ".LAB";
-  const std::string newMap = "TEMPORY\\" + currentMapName + ".$$$";
+  // Relative to the current directory, unlike the mini-map's read through gameDir().
+  const std::string workCopy = "TEMPORY\\" + currentMapName() + ".LAB";
+  const std::string newMap = "TEMPORY\\" + currentMapName() + ".$$$";
 
   TextFile map;
   if (!textOpenRead(map, workCopy)) mapNotChanged(lastHostFailure());
@@ -47,9 +47,7 @@ void openMapSquare(uint8_t row, uint8_t column) {
   if (!textCreate(temp, TempCopy))
     rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."), lastHostFailure());
   temp.holdWriteErrors = true;
-  do {
-    textWriteLine(temp, textReadLine(map));
-  } while (!textEof(map) && temp.writeError == 0);
+  textCopyLines(map, temp);
   textClose(temp);
   textClose(map);
   if (temp.writeError != 0)
@@ -68,15 +66,11 @@ void openMapSquare(uint8_t row, uint8_t column) {
   const char rowCharacter = static_cast<char>(48 + row);
   const std::size_t position = static_cast<std::size_t>(column) + 2;
   // As many lines as LAB.TMP holds: a map of fewer than three lines does not grow.
-  int lineNumber = 0;
-  do {
-    std::string line = textReadLine(temp);
+  textCopyLines(temp, map, [&](int lineNumber, std::string& line) {
     // The two header lines are never changed.
     if (lineNumber >= 2 && !line.empty() && line[0] == rowCharacter && line.size() >= position)
       line[position - 1] = ' ';
-    textWriteLine(map, line);
-    ++lineNumber;
-  } while (!textEof(temp) && map.writeError == 0);
+  });
   textClose(map);
   textClose(temp);
   if (map.writeError != 0 || !replaceFile(newMap, workCopy)) newMapFailed(newMap);

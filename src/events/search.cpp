@@ -4,6 +4,7 @@
 #include "dialogs/messagedialog.h"
 #include "events/maprewrite.h"
 #include "events/storyflags.h"
+#include "events/storytexts.h"
 #include "labyrinth/position.h"
 #include "lang/translate.h"
 #include "party/catalogue.h"
@@ -27,43 +28,25 @@ void takeSpell() {
 void pushFirstStone() {
   openMapSquare(11, 23);
   storyFlags.firstStoneMoved = 1;
-  appendMessage(LogSeparator);
-  appendMessage(tr("Ihr verschiebt alle zusammen den Stein."));
+  tellStory(firstStoneText());
 }
 
 void pushSecondStone() {
   openMapSquare(11, 24);
   storyFlags.secondStoneMoved = 1;
-  appendMessage(LogSeparator);
-  appendMessage(tr("Ihr verschiebt alle zusammen auch diesen Stein."));
+  tellStory(secondStoneText());
 }
 
-void tryChest() {
-  appendMessage(tr("Alle Versuche mißlingen die Kiste von ihrem Stand-"));
-  appendMessage(tr("ort zu rücken, oder sie gar zu öffnen."));
-}
+void tryChest() { tellLines(chestText()); }
 
 void shiftBoulder() {
   openMapSquare(13, 18);
   storyFlags.boulderMoved = 1;
-  appendMessage(LogSeparator);
-  appendMessage(tr("Als ihr langsam den riesigen Stein um ein paar"));
-  appendMessage(tr("Zentimeter verschiebt, es reicht gerade, um durch-"));
-  appendMessage(tr("zuschlüpfen, seht ihr zum ersten Mal wieder das"));
-  appendMessage(tr("Tageslicht. Es ist gerade Dämmerung draußen und"));
-  appendMessage(tr("ihr hört noch ein paar Vögel singen, sonst ist es"));
-  waitForKeyPrompt();
-  appendMessage(tr("völlig still. Vor euch könnt ihr einen regelrechten"));
-  appendMessage(tr("Urwald ausmachen, der so riesig und komplex er-"));
-  appendMessage(tr("scheint, er vielmehr, so überkommen euch eure Ge-"));
-  appendMessage(tr("danken, riesig groß und kaum überwindbar sein muß."));
+  tellStory(boulderShiftedText());
 }
 
 void takeKey() {
-  appendMessage(LogSeparator);
-  appendMessage(tr("Als ihr einen kleinen Steinhaufen durchwühlt,"));
-  appendMessage(tr("könnt ihr einen kleinen Schlüssel ausmachen und"));
-  appendMessage(tr("nehmt ihn."));
+  tellStory(smallKeyText());
   // A refused key stays in the heap; the next search tells the lines again.
   if (pickUpItem(ItemSmallKey)) storyFlags.keyFound = 1;
 }

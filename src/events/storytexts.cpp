@@ -106,8 +106,71 @@ const StoryText& ceilingTrapText() {
   return text;
 }
 
+const StoryText& gateEncounterText() {
+  static const StoryText text = {
+      trKey("Als ihr das Tor öffnet, bemerkt ihr nicht, wie sich"),
+      trKey("4 Gestalten anschleichen. Eine davon tritt hervor"),
+      trKey("und scheint euch ausgiebig zu mustern. Dann ver-"),
+      trKey("ändert sich sein Gesicht schlagartig und er schaut"),
+      trKey("böse drein - so was habt ihr noch nicht gesehn."),
+      StoryPause,
+      trKey("\"Goloph\" spricht er, ein euch völlig unbekanntes"),
+      trKey("Wort. Daraufhin rücken die 3 anderen Gestalten"),
+      trKey("vor und die vierte verschwindet in der Dunkelheit."),
+      StoryPause,
+  };
+  return text;
+}
+
+const StoryText& firstStoneText() {
+  static const StoryText text = {trKey("Ihr verschiebt alle zusammen den Stein.")};
+  return text;
+}
+
+const StoryText& secondStoneText() {
+  static const StoryText text = {trKey("Ihr verschiebt alle zusammen auch diesen Stein.")};
+  return text;
+}
+
+const StoryText& chestText() {
+  static const StoryText text = {
+      trKey("Alle Versuche mißlingen die Kiste von ihrem Stand-"),
+      trKey("ort zu rücken, oder sie gar zu öffnen."),
+  };
+  return text;
+}
+
+const StoryText& boulderShiftedText() {
+  static const StoryText text = {
+      trKey("Als ihr langsam den riesigen Stein um ein paar"),
+      trKey("Zentimeter verschiebt, es reicht gerade, um durch-"),
+      trKey("zuschlüpfen, seht ihr zum ersten Mal wieder das"),
+      trKey("Tageslicht. Es ist gerade Dämmerung draußen und"),
+      trKey("ihr hört noch ein paar Vögel singen, sonst ist es"),
+      StoryPause,
+      trKey("völlig still. Vor euch könnt ihr einen regelrechten"),
+      trKey("Urwald ausmachen, der so riesig und komplex er-"),
+      trKey("scheint, er vielmehr, so überkommen euch eure Ge-"),
+      trKey("danken, riesig groß und kaum überwindbar sein muß."),
+  };
+  return text;
+}
+
+const StoryText& smallKeyText() {
+  static const StoryText text = {
+      trKey("Als ihr einen kleinen Steinhaufen durchwühlt,"),
+      trKey("könnt ihr einen kleinen Schlüssel ausmachen und"),
+      trKey("nehmt ihn."),
+  };
+  return text;
+}
+
 void tellStory(const StoryText& text) {
   appendMessage(LogSeparator);
+  tellLines(text);
+}
+
+void tellLines(const StoryText& text) {
   for (const std::string& line : text) {
     if (line == StoryPause)
       waitForKeyPrompt();

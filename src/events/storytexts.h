@@ -17,6 +17,16 @@ const StoryText& corpsesText();
 const StoryText& paintedRoomText();
 const StoryText& beachText();
 const StoryText& ceilingTrapText();
+// Behind the iron gate, told after the lock gives way.
+const StoryText& gateEncounterText();
+// What the searches find.
+const StoryText& firstStoneText();
+const StoryText& secondStoneText();
+const StoryText& chestText();
+const StoryText& boulderShiftedText();
+const StoryText& smallKeyText();
 
 // The separator, then the lines, pausing where the text says so.
 void tellStory(const StoryText& text);
+// The lines alone, pausing where the text says so.
+void tellLines(const StoryText& text);

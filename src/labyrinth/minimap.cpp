@@ -4,9 +4,9 @@
 #include "labyrinth/position.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/filecache.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
@@ -17,10 +17,15 @@ namespace {
 constexpr uint8_t FrameColour = 96;
 constexpr std::size_t WindowSquares = 12;
 
+// The characters the last drawMiniMap printed into the window, row by row (element 0 is
+// window row 1), each from window square 1 on; empty where a row was not drawn.
+constexpr int MiniMapRows = 11;
+std::string miniMapRows[MiniMapRows];
+
 [[noreturn]] void mapNotFound() {
   // The message names the delivered map, although the working copy is what failed to open.
-  endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(currentMapName + ".LAB")})}, ExitMapMissing,
-               lastHostFailure());
+  endWithLines({fill(tr("Grafikdatei %1 nicht gefunden.") + "\a", {picPath(currentMapName() + ".LAB")})},
+               ExitMapMissing, lastHostFailure());
 }
 
 std::string arrowFor(Facing facing) {
@@ -53,7 +58,7 @@ struct MapReader {
 };
 
 void drawWindowRows(MapReader& file) {
-  for (std::string& row : miniMapRows) row.clear();
+  resetMiniMap();
   const int wanted = 48 + labPosition.row;
   // The row six above the party; lines with codes below 48 stand for rows above row 0.
   while (!file.eof()) {
@@ -76,7 +81,9 @@ void drawWindowRows(MapReader& file) {
 
 }  // namespace
 
-std::string miniMapRows[MiniMapRows];
+void resetMiniMap() {
+  for (std::string& row : miniMapRows) row.clear();
+}
 
 void drawMiniMap() {
   hideCursor();
@@ -87,7 +94,7 @@ void drawMiniMap() {
   drawLine(589, 362, 589, 384);
   drawLine(571, 369, 607, 369);
 
-  const std::string path = temporyPath(currentMapName + ".LAB");
+  const std::string path = temporyPath(currentMapName() + ".LAB");
   MapReader map;
   map.kept = readTextLines(path, SIZE_MAX);
   if (!map.kept) mapNotFound();

@@ -6,12 +6,10 @@
 
 constexpr uint8_t MiniMapBackground = 32;
 
-// The characters the last drawMiniMap printed into the window, row by row (element 0 is
-// window row 1), each from window square 1 on; empty where a row was not drawn.
-constexpr int MiniMapRows = 11;
-extern std::string miniMapRows[MiniMapRows];
-
+// Draws the window from the working copy and keeps the characters it printed.
 void drawMiniMap();
+// Forgets the printed characters, as before the first drawing.
+void resetMiniMap();
 // The character printed into the window cell whose centre is the pixel (x, y); a space
 // where nothing was printed.
 uint8_t miniMapCharacter(int16_t x, int16_t y);

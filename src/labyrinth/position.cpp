@@ -2,7 +2,11 @@
 #include "labyrinth/position.h"
 
 LabPosition labPosition{StartRow, StartColumn, StartFacing};
-std::string currentMapName = "001";
+
+const std::string& currentMapName() {
+  static const std::string name = "001";
+  return name;
+}
 
 namespace {
 

@@ -15,8 +15,8 @@ struct LabPosition {
 };
 extern LabPosition labPosition;
 
-// Map file name without extension; always "001".
-extern std::string currentMapName;
+// Map file name without extension: the labyrinth has the one map "001".
+const std::string& currentMapName();
 
 constexpr uint8_t StartRow = 11;
 constexpr uint8_t StartColumn = 6;

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <unordered_map>
 
-LanguageState language{};
+#include "platform/settings.h"
 
 namespace {
+
+LanguageState language{};
 
 const std::unordered_map<std::string, std::string>& englishCatalogue() {
   static const std::unordered_map<std::string, std::string> table = [] {
@@ -20,6 +22,17 @@ const std::unordered_map<std::string, std::string>& englishCatalogue() {
 }
 
 }  // namespace
+
+Language currentLanguage() { return language.current; }
+
+void setLanguage(Language chosen) { language.current = chosen; }
+
+const std::set<std::string>& missingTexts() { return language.missing; }
+
+void resetLanguage() {
+  language.current = settings.language == "en" ? Language::English : Language::German;
+  language.missing.clear();
+}
 
 const std::string* englishOf(const std::string& german) {
   const auto& table = englishCatalogue();

@@ -19,7 +19,14 @@ struct LanguageState {
   Language current = Language::German;  // German shows every text exactly as written
   std::set<std::string> missing;        // German texts asked for in English without a translation
 };
-extern LanguageState language;
+
+// The language the texts are shown in.
+Language currentLanguage();
+void setLanguage(Language chosen);
+// The German texts asked for in English without a translation, since the last reset.
+const std::set<std::string>& missingTexts();
+// The language the settings name, and no text missing yet.
+void resetLanguage();
 
 // One entry of the compiled English catalogue, both sides in code page 437.
 struct TextPair {
@@ -45,7 +52,7 @@ struct GameText {
 };
 
 // The text in the chosen language. A German text without an English one is shown in German,
-// noted in language.missing and named once on stderr.
+// noted in missingTexts() and named once on stderr.
 std::string trText(const std::string& german);
 inline std::string tr(const GameText& german) { return trText(std::string(german.bytes, german.length)); }
 inline std::string trKey(const GameText& german) { return std::string(german.bytes, german.length); }

@@ -10,17 +10,13 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 
-bool allCharactersViewOpen{};
-bool allCharactersViewClosing{};
-
 namespace {
+
+// A loaded game had the view open: it opens at the next pass as if a portrait had been clicked.
 bool viewRequested = false;
-}  // namespace
-
-void requestAllCharactersView() { viewRequested = true; }
-void resetPanelInput() { viewRequested = false; }
-
-namespace {
+bool viewOpen{};
+// A click outside the cells asked the open view to close; its loop ends at the end of the pass.
+bool viewClosing{};
 
 // A click area of the side panels: x ranges of the left and right column, y of the top row.
 struct PanelArea {
@@ -54,20 +50,20 @@ void panelPass(bool& opened) {
     if (clickedIn(Hand2Area, n)) handleHandClick(n, 2);
     if (clickedIn(NameArea, n)) renameCharacter(n);
     if (clickedIn(ValueBarsArea, n)) showCharacterValues(n);
-    if (!allCharactersViewOpen) {
+    if (!viewOpen) {
       if (clickedIn(PortraitArea, n)) {
         openAllCharactersView();
         opened = true;
       }
     } else {
       if (clickedIn(PortraitArea, n))
-        allCharactersViewClosing = true;
+        viewClosing = true;
       else if (buttonDown() && mouseState.mouseY >= 351)
-        allCharactersViewClosing = true;
+        viewClosing = true;
       else if (buttonDown() && mouseState.mouseY <= 20)
-        allCharactersViewClosing = true;
+        viewClosing = true;
     }
-    if (allCharactersViewOpen) {
+    if (viewOpen) {
       scanBackpackClicks();
       scanEquipmentClicks();
     }
@@ -76,9 +72,19 @@ void panelPass(bool& opened) {
 
 }  // namespace
 
+bool allCharactersViewOpen() { return viewOpen; }
+
+void requestAllCharactersView() { viewRequested = true; }
+
+void resetPanelInput() {
+  viewRequested = false;
+  viewOpen = false;
+  viewClosing = false;
+}
+
 void handlePartyPanel() {
-  allCharactersViewClosing = false;
-  allCharactersViewOpen = false;
+  viewClosing = false;
+  viewOpen = false;
   bool opened = false;
   if (viewRequested) {
     viewRequested = false;
@@ -88,7 +94,7 @@ void handlePartyPanel() {
   do {
     panelPass(opened);
     pollMouse();
-  } while (allCharactersViewOpen && !allCharactersViewClosing);
+  } while (viewOpen && !viewClosing);
   if (!opened) return;
   // The portraits carry the sheet texts; the labyrinth lies under the overlay.
   for (int n = 1; n <= 6; ++n) drawPortrait(n);
@@ -115,6 +121,6 @@ void openAllCharactersView() {
   hideCursor();
   for (int n = 1; n <= 6; ++n) drawCharacterSheet(n);
   showCursor();
-  allCharactersViewOpen = true;
+  viewOpen = true;
   waitForRelease();
 }

@@ -9,10 +9,8 @@
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/pictures.h"
+#include "screen/rect.h"
 #include "screen/text.h"
-
-int16_t panelX{};
-int16_t panelY{};
 
 namespace {
 
@@ -22,74 +20,76 @@ struct ValueBar {
   uint8_t filled;
 };
 
-void drawValueBar(const ValueBar& bar, const ValuePair& value) {
+void drawValueBar(PanelOrigin panel, const ValueBar& bar, const ValuePair& value) {
   setFill(bar.background);
-  drawBar(panelX + bar.x1, panelY + 3, panelX + bar.x2, panelY + 48);
+  drawBar(panel.x + bar.x1, panel.y + 3, panel.x + bar.x2, panel.y + 48);
   if (value.current == 0 || value.maximum == 0) return;
   int h = valueBarHeight(value.current, value.maximum);
   setFill(bar.filled);
-  drawBar(panelX + bar.x1, static_cast<int16_t>(panelY + 48 - h), panelX + bar.x2, panelY + 48);
+  drawBar(panel.x + bar.x1, static_cast<int16_t>(panel.y + 48 - h), panel.x + bar.x2, panel.y + 48);
+}
+
+// A sunken box of the panel, its corners relative to the panel's origin.
+void drawPanelBox(PanelOrigin panel, int dx1, int dy1, int dx2, int dy2) {
+  setColour(96);
+  setFill(56);
+  drawBar3d(at(panel.x + dx1), at(panel.y + dy1), at(panel.x + dx2), at(panel.y + dy2));
 }
 
 }  // namespace
 
-void setPanelOrigin(int number) {
-  panelX = (number % 2 == 1) ? 0 : 539;
-  panelY = static_cast<int16_t>(20 + 110 * ((number - 1) / 2));
+PanelOrigin panelOrigin(int number) {
+  return {static_cast<int16_t>((number % 2 == 1) ? 0 : 539), static_cast<int16_t>(20 + 110 * ((number - 1) / 2))};
 }
 
 void drawCharacterPanel(int number) {
-  setPanelOrigin(number);
-  drawTisPicture(panelX, panelY, panelX + 100, panelY + 110, "char");
+  const PanelOrigin panel = panelOrigin(number);
+  drawTisPicture(panel.x, panel.y, panel.x + 100, panel.y + 110, "char");
   drawPortrait(number);
   setColour(80);
-  drawText(panelX + 6, panelY + 92, party[number].name);
+  drawText(panel.x + 6, panel.y + 92, party[number].name);
   drawValueBars(number);
   drawHandItems(number);
 }
 
 void drawPortrait(int number) {
-  setPanelOrigin(number);
+  const PanelOrigin panel = panelOrigin(number);
   const Character& c = party[number];
   std::string name = std::string("P") + (c.sex == SexMale ? "M" : "W") + itemPictureName(c.portrait);
-  drawTisPicture(panelX + 1, panelY + 1, panelX + 77, panelY + 88, name);
+  drawTisPicture(panel.x + 1, panel.y + 1, panel.x + 77, panel.y + 88, name);
 }
 
 void drawNameBox(int number) {
-  setPanelOrigin(number);
+  const PanelOrigin panel = panelOrigin(number);
   hideCursor();
-  setColour(96);
-  setFill(56);
-  drawBar3d(panelX + 2, panelY + 91, panelX + 98, panelY + 108);
+  drawPanelBox(panel, 2, 91, 98, 108);
   setColour(80);
-  drawText(panelX + 6, panelY + 92, party[number].name);
+  drawText(panel.x + 6, panel.y + 92, party[number].name);
   showCursor();
 }
 
 void drawValueBars(int number) {
-  setPanelOrigin(number);
+  const PanelOrigin panel = panelOrigin(number);
   const Character& c = party[number];
-  drawValueBar({81, 85, 34, 82}, c.health);
-  drawValueBar({87, 91, 37, 85}, c.stamina);
-  drawValueBar({93, 97, 41, 105}, c.magic);
+  drawValueBar(panel, {81, 85, 34, 82}, c.health);
+  drawValueBar(panel, {87, 91, 37, 85}, c.stamina);
+  drawValueBar(panel, {93, 97, 41, 105}, c.magic);
 }
 
 void drawHandSlots(int number) {
-  setPanelOrigin(number);
+  const PanelOrigin panel = panelOrigin(number);
   hideCursor();
-  setColour(96);
-  setFill(56);
-  drawBar3d(panelX + 80, panelY + 51, panelX + 98, panelY + 69);
-  drawBar3d(panelX + 80, panelY + 71, panelX + 98, panelY + 89);
+  drawPanelBox(panel, 80, 51, 98, 69);
+  drawPanelBox(panel, 80, 71, 98, 89);
   showCursor();
   drawHandItems(number);
 }
 
 void drawHandItems(int number) {
-  setPanelOrigin(number);
+  const PanelOrigin panel = panelOrigin(number);
   const Character& c = party[number];
-  if (c.hands[0] != 0) drawPofPicture(panelX + 82, panelY + 53, itemPictureName(c.hands[0]), PictureNormal);
-  if (c.hands[1] != 0) drawPofPicture(panelX + 82, panelY + 73, itemPictureName(c.hands[1]), PictureNormal);
+  if (c.hands[0] != 0) drawPofPicture(panel.x + 82, panel.y + 53, itemPictureName(c.hands[0]), PictureNormal);
+  if (c.hands[1] != 0) drawPofPicture(panel.x + 82, panel.y + 73, itemPictureName(c.hands[1]), PictureNormal);
 }
 
 int valueBarHeight(uint8_t current, uint8_t maximum) {

@@ -3,10 +3,11 @@
 
 #include <cstdint>
 
-extern int16_t panelX;
-extern int16_t panelY;
-
-void setPanelOrigin(int number);
+// The top-left corner of a character's panel on the screen: odd numbers left, even right.
+struct PanelOrigin {
+  int16_t x, y;
+};
+PanelOrigin panelOrigin(int number);
 void drawCharacterPanel(int number);
 void drawPortrait(int number);
 void drawNameBox(int number);

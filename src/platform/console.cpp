@@ -13,10 +13,11 @@ constexpr uint16_t BellFrequency = 880;
 constexpr uint32_t BellMilliseconds = 100;
 // What the text screen shows since its last clear, for the box of a fatal message.
 std::string screenText;
+void (*consoleObserver)(const std::string& cp437Text) = nullptr;
 
 }  // namespace
 
-void (*consoleObserver)(const std::string& cp437Text) = nullptr;
+void setConsoleObserver(void (*observer)(const std::string& cp437Text)) { consoleObserver = observer; }
 
 void consoleInit() {}
 

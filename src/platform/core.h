@@ -36,7 +36,7 @@ void serviceQuitRequest();
 
 // Optional observer of the console text in code page 437, as the game wrote it
 // (the headless backend records it this way).
-extern void (*consoleObserver)(const std::string& cp437Text);
+void setConsoleObserver(void (*observer)(const std::string& cp437Text));
 // The line of the last run-time error, for the headless harness.
 const std::string& lastRuntimeErrorLine();
 void forgetRuntimeError();
@@ -68,4 +68,5 @@ std::string consoleScreenText();
 // Fault injection for tests: asked before a host file is created (creating, offset 0) and
 // before every write (offset of the write, *count bytes). Returns 0 to let it through, or the
 // error number to fail with; for a write it may lower *count to let part of it through first.
-extern int (*hostFileFault)(const std::string& hostPath, bool creating, uint64_t offset, std::size_t* count);
+using HostFileFault = int (*)(const std::string& hostPath, bool creating, uint64_t offset, std::size_t* count);
+void setHostFileFault(HostFileFault fault);

@@ -66,6 +66,8 @@ constexpr int utf8Lead(unsigned char b, char32_t& cp) {
 }
 
 // UTF-8 text of one code page 437 character, as the terminal shows it.
+// The UTF-8 bytes of one code point below U+10000, appended.
+void appendUtf8(std::string& out, char32_t cp);
 std::string toUtf8(const std::string& text);
 // Code page 437 text of UTF-8 input; characters without a code are dropped.
 std::string fromUtf8(const std::string& text);

@@ -296,7 +296,7 @@ bool startOfPath(const std::string& dosPath, std::string& host, std::string& pat
   host = currentHostDirectory();
   if (!path.empty() && (path[0] == '\\' || path[0] == '/')) {
     host = "/";
-    // Paths built on gameDir start with the current directory: begin there instead of
+    // Paths built on gameDir() start with the current directory: begin there instead of
     // listing every directory above it again.
     std::string here = currentDirectory().substr(2);
     if (here != "\\" && upper(path).rfind(here, 0) == 0 &&
@@ -506,6 +506,19 @@ void noteUnresolved(const char* verb, const std::string& dosPath) {
   }
   std::string where = dos.unresolvedWhole == dos.unresolved ? "" : dos.unresolved + ": ";
   noteHostFailure(std::string(verb) + " " + dos.unresolvedWhole + ": " + where + hostReason(dos.unresolvedError));
+}
+
+namespace {
+
+HostFileFault hostFileFault = nullptr;
+
+}  // namespace
+
+void setHostFileFault(HostFileFault fault) { hostFileFault = fault; }
+
+int hostCreateFault(const std::string& host) {
+  std::size_t none = 0;
+  return hostFileFault != nullptr ? hostFileFault(host, true, 0, &none) : 0;
 }
 
 int openHostFile(const std::string& host, int flags) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,19 +38,22 @@ int fileAttributes(const std::string& path);
 // characters and skips the rest, every written line ends with CR LF.
 constexpr std::size_t TextBufferSize = 128;  // bytes a written file gathers before they go to the host
 constexpr std::size_t TextReadSize = 4096;   // bytes read from the host at a time
-struct TextFile {
+// What every open file holds: its descriptor, its names and a write failure kept for the caller.
+struct HostFile {
   int fd = -1;
   std::string hostPath;
   std::string dosPath;  // as the caller named it; see fileDosPath
+  // Set by the caller right after creating: a failing write or close then does not stop the
+  // program but is kept in writeError (the system's error number, the first one only).
+  bool holdWriteErrors = false;
+  int writeError = 0;
+};
+struct TextFile : HostFile {
   bool writing = false;
   std::vector<uint8_t> buffer;
   std::size_t position = 0;
   std::size_t filled = 0;
   bool hostEnd = false;
-  // Set by the caller right after creating: a failing write or close then does not stop the
-  // program but is kept in writeError (the system's error number, the first one only).
-  bool holdWriteErrors = false;
-  int writeError = 0;
 };
 bool textOpenRead(TextFile& file, const std::string& path);  // false: not found or not readable
 bool textCreate(TextFile& file, const std::string& path);    // false: cannot be created
@@ -57,21 +61,18 @@ std::string textReadLine(TextFile& file);                    // empty past the e
 bool textEof(TextFile& file);
 void textWriteLine(TextFile& file, const std::string& line);
 void textClose(TextFile& file);
+// Copies the lines of `from` into `to` (made for writing, its write failures held), each one
+// changed on the way by `edit` where given (numbered from 0): at least one line, so that an empty
+// file gives one empty line, until `from` ends or a write fails. True when no write failed.
+bool textCopyLines(TextFile& from, TextFile& to, const std::function<void(int, std::string&)>& edit = nullptr);
 
 // Untyped files of 1-byte records, read and written in blocks of up to 65535 bytes; a read is
 // taken from the host this much at a time, with a look for a quit request between.
 constexpr uint32_t BlockReadSize = 32768;
-struct BlockFile {
-  int fd = -1;
-  std::string hostPath;
-  std::string dosPath;           // as for TextFile
-  bool holdWriteErrors = false;  // as for TextFile
-  int writeError = 0;
-};
+struct BlockFile : HostFile {};
 // The DOS path a run-time error names the file by: worked out from the host path only when an
 // error needs it, since every picture draw opens a file.
-std::string fileDosPath(const TextFile& file);
-std::string fileDosPath(const BlockFile& file);
+std::string fileDosPath(const HostFile& file);
 // An existing file, for reading only; a created one is for writing.
 bool blockOpen(BlockFile& file, const std::string& path);
 bool blockCreate(BlockFile& file, const std::string& path);

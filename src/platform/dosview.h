@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos.h"
+
 struct DosEntry {
   std::string dosName;   // upper-case 8.3 name or its alias
   std::string hostName;  // the name on the host
@@ -24,6 +26,8 @@ const std::string& currentHostDirectory();
 // Opens a host file with these open(2) flags (close-on-exec added, new files made 0644);
 // only a regular file counts as a file. The descriptor, or -1 with the failure noted.
 int openHostFile(const std::string& host, int flags);
+// The error a test's fault injection makes the creation of this host file fail with, or 0.
+int hostCreateFault(const std::string& host);
 // What stands at a path that is no regular file, in words: "a FIFO", "a directory", ...
 const char* hostFileKind(mode_t mode);
 // Opens an existing regular file straight by the host path a DOS path resolves to first when
@@ -41,3 +45,15 @@ void noteUnresolved(const char* verb, const std::string& dosPath);
 int lastUnresolvedError();
 // write(2) through the test's fault injection.
 ssize_t hostWrite(int fd, const std::string& host, const uint8_t* data, std::size_t count);
+
+// What text and block files share (hostfile.cpp). An open by DOS path, or a create (the host
+// file made new and empty), with these open(2) flags; false with the failure noted.
+bool hostFileOpen(HostFile& file, const std::string& path, int flags);
+bool hostFileCreate(HostFile& file, const std::string& path, int flags);
+// A run-time error unless the file is open.
+void requireOpen(const HostFile& file);
+// A write that failed: a run-time error, or where the caller holds write errors the first one
+// kept and noted.
+void writeFailed(HostFile& file, int error);
+// Writes all bytes, or up to the first failure, which writeFailed handles.
+void hostFileWrite(HostFile& file, const uint8_t* data, std::size_t count);

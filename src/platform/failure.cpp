@@ -6,7 +6,6 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
-#include "platform/machine.h"
 
 namespace {
 
@@ -25,8 +24,6 @@ void writeErrorLine(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
 }
-
-int (*hostFileFault)(const std::string& hostPath, bool creating, uint64_t offset, std::size_t* count) = nullptr;
 
 void failureReset() {
   failure.lastFailure.clear();

@@ -13,7 +13,7 @@
 #include "platform/core.h"
 #include "platform/dos.h"
 #include "platform/dosview.h"
-#include "platform/machine.h"
+#include "platform/failure.h"
 
 namespace {
 

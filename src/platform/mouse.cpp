@@ -6,7 +6,6 @@
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 
 namespace {
 

@@ -17,10 +17,6 @@ constexpr std::size_t MaxLine = 255;
 constexpr int EndOfFile = -1;
 constexpr uint8_t CtrlZ = 26;
 
-void requireOpen(const TextFile& file) {
-  if (file.fd < 0) runtimeError(ErrorFileNotOpen, "file not open", fileDosPath(file), 0);
-}
-
 // A file made for writing is not read from, nor one opened for reading written to: the
 // write buffer and the read buffer are the same bytes.
 void requireInput(const TextFile& file) {
@@ -63,59 +59,21 @@ int peek(TextFile& file) {
   return c;
 }
 
-void writeFailed(TextFile& file, int error) {
-  if (!file.holdWriteErrors) runtimeError(ErrorDiskWrite, "disk write error", fileDosPath(file), error);
-  if (file.writeError == 0) {
-    file.writeError = error;
-    noteHostFailure("cannot write " + file.hostPath + ": " + hostReason(error));
-  }
-}
-
 void flush(TextFile& file) {
-  std::size_t done = 0;
-  // After a held failure the rest is dropped: the caller throws the file away.
-  while (done < file.filled && file.writeError == 0) {
-    ssize_t n = hostWrite(file.fd, file.hostPath, file.buffer.data() + done, file.filled - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      writeFailed(file, n < 0 ? errno : ENOSPC);
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  hostFileWrite(file, file.buffer.data(), file.filled);
   file.filled = 0;
 }
 
 }  // namespace
 
-std::string fileDosPath(const TextFile& file) {
-  return file.hostPath.empty() ? file.dosPath : dosPathOf(file.hostPath);
-}
-
 bool textOpenRead(TextFile& file, const std::string& path) {
   file = {};
-  // A file that did not open still names itself in a later run-time error.
-  file.dosPath = path;
-  std::string host;
-  int fd = openDosFile(path, O_RDONLY, host);
-  if (fd < 0) return false;
-  file.fd = fd;
-  file.hostPath = host;
-  return true;
+  return hostFileOpen(file, path, O_RDONLY);
 }
 
 bool textCreate(TextFile& file, const std::string& path) {
   file = {};
-  file.dosPath = path;
-  std::string host = resolveDosPath(path, true);
-  if (host.empty()) {
-    noteUnresolved("cannot create", path);
-    return false;
-  }
-  int fd = openHostFile(host, O_WRONLY | O_CREAT | O_TRUNC);
-  if (fd < 0) return false;
-  file.fd = fd;
-  file.hostPath = host;
+  if (!hostFileCreate(file, path, O_WRONLY)) return false;
   file.writing = true;
   file.buffer.reserve(TextBufferSize * 2);
   return true;
@@ -155,6 +113,17 @@ void textWriteLine(TextFile& file, const std::string& line) {
   file.buffer.push_back('\n');
   file.filled = file.buffer.size();
   if (file.filled >= TextBufferSize) flush(file);
+}
+
+bool textCopyLines(TextFile& from, TextFile& to, const std::function<void(int, std::string&)>& edit) {
+  int number = 0;
+  do {
+    std::string line = textReadLine(from);
+    if (edit) edit(number, line);
+    textWriteLine(to, line);
+    ++number;
+  } while (!textEof(from) && to.writeError == 0);
+  return to.writeError == 0;
 }
 
 void textClose(TextFile& file) {

@@ -4,7 +4,9 @@
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/mouse.h"
 
 namespace {
 

@@ -2,16 +2,17 @@
 #include "screen/cursor.h"
 
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/heap.h"
+#include "platform/mouse.h"
 #include "screen/pictures.h"
 
 MouseState mouseState{};
 std::string cursorItem = "000";
+namespace {
+
 int16_t cursorX = 0;
 int16_t cursorY = 0;
-bool cursorBackgroundSaved = false;
-
-namespace {
+bool cursorBackgroundSaved = false;  // a background block is held: the cursor is on screen
 
 uint8_t* cursorBackground = nullptr;
 // The block's size as taken: the mouse position a hide starts from need not be the one
@@ -115,6 +116,16 @@ void redrawCursor() {
   releaseBackground();
   saveBackground();
   drawPicture();
+}
+
+CursorPlace cursorPlace() { return {cursorX, cursorY}; }
+
+bool cursorShown() { return cursorBackgroundSaved; }
+
+void forgetCursor() {
+  cursorX = 0;
+  cursorY = 0;
+  cursorBackgroundSaved = false;
 }
 
 void hideCursor() {

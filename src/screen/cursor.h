@@ -19,9 +19,16 @@ inline bool mouseIn(const ScreenRect& r) { return r.contains(mouseState.mouseX, 
 // Picture name of the carried item, "000" when nothing is carried.
 extern std::string cursorItem;
 
-extern int16_t cursorX;  // top-left corner of the drawn cursor and saved background
-extern int16_t cursorY;
-extern bool cursorBackgroundSaved;  // a background block is held: the cursor is on screen
+// The top-left corner of the drawn cursor and its saved background.
+struct CursorPlace {
+  int16_t x, y;
+};
+CursorPlace cursorPlace();
+// A background block is held: the cursor is on the screen.
+bool cursorShown();
+// The cursor at (0, 0) and off the screen with no block held, as before the mouse is set up.
+// Only where the heap starts afresh too: a block still held is not given back.
+void forgetCursor();
 
 // The driver's calls: 0 resets the mouse, 2 hides the driver's own cursor, 3 reads the
 // position and buttons into mouseState. 0 and 2 leave registers without a position there.

@@ -1,8 +1,16 @@
 // gamefiles.cpp -- where the game's own files lie: the start directory and the folders under it.
 #include "screen/gamefiles.h"
 
-std::string gameDir{};
+namespace {
 
-std::string picPath(const std::string& fileName) { return gameDir + "PIC\\" + fileName; }
-std::string graphPath(const std::string& fileName) { return gameDir + "GRAPH\\" + fileName; }
-std::string temporyPath(const std::string& fileName) { return gameDir + "TEMPORY\\" + fileName; }
+std::string startDir{};
+
+}  // namespace
+
+const std::string& gameDir() { return startDir; }
+
+void setGameDir(const std::string& dosPrefix) { startDir = dosPrefix; }
+
+std::string picPath(const std::string& fileName) { return startDir + "PIC\\" + fileName; }
+std::string graphPath(const std::string& fileName) { return startDir + "GRAPH\\" + fileName; }
+std::string temporyPath(const std::string& fileName) { return startDir + "TEMPORY\\" + fileName; }

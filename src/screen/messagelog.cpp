@@ -3,16 +3,18 @@
 
 #include "lang/translate.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
 #include "screen/video.h"
 
-std::array<std::string, 6> messageLog{};
 const std::string LogSeparator(1, '\xFF');
 
 namespace {
+
+LogLines logLines{};
 
 constexpr std::size_t LineLength = 51;
 
@@ -36,22 +38,26 @@ void playMessageSound(const std::string& line) {
 
 }  // namespace
 
+const LogLines& messageLog() { return logLines; }
+
+void setMessageLog(const LogLines& lines) { logLines = lines; }
+
 void appendMessage(const std::string& text) {
   hideCursor();
   setColour(96);
   setFill(48);
   drawBar3d(121, 388, 538, 479);
-  for (std::size_t k = 0; k + 1 < messageLog.size(); ++k) messageLog[k] = messageLog[k + 1];
-  messageLog[5] = text.substr(0, LineLength);
-  for (int k = 1; k <= 6; ++k) drawText(127, static_cast<int16_t>(378 + 14 * k), messageLog[k - 1]);
-  playMessageSound(messageLog[5]);
+  for (std::size_t k = 0; k + 1 < logLines.size(); ++k) logLines[k] = logLines[k + 1];
+  logLines[5] = text.substr(0, LineLength);
+  for (int k = 1; k <= 6; ++k) drawText(127, static_cast<int16_t>(378 + 14 * k), logLines[k - 1]);
+  playMessageSound(logLines[5]);
   showCursor();
 }
 
-std::string newestMessage() { return messageLog[5]; }
+std::string newestMessage() { return logLines[5]; }
 
 void clearMessageLog() {
-  for (std::string& line : messageLog) line.clear();
+  for (std::string& line : logLines) line.clear();
 }
 
 void waitForKeyPrompt() {
@@ -65,5 +71,5 @@ void waitForKeyPrompt() {
     if (readKey() == ExtendedPrefix) readKey();
   }
   // The prompt stays on the screen; the next message scrolls it up as an empty line.
-  messageLog[5].clear();
+  logLines[5].clear();
 }

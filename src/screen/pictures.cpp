@@ -6,9 +6,10 @@
 
 #include "lang/translate.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/filecache.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/heap.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
@@ -100,7 +101,7 @@ void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
 
 void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
   hideCursor();
-  const auto bytes = readFileBytes(gameDir + "PIC\\" + pictureFileName(name, ".TIS"), MaxPictureBytes);
+  const auto bytes = readFileBytes(picPath(pictureFileName(name, ".TIS")), MaxPictureBytes);
   if (!bytes) pictureNotFound(name, ".TIS");
   constexpr uint32_t HeaderSize = 4;
   if (bytes->size() >= HeaderSize) {

@@ -2,8 +2,9 @@
 #include "screen/text.h"
 
 #include "lang/translate.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/keyboard.h"
 #include "screen/cursor.h"
 
 namespace {
@@ -43,7 +44,7 @@ void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::s
           static_cast<int16_t>(y2 - 1));
   int16_t dx = 4;
   int16_t dy = 2;
-  const bool german = language.current == Language::German;
+  const bool german = currentLanguage() == Language::German;
   for (const LabelOffset& offset : CentredLabels) {
     if (label == tr(offset.label) && (german || x2 - x1 + 1 == DialogButtonWidth)) {
       dx = german ? offset.dx : static_cast<int16_t>((DialogButtonWidth - 8 * label.size()) / 2);

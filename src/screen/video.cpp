@@ -5,6 +5,7 @@
 
 #include "lang/translate.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"

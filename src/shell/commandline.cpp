@@ -65,7 +65,7 @@ int startFromCommandLine(int argc, const char* const* argv, std::FILE* out, std:
   std::vector<std::string> arguments(argv + 1, argv + argc);
   CommandLine commandLine = parseCommandLine(arguments);
   for (const std::string& problem : settleSettings(commandLine)) writeUtf8(err, "tarvosk: " + problem);
-  language.current = settings.language == "en" ? Language::English : Language::German;
+  resetLanguage();
   switch (commandLine.action) {
     case CommandAction::Help:
       usage(out);

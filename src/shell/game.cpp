@@ -3,9 +3,13 @@
 
 #include "events/ending.h"
 #include "lang/translate.h"
+#include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/graphics.h"
+#include "platform/heap.h"
 #include "platform/machine.h"
+#include "platform/mouse.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
@@ -17,14 +21,14 @@
 #include "shell/mainloop.h"
 #include "shell/title.h"
 
-int32_t startFreeHeap{};
-int32_t startLargestBlock{};
-
 namespace {
 
+StartHeap startFigures{};
+
 void shutdownReport() {
-  writeLine(fill(tr("Speicher: %1/%2 von %3/%4"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree()),
-                                                   std::to_string(startFreeHeap), std::to_string(startLargestBlock)}));
+  writeLine(fill(tr("Speicher: %1/%2 von %3/%4"),
+                 {std::to_string(heapTotalFree()), std::to_string(heapLargestFree()),
+                  std::to_string(startFigures.totalFree), std::to_string(startFigures.largestBlock)}));
   consoleLineEnd();
   writeLine(tr("tarvosk wurde normal beendet."));
 }
@@ -39,7 +43,7 @@ void shutdownReport() {
 }
 
 void setUpMouse() {
-  cursorBackgroundSaved = false;
+  forgetCursor();
   resetMouse();
   hideDriverCursor();
   // Filled straight from the driver: nothing may be drawn before the cursor item is set.
@@ -58,7 +62,7 @@ void runGame() {
   consoleInit();
   // A program starts with these values anyway; a second run in one process starts clean too.
   resetGameState();
-  gameDir = currentDirectory() + "\\";
+  setGameDir(currentDirectory() + "\\");
   // Two games in one directory would overwrite each other's files in TEMPORY.
   if (!lockGameDirectory()) {
     endWithLines({tr("In diesem Verzeichnis läuft schon ein anderes tarvosk.")}, ExitAlreadyRunning, lastHostFailure());
@@ -71,16 +75,20 @@ void runGame() {
   setUpMouse();
   randomize();
   showTitleScreens();
-  gameWonHandler = forgetAutosave;
+  setGameWonHandler(forgetAutosave);
   startKeepingGame();
   if (settings.continueGame && !settings.classic) continueLastGame();
   mainLoop();
   endNormally();
 }
 
+StartHeap startHeap() { return startFigures; }
+
+void resetStartHeap() { startFigures = {}; }
+
 void checkMemory() {
-  startFreeHeap = heapTotalFree();
-  startLargestBlock = heapLargestFree();
+  startFigures = {heapTotalFree(), heapLargestFree()};
+  const int32_t startFreeHeap = startFigures.totalFree;
   if (startFreeHeap >= MinimumFreeHeap) return;
   consoleClear();
   // The figure is in bytes although the text says kilobytes.
@@ -118,9 +126,7 @@ void copyMap(const std::string& name) {
   }
   copy.holdWriteErrors = true;
   // At least one line: an empty map yields a copy of one empty line.
-  do {
-    textWriteLine(copy, textReadLine(source));
-  } while (!textEof(source) && copy.writeError == 0);
+  textCopyLines(source, copy);
   textClose(source);
   textClose(copy);
   if (copy.writeError != 0 || !replaceFile(fresh, "TEMPORY\\" + name)) {

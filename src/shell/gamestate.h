@@ -5,6 +5,6 @@
 void resetStory();
 
 // Every global of the game as a program has it before it starts: no party, the story reset,
-// an empty log, no dialog text, the mouse and cursor unknown and off the screen. gameDir and
+// an empty log, no dialog text, the mouse and cursor unknown and off the screen. gameDir() and
 // the platform (screen, heap, files) are left alone; the heap's blocks belong to the platform.
 void resetGameState();

@@ -14,6 +14,7 @@
 #include "party/panelinput.h"
 #include "party/panels.h"
 #include "party/party.h"
+#include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
@@ -24,8 +25,6 @@
 #include "shell/gamestate.h"
 #include "shell/savedialogs.h"
 #include "shell/title.h"
-
-uint16_t loopState{};
 
 namespace {
 
@@ -80,7 +79,8 @@ void changeSettings() {
   if (settingsDialog(redrawInNewLanguage)) appendMessage(tr("Einstelungen verändert"));
 }
 
-void testCommandBar() {
+// True when the player asked to end the game.
+bool testCommandBar() {
   if (buttonClicked(482, 352, 538, 368, tr("Suchen"))) searchSquare();
   // "Resten" is the dialog's title as the game has always shown it.
   if (buttonClicked(482, 370, 538, 386, tr("Rasten")))
@@ -110,23 +110,24 @@ void testCommandBar() {
   if (buttonClicked(0, 401, 119, 418, tr("Einstellungen"))) changeSettings();
   if (buttonClicked(0, 462, 119, 479, tr("Ende"))) {
     appendMessage(tr("game exitet."));
-    if (messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo)) loopState = LoopEnd;
+    if (messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo)) return true;
   }
+  return false;
 }
 
 }  // namespace
 
 void mainLoop() {
-  loopState = 0;
+  bool endAsked = false;
   do {
     pollMouse();
     if (keyPressed()) handleKey();
     handlePartyPanel();
     handleDoorButtons();
-    testCommandBar();
+    endAsked = testCommandBar();
     autosaveAfterMapChange();
     // The right button alone, as the last poll of this pass found it, ends the game at once.
-  } while (loopState != LoopEnd && mouseState.mouseButtons != 2);
+  } while (!endAsked && mouseState.mouseButtons != 2);
 }
 
 void handleArrowKey(Move move) {

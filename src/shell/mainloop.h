@@ -5,10 +5,6 @@
 
 #include "labyrinth/movement.h"
 
-// 201 ends the main loop.
-extern uint16_t loopState;
-constexpr uint16_t LoopEnd = 201;
-
 void mainLoop();
 // An arrow key's move: the step or turn, then the events of the square.
 void handleArrowKey(Move move);

@@ -23,8 +23,8 @@ bool readMapLines(const std::string& dosPath, std::vector<std::string>& lines) {
 }
 
 bool captureGame(SavedGame& game, std::string& problem) {
-  game.mapName = currentMapName;
-  if (!readMapLines(temporyPath(currentMapName + ".LAB"), game.map)) {
+  game.mapName = currentMapName();
+  if (!readMapLines(temporyPath(currentMapName() + ".LAB"), game.map)) {
     problem = lastHostFailure();
     return false;
   }
@@ -32,8 +32,8 @@ bool captureGame(SavedGame& game, std::string& problem) {
   game.members = party.members;
   game.cursorItem = cursorItem;
   game.flags = storyFlags;
-  game.log = messageLog;
-  game.allCharactersView = allCharactersViewOpen;
+  game.log = messageLog();
+  game.allCharactersView = allCharactersViewOpen();
   return true;
 }
 
@@ -66,12 +66,12 @@ bool writeWorkingCopy(const SavedGame& game, std::string& problem) {
 
 bool restoreGame(const SavedGame& game, std::string& problem) {
   if (!writeWorkingCopy(game, problem)) return false;
-  currentMapName = game.mapName;
+  // The map's name is the one map's: a file naming another is refused before it comes here.
   labPosition = game.position;
   party.members = game.members;
   cursorItem = game.cursorItem;
   storyFlags = game.flags;
-  messageLog = game.log;
+  setMessageLog(game.log);
   if (game.allCharactersView) requestAllCharactersView();
   return true;
 }

@@ -54,9 +54,9 @@ std::string saveFolderDosPath() {
 SaveTarget askForSave(const std::string& title, const std::string& offered) {
   std::string text = offered;
   for (;;) {
-    fileDialogStart = saveFolderDosPath();
+    setFileDialogStart(saveFolderDosPath());
     DialogAnswer answer = askForText(title, tr("Name des Spielstands:"), "", DialogOkCancelInputSearch, text);
-    fileDialogStart.clear();
+    setFileDialogStart("");
     if (!answer.confirmed) return {};
     SaveTarget target = saveTargetOf(answer.text);
     if (target.valid) return target;

@@ -75,24 +75,11 @@ std::array<uint32_t, 256> crcTable() {
 
 // ---- writing ----
 
-void appendCodePoint(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::string encodeText(const std::string& cp437Text) {
   std::string out;
   for (char c : cp437Text) {
     auto code = static_cast<uint8_t>(c);
-    appendCodePoint(out, code == 0 ? NullSymbol : cp437::CodePoints[code]);
+    cp437::appendUtf8(out, code == 0 ? NullSymbol : cp437::CodePoints[code]);
   }
   return out;
 }

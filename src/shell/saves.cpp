@@ -97,8 +97,9 @@ void drawLoadedGame() {
   bool doorQuestion = storyFlags.doorQuestionShown != 0;
   hideDoorQuestion();
   if (doorQuestion) showDoorQuestion();
-  redrawLabyrinth();
+  // The panels first, then the labyrinth, as a new party is drawn: the view's edge lies on the panels' column.
   for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
+  redrawLabyrinth();
   redrawCursor();
   appendMessage(tr("Spiel geladen"));
 }
@@ -122,7 +123,7 @@ SaveProblem loadGame(const SaveTarget& target, std::string& cause) {
       return SaveProblem::Unreadable;
   }
   std::vector<std::string> delivered;
-  if (!readMapLines(picPath(currentMapName + ".LAB"), delivered)) {
+  if (!readMapLines(picPath(currentMapName() + ".LAB"), delivered)) {
     cause = lastHostFailure();
     return SaveProblem::NotRestored;
   }

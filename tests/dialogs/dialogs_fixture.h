@@ -62,7 +62,7 @@ class DialogTest : public ::testing::Test {
     setup.faults = faults;
     setup.idleLimit = 3000;
     harnessStart(setup);
-    gameDir = dir->dosDir();
+    setGameDir(dir->dosDir());
     resetGameState();
     capturedScreen.clear();
     atCapture = nullptr;

@@ -64,7 +64,7 @@ class FileDialogTest : public DialogTest {
     return names;
   }
 
-  std::string startDirectory() const { return gameDir.substr(0, gameDir.size() - 1); }
+  std::string startDirectory() const { return gameDir().substr(0, gameDir().size() - 1); }
 };
 
 TEST_F(FileDialogTest, ListingKeepsTheSearchOrderWithinItsLimits) {
@@ -80,10 +80,11 @@ TEST_F(FileDialogTest, ListingKeepsTheSearchOrderWithinItsLimits) {
     start({});
     std::string dos = c.dos;
     RunResult r = run([&] {
-      ASSERT_TRUE(changeDirectory(dos));
-      fileDialog.fileTop = 7;
-      fileDialog.directoryTop = 9;
-      fileDialog.selection = "OLD";
+      // A listing before it leaves its rows and selection behind.
+      resetFileDialog();
+      ASSERT_TRUE(changeDirectory("BROWSE\\FEW"));
+      readDirectoryListing();
+      ASSERT_TRUE(changeDirectory(startDirectory() + "\\" + dos));
       readDirectoryListing();
     });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
@@ -92,13 +93,13 @@ TEST_F(FileDialogTest, ListingKeepsTheSearchOrderWithinItsLimits) {
     for (const std::string& d : hostOrder(c.relative, true)) dirs.push_back(d);
     std::vector<std::string> files = hostOrder(c.relative, false);
     for (std::size_t i = 1; i <= 64; ++i)
-      EXPECT_EQ(fileDialog.directories[i], i <= dirs.size() ? dirs[i - 1] : "") << c.what << " directory " << i;
+      EXPECT_EQ(fileDialogState().directories[i], i <= dirs.size() ? dirs[i - 1] : "") << c.what << " directory " << i;
     for (std::size_t i = 1; i <= 53; ++i)
-      EXPECT_EQ(fileDialog.files[i], i <= files.size() ? files[i - 1] : "") << c.what << " file " << i;
-    EXPECT_EQ(fileDialog.fileTop, 1) << c.what;
-    EXPECT_EQ(fileDialog.directoryTop, 1) << c.what;
-    EXPECT_EQ(fileDialog.selection, files.empty() ? "" : files[0]) << c.what;
-    EXPECT_EQ(fileDialog.currentDir, startDirectory() + "\\" + c.dos) << c.what;
+      EXPECT_EQ(fileDialogState().files[i], i <= files.size() ? files[i - 1] : "") << c.what << " file " << i;
+    EXPECT_EQ(fileDialogState().fileTop, 1) << c.what;
+    EXPECT_EQ(fileDialogState().directoryTop, 1) << c.what;
+    EXPECT_EQ(fileDialogState().selection, files.empty() ? "" : files[0]) << c.what;
+    EXPECT_EQ(fileDialogState().currentDir, startDirectory() + "\\" + c.dos) << c.what;
   }
 }
 
@@ -108,16 +109,16 @@ TEST_F(FileDialogTest, RootHasNoDotRowsAndLongNamesAreShortAliases) {
   RunResult r = run([&] {
     changeDirectory("\\");
     readDirectoryListing();
-    EXPECT_EQ(fileDialog.currentDir, "C:\\");
+    EXPECT_EQ(fileDialogState().currentDir, "C:\\");
     for (std::size_t i = 1; i <= 64; ++i) {
-      EXPECT_NE(fileDialog.directories[i], "\\");
-      EXPECT_NE(fileDialog.directories[i], "..");
+      EXPECT_NE(fileDialogState().directories[i], "\\");
+      EXPECT_NE(fileDialogState().directories[i], "..");
     }
-    EXPECT_NE(fileDialog.directories[1], "");
-    changeDirectory(gameDir + "BROWSE\\ODD");
+    EXPECT_NE(fileDialogState().directories[1], "");
+    changeDirectory(gameDir() + "BROWSE\\ODD");
     readDirectoryListing();
-    for (std::size_t i = 1; i <= 64; ++i) odd.push_back(fileDialog.directories[i]);
-    for (std::size_t i = 1; i <= 53; ++i) odd.push_back(fileDialog.files[i]);
+    for (std::size_t i = 1; i <= 64; ++i) odd.push_back(fileDialogState().directories[i]);
+    for (std::size_t i = 1; i <= 53; ++i) odd.push_back(fileDialogState().files[i]);
   });
   ASSERT_FALSE(r.ended) << r.errorText;
   int named = 0;
@@ -180,9 +181,9 @@ TEST_F(FileDialogTest, ScrollButtonsMoveTheListsWithinTheirLimits) {
     });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
     ASSERT_FALSE(r.scriptExhausted) << c.what;
-    EXPECT_EQ(fileDialog.fileTop, c.fileTop) << c.what;
-    EXPECT_EQ(fileDialog.directoryTop, c.directoryTop) << c.what;
-    EXPECT_EQ(result, startDirectory() + "\\BROWSE\\MANY\\" + fileDialog.files[1]) << c.what;
+    EXPECT_EQ(fileDialogState().fileTop, c.fileTop) << c.what;
+    EXPECT_EQ(fileDialogState().directoryTop, c.directoryTop) << c.what;
+    EXPECT_EQ(result, startDirectory() + "\\BROWSE\\MANY\\" + fileDialogState().files[1]) << c.what;
     EXPECT_EQ(mouseState.mouseButtons, 0) << c.what;
   }
 }
@@ -218,8 +219,8 @@ TEST_F(FileDialogTest, ThumbsFollowTheMouseWithinTheirLimits) {
     });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
     EXPECT_EQ(result, "") << c.what;
-    EXPECT_EQ(c.directories ? fileDialog.directoryTop : fileDialog.fileTop, c.top) << c.what;
-    EXPECT_EQ(c.directories ? fileDialog.fileTop : fileDialog.directoryTop, 1) << c.what;
+    EXPECT_EQ(c.directories ? fileDialogState().directoryTop : fileDialogState().fileTop, c.top) << c.what;
+    EXPECT_EQ(c.directories ? fileDialogState().fileTop : fileDialogState().directoryTop, 1) << c.what;
   }
 }
 
@@ -244,9 +245,9 @@ TEST_F(FileDialogTest, FileRowsChooseTheResult) {
       result = chooseFile();
     });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
-    std::string name = c.file ? fileDialog.files[static_cast<std::size_t>(c.file)] : "";
+    std::string name = c.file ? fileDialogState().files[static_cast<std::size_t>(c.file)] : "";
     EXPECT_FALSE(c.file && name.empty()) << c.what;
-    EXPECT_EQ(fileDialog.selection, name) << c.what;
+    EXPECT_EQ(fileDialogState().selection, name) << c.what;
     EXPECT_EQ(result, startDirectory() + "\\" + from + "\\" + name) << c.what;
   }
 }
@@ -279,13 +280,13 @@ TEST_F(FileDialogTest, DirectoryRowsBrowseAndTheStartDirectoryComesBack) {
     });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
     std::string last = c.endsIn.empty() ? "C:\\" : startDirectory() + c.endsIn;
-    EXPECT_EQ(fileDialog.currentDir, last) << c.what;
-    EXPECT_EQ(result, c.ok ? last + "\\" + fileDialog.selection : "") << c.what;
+    EXPECT_EQ(fileDialogState().currentDir, last) << c.what;
+    EXPECT_EQ(result, c.ok ? last + "\\" + fileDialogState().selection : "") << c.what;
     EXPECT_EQ(after, startDirectory()) << c.what;
     EXPECT_GE(gameFile, 0) << c.what;
   }
   // In the root the path already ends in a backslash, so the result has two.
-  EXPECT_EQ(fileDialog.currentDir, "C:\\");
+  EXPECT_EQ(fileDialogState().currentDir, "C:\\");
 }
 
 TEST_F(FileDialogTest, DriveButtonsAndTheDriveLetterQuestion) {
@@ -314,9 +315,9 @@ TEST_F(FileDialogTest, DriveButtonsAndTheDriveLetterQuestion) {
     });
     ASSERT_FALSE(r.ended) << c.what << r.errorText;
     ASSERT_FALSE(r.scriptExhausted) << c.what;
-    EXPECT_EQ(fileDialog.fileTop, c.reread ? 1 : 3) << c.what;
-    EXPECT_EQ(fileDialog.currentDir, startDirectory() + "\\BROWSE\\MANY") << c.what;
-    EXPECT_EQ(result, fileDialog.currentDir + "\\" + fileDialog.selection) << c.what;
+    EXPECT_EQ(fileDialogState().fileTop, c.reread ? 1 : 3) << c.what;
+    EXPECT_EQ(fileDialogState().currentDir, startDirectory() + "\\BROWSE\\MANY") << c.what;
+    EXPECT_EQ(result, fileDialogState().currentDir + "\\" + fileDialogState().selection) << c.what;
     EXPECT_EQ(changedPixels(shot), 0) << c.what;
   }
 }
@@ -330,7 +331,7 @@ TEST_F(FileDialogTest, KeysAreReadAndThrownAway) {
     keyLeft = keyPressed();
   });
   ASSERT_FALSE(r.ended) << r.errorText;
-  EXPECT_EQ(result, startDirectory() + "\\" + fileDialog.selection);
+  EXPECT_EQ(result, startDirectory() + "\\" + fileDialogState().selection);
   EXPECT_FALSE(keyLeft);
   EXPECT_TRUE(r.tones.empty());
 }
@@ -358,8 +359,8 @@ TEST_F(FileDialogTest, DraggedFileDialogRestoresTheScreen) {
     ASSERT_FALSE(r.ended) << what << r.errorText;
     ASSERT_FALSE(r.scriptExhausted) << what;
     EXPECT_EQ(result, "") << what;
-    EXPECT_EQ(fileDialog.window.x1, c.end.x1) << what;
-    EXPECT_EQ(fileDialog.window.y1, c.end.y1) << what;
+    EXPECT_EQ(fileDialogState().window.x1, c.end.x1) << what;
+    EXPECT_EQ(fileDialogState().window.y1, c.end.y1) << what;
     EXPECT_EQ(changedPixels(shot), 0) << what;
   }
 }

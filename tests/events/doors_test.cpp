@@ -5,7 +5,6 @@
 #include "events_fixture.h"
 #include "labyrinth/minimap.h"
 #include "platform/cp437.h"
-#include "platform/machine.h"
 
 namespace {
 

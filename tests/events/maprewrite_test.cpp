@@ -117,15 +117,22 @@ TEST_F(MapRewriteTest, TheMiniMapReadsTheRewrittenCopyAgain) {
   writeMap(labWithOpenSquares({{11, 6}}));
   std::string before, after;
   uint64_t readsBefore = 0, readsAfter = 0;
+  // The characters of window row 5, the row ahead of the party.
+  auto rowAhead = [] {
+    std::string row;
+    for (int square = 0; square < 12; ++square)
+      row += static_cast<char>(miniMapCharacter(static_cast<int16_t>(546 + 8 * square), 394 + 8 * 4));
+    return row;
+  };
   RunResult r = run([&] {
     drawMiniMap();
     const uint64_t readsFirst = fileCacheReads();
     drawMiniMap();
     readsBefore = fileCacheReads() - readsFirst;
-    before = miniMapRows[4];  // the row ahead of the party
+    before = rowAhead();
     openMapSquare(10, 6);
     readsAfter = fileCacheReads() - readsFirst;
-    after = miniMapRows[4];
+    after = rowAhead();
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(readsBefore, 0u) << "drawn twice, read once";

@@ -7,7 +7,7 @@
 #include "labyrinth/minimap.h"
 #include "party/catalogue.h"
 #include "platform/cp437.h"
-#include "platform/machine.h"
+#include "platform/keyboard.h"
 
 namespace {
 

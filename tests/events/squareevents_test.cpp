@@ -9,6 +9,7 @@
 #include "labyrinth/minimap.h"
 #include "labyrinth/movement.h"
 #include "platform/cp437.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "shell/mainloop.h"
 

@@ -207,7 +207,7 @@ TEST_F(MiniMapTest, MissingWorkingCopyEndsTheProgramNamingTheDeliveredMap) {
   EXPECT_TRUE(r.ended);
   EXPECT_EQ(r.exitCode, ExitMapMissing);
   EXPECT_FALSE(harnessGraphicsOpen());
-  EXPECT_EQ(r.console.rfind("Grafikdatei " + gameDir + "PIC\\001.LAB nicht gefunden.\a", 0), 0u) << r.console;
+  EXPECT_EQ(r.console.rfind("Grafikdatei " + gameDir() + "PIC\\001.LAB nicht gefunden.\a", 0), 0u) << r.console;
 }
 
 }  // namespace

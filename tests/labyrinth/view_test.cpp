@@ -7,7 +7,6 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "support/labyrinth_fixtures.h"

@@ -47,12 +47,11 @@ TEST(ViewFacesSnapshot, EachSpecialSquareOfTheMapShowsOverItsTile) {
     HarnessSetup setup;
     setup.gameDirectory = copy.dir.string();
     harnessStart(setup);
-    gameDir = dosPathOf(setup.gameDirectory) + "\\";
-    cursorBackgroundSaved = false;
+    setGameDir(dosPathOf(setup.gameDirectory) + "\\");
+    forgetCursor();
     cursorItem = "000";
     mouseState = {};
     labPosition = stand.position;
-    currentMapName = "001";
     std::string name;
     RunResult r = harnessRun([&] {
       openGraphics(installDriver("VGAVESA"), 2, "GRAPH");

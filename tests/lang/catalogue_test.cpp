@@ -14,8 +14,7 @@ namespace {
 class Catalogue : public ::testing::Test {
  protected:
   void TearDown() override {
-    language.current = Language::German;
-    language.missing.clear();
+    resetLanguage();  // German, as the settings say, and nothing missing
   }
 };
 
@@ -38,12 +37,12 @@ TEST_F(Catalogue, EveryTextOfTheTemplateHasItsEnglishText) {
 
 TEST_F(Catalogue, GermanShowsEveryTextAsWrittenAndEnglishItsTranslation) {
   for (const std::string& german : templateTexts()) {
-    language.current = Language::German;
+    setLanguage(Language::German);
     EXPECT_EQ(trText(german), german);
-    language.current = Language::English;
+    setLanguage(Language::English);
     EXPECT_EQ(trText(german), *englishOf(german));
   }
-  EXPECT_TRUE(language.missing.empty());
+  EXPECT_TRUE(missingTexts().empty());
   // The German misspellings stay in German and are not carried into English.
   const std::pair<std::string, std::string> kept[] = {
       {trKey("Ihr schafft es dir Tür zu knacken. "), "You manage to pick the lock of the door. "},
@@ -53,20 +52,20 @@ TEST_F(Catalogue, GermanShowsEveryTextAsWrittenAndEnglishItsTranslation) {
       {trKey("Ihr besitzt keinen pasenden Schlüssel."), "You do not have a key that fits."},
   };
   for (const auto& [german, english] : kept) {
-    language.current = Language::German;
+    setLanguage(Language::German);
     EXPECT_EQ(trText(german), german);
-    language.current = Language::English;
+    setLanguage(Language::English);
     EXPECT_EQ(trText(german), english);
   }
 }
 
 TEST_F(Catalogue, AMissingTextIsNotedNotHidden) {
-  language.current = Language::English;
+  setLanguage(Language::English);
   const std::string unknown = trKey("Ein Text, den es nicht gibt");
   EXPECT_EQ(trText(unknown), unknown) << "shown in German rather than not at all";
-  EXPECT_EQ(language.missing, std::set<std::string>{unknown});
+  EXPECT_EQ(missingTexts(), std::set<std::string>{unknown});
   EXPECT_EQ(trText(""), "") << "the empty line is no text to translate";
-  EXPECT_EQ(language.missing.size(), 1u);
+  EXPECT_EQ(missingTexts().size(), 1u);
 }
 
 TEST_F(Catalogue, FillPutsValuesInOnePass) {

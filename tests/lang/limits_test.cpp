@@ -32,10 +32,10 @@ std::set<std::string> covered;
 
 // The text of a key in a language.
 std::string in(Language which, const std::string& key) {
-  Language before = language.current;
-  language.current = which;
+  Language before = currentLanguage();
+  setLanguage(which);
   std::string text = trText(key);
-  language.current = before;
+  setLanguage(before);
   return text;
 }
 std::string de(const std::string& key) { return in(Language::German, key); }
@@ -50,10 +50,10 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 // The German name of an item, which is its key.
 std::string itemKey(uint8_t item) {
-  Language before = language.current;
-  language.current = Language::German;
+  Language before = currentLanguage();
+  setLanguage(Language::German);
   std::string key = itemName(item);
-  language.current = before;
+  setLanguage(before);
   return key;
 }
 
@@ -255,12 +255,12 @@ void checkSheetTexts() {
     std::vector<std::string> english;
     for (uint8_t code = 10; code <= 19; ++code) {
       party[1].race = party[1].profession = code;
-      language.current = Language::German;
+      setLanguage(Language::German);
       germanWidth = std::max(germanWidth, (de(field.label) + field.value()).size());
-      language.current = Language::English;
+      setLanguage(Language::English);
       english.push_back(en(field.label) + field.value());
     }
-    language.current = Language::German;
+    setLanguage(Language::German);
     for (const std::string& line : english) EXPECT_LE(line.size(), germanWidth) << cp437::toUtf8(line);
   }
   for (const char* key :
@@ -509,7 +509,7 @@ void checkDialogs() {
     SCOPED_TRACE(d.what);
     for (const char* key : d.keys) covered.insert(cp437::fromUtf8(key));
     for (Language which : {Language::German, Language::English}) {
-      language.current = which;
+      setLanguage(which);
       DialogTexts texts = d.texts();
       ScreenRect w = layoutMessageDialog(texts.title, texts.text1, texts.text2, d.kind);
       SCOPED_TRACE(cp437::toUtf8(texts.title));
@@ -531,18 +531,18 @@ void checkDialogs() {
       // And the title stays inside its bar beside the close box.
       EXPECT_LE(w.x1 + 6 + 8 * static_cast<int>(texts.title.size()), w.x2 - 23);
     }
-    language.current = Language::German;
+    setLanguage(Language::German);
   }
   // A rejected item names itself in the notice: the longest English name still opens it.
   covered.insert(trKey("Oops"));
   covered.insert(trKey("%1 können Sie dort nicht plazieren!"));
-  language.current = Language::English;
+  setLanguage(Language::English);
   for (uint8_t item = 1; item <= ItemCount; ++item) {
     ScreenRect w =
         layoutMessageDialog(t("Oops"), fill(t("%1 können Sie dort nicht plazieren!"), {itemName(item)}), "", DialogOk);
     EXPECT_TRUE(w.x1 >= 0 && w.x2 <= 639) << cp437::toUtf8(itemName(item));
   }
-  language.current = Language::German;
+  setLanguage(Language::German);
 }
 
 void checkTextScreen() {
@@ -605,7 +605,7 @@ void checkTextScreen() {
 
 class Limits : public ::testing::Test {
  protected:
-  void TearDown() override { language.current = Language::German; }
+  void TearDown() override { setLanguage(Language::German); }
 };
 
 TEST_F(Limits, LogLinesKeepTheWidthAndTheSound) { checkLogLines(); }

@@ -38,7 +38,7 @@ class OptionsTest : public ::testing::Test {
         ::setenv(name.c_str(), value.c_str(), 1);
     }
     fs::remove_all(home);
-    language.current = Language::German;
+    setLanguage(Language::German);
     settings = Settings{};
   }
 

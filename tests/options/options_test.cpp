@@ -66,7 +66,7 @@ TEST_F(OptionsTest, CommandLinesTheirEffectsAndExitCodes) {
     fs::remove_all(home / "config");
     Outcome o = start(c.arguments);
     EXPECT_EQ(o.code, c.code);
-    EXPECT_EQ(language.current, c.language);
+    EXPECT_EQ(currentLanguage(), c.language);
     if (c.code == -1) {
       EXPECT_EQ(settings.fullscreen, c.fullscreen);
       EXPECT_EQ(settings.mute, c.mute);
@@ -112,10 +112,10 @@ TEST_F(OptionsTest, TheLocaleChoosesEnglishOnlyForEnglish) {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(name);
     for (auto [name, value] : c.environment) ::setenv(name, value, 1);
     EXPECT_EQ(start({}).code, -1);
-    EXPECT_EQ(language.current, c.language);
+    EXPECT_EQ(currentLanguage(), c.language);
     // The command line wins over any locale.
     start({"--lang", c.language == Language::English ? "de" : "en"});
-    EXPECT_NE(language.current, c.language);
+    EXPECT_NE(currentLanguage(), c.language);
     fs::remove_all(home / "config");
   }
 }
@@ -133,14 +133,14 @@ TEST_F(OptionsTest, ChoicesByOptionAreRememberedAndTheCommandLineWins) {
   // The next start without options plays as remembered, whatever the locale says.
   ::setenv("LANG", "de_DE.UTF-8", 1);
   EXPECT_EQ(start({}).code, -1);
-  EXPECT_EQ(language.current, Language::English);
+  EXPECT_EQ(currentLanguage(), Language::English);
   EXPECT_TRUE(settings.fullscreen);
   EXPECT_TRUE(settings.mute);
   EXPECT_EQ(settings.scale, 0);
 
   // An option beats the file, and only what it names changes there.
   start({"--window", "--lang", "de"});
-  EXPECT_EQ(language.current, Language::German);
+  EXPECT_EQ(currentLanguage(), Language::German);
   EXPECT_FALSE(settings.fullscreen);
   EXPECT_TRUE(settings.mute);
   kept = readSettingsFile(file().string(), problem);
@@ -221,21 +221,21 @@ TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
     writeFile(text);
     Outcome o = start({});
     EXPECT_EQ(o.code, -1) << "the game is still played";
-    EXPECT_EQ(language.current, Language::German);
+    EXPECT_EQ(currentLanguage(), Language::German);
     EXPECT_FALSE(settings.fullscreen);
     EXPECT_NE(o.err.find("ignored"), std::string::npos) << o.err;
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
     EXPECT_EQ(o.err.find('\0'), std::string::npos) << "no raw control code on the terminal";
     // A choice by option still counts, and the player's broken file is left for them to mend.
     start({"--lang", "en"});
-    EXPECT_EQ(language.current, Language::English);
+    EXPECT_EQ(currentLanguage(), Language::English);
     EXPECT_EQ(readFile(), text);
   }
 
   // Comments, blank lines and spaces around the sign are fine.
   writeFile("# mine\n\n[tarvosk]\n language = en \r\nmute=true\n");
   start({});
-  EXPECT_EQ(language.current, Language::English);
+  EXPECT_EQ(currentLanguage(), Language::English);
   EXPECT_TRUE(settings.mute);
 
   // A directory where the file should be cannot be read, and cannot be replaced either.
@@ -245,7 +245,7 @@ TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   EXPECT_EQ(o.code, -1);
   EXPECT_NE(o.err.find("cannot be read"), std::string::npos) << o.err;
   EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
-  EXPECT_EQ(language.current, Language::English);
+  EXPECT_EQ(currentLanguage(), Language::English);
   std::string problem;
   EXPECT_FALSE(writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}, {}, {}, {}, {}}, problem));
 }
@@ -264,7 +264,7 @@ TEST_F(OptionsTest, TheFileLivesInTheConfigurationDirectory) {
   ::unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(settingsFilePath(), "") << "nowhere to keep them";
   EXPECT_EQ(start({"--lang", "en"}).code, -1);
-  EXPECT_EQ(language.current, Language::English);
+  EXPECT_EQ(currentLanguage(), Language::English);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ int readOnlyFolder(const std::string& host, bool creating, uint64_t, std::size_t
 class SettingsFileTest : public OptionsTest {
  protected:
   void TearDown() override {
-    hostFileFault = nullptr;
+    setHostFileFault(nullptr);
     std::error_code e;
     for (const fs::path& p : {file().parent_path(), home / "dotfiles"}) fs::permissions(p, fs::perms::owner_all, e);
     OptionsTest::TearDown();
@@ -163,7 +163,7 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
        "",
        false,
        [&] {
-         EXPECT_EQ(language.current, Language::English) << "the mark is not part of the key";
+         EXPECT_EQ(currentLanguage(), Language::English) << "the mark is not part of the key";
          EXPECT_EQ(readWhole(file()), "\xEF\xBB\xBFlanguage=en\nmute=true\n");
        }},
       {"line ends of another system and a last line without one",
@@ -194,7 +194,7 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
       {"a read-only file system",
        [&] {
          writeFile("language=de\n");
-         hostFileFault = readOnlyFolder;
+         setHostFileFault(readOnlyFolder);
        },
        {"--lang", "en"},
        "not written: cannot create",
@@ -207,7 +207,7 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
        [&] {
          writeFile(mine);
          fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
-         hostFileFault = fullDisk;
+         setHostFileFault(fullDisk);
        },
        {"--lang", "en"},
        "No space left on device",
@@ -240,7 +240,7 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
     fs::permissions(folder, fs::perms::all);
     c.place();
     Outcome o = c.asPlayer ? startAsPlayer(c.arguments) : start(c.arguments);
-    hostFileFault = nullptr;
+    setHostFileFault(nullptr);
     EXPECT_EQ(o.code, -1) << "the game is played";
     if (c.inErr.empty()) {
       EXPECT_EQ(o.err, "");
@@ -250,10 +250,10 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
       EXPECT_NE(o.err.find(file().string()), std::string::npos) << "it names the file: " << o.err;
     }
     if (!c.asPlayer && c.arguments[0] == "--lang") {
-      EXPECT_EQ(language.current, Language::English);
+      EXPECT_EQ(currentLanguage(), Language::English);
     }
     c.afterwards();
-    language.current = Language::German;
+    setLanguage(Language::German);
   }
 }
 

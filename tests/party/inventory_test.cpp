@@ -45,7 +45,7 @@ TEST_F(InventorySession, TakesPutsAndSwapsWithTheExactLogLines) {
   party[1].hands = {1, 0};
   party[2].hands = {30, 0};
   party[1].backpack[0] = {110, 55, 58, 57, 70, 66, 74};
-  messageLog = {};
+  clearMessageLog();
 
   // Hands, with the view closed.
   play(click(Hand1X, Hand1Y), {"Schwert (L) aufgenommen."});
@@ -104,7 +104,7 @@ TEST_F(InventorySession, TakesPutsAndSwapsWithTheExactLogLines) {
   EXPECT_EQ(party[1].protection, 28);
   EXPECT_EQ((std::array<uint8_t, 7>{110, 0, 58, 55, 0, 0, 0}), party[1].backpack[0]);
   EXPECT_EQ(cursorItem, "000");
-  EXPECT_FALSE(allCharactersViewOpen);
+  EXPECT_FALSE(allCharactersViewOpen());
 }
 
 TEST_F(InventorySession, ClickAreasOfBackpackCellsLieOnePixelRightOfTheirBoxes) {
@@ -112,7 +112,7 @@ TEST_F(InventorySession, ClickAreasOfBackpackCellsLieOnePixelRightOfTheirBoxes) 
   run([] { initParty(); });
   party[2].backpack[1][6] = 12;
   party[1].equipment[0] = 54;
-  messageLog = {};
+  clearMessageLog();
   // Character 1's first cell is drawn at x 102..120; character 2's last at x 441..459, y 42..60.
   play(join({click(40, 60), click(102, 30), click(121, 30), click(103, 22), click(460, 60), click(442, 42),
              click(300, 10)}),

@@ -61,7 +61,7 @@ TEST_F(PanelInputTest, EachAreaReactsUpToItsEdgesAndNotBeyond) {
     SCOPED_TRACE(c.what);
     playPanel(c.events, c.lines);
     EXPECT_EQ(mouseState.mouseButtons, 0);
-    EXPECT_FALSE(allCharactersViewOpen);
+    EXPECT_FALSE(allCharactersViewOpen());
   }
   EXPECT_EQ(cursorItem, "000");
   EXPECT_EQ((std::array<uint8_t, 2>{1, 0}), party[1].hands);
@@ -78,7 +78,7 @@ TEST_F(PanelInputTest, TheOpenViewKeepsTheCallBusyAndIgnoresClicksOnNothing) {
       join({click(40, 60), click(315, 65), click(140, 75), click(300, 21), click(300, 350), click(89, 80)}));
   RunResult r = run([] { panelPasses(harnessClock() + 100000); });
   EXPECT_TRUE(r.scriptExhausted);  // still inside the view's loop
-  EXPECT_TRUE(allCharactersViewOpen);
+  EXPECT_TRUE(allCharactersViewOpen());
   EXPECT_EQ(logTail(3), (std::vector<std::string>{"", ViewOpened, "Schwert (L) aufgenommen."}));
   EXPECT_EQ(cursorItem, "001");
   EXPECT_EQ(pixel(250, 25), 48);  // the overlay is still there
@@ -104,7 +104,7 @@ TEST_F(PanelInputTest, ClosingRepaintsWhatTheViewCoveredAndUsesUpTheClick) {
     // Row 0 is left out: every item picture drawn paints its first pixel in the fill colour.
     const std::vector<uint8_t> before = screenRows(1, 349);
     playPanel(join({click(40, 60), click(315, 65), click(300, 350), c.close}), {ViewOpened});
-    EXPECT_FALSE(allCharactersViewOpen);
+    EXPECT_FALSE(allCharactersViewOpen());
     EXPECT_EQ(mouseState.mouseButtons, 0);
     // Portraits without the sheet texts, the view and the mini-map as before.
     EXPECT_TRUE(screenRows(1, 349) == before);

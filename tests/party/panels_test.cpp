@@ -13,9 +13,9 @@ class PanelsTest : public PartyTest {};
 TEST(PanelOrigin, OddLeftEvenRightThreeRows) {
   const int expected[6][2] = {{0, 20}, {539, 20}, {0, 130}, {539, 130}, {0, 240}, {539, 240}};
   for (int n = 1; n <= 6; ++n) {
-    setPanelOrigin(n);
-    EXPECT_EQ(panelX, expected[n - 1][0]) << n;
-    EXPECT_EQ(panelY, expected[n - 1][1]) << n;
+    const PanelOrigin panel = panelOrigin(n);
+    EXPECT_EQ(panel.x, expected[n - 1][0]) << n;
+    EXPECT_EQ(panel.y, expected[n - 1][1]) << n;
   }
 }
 

@@ -104,23 +104,23 @@ TEST_F(InitPartyTest, DrawsAllSixPanels) {
   run([] { initParty(); });
   const char sexes[6] = {'M', 'M', 'M', 'W', 'W', 'W'};
   for (int n = 1; n <= 6; ++n) {
-    setPanelOrigin(n);
+    const PanelOrigin panel = panelOrigin(n);
     SCOPED_TRACE("character " + std::to_string(n));
     // The panel picture shows left of the hands and below the name box.
-    EXPECT_EQ(pixel(panelX + 79, panelY + 100), PanelColour);
-    EXPECT_EQ(pixel(panelX + 100, panelY + 110), PanelColour);
-    EXPECT_EQ(
-        countColour(panelX + 1, panelY + 1, panelX + 77, panelY + 88, portraitColour(sexes[n - 1], (n - 1) % 3 + 1)),
-        77 * 88);
+    EXPECT_EQ(pixel(panel.x + 79, panel.y + 100), PanelColour);
+    EXPECT_EQ(pixel(panel.x + 100, panel.y + 110), PanelColour);
+    EXPECT_EQ(countColour(panel.x + 1, panel.y + 1, panel.x + 77, panel.y + 88,
+                          portraitColour(sexes[n - 1], (n - 1) % 3 + 1)),
+              77 * 88);
     // Full health and stamina, no magic.
-    EXPECT_EQ(countColour(panelX + 81, panelY + 3, panelX + 85, panelY + 48, 82), 5 * 46);
-    EXPECT_EQ(countColour(panelX + 87, panelY + 3, panelX + 91, panelY + 48, 85), 5 * 46);
-    EXPECT_EQ(countColour(panelX + 93, panelY + 3, panelX + 97, panelY + 48, 41), 5 * 46);
+    EXPECT_EQ(countColour(panel.x + 81, panel.y + 3, panel.x + 85, panel.y + 48, 82), 5 * 46);
+    EXPECT_EQ(countColour(panel.x + 87, panel.y + 3, panel.x + 91, panel.y + 48, 85), 5 * 46);
+    EXPECT_EQ(countColour(panel.x + 93, panel.y + 3, panel.x + 97, panel.y + 48, 41), 5 * 46);
     // The rolled weapon in hand 1, nothing in hand 2.
-    EXPECT_EQ(pixel(panelX + 82, panelY + 53), itemColour(party[n].hands[0]));
-    EXPECT_EQ(pixel(panelX + 82, panelY + 73), PanelColour);
+    EXPECT_EQ(pixel(panel.x + 82, panel.y + 53), itemColour(party[n].hands[0]));
+    EXPECT_EQ(pixel(panel.x + 82, panel.y + 73), PanelColour);
     // The name in colour 80 inside the name box.
-    EXPECT_GT(countColour(panelX + 6, panelY + 92, panelX + 98, panelY + 99, 80), 0);
+    EXPECT_GT(countColour(panel.x + 6, panel.y + 92, panel.x + 98, panel.y + 99, 80), 0);
   }
   // Character 2's panel ends on the last screen column.
   EXPECT_EQ(pixel(639, 20), PanelColour);

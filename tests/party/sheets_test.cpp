@@ -59,7 +59,7 @@ TEST_F(SheetsTest, ShowValuesOverThePortraitsAndTheRestInTheCells) {
   six.backpack[1][6] = 110;
   RunResult r = run([] { openAllCharactersView(); });
   ASSERT_FALSE(r.ended);
-  EXPECT_TRUE(allCharactersViewOpen);
+  EXPECT_TRUE(allCharactersViewOpen());
   EXPECT_EQ(logTail(2), (std::vector<std::string>{"", "Ansicht aller Charaktere angezeigt."}));
 
   // Character 6, right column, bottom row: over its portrait from x 541, y 242.

@@ -2,8 +2,11 @@
 #include <set>
 
 #include "platform/backend.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/mouse.h"
 #include "platform_fixture.h"
 
 namespace {

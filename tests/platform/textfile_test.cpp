@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/machine.h"
 #include "platform_fixture.h"
 

@@ -10,6 +10,7 @@
 #include "lang/translate.h"
 #include "platform/cp437.h"
 #include "platform/headless/harness.h"
+#include "platform/settings.h"
 #include "play_script.h"
 #include "routes.h"
 #include "support/probes.h"
@@ -24,13 +25,15 @@ const std::string Moved = "Moved.";
 class EnglishPlaythrough : public ::testing::Test {
  protected:
   void SetUp() override {
-    language.current = Language::English;
-    language.missing.clear();
+    // Every fresh run takes the language from the settings.
+    settings.language = "en";
+    resetLanguage();
   }
   void TearDown() override {
     // Every text the game showed on the way had its English text.
-    EXPECT_TRUE(language.missing.empty()) << cp437::toUtf8(*language.missing.begin());
-    language.current = Language::German;
+    EXPECT_TRUE(missingTexts().empty()) << cp437::toUtf8(*missingTexts().begin());
+    settings.language = "de";
+    resetLanguage();
   }
 };
 

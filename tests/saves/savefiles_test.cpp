@@ -86,7 +86,7 @@ TEST_F(SavesTest, APlainNameIsASaveInTheFolderAndAPathIsThatFile) {
       {"Q:\\X.SAV", false, ""},
   };
   harnessRun([&] {
-    changeDirectory(gameDir.substr(0, gameDir.size() - 1));
+    changeDirectory(gameDir().substr(0, gameDir().size() - 1));
     for (const Case& c : cases) {
       SCOPED_TRACE(c.typed);
       SaveTarget t = saveTargetOf(c.typed);

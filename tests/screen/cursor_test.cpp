@@ -1,6 +1,7 @@
 // cursor_test.cpp -- the cursor picture, its saved background and the mouse polls.
 #include "screen/cursor.h"
 
+#include "platform/heap.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(CursorTest, ShowAndHideNest) {
     hideCursor();
   });
   EXPECT_EQ(countColour(190, 190, 220, 220, 3), 31 * 31);
-  EXPECT_FALSE(cursorBackgroundSaved);
+  EXPECT_FALSE(cursorShown());
   run([&] {
     putPixel(201, 201, 9);
     hideCursor();  // nothing held: nothing put back
@@ -82,7 +83,7 @@ TEST_F(CursorTest, PollDrawsOnlyWhenTheMouseMoved) {
   run([] { pollUntilAt(310, 300); });
   EXPECT_EQ(pixel(300, 300), 3);  // the old place is put back
   EXPECT_EQ(pixel(310, 300), 15);
-  EXPECT_EQ(cursorX, 310);
+  EXPECT_EQ(cursorPlace().x, 310);
 }
 
 TEST_F(CursorTest, CarriedItemFollowsTheMouseAfterRedraw) {
@@ -111,7 +112,7 @@ TEST_F(CursorTest, PollWhileHiddenShowsTheCursorAtTheNewPlace) {
     hideCursor();
     pollUntilAt(80, 90);
   });
-  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_TRUE(cursorShown());
   EXPECT_EQ(pixel(80, 90), 15);
   EXPECT_EQ(pixel(50, 50), 3);
 }
@@ -127,9 +128,9 @@ TEST_F(CursorTest, AHiddenCursorStaysOffAndEveryStepTakesTheMousePosition) {
     drawCursorPicture();
     releaseCursorBackground();
     EXPECT_EQ(screenVersion(), version);
-    cursorX = 0;
+    forgetCursor();
     releaseCursorBackground();
-    EXPECT_EQ(cursorX, 70);
+    EXPECT_EQ(cursorPlace().x, 70);
   });
 }
 
@@ -146,7 +147,7 @@ TEST_F(CursorTest, BackgroundGoesBackToTheHeapWhereverTheMouseIsThen) {
     hideCursor();
   });
   EXPECT_FALSE(r.ended) << r.errorText;
-  EXPECT_FALSE(cursorBackgroundSaved);
+  EXPECT_FALSE(cursorShown());
   run([&] { EXPECT_EQ(heapTotalFree(), freeBefore); });
 }
 

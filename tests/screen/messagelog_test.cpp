@@ -1,6 +1,7 @@
 // messagelog_test.cpp -- scrolling, cutting, the sounds of messages and the key prompt.
 #include "screen/messagelog.h"
 
+#include "platform/keyboard.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -23,8 +24,8 @@ TEST_F(MessageLogTest, SeventhMessagePushesTheFirstOut) {
   run([] {
     for (int i = 1; i <= 7; ++i) appendMessage("Zeile " + std::to_string(i));
   });
-  EXPECT_EQ(messageLog[0], "Zeile 2");
-  EXPECT_EQ(messageLog[5], "Zeile 7");
+  EXPECT_EQ(messageLog()[0], "Zeile 2");
+  EXPECT_EQ(messageLog()[5], "Zeile 7");
   EXPECT_EQ(newestMessage(), "Zeile 7");
 }
 
@@ -33,8 +34,8 @@ TEST_F(MessageLogTest, MessagesAreCutAt51Characters) {
     appendMessage(std::string(51, 'a'));
     appendMessage(std::string(60, 'b'));
   });
-  EXPECT_EQ(messageLog[4], std::string(51, 'a'));
-  EXPECT_EQ(messageLog[5], std::string(51, 'b'));
+  EXPECT_EQ(messageLog()[4], std::string(51, 'a'));
+  EXPECT_EQ(messageLog()[5], std::string(51, 'b'));
 }
 
 TEST_F(MessageLogTest, AreaIsRedrawnWithEveryMessage) {
@@ -85,7 +86,7 @@ TEST_F(MessageLogTest, PromptEndsOnAKeyAndSwallowsBothCodesOfAnArrow) {
     EXPECT_FALSE(keyPressed());
   });
   // The prompt stays on the screen, but its line now reads empty.
-  EXPECT_EQ(messageLog[4], "Bewegt.");
+  EXPECT_EQ(messageLog()[4], "Bewegt.");
   EXPECT_EQ(newestMessage(), "");
 }
 
@@ -141,7 +142,7 @@ TEST_F(MessageLogTest, MessagesAreDrawnWithTheCursorOffTheScreen) {
     pollUntilAt(130, 392);
     appendMessage(std::string(51, '\xDB'));
   });
-  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_TRUE(cursorShown());
   EXPECT_EQ(pixel(131, 393), 15);  // the cursor picture is back on top
   run([] { hideCursor(); });
   EXPECT_EQ(countColour(130, 392, 144, 406, 3), 0);
@@ -161,7 +162,7 @@ TEST_F(MessageLogTest, PromptStaysOnTheScreenAndClicks) {
     appendMessage("Bewegt.");
   });
   EXPECT_TRUE(next.tones.empty());
-  EXPECT_EQ(messageLog[4], "");
+  EXPECT_EQ(messageLog()[4], "");
 }
 
 }  // namespace

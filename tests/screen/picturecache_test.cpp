@@ -29,9 +29,9 @@ TEST(PictureCache, EveryPictureOfTheGameDrawsAsFromItsFile) {
   HarnessSetup setup;
   setup.gameDirectory = TARVOSK_GAME_DIR;
   harnessStart(setup);
-  gameDir = dosPathOf(TARVOSK_GAME_DIR) + "\\";
+  setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
   cursorItem = "000";
-  cursorBackgroundSaved = false;
+  forgetCursor();
   mouseState = {630, 470, 0};
   int drawn = 0;
   RunResult r = harnessRun([&] {

@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/heap.h"
 #include "screen/gamefiles.h"
 #include "screen_fixture.h"
 
@@ -135,7 +136,7 @@ TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
     EXPECT_TRUE(r.ended) << c.name;
     EXPECT_EQ(r.exitCode, ExitPictureMissing) << c.name;
     EXPECT_FALSE(harnessGraphicsOpen()) << c.name;
-    EXPECT_EQ(r.console, "Grafikdatei "_cp + gameDir + c.tail) << c.name;
+    EXPECT_EQ(r.console, "Grafikdatei "_cp + gameDir() + c.tail) << c.name;
     EXPECT_EQ(r.problems, "tarvosk: cannot open " + (dir / "PIC").string() + c.cause + "\n") << c.name;
   }
 }
@@ -207,7 +208,7 @@ TEST_F(PictureTest, OrdinaryDrawingKeepsTheCursorsBackgroundTrueAndCursorDrawing
       fillScreen(3);
       pollUntilAt(200, 200);
       drawPofPicture(205, 205, "dot", mode);
-      savedAfterDraw = cursorBackgroundSaved;
+      savedAfterDraw = cursorShown();
       cursorPixelAfterDraw = pixel(201, 201);
       hideCursor();
     });

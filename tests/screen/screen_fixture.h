@@ -13,7 +13,6 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
-#include "platform/machine.h"
 #include "screen/cursor.h"
 #include "shell/game.h"
 #include "support/game_dir.h"

@@ -17,9 +17,9 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
   setup.gameDirectory = TARVOSK_GAME_DIR;
   setup.script = {moveMouse(300, 200, 1)};
   harnessStart(setup);
-  gameDir = dosPathOf(TARVOSK_GAME_DIR) + "\\";
+  setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
   cursorItem = "000";
-  cursorBackgroundSaved = false;
+  forgetCursor();
   clearMessageLog();
   RunResult r = harnessRun([] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
@@ -43,7 +43,7 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
     redrawCursor();
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_EQ(messageLog[0], "Bewegt.");
+  EXPECT_EQ(messageLog()[0], "Bewegt.");
   harnessWritePng((out / "screen-buttons-log-cursor.png").string());
 }
 

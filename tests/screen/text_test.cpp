@@ -2,6 +2,7 @@
 #include "screen/text.h"
 
 #include "lang/translate.h"
+#include "platform/keyboard.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -88,13 +89,13 @@ TEST_F(TextTest, EveryLabelStaysInsideItsButtonInEitherLanguage) {
   for (Language lang : {Language::German, Language::English}) {
     for (const Button& b : buttons) {
       std::string label = trKey(b.label);
-      language.current = lang;
+      setLanguage(lang);
       run([&] {
         fillScreen(3);
         drawButtonFace(b.x1, b.y1, b.x2, b.y2, tr(b.label), false);
         hideCursor();  // the mouse cursor is no part of the button
       });
-      language.current = Language::German;
+      setLanguage(Language::German);
       SCOPED_TRACE(cp437::toUtf8(label) + (lang == Language::English ? " in English" : " in German"));
       int outside = 0;
       for (int y = 0; y < 480; ++y)
@@ -168,7 +169,7 @@ TEST_F(TextTest, ButtonFaceIsDrawnWithTheCursorOffTheScreen) {
     pollUntilAt(150, 205);
     drawButtonFace(100, 200, 200, 220, "Info", false);
   });
-  EXPECT_TRUE(cursorBackgroundSaved);
+  EXPECT_TRUE(cursorShown());
   EXPECT_EQ(pixel(151, 206), 15);
   run([] { hideCursor(); });
   EXPECT_EQ(pixel(151, 206), 56);  // what the cursor hid is the new face

@@ -71,11 +71,11 @@ TEST_F(ClassicShellTest, EachCommandButtonLogsAndOpensItsDialog) {
     RunResult r = play(setup);
     ASSERT_TRUE(r.scriptExhausted) << r.console;
     if (c.logLine.empty()) {
-      EXPECT_EQ(messageLog[0].size(), 51u) << "nothing logged: the greeting is all there";
-      EXPECT_EQ(messageLog[5], "");
+      EXPECT_EQ(messageLog()[0].size(), 51u) << "nothing logged: the greeting is all there";
+      EXPECT_EQ(messageLog()[5], "");
     } else {
-      EXPECT_EQ(messageLog[5], c.logLine);
-      EXPECT_EQ(messageLog[4], "") << "exactly one message";
+      EXPECT_EQ(messageLog()[5], c.logLine);
+      EXPECT_EQ(messageLog()[4], "") << "exactly one message";
     }
     if (c.kind == NoDialog) {
       EXPECT_EQ(bells(r), 1);
@@ -115,8 +115,9 @@ TEST_F(ClassicShellTest, AllButtonsInOneSessionKeepTheGameRunning) {
   EXPECT_TRUE(r.ended) << r.console;
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(bells(r), 0);
-  EXPECT_EQ(messageLog, (std::array<std::string, 6>{"Ihr könnt nichts entdecken."_cp, "info-window", "Spiel geladen",
-                                                    "Spiel gespeichert", "Einstelungen verändert"_cp, "game exitet."}));
+  EXPECT_EQ(messageLog(),
+            (std::array<std::string, 6>{"Ihr könnt nichts entdecken."_cp, "info-window", "Spiel geladen",
+                                        "Spiel gespeichert", "Einstelungen verändert"_cp, "game exitet."}));
   EXPECT_EQ(consoleUtf8(r), normalEndReport(560000, 560000, 560000, 560000));
 }
 
@@ -141,7 +142,7 @@ TEST_F(ShellTest, TheExitQuestionEndsOnlyWhenConfirmed) {
                              rightButtonEnd()}));
     EXPECT_TRUE(r.ended) << r.console;
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(messageLog[5], "game exitet.");
+    EXPECT_EQ(messageLog()[5], "game exitet.");
     std::string report = normalEndReport(560000, 560000, 560000, 560000);
     EXPECT_EQ(consoleUtf8(r), c.ends ? report : "\a" + report);
   }
@@ -186,7 +187,7 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   const std::vector<ScriptEvent> before = join({{extendedKey(ScanLeft)}, click(89, 80, 1, 300)});
   RunResult without = play(session({before}));
   ASSERT_TRUE(without.ended) << without.console;
-  const std::array<std::string, 6> logWithout = messageLog;
+  const std::array<std::string, 6> logWithout = messageLog();
   const std::string carried = cursorItem;
   ASSERT_NE(carried, "000") << "the hand item is on the cursor";
   EXPECT_EQ(party[1].hands[0], 0);
@@ -201,9 +202,9 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   EXPECT_EQ(labPosition.column, 6);
   EXPECT_EQ(labPosition.facing, Facing::North);
   EXPECT_EQ(screenText(586, 354, 1, 96), "N") << "the labyrinth is redrawn";
-  EXPECT_EQ(currentMapName, "001");
+  EXPECT_EQ(currentMapName(), "001");
   EXPECT_EQ(storyFlags.ironGateClosed, 1);
-  EXPECT_EQ(messageLog, logWithout) << "the restart writes nothing into the log";
+  EXPECT_EQ(messageLog(), logWithout) << "the restart writes nothing into the log";
   snapshot("shell-after-restart.png");
 }
 
@@ -227,7 +228,7 @@ TEST_F(ClassicShellTest, TheRightButtonAloneEndsTheLoop) {
     EXPECT_TRUE(r.ended) << r.console;
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(bells(r), c.bells);
-    EXPECT_EQ(messageLog[5], c.lastLog);
+    EXPECT_EQ(messageLog()[5], c.lastLog);
     EXPECT_NE(r.console.find("tarvosk wurde normal beendet.\n"), std::string::npos);
   }
 }

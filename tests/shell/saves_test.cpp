@@ -45,7 +45,7 @@ TEST_F(SavesGameTest, SpeichernKeepsTheGameUnderTheNameTyped) {
   std::string save = readBytes(file("SPIEL1"));
   EXPECT_EQ(fieldOf(save, "row"), "10");
   EXPECT_EQ(fieldOf(save, "log6"), "Bewegt.");
-  EXPECT_EQ(messageLog[5], "Spiel gespeichert");
+  EXPECT_EQ(messageLog()[5], "Spiel gespeichert");
 }
 
 TEST_F(SavesGameTest, AbbrechenEscapeAndABadNameWriteNothing) {
@@ -66,7 +66,7 @@ TEST_F(SavesGameTest, AbbrechenEscapeAndABadNameWriteNothing) {
     ASSERT_TRUE(r.ended) << r.console;
     EXPECT_FALSE(exists("SPIEL1"));
     EXPECT_FALSE(exists("A"));
-    EXPECT_NE(messageLog[5], "Spiel gespeichert");
+    EXPECT_NE(messageLog()[5], "Spiel gespeichert");
   }
 }
 
@@ -94,8 +94,8 @@ TEST_F(SavesGameTest, LadenAndEnterGoOnWithTheNewestSave) {
                               {moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(rowColumn(), "10,6");
-  EXPECT_EQ(messageLog[5], "Spiel geladen");
-  EXPECT_EQ(messageLog[4], "Bewegt.") << "the log as it was saved, before its \"Spiel gespeichert\"";
+  EXPECT_EQ(messageLog()[5], "Spiel geladen");
+  EXPECT_EQ(messageLog()[4], "Bewegt.") << "the log as it was saved, before its \"Spiel gespeichert\"";
 }
 
 TEST_F(SavesGameTest, ARefusedSaveLeavesTheGameAsItWas) {
@@ -104,7 +104,7 @@ TEST_F(SavesGameTest, ARefusedSaveLeavesTheGameAsItWas) {
   RunResult r = play(session({step(), press(LoadButton), keys("\r"), keys("\r"), step()}));
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(rowColumn(), "9,6") << "two steps from the start, nothing loaded between";
-  EXPECT_NE(messageLog[5], "Spiel geladen");
+  EXPECT_NE(messageLog()[5], "Spiel geladen");
 }
 
 TEST_F(SavesGameTest, EveryEndButAWinKeepsTheGame) {
@@ -143,7 +143,7 @@ TEST_F(SavesGameTest, ContinueStartsTheNewestSave) {
   settings.continueGame = false;
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(rowColumn(), "9,6");
-  EXPECT_EQ(messageLog[5], "Spiel geladen");
+  EXPECT_EQ(messageLog()[5], "Spiel geladen");
 }
 
 TEST_F(SavesGameTest, ContinueWithoutASaveSaysSoAndPlaysANewGame) {

@@ -47,7 +47,7 @@ class SettingsTest : public ShellTest {
     else
       setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
     settings = Settings{};
-    language.current = Language::German;
+    setLanguage(Language::German);
   }
 
   std::string fileText() const {
@@ -98,7 +98,7 @@ std::vector<ChangeCase> everyRowChanged(bool byKeys) {
   };
   return {
       {"language", change(Language_, true), "language=en",
-       [] { return settings.language == "en" && language.current == Language::English; }},
+       [] { return settings.language == "en" && currentLanguage() == Language::English; }},
       {"display", change(Display, true), "fullscreen=true", [] { return settings.fullscreen && harnessFullscreen(); }},
       // The window starts at the largest that fits, 3 here.
       {"window size", change(WindowSize, false), "scale=2",
@@ -115,14 +115,14 @@ TEST_F(SettingsTest, EveryRowChangesByKeysAndByClicksAndIsWrittenAtOnce) {
       SCOPED_TRACE(std::string(c.what) + (byKeys ? " by keys" : " by a click"));
       settings = Settings{};
       settings.file = file.string();
-      language.current = Language::German;
+      setLanguage(Language::German);
       std::filesystem::remove(file);
       RunResult r = inDialog(join({c.script, {key(27, 200)}}));
       ASSERT_TRUE(r.scriptExhausted) << r.console;
       EXPECT_TRUE(c.took());
       EXPECT_TRUE(holds(fileText(), c.fileLine)) << fileText();
       // The line of the game, in the language chosen now.
-      EXPECT_EQ(messageLog[5], tr("Einstelungen verändert"));
+      EXPECT_EQ(messageLog()[5], tr("Einstelungen verändert"));
       EXPECT_EQ(bells(r), 0);
     }
   }
@@ -147,7 +147,7 @@ TEST_F(SettingsTest, TheEndsOfARowGoNoFurtherAndChangeNothing) {
   ASSERT_TRUE(r.scriptExhausted);
   EXPECT_EQ(settings.volume, 100);
   EXPECT_EQ(fileText(), "");
-  EXPECT_NE(messageLog[5], tr("Einstelungen verändert"));
+  EXPECT_NE(messageLog()[5], tr("Einstelungen verändert"));
   r = inDialog(join({keys({ScanDown, ScanDown, ScanRight}), {key(27, 200)}}));
   EXPECT_EQ(harnessWindowScale(), 3);
   EXPECT_EQ(fileText(), "");
@@ -158,7 +158,7 @@ TEST_F(SettingsTest, ClosedEveryWayWithoutAChangeItLeavesTheScreenAndTheLogAsThe
   before.idleLimit = 2000;
   play(before);
   const std::vector<uint8_t> untouched = screenNow();
-  const std::array<std::string, 6> log = messageLog;
+  const std::array<std::string, 6> log = messageLog();
   struct Way {
     const char* what;
     std::vector<ScriptEvent> script;
@@ -177,7 +177,7 @@ TEST_F(SettingsTest, ClosedEveryWayWithoutAChangeItLeavesTheScreenAndTheLogAsThe
     SCOPED_TRACE(way.what);
     RunResult r = inDialog(way.script);
     ASSERT_TRUE(r.scriptExhausted);
-    EXPECT_EQ(messageLog, log);
+    EXPECT_EQ(messageLog(), log);
     EXPECT_TRUE(screenNow() == untouched) << "the screen under the dialog is not the same";
     EXPECT_EQ(fileText(), "");
   }
@@ -200,7 +200,7 @@ TEST_F(SettingsTest, AChangeLeavesTheScreenAsItWasButForTheLog) {
       changed += !(y >= 387 && x >= 120 && x < 540) && (x != 0 || y != 0) && after[i] != untouched[i];
     }
   EXPECT_EQ(changed, 0);
-  EXPECT_EQ(messageLog[5], "Einstelungen verändert"_cp);
+  EXPECT_EQ(messageLog()[5], "Einstelungen verändert"_cp);
 }
 
 TEST_F(SettingsTest, TheWindowSizeIsNotOfferedInFullscreen) {
@@ -230,7 +230,7 @@ TEST_F(SettingsTest, ALanguageChangeRedrawsTheCommandBarAndTheDialogAtOnce) {
   settings = Settings{};
   settings.file = file.string();
   settings.language = "en";
-  language.current = Language::English;
+  setLanguage(Language::English);
   r = inDialog(keys({ScanLeft}));
   ASSERT_TRUE(r.scriptExhausted);
   snapshot("settings-german.png");

@@ -204,7 +204,7 @@ TEST_F(ShellTest, StartedInTheRootTheGameDirectoryEndsInTwoBackslashes) {
   harnessStart(setup);
   RunResult r = harnessRun([] { runGame(); });
   EXPECT_TRUE(r.ended);
-  EXPECT_EQ(gameDir, "C:\\\\");
+  EXPECT_EQ(gameDir(), "C:\\\\");
 }
 
 TEST_F(ShellTest, ExactlyTheLimitOfFreeHeapIsEnough) {
@@ -213,7 +213,7 @@ TEST_F(ShellTest, ExactlyTheLimitOfFreeHeapIsEnough) {
   RunResult r = play(setup);
   EXPECT_TRUE(r.ended);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(startFreeHeap, 100000);
+  EXPECT_EQ(startHeap().totalFree, 100000);
   EXPECT_EQ(consoleUtf8(r), normalEndReport(100000, 100000, 100000, 100000));
 }
 
@@ -222,11 +222,11 @@ TEST_F(ShellTest, TheRightButtonEndsWithTheNormalReportAndNothingLeaked) {
   EXPECT_TRUE(r.ended);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_FALSE(harnessGraphicsOpen());
-  EXPECT_EQ(gameDir, dir.dosDir());
+  EXPECT_EQ(gameDir(), dir.dosDir());
   // Every block the game took has come back: the figures now equal those at the start.
   EXPECT_EQ(consoleUtf8(r), normalEndReport(560000, 560000, 560000, 560000));
-  EXPECT_EQ(startFreeHeap, 560000);
-  EXPECT_EQ(startLargestBlock, 560000);
+  EXPECT_EQ(startHeap().totalFree, 560000);
+  EXPECT_EQ(startHeap().largestBlock, 560000);
 }
 
 TEST_F(ShellTest, ClosingTheWindowEndsLikeTheNormalEnd) {

@@ -17,7 +17,7 @@ int linesIn(const std::array<std::string, 6>& log, const std::string& line) {
 
 int countEnding(const std::string& end) {
   return static_cast<int>(
-      std::count_if(messageLog.begin(), messageLog.end(), [&](const std::string& l) { return l.ends_with(end); }));
+      std::count_if(messageLog().begin(), messageLog().end(), [&](const std::string& l) { return l.ends_with(end); }));
 }
 
 TEST_F(ClassicShellTest, ATapIsOneClickOnACommandButtonAHandAndAPortrait) {
@@ -52,7 +52,7 @@ TEST_F(ClassicShellTest, ATapIsOneClickOnACommandButtonAHandAndAPortrait) {
       taps.front().after += shift;
       RunResult r = play(session({taps, {moveMouse(RestX, RestY, 300)}}));
       ASSERT_TRUE(r.ended) << r.console;
-      EXPECT_EQ(linesIn(messageLog, c.line), c.times);
+      EXPECT_EQ(linesIn(messageLog(), c.line), c.times);
     }
   }
 
@@ -80,8 +80,8 @@ TEST_F(ShellTest, AHeldPressCarriesTheItemAlong) {
   EXPECT_EQ(countEnding(" aufgenommen."), 1);
   EXPECT_EQ(countEnding(" abgelegt."), 0);
   EXPECT_EQ(mouseState.mouseButtons, 1);
-  EXPECT_EQ(cursorX, 300) << "the carried item follows the held button";
-  EXPECT_EQ(cursorY, 220);
+  EXPECT_EQ(cursorPlace().x, 300) << "the carried item follows the held button";
+  EXPECT_EQ(cursorPlace().y, 220);
 }
 
 }  // namespace

@@ -130,16 +130,16 @@ TEST_F(ShellTest, AfterTheTitleTheLogHoldsTheGreetingAndThePartyStandsAtTheStart
   ASSERT_TRUE(r.scriptExhausted) << "the main loop runs on: " << r.console;
   snapshot("shell-first-labyrinth.png");
 
-  const std::string first = messageLog[0];
+  const std::string first = messageLog()[0];
   EXPECT_EQ(first.size(), 51u);
   EXPECT_EQ(first, std::string(15, ' ') + "Willkomen zu Vurmhal" + std::string(15, ' ') + "\xFF");
-  EXPECT_EQ(messageLog[1].rfind("- ", 0), 0u) << messageLog[1];
-  EXPECT_NE(messageLog[1].find("Rollenspiel"), std::string::npos) << messageLog[1];
-  EXPECT_EQ(messageLog[2], "");
+  EXPECT_EQ(messageLog()[1].rfind("- ", 0), 0u) << messageLog()[1];
+  EXPECT_NE(messageLog()[1].find("Rollenspiel"), std::string::npos) << messageLog()[1];
+  EXPECT_EQ(messageLog()[2], "");
   std::vector<std::string> notice = linesOf(infoText2());
-  EXPECT_EQ(messageLog[3], notice[0]);
-  EXPECT_EQ(messageLog[4], notice[1]);
-  EXPECT_EQ(messageLog[5], "");
+  EXPECT_EQ(messageLog()[3], notice[0]);
+  EXPECT_EQ(messageLog()[4], notice[1]);
+  EXPECT_EQ(messageLog()[5], "");
   // The log on the screen, line 1 at (127, 392).
   EXPECT_EQ(screenText(127, 392, 51, 96), std::string(15, ' ') + "Willkomen zu Vurmhal" + std::string(16, ' '));
   EXPECT_EQ(screenText(127, 434, notice[0].size(), 96), notice[0]);
@@ -147,7 +147,7 @@ TEST_F(ShellTest, AfterTheTitleTheLogHoldsTheGreetingAndThePartyStandsAtTheStart
   EXPECT_EQ(labPosition.row, 11);
   EXPECT_EQ(labPosition.column, 6);
   EXPECT_EQ(labPosition.facing, Facing::North);
-  EXPECT_EQ(currentMapName, "001");
+  EXPECT_EQ(currentMapName(), "001");
   EXPECT_EQ(cursorItem, "000");
   EXPECT_EQ(storyFlags.ironGateClosed, 1);
   EXPECT_EQ(storyFlags.latticeGateClosed, 1);
@@ -183,7 +183,7 @@ TEST_F(ShellTest, ClosingTheNotePutsBackTheWholeMainScreen) {
     loadPalette();
     copyMapsToWorkDir();
     mouseState = {};
-    cursorBackgroundSaved = false;
+    forgetCursor();
     cursorItem = "000";
     randomize();
     setTextSize(2);
@@ -192,7 +192,6 @@ TEST_F(ShellTest, ClosingTheNotePutsBackTheWholeMainScreen) {
     drawWelcomeScreen();
     initParty();
     labPosition = {11, 6, Facing::North};
-    currentMapName = "001";
     redrawLabyrinth();
     hideCursor();
   });
@@ -218,15 +217,15 @@ TEST_F(ShellTest, TheWelcomeScreenAloneDrawsTheFrameAndWritesSixLines) {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     loadPalette();
     mouseState = {};
-    cursorBackgroundSaved = false;
+    forgetCursor();
     cursorItem = "000";
-    messageLog = {"alt", "alt", "alt", "alt", "alt", "alt"};
+    setMessageLog({"alt", "alt", "alt", "alt", "alt", "alt"});
     drawWelcomeScreen();
   });
   ASSERT_FALSE(r.ended) << r.console << r.errorText;
-  for (const std::string& line : messageLog) EXPECT_NE(line, "alt");
-  ASSERT_EQ(messageLog[0].size(), 51u);
-  EXPECT_EQ(messageLog[0][50], '\xFF');
+  for (const std::string& line : messageLog()) EXPECT_NE(line, "alt");
+  ASSERT_EQ(messageLog()[0].size(), 51u);
+  EXPECT_EQ(messageLog()[0][50], '\xFF');
   // Nothing of the labyrinth or the party yet: the view area stays black.
   EXPECT_EQ(pixel(320, 200), 0);
   EXPECT_EQ(pixel(300, 20), 96);

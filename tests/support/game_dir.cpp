@@ -84,12 +84,10 @@ std::string tisBlock(int width, int height, uint8_t colour) {
 
 void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup) {
   harnessStart(setup);
-  gameDir = dosPathOf(dir.string()) + "\\";
+  setGameDir(dosPathOf(dir.string()) + "\\");
   mouseState = {};
   cursorItem = "000";
-  cursorX = 0;
-  cursorY = 0;
-  cursorBackgroundSaved = false;
+  forgetCursor();
 }
 
 void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup) {
@@ -115,6 +113,6 @@ std::vector<ScriptEvent> join(const std::vector<std::vector<ScriptEvent>>& piece
 }
 
 RunResult runInGameDir(const TempGameDir& dir, const std::function<void()>& body) {
-  gameDir = dir.dosDir();
+  setGameDir(dir.dosDir());
   return harnessRun(body);
 }

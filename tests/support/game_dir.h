@@ -1,5 +1,5 @@
 // game_dir.h -- shared helpers for tests on the headless platform: temporary game
-// directories, exact-byte fixture files, scripts and runs with gameDir set.
+// directories, exact-byte fixture files, scripts and runs with gameDir() set.
 //
 // A typical test:
 //   TempGameDir dir("doors", /*withGameData=*/true);   // fresh GRAPH/, PIC/, TEMPORY/
@@ -35,7 +35,7 @@ struct TempGameDir {
   // Writes a file (relative host path, '/' separated; directories made) with these bytes.
   void write(const std::string& relative, const std::string& bytes) const;
   std::string read(const std::string& relative) const;
-  // The directory's DOS path with a backslash appended, as the game keeps it in gameDir.
+  // The directory's DOS path with a backslash appended, as the game keeps it in gameDir().
   std::string dosDir() const;
   // A harness setup starting in this directory.
   HarnessSetup setup(const std::vector<ScriptEvent>& script = {}) const;
@@ -48,7 +48,7 @@ std::string readBytes(const std::filesystem::path& file);
 // A picture file of one colour: the 4-byte header, the pixels row by row, the 2 spare bytes.
 std::string tisBlock(int width, int height, uint8_t colour);
 
-// Starts the harness in dir for a test of one part of the game: gameDir set as start-up
+// Starts the harness in dir for a test of one part of the game: gameDir() set as start-up
 // sets it, mouse and cursor as the game finds them before its mouse set-up.
 void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup);
 
@@ -64,6 +64,6 @@ std::vector<ScriptEvent> typeText(const std::string& text, uint32_t after = 20);
 // Several script pieces in a row.
 std::vector<ScriptEvent> join(const std::vector<std::vector<ScriptEvent>>& pieces);
 
-// Sets gameDir to the directory's DOS path and runs body in the harness (after
+// Sets gameDir() to the directory's DOS path and runs body in the harness (after
 // harnessStart with dir.setup(...)).
 RunResult runInGameDir(const TempGameDir& dir, const std::function<void()>& body);

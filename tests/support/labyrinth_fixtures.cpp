@@ -111,7 +111,7 @@ std::string LabyrinthTest::drawnTileName() {
 }
 
 std::vector<std::string> LabyrinthTest::logTail(std::size_t n) {
-  return std::vector<std::string>(messageLog.end() - static_cast<std::ptrdiff_t>(n), messageLog.end());
+  return std::vector<std::string>(messageLog().end() - static_cast<std::ptrdiff_t>(n), messageLog().end());
 }
 
 std::string LabyrinthTest::snapshotPath(const std::string& name) {

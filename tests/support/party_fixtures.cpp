@@ -99,7 +99,7 @@ int PartyTest::countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
 }
 
 std::vector<std::string> PartyTest::logTail(std::size_t n) {
-  return std::vector<std::string>(messageLog.end() - static_cast<std::ptrdiff_t>(n), messageLog.end());
+  return std::vector<std::string>(messageLog().end() - static_cast<std::ptrdiff_t>(n), messageLog().end());
 }
 
 std::string PartyTest::snapshotPath(const std::string& name) {
@@ -120,7 +120,7 @@ void PartyTest::panelPasses(uint32_t until) {
 }
 
 RunResult PartyTest::playPanel(const std::vector<ScriptEvent>& events, const std::vector<std::string>& newLines) {
-  std::array<std::string, 6> before = messageLog;
+  std::array<std::string, 6> before = messageLog();
   harnessAppendScript(events);
   uint32_t until = harnessClock() + 300;
   for (const ScriptEvent& e : events) until += e.after;
@@ -128,8 +128,8 @@ RunResult PartyTest::playPanel(const std::vector<ScriptEvent>& events, const std
   EXPECT_FALSE(r.ended) << r.console;
   EXPECT_FALSE(r.scriptExhausted);
   std::size_t n = newLines.size();
-  for (std::size_t i = 0; i + n < 6; ++i) EXPECT_EQ(messageLog[i], before[i + n]) << "older line " << i;
-  for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(messageLog[6 - n + i], newLines[i]) << "new line " << i;
+  for (std::size_t i = 0; i + n < 6; ++i) EXPECT_EQ(messageLog()[i], before[i + n]) << "older line " << i;
+  for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(messageLog()[6 - n + i], newLines[i]) << "new line " << i;
   return r;
 }
 
@@ -177,7 +177,7 @@ std::vector<std::string> PartyTest::shownDialog(const std::string& title, const 
 std::vector<uint8_t> PartyTest::screenRows(int y1, int y2) {
   std::vector<uint8_t> rows;
   harnessRun([&] {
-    bool shown = cursorBackgroundSaved;
+    bool shown = cursorShown();
     if (shown) hideCursor();
     rows.assign(screenPixels() + y1 * ScreenWidth, screenPixels() + (y2 + 1) * ScreenWidth);
     if (shown) showCursor();
@@ -191,5 +191,5 @@ void PartyTest::startWithParty() {
     initParty();
     redrawLabyrinth();
   });
-  messageLog = {};
+  clearMessageLog();
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/machine.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/keyboard.h"
+#include "platform/sdl/windowstate.h"
 
 namespace {
 

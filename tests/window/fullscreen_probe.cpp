@@ -10,9 +10,9 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/mouse.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/window.h"
 #include "x_readback.h"
 
 namespace {

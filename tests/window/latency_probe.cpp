@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/probe.h"
+#include "platform/sdl/windowstate.h"
 #include "shell/game.h"
 
 namespace {

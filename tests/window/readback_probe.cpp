@@ -10,9 +10,10 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/mouse.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/window.h"
+#include "platform/sdl/windowstate.h"
 #include "x_readback.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/window.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 
 #include "platform/backend.h"
 #include "platform/machine.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/mouse.h"
+#include "platform/sdl/probe.h"
 
 namespace {
 

@@ -9,9 +9,8 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/windowstate.h"
 
 bool shownAsBlocks(Display* display, Window window, int width, int height, int n, int ox, int oy) {
   XSync(display, False);

@@ -50,10 +50,10 @@ std::vector<ScriptEvent> click(int x, int y, int bits, uint32_t after) {
 void harnessStart(const HarnessSetup& setup) {
   headless = {};
   headless.setup = setup;
-  consoleObserver = recordConsole;
+  setConsoleObserver(recordConsole);
   keepStartDirectoryNames(setup.keepDirectoryNames);
   platformReset(setup.heapSize);
-  hostFileFault = setup.faults.empty() ? nullptr : injectFault;
+  setHostFileFault(setup.faults.empty() ? nullptr : injectFault);
   setMessageBoxes(setup.messageBoxOption);
   headless.lastDue = headless.clock;
   schedule(setup.script);
@@ -67,7 +67,7 @@ RunResult harnessRun(const std::function<void()>& body) {
   headless.shownTextScreen.clear();
   std::size_t problemsStart = reportedProblems().size();
   std::size_t boxesStart = headless.messageBoxes.size();
-  consoleObserver = recordConsole;
+  setConsoleObserver(recordConsole);
   forgetRuntimeError();
   try {
     body();

@@ -13,9 +13,11 @@
 #include <chrono>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/probe.h"
 #include "platform/sdl/speakersynth.h"
 #include "platform/sdl/speakertiming.h"
+#include "platform/sdl/windowstate.h"
 #include "platform/settings.h"
 
 namespace {

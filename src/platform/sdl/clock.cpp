@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/window.h"
 
 namespace {
 

@@ -12,7 +12,9 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/wakeup.h"
+#include "platform/sdl/window.h"
+#include "platform/sdl/windowstate.h"
 #include "platform/settings.h"
 
 void backendConsoleWrite(const std::string& utf8) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <string>
 #include <thread>
 
@@ -12,14 +11,26 @@
 #include "platform/core.h"
 #include "platform/graphics.h"
 #include "platform/hostkey.h"
+#include "platform/sdl/audio.h"
 #include "platform/sdl/keys.h"
+#include "platform/sdl/probe.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/wakeup.h"
+#include "platform/sdl/window.h"
+#include "platform/sdl/windowstate.h"
+#include "platform/sdl/x11.h"
 #include "platform/settings.h"
 
+namespace {
+
+struct SdlInputState {
+  int windowX = 0, windowY = 0;  // last pointer position in window coordinates
+  uint16_t buttons = 0;          // bit 0 left, 1 right, 2 middle
+};
 SdlInputState sdlInput;
 
-namespace {
+// Updates the pointer's game position and the host pointer's visibility.
+void refreshPointer();
 
 using Clock = std::chrono::steady_clock;
 
@@ -35,13 +46,6 @@ constexpr int HostPollWait = 10;  // milliseconds
 int quietPolls = 0;            // polls in a row that brought nothing new
 Clock::time_point lastPump{};  // when the host was last asked for events
 uint32_t frameSince = 0;       // backendClock() when the unshown frame was first seen, 0 for none
-
-// Straight to the core: the game may be inside a wait or a file read, not in a poll. The wake-up
-// ends the poll's sleep when it is in one.
-void onSignal(int) {
-  requestQuit();
-  wakeFromSignal();
-}
 
 void handleKeyDown(const SDL_KeyboardEvent& e) {
   // Key repeat of a held Alt+Enter must not flip the window back and forth.
@@ -152,27 +156,7 @@ void sleepUntilNextFrame() {
 
 }  // namespace
 
-void installSignalHandlers() {
-  if (sdlInput.signalsCaught) return;
-  sdlInput.signalsCaught = true;
-  startWakeups();
-  struct sigaction action {};
-  action.sa_handler = onSignal;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-  // The terminal was closed: the game ends as the player had asked it to.
-  sigaction(SIGHUP, &action, nullptr);
-  // A shell starts a program in the background with these two ignored; the game is not a
-  // background job of the player's, and Ctrl+\ is to end it as it ends any program.
-  struct sigaction quitKey {};
-  if (sigaction(SIGQUIT, nullptr, &quitKey) == 0 && quitKey.sa_handler == SIG_IGN) {
-    quitKey.sa_handler = SIG_DFL;
-    sigaction(SIGQUIT, &quitKey, nullptr);
-  }
-}
-
-void backendCatchQuitSignals() { installSignalHandlers(); }
+namespace {
 
 void refreshPointer() {
   if (sdlWindow.window == nullptr) return;
@@ -189,12 +173,14 @@ void refreshPointer() {
   }
 }
 
+}  // namespace
+
 void backendCheckQuit() {
   if (sdlWindow.window == nullptr) return;
   // At most every 20 ms: a read refills its buffer far more often than that.
   uint32_t now = SDL_GetTicks();
-  if (now - sdlInput.lastQuitCheck < 20) return;
-  sdlInput.lastQuitCheck = now;
+  if (now - sdlWindow.lastQuitCheck < 20) return;
+  sdlWindow.lastQuitCheck = now;
   SDL_PumpEvents();
   if (SDL_HasEvent(SDL_QUIT)) requestQuit();
 }

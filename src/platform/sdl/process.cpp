@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/window.h"
+#include "platform/sdl/windowstate.h"
 
 [[noreturn]] void backendExit(int code) {
   if (!sdlWindow.hostGone) {

@@ -12,16 +12,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
-#include "platform/sdl/sdlstate.h"
+#include "platform/backend.h"
+#include "platform/sdl/wakeup.h"
 
 namespace {
 
 struct WakeupState {
   int readEnd = -1, writeEnd = -1;    // the pipe, or -1 without one
   int quitRead = -1, quitWrite = -1;  // a second one, read by the main thread alone
+  bool signalsCaught = false;         // the signal handlers are in place
   std::mutex lock;                    // held while posting and while the event queue opens or closes
   bool queueOpen = false;             // SDL's event queue exists (the display is open)
   bool threadStarted = false;         // main thread only
@@ -29,6 +32,13 @@ struct WakeupState {
 
 // Never destroyed: the thread may still run while the program ends.
 WakeupState& wakeups = *new WakeupState;
+
+// Straight to the core: the game may be inside a wait or a file read, not in a poll. The wake-up
+// ends the poll's sleep when it is in one.
+void onSignal(int) {
+  requestQuit();
+  wakeFromSignal();
+}
 
 void postWakeups() {
   for (;;) {
@@ -87,3 +97,25 @@ void setWakeupQueueOpen(bool open) {
   std::lock_guard<std::mutex> hold(wakeups.lock);
   wakeups.queueOpen = open;
 }
+
+void installSignalHandlers() {
+  if (wakeups.signalsCaught) return;
+  wakeups.signalsCaught = true;
+  startWakeups();
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  // The terminal was closed: the game ends as the player had asked it to.
+  sigaction(SIGHUP, &action, nullptr);
+  // A shell starts a program in the background with these two ignored; the game is not a
+  // background job of the player's, and Ctrl+\ is to end it as it ends any program.
+  struct sigaction quitKey {};
+  if (sigaction(SIGQUIT, nullptr, &quitKey) == 0 && quitKey.sa_handler == SIG_IGN) {
+    quitKey.sa_handler = SIG_DFL;
+    sigaction(SIGQUIT, &quitKey, nullptr);
+  }
+}
+
+void backendCatchQuitSignals() { installSignalHandlers(); }

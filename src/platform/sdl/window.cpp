@@ -9,8 +9,13 @@
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/graphics.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/probe.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/wakeup.h"
+#include "platform/sdl/window.h"
+#include "platform/sdl/windowstate.h"
+#include "platform/sdl/x11.h"
 #include "platform/settings.h"
 
 SdlWindowState sdlWindow;
@@ -227,7 +232,7 @@ bool backendOpenDisplay() {
   sdlWindow.presentPending = true;
   // The first look for a close during a read comes a while after the opening: the reads of the
   // first picture are over by then, and asking the host before it is shown only delays it.
-  sdlInput.lastQuitCheck = SDL_GetTicks();
+  sdlWindow.lastQuitCheck = SDL_GetTicks();
   SDL_StartTextInput();
   if (settings.fullscreen) toggleFullscreen();
   return true;

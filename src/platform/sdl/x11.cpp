@@ -7,7 +7,8 @@
 
 #include "platform/backend.h"
 #include "platform/core.h"
-#include "platform/sdl/sdlstate.h"
+#include "platform/sdl/windowstate.h"
+#include "platform/sdl/x11.h"
 
 namespace {
 

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# check_layers_test.sh -- the layer check on small trees: every spelling of an include is seen,
+# a backend's header is refused above the platform, and a tree it cannot list is a failure.
+# Usage: check_layers_test.sh <source directory>
+set -u
+check="$1/scripts/check-layers.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A tree of one file per layer that all include downwards, plus the file of the case.
+tree() {
+  rm -rf "${work:?}/tree" && mkdir -p "$work/tree/src"
+  local layer
+  for layer in platform lang screen dialogs labyrinth party events shell; do
+    mkdir -p "$work/tree/src/$layer"
+    printf '// %s.h -- a layer.\n#pragma once\n' "$layer" >"$work/tree/src/$layer/$layer.h"
+  done
+  mkdir -p "$work/tree/src/platform/web" "$work/tree/src/platform/sdl"
+  printf '#pragma once\n' >"$work/tree/src/platform/web/webstate.h"
+  printf '#include "lang/lang.h"\n#include <string>\n#include "platform/platform.h"\n' >"$work/tree/src/screen/ok.cpp"
+  printf '#include "shell/shell.h"\n#include "platform/platform.h"\n' >"$work/tree/src/main.cpp"
+}
+
+# expect <name> <exit code> <text the output holds> <file> <its lines>
+expect() {
+  local name=$1 code=$2 text=$3 file=$4 lines=$5
+  tree
+  [ -n "$file" ] && printf '%b' "$lines" >"$work/tree/$file"
+  local out rc
+  out=$(bash "$check" "$work/tree" 2>&1)
+  rc=$?
+  if [ "$rc" != "$code" ] || [[ "$out" != *"$text"* ]]; then
+    echo "FAIL $name: exit $rc, wanted $code with \"$text\"; output:"
+    echo "$out"
+    failures=$((failures + 1))
+  fi
+}
+
+# One case a row: name | exit code | what the output holds | file | its lines.
+while IFS='|' read -r name code text file lines; do
+  expect "$name" "$code" "$text" "$file" "$lines"
+done <<'CASES'
+a tree that includes downwards|0|every include points down||
+an include upwards|1|src/screen/up.cpp:2: includes shell/shell.h, a layer above screen|src/screen/up.cpp|#include "lang/lang.h"\n#include "shell/shell.h"\n
+spaces around the #|1|src/screen/up.cpp:1: includes events/events.h|src/screen/up.cpp|  #  include   "events/events.h"\n
+a tab after include|1|includes party/party.h|src/dialogs/up.cpp|#include\t"party/party.h"\n
+angle brackets|1|src/lang/up.h:1: includes screen/screen.h, a layer above lang|src/lang/up.h|#include <screen/screen.h>\n
+the browser backend above the platform|1|includes platform/web/webstate.h, which only the platform|src/shell/web.cpp|#include "platform/web/webstate.h"\n
+another backend in angle brackets|1|includes platform/sdl/sdlstate.h, which only the platform|src/screen/sdl.cpp|#include <platform/sdl/sdlstate.h>\n
+the platform's core header|1|includes platform/core.h|src/lang/core.cpp|#include "platform/core.h"\n
+the platform's own backend|0|every include points down|src/platform/web/display.cpp|#include "platform/web/webstate.h"\n#include "platform/core.h"\n
+an include in a comment|0|every include points down|src/screen/note.cpp|// #include "shell/shell.h" would point up\n
+CASES
+
+# A tree without sources is not a tree whose includes all point down.
+for empty in "src/screen" ""; do
+  rm -rf "${work:?}/tree" && mkdir -p "$work/tree/$empty"
+  out=$(bash "$check" "$work/tree" 2>&1)
+  rc=$?
+  if [ $rc -eq 0 ] || [[ "$out" == *"points down"* ]]; then
+    echo "FAIL a tree with nothing but \"$empty\" passed: $out"
+    failures=$((failures + 1))
+  fi
+done
+
+[ $failures -eq 0 ] && echo "check_layers_test.sh: every case as expected"
+exit $((failures > 0))
