@@ -183,8 +183,7 @@ bool writeSettingsText(const std::string& path, const std::string& text, std::st
   std::string temporary = target + ".tmp" + std::to_string(::getpid());
   ::unlink(temporary.c_str());
   int fd = -1;
-  if (int fault = hostCreateFault(temporary); fault != 0)
-    return failed("cannot create", temporary, fault);
+  if (int fault = hostCreateFault(temporary); fault != 0) return failed("cannot create", temporary, fault);
   fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return failed("cannot create", temporary, errno);
   int written = writeAll(fd, temporary, text);
