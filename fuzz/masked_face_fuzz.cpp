@@ -60,18 +60,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       height = bottom - y + 1;
     }
   }
+  // Outside the rectangle whole rows and their parts at once, inside pixel by pixel: the
+  // check must not cost more than the drawing.
   const uint8_t* after = screenPixels();
   for (int sy = 0; sy < ScreenHeight; ++sy) {
-    for (int sx = 0; sx < ScreenWidth; ++sx) {
-      const std::size_t at = static_cast<std::size_t>(sy) * ScreenWidth + static_cast<std::size_t>(sx);
-      uint8_t expected = before[at];
-      if (sx >= x && sx < x + width && sy >= y && sy < y + height) {
-        const std::size_t k =
-            4 + static_cast<std::size_t>(sy - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sx - x);
-        // What the file does not hold is transparent.
-        if (k < length && picture[k] != Transparent) expected = picture[k];
-      }
-      if (after[at] != expected) std::abort();
+    const std::size_t row = static_cast<std::size_t>(sy) * ScreenWidth;
+    if (sy < y || sy >= y + height) {
+      if (std::memcmp(after + row, before.data() + row, ScreenWidth) != 0) std::abort();
+      continue;
+    }
+    const std::size_t left = static_cast<std::size_t>(x), right = static_cast<std::size_t>(x + width);
+    if (std::memcmp(after + row, before.data() + row, left) != 0 ||
+        std::memcmp(after + row + right, before.data() + row + right, ScreenWidth - right) != 0)
+      std::abort();
+    const std::size_t first = 4 + static_cast<std::size_t>(sy - y) * static_cast<std::size_t>(width);
+    for (std::size_t sx = left; sx < right; ++sx) {
+      const std::size_t k = first + (sx - left);
+      // What the file does not hold is transparent.
+      const uint8_t expected = k < length && picture[k] != Transparent ? picture[k] : before[row + sx];
+      if (after[row + sx] != expected) std::abort();
     }
   }
   return 0;
