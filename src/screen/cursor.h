@@ -9,7 +9,7 @@
 struct MouseState {
   uint16_t mouseX;        // pixel x of the last poll
   uint16_t mouseY;        // pixel y of the last poll
-  uint16_t mouseButtons;  // bit 0 left, 1 right, 2 middle; dialogs keep their loop state here
+  uint16_t mouseButtons;  // bit 0 left, 1 right, 2 middle
 };
 extern MouseState mouseState;
 
