@@ -323,7 +323,7 @@ TEST_F(PictureTest, PicturesAreOpenedForReadingOnly) {
   Closes closes = closesIn(dir / "PIC", [&] {
     run([] {
       drawPofPicture(10, 10, "sq", PictureNormal);
-      drawTisPicture(20, 20, 23, 23, "blk");
+      drawTisPicture({20, 20, 23, 23}, "blk");
       drawMaskedTisPicture(30, 30, "msk");
     });
   });
@@ -337,7 +337,7 @@ TEST_F(PictureTest, AQuitRequestEndsALongPictureReadBetweenBlocks) {
   RunResult r = run([] {
     fillScreen(3);
     requestQuit();
-    drawTisPicture(0, 0, 639, 479, "big");
+    drawTisPicture({0, 0, 639, 479}, "big");
   });
   EXPECT_TRUE(r.ended);
   EXPECT_EQ(r.exitCode, 0);
