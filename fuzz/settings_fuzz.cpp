@@ -9,7 +9,7 @@ namespace {
 
 bool operator==(const SettingsChoice& a, const SettingsChoice& b) {
   return a.language == b.language && a.fullscreen == b.fullscreen && a.mute == b.mute && a.classic == b.classic &&
-         a.volume == b.volume && a.softSpeaker == b.softSpeaker && a.scale == b.scale;
+         a.volume == b.volume && a.softSpeaker == b.softSpeaker && a.scale == b.scale && a.drawnCursor == b.drawnCursor;
 }
 
 SettingsChoice changeOf(uint8_t pick, uint8_t more) {
@@ -17,6 +17,7 @@ SettingsChoice changeOf(uint8_t pick, uint8_t more) {
   if (more & 1) change.softSpeaker = (more & 2) != 0;
   if (more & 4) change.volume = (more >> 3) * 100 / 31;
   if ((more & 0xF8) == 0xF8) change.scale = 1 + (pick % 99);
+  if ((more & 0xF8) == 0x08) change.drawnCursor = (pick & 1) != 0;
   if (pick & 1) change.language = (pick & 2) ? "en" : "de";
   if (pick & 4) change.fullscreen = (pick & 8) != 0;
   if (pick & 16) change.mute = (pick & 32) != 0;
@@ -68,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (change.volume) expected.volume = change.volume;
   if (change.softSpeaker) expected.softSpeaker = change.softSpeaker;
   if (change.scale) expected.scale = change.scale;
+  if (change.drawnCursor) expected.drawnCursor = change.drawnCursor;
   if (!(parseSettingsText(written, again) == expected) || !again.empty()) std::abort();
   // Writing the same change once more changes nothing.
   if (settingsTextWith(written, change) != written) std::abort();
@@ -85,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   const std::size_t changedLines = change.language.has_value() + change.fullscreen.has_value() +
                                    change.mute.has_value() + change.classic.has_value() + change.volume.has_value() +
-                                   change.softSpeaker.has_value() + change.scale.has_value();
+                                   change.softSpeaker.has_value() + change.scale.has_value() +
+                                   change.drawnCursor.has_value();
   // An empty text becomes a fresh file, and a byte-order mark stays with the first line.
   bool fresh = true;
   for (const std::string& line : before) fresh = fresh && line.find_first_not_of(" \t\r") == std::string::npos;

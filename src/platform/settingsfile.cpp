@@ -37,6 +37,7 @@ void apply(const SettingsChoice& choice) {
   if (choice.fullscreen) settings.fullscreen = *choice.fullscreen;
   if (choice.mute) settings.mute = *choice.mute;
   if (choice.classic) settings.classic = *choice.classic;
+  if (choice.drawnCursor) settings.drawnCursor = *choice.drawnCursor;
   if (choice.volume) settings.volume = *choice.volume;
   if (choice.softSpeaker) settings.softSpeaker = *choice.softSpeaker;
   if (choice.scale) settings.scale = *choice.scale;

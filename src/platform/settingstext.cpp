@@ -107,6 +107,9 @@ SettingsChoice parseSettingsText(const std::string& text, std::string& why) {
       std::optional<bool> on = flag(line.value);
       if (!on) return malformed(line.key + " is true or false");
       (line.key == "mute" ? choice.mute : line.key == "classic" ? choice.classic : choice.fullscreen) = on;
+    } else if (line.key == "cursor") {
+      if (line.value != "system" && line.value != "drawn") return malformed("cursor is system or drawn");
+      choice.drawnCursor = line.value == "drawn";
     } else if (line.key == "volume") {
       choice.volume = figure(line.value, 0, 100);
       if (!choice.volume) return malformed("volume is a figure from 0 to 100");
@@ -149,6 +152,7 @@ std::string settingsTextWith(const std::string& text, const SettingsChoice& chan
   if (change.softSpeaker) set("speaker", *change.softSpeaker ? "soft" : "original");
   if (change.scale) set("scale", std::to_string(*change.scale));
   if (change.classic) set("classic", *change.classic ? "1" : "0");
+  if (change.drawnCursor) set("cursor", *change.drawnCursor ? "drawn" : "system");
   std::string result;
   if (std::string_view(text).substr(0, ByteOrderMark.size()) == ByteOrderMark) result = ByteOrderMark;
   // A last line without its line end keeps it so, unless a new line comes after it.

@@ -82,6 +82,27 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
   if (mode != PictureCursor) showCursor();
 }
 
+void paintPofCorner() {
+  // Only a change of the pixel is drawn: a pointer move must leave the frame as it was.
+  if (getPixel(0, 0) != currentFill()) drawBar(0, 0, 0, 0);
+}
+
+PointerPicture pointerPicture(const std::string& name) {
+  paintPofCorner();
+  const auto picture = readTextLines(picPath(pictureFileName(name, ".POF")), ScreenHeight);
+  if (!picture) pictureNotFound(name, ".POF");
+  PointerPicture p;
+  std::size_t width = 0;
+  for (const std::string& line : picture->lines) width = std::max(width, line.size());
+  if (width == 0) return p;
+  p.width = static_cast<int>(width);
+  p.height = static_cast<int>(picture->lines.size());
+  p.indexes.assign(width * picture->lines.size(), TransparentColour);
+  for (std::size_t row = 0; row < picture->lines.size(); ++row)
+    std::memcpy(&p.indexes[row * width], picture->lines[row].data(), picture->lines[row].size());
+  return p;
+}
+
 void drawTisPicture(const ScreenRect& area, const std::string& name) {
   hideCursor();
   const auto bytes = readFileBytes(picPath(pictureFileName(name, ".TIS")), MaxPictureBytes);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screen/rect.h"
 
@@ -20,3 +21,14 @@ void drawTisPicture(const ScreenRect& area, const std::string& name);
 // A TIS-format picture drawn at (x, y) by the size in its own header, leaving the screen as it
 // is wherever the picture holds the transparent code: the faces drawn over the view tiles.
 void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name);
+
+// The cursor picture as the host's pointer carries it: the POF's rows as palette indexes, as
+// wide as its longest row, TransparentColour wherever a row leaves the screen as it is. Paints
+// the top-left screen pixel as every POF drawing does, where that changes it.
+struct PointerPicture {
+  int width = 1, height = 1;
+  std::vector<uint8_t> indexes{TransparentColour};
+};
+PointerPicture pointerPicture(const std::string& name);
+// The top-left screen pixel in the fill colour, as a POF drawing leaves it, where it is not so.
+void paintPofCorner();
