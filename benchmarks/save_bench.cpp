@@ -38,7 +38,6 @@ void startGame() {
   cursorItem = "000";
   mouseState = {};
   labPosition = {StartRow, StartColumn, StartFacing};
-  currentMapName = "001";
   harnessRun([] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     showCursor();
