@@ -65,7 +65,8 @@ const SearchSpot Spots[] = {
 
 void searchSquare() {
   for (const SearchSpot& spot : Spots) {
-    if (spot.row != labPosition.row || spot.column != labPosition.column || spot.facing != labPosition.facing) continue;
+    if (spot.row != labPosition().row || spot.column != labPosition().column || spot.facing != labPosition().facing)
+      continue;
     if (spot.usedUp != nullptr && storyFlags.*spot.usedUp) continue;
     spot.action();
     return;
@@ -75,7 +76,7 @@ void searchSquare() {
 
 bool pickUpItem(uint8_t item) {
   appendMessage(LogSeparator);
-  if (cursorItem == "000") {
+  if (cursorItem() == "000") {
     setCursorItem(item);
     appendMessage(fill(tr("%1 aufgenommen."), {itemName(item)}));
     return true;

@@ -92,8 +92,8 @@ const SquareEvent Events[] = {
 };
 
 bool matches(const SquareEvent& event) {
-  if (event.row != labPosition.row || event.column != labPosition.column) return false;
-  if (event.facing && *event.facing != labPosition.facing) return false;
+  if (event.row != labPosition().row || event.column != labPosition().column) return false;
+  if (event.facing && *event.facing != labPosition().facing) return false;
   return event.flag == nullptr || storyFlags.*event.flag == event.flagValue;
 }
 

@@ -25,14 +25,15 @@ constexpr Step Steps[] = {
 
 void step(Move move) {
   for (const Step& s : Steps) {
-    if (s.move != move || s.facing != labPosition.facing) continue;
+    if (s.move != move || s.facing != labPosition().facing) continue;
     // As in the view: the cell is read without the cursor picture on it.
     hideCursor();
     bool open = isOpenSquare(s.x, s.y);
     showCursor();
     if (open) {
-      labPosition.row = static_cast<uint8_t>(labPosition.row + s.rowChange);
-      labPosition.column = static_cast<uint8_t>(labPosition.column + s.columnChange);
+      const LabPosition& here = labPosition();
+      setLabPosition({static_cast<uint8_t>(here.row + s.rowChange), static_cast<uint8_t>(here.column + s.columnChange),
+                      here.facing});
       return;
     }
     break;
@@ -49,10 +50,10 @@ void moveParty(Move move) {
       step(move);
       break;
     case Move::TurnRight:
-      labPosition.facing = turned(labPosition.facing, 1);
+      setLabPosition({labPosition().row, labPosition().column, turned(labPosition().facing, 1)});
       break;
     case Move::TurnLeft:
-      labPosition.facing = turned(labPosition.facing, -1);
+      setLabPosition({labPosition().row, labPosition().column, turned(labPosition().facing, -1)});
       break;
   }
   redrawLabyrinth();

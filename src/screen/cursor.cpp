@@ -7,8 +7,9 @@
 #include "screen/pictures.h"
 
 MouseState mouseState{};
-std::string cursorItem = "000";
 namespace {
+
+std::string carriedPicture = "000";
 
 int16_t cursorX = 0;
 int16_t cursorY = 0;
@@ -48,7 +49,7 @@ void saveBackground() {
 }
 
 void drawPicture() {
-  if (cursorBackgroundSaved) drawPofPicture(cursorX, cursorY, cursorItem, PictureCursor);
+  if (cursorBackgroundSaved) drawPofPicture(cursorX, cursorY, carriedPicture, PictureCursor);
 }
 
 void restoreBackground() {
@@ -117,6 +118,10 @@ void redrawCursor() {
   saveBackground();
   drawPicture();
 }
+
+const std::string& cursorItem() { return carriedPicture; }
+
+void setCursorPicture(const std::string& pictureName) { carriedPicture = pictureName; }
 
 CursorPlace cursorPlace() { return {cursorX, cursorY}; }
 

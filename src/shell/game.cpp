@@ -51,7 +51,7 @@ void setUpMouse() {
   mouseState.mouseX = regs.cx;
   mouseState.mouseY = regs.dx;
   mouseState.mouseButtons = regs.bx;
-  cursorItem = "000";
+  setCursorPicture("000");
   saveCursorBackground();
   drawCursorPicture();
 }

@@ -63,7 +63,7 @@ TEST_F(EventsTest, LongWalkIsReportedOnce) {
     for (int k = 0; k < 5; ++k) handleArrowKey(Move::Forward);
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_EQ(labPosition.column, 11);
+  EXPECT_EQ(labPosition().column, 11);
   EXPECT_EQ(logTail(2), (std::vector<std::string>{"Ein Text davor.", Moved}));
 }
 
@@ -195,7 +195,7 @@ TEST_F(EventsTest, RestartKeepsOpenedSquaresOpenAndTheTrapFiresAgain) {
     runSquareEvents();
     // What a restart does to the labyrinth: new flags, the start square, a redraw.
     resetStoryFlags();
-    labPosition = {StartRow, StartColumn, StartFacing};
+    setLabPosition({StartRow, StartColumn, StartFacing});
     redrawLabyrinth();
     ASSERT_TRUE(isOpenSquare(602, 434)) << "row 11, column 7 east of the start square";
     standAt(11, 8, Facing::West);

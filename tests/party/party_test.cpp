@@ -26,7 +26,7 @@ TEST_F(InitPartyTest, FixedValuesAndRangesOverSeveralSeeds) {
   for (uint32_t seed : {1u, 2u, 777u, 12345u, 4000000000u}) {
     start({}, seed);
     // Left over from the last game: the carried item and the story state are put back.
-    cursorItem = "055";
+    setCursorPicture("055");
     storyFlags.ironGateClosed = 0;
     storyFlags.keyFound = 1;
     storyFlags.doorQuestionShown = 1;
@@ -62,7 +62,7 @@ TEST_F(InitPartyTest, FixedValuesAndRangesOverSeveralSeeds) {
       for (int w = 0; w < 2; ++w)
         for (int k = 0; k < 7; ++k) EXPECT_EQ(c.backpack[w][k], (n == 1 && w == 0 && k == 0) ? ItemLamp : 0);
     }
-    EXPECT_EQ(cursorItem, "055");
+    EXPECT_EQ(cursorItem(), "055");
     EXPECT_EQ(storyFlags.ironGateClosed, 1);
     EXPECT_EQ(storyFlags.latticeGateClosed, 1);
     EXPECT_EQ(storyFlags.keyFound, 0);

@@ -100,7 +100,7 @@ PlayOutcome play(const PlayScript& script) {
   outcome.run = runInGameDir(dir, [] { runGame(); });
   outcome.log = messageLog();
   outcome.workCopy = dir.read("TEMPORY/001.LAB");
-  outcome.cursorItem = cursorItem;
+  outcome.cursorItem = cursorItem();
   return outcome;
 }
 
