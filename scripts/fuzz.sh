@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(pof_reader tis_reader map textline_reader palette dospath)
+[ ${#targets[@]} -gt 0 ] || targets=(pof_reader tis_reader map textline_reader palette dospath save_reader)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTARVOSK_SANITIZE=ON -DTARVOSK_FUZZERS=ON -DTARVOSK_TESTS=OFF -DTARVOSK_WINDOW=OFF >/dev/null
 cmake --build build-fuzz -j"${FUZZ_BUILD_JOBS:-6}" --target "${targets[@]/#/fuzz_}"
@@ -28,6 +28,8 @@ seed() {
       { printf '\011\010'; cat "$game"/PIC/001.LAB; } >"$dir"/gate
       ;;
     dospath) (cd "$game"/PIC && ls | head -n 12) >"$dir"/game-names ;;
+    # Real saves of the play-throughs are committed in fuzz/corpus/save_reader.
+    save_reader) ;;
   esac
   echo "$dir"
 }

@@ -97,8 +97,9 @@ void drawLoadedGame() {
   bool doorQuestion = storyFlags.doorQuestionShown != 0;
   hideDoorQuestion();
   if (doorQuestion) showDoorQuestion();
-  redrawLabyrinth();
+  // The panels first, then the labyrinth, as a new party is drawn: the view's edge lies on the panels' column.
   for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
+  redrawLabyrinth();
   redrawCursor();
   appendMessage(tr("Spiel geladen"));
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/keys.h"
+#include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"
@@ -101,6 +102,36 @@ PlayOutcome play(const PlayScript& script) {
   outcome.log = messageLog();
   outcome.workCopy = dir.read("TEMPORY/001.LAB");
   outcome.cursorItem = cursorItem();
+  return outcome;
+}
+
+PlayOutcome playResumed(const PlayScript& before, const PlayScript& after, std::string& save) {
+  PlayOutcome outcome;
+  {
+    TempGameDir first("play", true);
+    HarnessSetup setup = first.setup(before.events);
+    // The right button once everything before it has been shown and sounded.
+    setup.script.push_back(moveMouse(320, 200, ClickSettle));
+    setup.script.push_back(buttons(2, ButtonHold));
+    setup.idleLimit = CutOff;
+    harnessStart(setup);
+    RunResult r = runInGameDir(first, [] { runGame(); });
+    EXPECT_TRUE(r.ended && r.exitCode == 0) << r.console;
+    save = first.read("data/tarvosk/saves/AUTOSAVE.SAV");
+  }
+  TempGameDir second("play", true);
+  second.write("data/tarvosk/saves/AUTOSAVE.SAV", save);
+  PlayScript resumed;
+  resumed.enter(3).then(after);
+  HarnessSetup setup = second.setup(resumed.events);
+  setup.idleLimit = CutOff;
+  harnessStart(setup);
+  settings.continueGame = true;
+  outcome.run = runInGameDir(second, [] { runGame(); });
+  settings.continueGame = false;
+  outcome.log = messageLog;
+  outcome.workCopy = second.read("TEMPORY/001.LAB");
+  outcome.cursorItem = cursorItem;
   return outcome;
 }
 

@@ -53,6 +53,11 @@ struct PlayOutcome {
 // moment later, and screen and log show that moment.
 PlayOutcome play(const PlayScript& script);
 
+// The same game kept half-way: `before` is played in one game directory and ended with the right
+// button (the game keeps itself in AUTOSAVE.SAV), then a new start in a fresh game directory
+// with --continue takes that save up and plays `after`. `save` gets the file in between.
+PlayOutcome playResumed(const PlayScript& before, const PlayScript& after, std::string& save);
+
 // The last n lines of the log the play-through left, oldest first.
 std::vector<std::string> logTail(const PlayOutcome& o, std::size_t n);
 // The moment is reached and the game waits there; it did not end or stop on its own, and the

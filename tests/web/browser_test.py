@@ -1,11 +1,13 @@
 """browser_test.py -- the game's page in headless Chromium: the title strip's pixels, the opening
 dialogs closed by Enter, a step, a portrait click at 2x and 3x, the tone path, fullscreen by key and
 button, German letters typed into a name, the end by "Ende" and "Ja" with its report on the page, the
-settings dialog's change of language kept over a reload, a missing file's message on the page, and
-the whole game played to full marks.
+settings dialog's change of language kept over a reload, a missing file's message on the page, a
+game saved, the page reloaded and the game loaded again, a save downloaded and uploaded, and the
+whole game played to full marks.
 
 Usage: browser_test.py <site directory> <game data directory> <screenshot folder>
 Exit code 77: no browser on this machine."""
+import json
 import os
 import shutil
 import subprocess
@@ -379,6 +381,73 @@ def victory(page, url):
           "played to full marks, the victory report on the page: %r" % lines)
 
 
+def kept(page):
+    """What a load brings back: everything above the bottom panel, the compass and the mini-map."""
+    page.move(60, 440)
+    settle(page)
+    return page.canvas_rgb(0, 0, 640, 350) + page.canvas_rgb(540, 350, 100, 130)
+
+
+def into_main_loop(page, url):
+    page.viewport(1400, 1100, 1)
+    page.open(url)
+    page.wait_for("tarvoskPage.presents > 0", what="the first picture")
+    page.move(320, 200)
+    for _ in range(3):
+        page.key("Enter")
+        settle(page)
+
+
+def load_newest(page):
+    """"Laden", and Enter on the save it offers."""
+    click(page, 60, 375)
+    page.key("Enter")
+    settle(page)
+
+
+def saves(page, url):
+    """A game saved, the page reloaded, "Laden" and Enter: the same game; then download and upload."""
+    into_main_loop(page, url)
+    check(page.evaluate("tarvoskPage.savesError") == "", "the save folder is kept in the browser's storage")
+    walk(page, "FFRF")
+    click(page, 180, 377)  # the lock picked
+    pauses(page, 2)
+    walk(page, "F")
+    click(page, 60, 392)  # "Speichern"
+    for c in "spiel1":
+        page.type(c)
+    page.key("Enter")
+    settle(page)
+    page.wait_for("tarvoskPage.savesSyncing === 0", what="the save written to the browser's storage")
+    saved = kept(page)
+    page.screenshot(os.path.join(shots, "web-12-saved.png"))
+
+    into_main_loop(page, url)
+    check(kept(page) != saved, "the reloaded page starts a new game")
+    load_newest(page)
+    check(kept(page) == saved, "after a reload, Laden and Enter bring back the saved game")
+    page.screenshot(os.path.join(shots, "web-13-loaded.png"))
+
+    save = page.evaluate("tarvoskPage.newestSave()")
+    check(save is not None and save["name"] == "SPIEL1.SAV" and save["text"].startswith("tarvosk save 1\n"),
+          "the save offered for download is SPIEL1.SAV, a save file")
+    page.click_page("#download")
+    check(page.evaluate("document.getElementById('status').textContent") == "SPIEL1.SAV heruntergeladen.",
+          "the download button hands out the newest save")
+
+    # The downloaded file back under another name, as if from the player's disk.
+    page.evaluate("tarvoskPage.uploadSave(new File([%s], 'hoch.sav'))" % json.dumps(save["text"]))
+    page.wait_for("tarvoskPage.savesSyncing === 0 && tarvoskPage.newestSave().name === 'HOCH.SAV'",
+                  what="the uploaded save in the folder")
+    page.evaluate("tarvoskPage.uploadSave(new File(['x'], 'not a save name.txt'))")
+    check("kein Name eines Spielstands" in page.evaluate("document.getElementById('status').textContent"),
+          "a file whose name is no save's name is not taken")
+    walk(page, "L")
+    check(kept(page) != saved, "a turn changes the view")
+    load_newest(page)
+    check(kept(page) == saved, "the uploaded save loads the same game")
+
+
 def main():
     binary = cdp.find_browser()
     if binary is None:
@@ -393,6 +462,7 @@ def main():
         play(browser.page, server.url())
         settings_dialog(browser.page, server.url())
         missing_palette(browser.page, scratch)
+        saves(browser.page, server.url())
         victory(browser.page, server.url())
     except Exception as e:  # a step that cannot go on is one more failure, with its screenshot
         failures.append(str(e))

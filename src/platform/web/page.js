@@ -1,6 +1,7 @@
 // page.js -- the page around the game: the canvas fitted to the page, input queued for the game's
 // polls, the speaker's oscillator and its soft speaker's filter, fullscreen, the settings kept in
-// the browser's storage and the end of the program. Runs before the game.
+// the browser's storage, the save folder there with its download and upload, and the end of the
+// program. Runs before the game.
 var tarvoskPage = (function () {
   "use strict";
   var Width = 640, Height = 480;
@@ -277,7 +278,118 @@ var tarvoskPage = (function () {
     document.title = "tarvosk";
   };
 
+  // The save folder is the game's own ($HOME/.local/share/tarvosk/saves), kept in the browser's
+  // IndexedDB: read in before the game starts, written back after every save the game makes.
+  var SaveFolder = "/home/web_user/.local/share/tarvosk/saves";
+  var PlainSave = /^[A-Z0-9_\-!#$%&'()@^`{}~]{1,8}\.SAV$/;
+  page.savesSyncing = 0;
+  page.savesError = "";
+  var english = (navigator.language || "").toLowerCase().indexOf("en") === 0;
+  function say(german, englishText) {
+    if (status) status.textContent = english ? englishText : german;
+  }
+
+  page.mountSaves = function () {
+    try {
+      FS.mkdirTree(SaveFolder);
+      FS.mount(IDBFS, {}, SaveFolder);
+    } catch (err) {
+      page.savesError = String(err);
+      return;
+    }
+    addRunDependency("tarvosk-saves");
+    FS.syncfs(true, function (err) {
+      if (err) page.savesError = String(err);
+      removeRunDependency("tarvosk-saves");
+    });
+  };
+
+  page.syncSaves = function () {
+    page.savesSyncing++;
+    FS.syncfs(false, function (err) {
+      if (err) page.savesError = String(err);
+      page.savesSyncing--;
+    });
+  };
+
+  // The save written last, as the game's "Laden" offers it: its name and its text.
+  page.newestSave = function () {
+    var newest = null, newestTime = -1;
+    var names = [];
+    try {
+      names = FS.readdir(SaveFolder);
+    } catch (err) {
+      return null;
+    }
+    names.forEach(function (name) {
+      if (!/\.sav$/i.test(name)) return;
+      var stat = FS.stat(SaveFolder + "/" + name);
+      var time = stat.mtime instanceof Date ? stat.mtime.getTime() : Number(stat.mtime);
+      if (FS.isFile(stat.mode) && (time > newestTime || (time === newestTime && name < newest))) {
+        newest = name;
+        newestTime = time;
+      }
+    });
+    if (newest === null) return null;
+    return { name: newest, text: FS.readFile(SaveFolder + "/" + newest, { encoding: "utf8" }) };
+  };
+
+  page.downloadSave = function () {
+    var save = page.newestSave();
+    if (!save) return say("Es gibt noch keinen Spielstand.", "There is no save yet.");
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([save.text], { type: "text/plain" }));
+    link.download = save.name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    say(save.name + " heruntergeladen.", save.name + " downloaded.");
+  };
+
+  // A file from the player's disk becomes a save of the folder under its name; "Laden" then
+  // offers it first. The game reads and checks it only when it is loaded.
+  page.uploadSave = function (file) {
+    var name = file.name.toUpperCase();
+    if (!PlainSave.test(name)) return say(file.name + ": kein Name eines Spielstands (NAME.SAV).",
+                                          file.name + ": not the name of a save (NAME.SAV).");
+    return file.arrayBuffer().then(function (bytes) {
+      FS.writeFile(SaveFolder + "/" + name, new Uint8Array(bytes));
+      page.syncSaves();
+      say(name + " hochgeladen.", name + " uploaded.");
+    });
+  };
+
+  if (typeof Module !== "undefined") {
+    Module.syncSaves = page.syncSaves;
+    if (!Module.preRun) Module.preRun = [];
+    else if (typeof Module.preRun === "function") Module.preRun = [Module.preRun];
+    Module.preRun.push(page.mountSaves);
+  }
+
   if (canvas) {
+    var download = document.getElementById("download");
+    var upload = document.getElementById("upload");
+    var chooser = document.getElementById("chooser");
+    if (english && download && upload) {
+      download.textContent = "download save";
+      upload.textContent = "upload save";
+    }
+    if (download) {
+      download.addEventListener("click", function () {
+        download.blur();
+        page.downloadSave();
+      });
+    }
+    if (upload && chooser) {
+      upload.addEventListener("click", function () {
+        upload.blur();
+        chooser.click();
+      });
+      chooser.addEventListener("change", function () {
+        if (chooser.files.length > 0) page.uploadSave(chooser.files[0]);
+        chooser.value = "";
+      });
+    }
     window.addEventListener("resize", fit);
     document.addEventListener("fullscreenchange", function () {
       page.fullscreenWanted = null;
