@@ -129,9 +129,9 @@ PlayOutcome playResumed(const PlayScript& before, const PlayScript& after, std::
   settings.continueGame = true;
   outcome.run = runInGameDir(second, [] { runGame(); });
   settings.continueGame = false;
-  outcome.log = messageLog;
+  outcome.log = messageLog();
   outcome.workCopy = second.read("TEMPORY/001.LAB");
-  outcome.cursorItem = cursorItem;
+  outcome.cursorItem = cursorItem();
   return outcome;
 }
 

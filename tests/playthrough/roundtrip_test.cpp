@@ -84,7 +84,7 @@ TEST(RoundTrip, TakingTheSpellKeptAndTakenUpAnywhere) { expectSameEndAfterEveryC
 TEST(RoundTrip, SkippingTheSpellKeptAndTakenUpAnywhere) { expectSameEndAfterEveryCut(skippingRoute()); }
 
 TEST(RoundTrip, TheEnglishGameKeptAndTakenUpAnywhere) {
-  language.current = Language::English;
+  setLanguage(Language::English);
   expectSameEndAfterEveryCut(spellRoute());
-  language.current = Language::German;
+  setLanguage(Language::German);
 }
