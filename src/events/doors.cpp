@@ -25,7 +25,7 @@ std::string keyLabel() { return tr("Schlüssel"); }
 }  // namespace
 
 void showDoorQuestion() {
-  storyFlags.doorQuestionShown = 1;
+  setStoryFlag(&StoryFlags::doorQuestionShown, 1);
   hideCursor();
   setColour(96);
   drawText(141, 352, tr("Was tun? Tür öffnen."));
@@ -36,7 +36,7 @@ void showDoorQuestion() {
 }
 
 void hideDoorQuestion() {
-  storyFlags.doorQuestionShown = 0;
+  setStoryFlag(&StoryFlags::doorQuestionShown, 0);
   hideCursor();
   setFill(40);
   drawBar(141, 352, 379, 386);
@@ -44,7 +44,7 @@ void hideDoorQuestion() {
 }
 
 void handleDoorButtons() {
-  if (!storyFlags.doorQuestionShown) return;
+  if (!storyFlags().doorQuestionShown) return;
   // All three are tested in the same pass, even when an earlier action took the question away.
   if (buttonClicked(141, 369, 219, 386, pickLabel())) pickLock();
   if (buttonClicked(221, 369, 299, 386, forceLabel())) forceDoor();
@@ -52,8 +52,8 @@ void handleDoorButtons() {
 }
 
 void pickLock() {
-  if (storyFlags.ironGateClosed) {
-    storyFlags.doorQuestionShown = 0;
+  if (storyFlags().ironGateClosed) {
+    setStoryFlag(&StoryFlags::doorQuestionShown, 0);
     // The misspelt "dir" and the trailing space (which plays the chime) belong to the game.
     appendMessage(tr("Ihr schafft es dir Tür zu knacken. "));
     removeIronGate();
@@ -65,7 +65,7 @@ void pickLock() {
 
 void removeIronGate() {
   hideDoorQuestion();
-  storyFlags.ironGateClosed = 0;
+  setStoryFlag(&StoryFlags::ironGateClosed, 0);
   openMapSquare(9, 8);
 }
 
@@ -73,7 +73,7 @@ void forceDoor() { appendMessage(tr("Ihr besitzt nicht genügend Kraft.")); }
 
 void useKey() {
   // Only the flags count: where the key item lies now does not matter.
-  if (!storyFlags.ironGateClosed && storyFlags.latticeGateClosed && storyFlags.keyFound) {
+  if (!storyFlags().ironGateClosed && storyFlags().latticeGateClosed && storyFlags().keyFound) {
     appendMessage(LogSeparator);
     appendMessage(tr("Ihr seid aus dem Vurmhal entkommen."));
     openMapSquare(9, 24);

@@ -31,7 +31,7 @@ bool captureGame(SavedGame& game, std::string& problem) {
   game.position = labPosition();
   game.members = party.members;
   game.cursorItem = cursorItem();
-  game.flags = storyFlags;
+  game.flags = storyFlags();
   game.log = messageLog();
   game.allCharactersView = allCharactersViewOpen();
   return true;
@@ -70,7 +70,7 @@ bool restoreGame(const SavedGame& game, std::string& problem) {
   setLabPosition(game.position);
   party.members = game.members;
   setCursorPicture(game.cursorItem);
-  storyFlags = game.flags;
+  setStoryFlags(game.flags);
   setMessageLog(game.log);
   if (game.allCharactersView) requestAllCharactersView();
   return true;

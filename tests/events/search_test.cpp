@@ -40,7 +40,7 @@ TEST_F(EventsTest, SpellIsTakenOnce) {
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(taken, (std::vector<std::string>{"", LogSeparator, itemName(ItemFireballSpell) + " aufgenommen."}));
   EXPECT_EQ(cursorItem(), "076");
-  EXPECT_TRUE(storyFlags.spellScrollFound);
+  EXPECT_TRUE(storyFlags().spellScrollFound);
   EXPECT_EQ(newestMessage(), NothingFound);
 }
 
@@ -89,7 +89,7 @@ TEST_F(EventsTest, SecondStoneGoesOnlyAfterTheFirst) {
     searchSquare();
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_TRUE(storyFlags.secondStoneMoved);
+  EXPECT_TRUE(storyFlags().secondStoneMoved);
   EXPECT_EQ(square(11, 24), ' ');
   EXPECT_EQ(newestMessage(), "Ihr verschiebt alle zusammen auch diesen Stein."_cp);
   EXPECT_EQ(logTail(2)[0], LogSeparator);
@@ -124,7 +124,7 @@ TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
   RunResult r = run([&] {
     searchSquare();
     refused = logTail(5);
-    foundWhileCarrying = storyFlags.keyFound;
+    foundWhileCarrying = storyFlags().keyFound;
     carriedAfterRefusal = cursorItem();
     noticeClosed = !keyPressed();
     setCursorPicture("000");
@@ -142,7 +142,7 @@ TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
   expectedFound.push_back("Schlüssel aufgenommen."_cp);
   EXPECT_EQ(logTail(6), expectedFound);
   EXPECT_EQ(cursorItem(), "043");
-  EXPECT_TRUE(storyFlags.keyFound);
+  EXPECT_TRUE(storyFlags().keyFound);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ TEST_F(InitPartyTest, FixedValuesAndRangesOverSeveralSeeds) {
     start({}, seed);
     // Left over from the last game: the carried item and the story state are put back.
     setCursorPicture("055");
-    storyFlags.ironGateClosed = 0;
-    storyFlags.keyFound = 1;
-    storyFlags.doorQuestionShown = 1;
+    setStoryFlag(&StoryFlags::ironGateClosed, 0);
+    setStoryFlag(&StoryFlags::keyFound, 1);
+    setStoryFlag(&StoryFlags::doorQuestionShown, 1);
     party[3].equipment = {54, 67, 62, 71};
     party[5].backpack[1][6] = 12;
     // A new game: the party and the story start again.
@@ -63,10 +63,10 @@ TEST_F(InitPartyTest, FixedValuesAndRangesOverSeveralSeeds) {
         for (int k = 0; k < 7; ++k) EXPECT_EQ(c.backpack[w][k], (n == 1 && w == 0 && k == 0) ? ItemLamp : 0);
     }
     EXPECT_EQ(cursorItem(), "055");
-    EXPECT_EQ(storyFlags.ironGateClosed, 1);
-    EXPECT_EQ(storyFlags.latticeGateClosed, 1);
-    EXPECT_EQ(storyFlags.keyFound, 0);
-    EXPECT_EQ(storyFlags.doorQuestionShown, 0);
+    EXPECT_EQ(storyFlags().ironGateClosed, 1);
+    EXPECT_EQ(storyFlags().latticeGateClosed, 1);
+    EXPECT_EQ(storyFlags().keyFound, 0);
+    EXPECT_EQ(storyFlags().doorQuestionShown, 0);
   }
 }
 

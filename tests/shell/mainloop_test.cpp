@@ -203,7 +203,7 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   EXPECT_EQ(labPosition().facing, Facing::North);
   EXPECT_EQ(screenText(586, 354, 1, 96), "N") << "the labyrinth is redrawn";
   EXPECT_EQ(currentMapName(), "001");
-  EXPECT_EQ(storyFlags.ironGateClosed, 1);
+  EXPECT_EQ(storyFlags().ironGateClosed, 1);
   EXPECT_EQ(messageLog(), logWithout) << "the restart writes nothing into the log";
   snapshot("shell-after-restart.png");
 }
