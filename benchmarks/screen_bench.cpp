@@ -59,7 +59,7 @@ void viewBand(benchmark::State& state) {
   startInGameDir();
   harnessRun([&] {
     showCursor();
-    for (auto _ : state) drawTisPicture(101, 21, 539, 130, "2L1L2R1R.TI1");
+    for (auto _ : state) drawTisPicture({101, 21, 539, 130}, "2L1L2R1R.TI1");
   });
 }
 BENCHMARK(viewBand);

@@ -4,7 +4,9 @@
 #   first picture  ms from exec to the first pixels of its picture on the X server
 #   idle           CPU share of one core and wake-ups a second, all threads, with an audio device
 #                  at hand (SDL's dummy driver): first dialog, main loop, all-characters view
-#   motion         wake-ups per pointer move and CPU share, the pointer moving 200 times a second;
+#   motion         wake-ups per pointer move and CPU share, the pointer moving 200 times a second
+#                  (the game with nothing and with an item carried, its pointer the host's, and the
+#                  same with the cursor drawn into the picture by the game, cursor=drawn);
 #                  the minimal program also paced like the game (one present per display frame),
 #                  the least any program of this kind pays for a pointer at the display's rate
 #   key            ms from a key press to the changed pixels on the X server
@@ -39,6 +41,10 @@ stop() {
 }
 trap 'stop; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
+# The game's pointer as it comes (the host's pointer carries the cursor), and drawn by the game.
+mkdir -p "$work/config-system/tarvosk" "$work/config-drawn/tarvosk"
+printf '[tarvosk]\n' >"$work/config-system/tarvosk/settings.ini"
+printf '[tarvosk]\ncursor=drawn\n' >"$work/config-drawn/tarvosk/settings.ini"
 figures="$work/figures"
 : >"$figures"
 note() { echo "$1 $2" >>"$figures"; echo "run $run: $1 $2"; }
@@ -107,7 +113,7 @@ for run in $(seq 1 "$runs"); do
   stop
 
   fresh_game
-  (cd "$work/game" && exec ./tarvosk >/dev/null 2>&1) & pid=$!
+  (cd "$work/game" && XDG_CONFIG_HOME="$work/config-system" exec ./tarvosk >/dev/null 2>&1) & pid=$!
   w=$(window_of tarvosk)
   # Without a window manager the keys go to the window under the pointer; it rests on the log.
   xdotool mousemove --window "$w" 600 840
@@ -122,10 +128,34 @@ for run in $(seq 1 "$runs"); do
   keys game.key tarvosk Left Right
   sleep 0.5
   motion game.motion tarvosk
+  # An item taken from the first character's hand rides on the pointer; put back afterwards.
+  # (the message's tone opens the audio device: it rests again after a second of silence)
+  xdotool mousemove --window "$w" 178 160 click 1
+  sleep 2
+  motion game.motion-item tarvosk
+  xdotool mousemove --window "$w" 178 160 click 1
+  sleep 0.5
   xdotool mousemove --window "$w" 80 120 click 1
   xdotool mousemove --window "$w" 600 400
   sleep 2
   idle game.allcharacters.idle
+  stop
+
+  # The cursor drawn into the picture (cursor=drawn, as in the classic game), beside.
+  fresh_game
+  (cd "$work/game" && XDG_CONFIG_HOME="$work/config-drawn" exec ./tarvosk >/dev/null 2>&1) & pid=$!
+  w=$(window_of tarvosk)
+  xdotool mousemove --window "$w" 600 840
+  sleep 2
+  for _ in 1 2 3; do
+    xdotool key Return
+    sleep 0.7
+  done
+  sleep 2
+  motion drawn.motion tarvosk
+  xdotool mousemove --window "$w" 178 160 click 1
+  sleep 2
+  motion drawn.motion-item tarvosk
   stop
 done
 
@@ -147,4 +177,9 @@ ratio "first picture:" game.first minimal.first
 ratio "key to pixels:" game.key minimal.key
 ratio "CPU while the pointer moves:" game.motion.cpu minimal.motion.cpu
 ratio "  the same, paced like the game:" minimal-paced.motion.cpu minimal.motion.cpu
+ratio "  with an item carried:" game.motion-item.cpu minimal.motion.cpu
+ratio "  the cursor drawn by the game:" drawn.motion.cpu minimal.motion.cpu
+ratio "  drawn, with an item carried:" drawn.motion-item.cpu minimal.motion.cpu
 ratio "wake-ups per move:" game.motion.wakeups minimal.motion.wakeups
+ratio "  with an item carried:" game.motion-item.wakeups minimal.motion.wakeups
+ratio "  the cursor drawn by the game:" drawn.motion.wakeups minimal.motion.wakeups

@@ -13,7 +13,7 @@ namespace {
 constexpr uint8_t OutlineColour = 15;
 
 struct Strip {
-  int16_t x1, y1, x2, y2;
+  ScreenRect area;
   uint32_t size;
   uint8_t* block;
 };
@@ -24,33 +24,28 @@ struct Outline {
   int count = 0;
 };
 
-// Left, right, top and bottom strip of the outline L, T, R, B, clipped to the screen; the
-// side strips that would lie wholly off the screen are left out.
-void saveAndDrawStrips(Outline& outline, int16_t left, int16_t top, int16_t right, int16_t bottom) {
-  auto cL = static_cast<int16_t>(left < 0 ? 0 : left);
-  auto cR = static_cast<int16_t>(right > 639 ? 639 : right);
-  auto cB = static_cast<int16_t>(bottom > 479 ? 479 : bottom);
+// Left, right, top and bottom strip of the window's outline, clipped to the screen; the side
+// strips that would lie wholly off the screen are left out.
+void saveAndDrawStrips(Outline& outline, const ScreenRect& window) {
+  const int top = window.y1;
+  const int left = window.x1 < 0 ? 0 : window.x1;
+  const int right = window.x2 > 639 ? 639 : window.x2;
+  const int bottom = window.y2 > 479 ? 479 : window.y2;
   outline.count = 0;
-  auto add = [&](int x1, int y1, int x2, int y2) {
+  auto add = [&](const ScreenRect& area) {
     Strip& s = outline.strips[static_cast<std::size_t>(outline.count++)];
-    s = {static_cast<int16_t>(x1),
-         static_cast<int16_t>(y1),
-         static_cast<int16_t>(x2),
-         static_cast<int16_t>(y2),
-         0,
-         nullptr};
-    s.size = imageSize(s.x1, s.y1, s.x2, s.y2);
+    s = {area, imageSize(area.x1, area.y1, area.x2, area.y2), nullptr};
     s.block = heapTake(s.size);
-    if (s.block != nullptr) saveImage(s.x1, s.y1, s.x2, s.y2, s.block);
+    if (s.block != nullptr) saveImage(area.x1, area.y1, area.x2, area.y2, s.block);
   };
-  if (left >= 0) add(cL, top, cL + 1, cB);
-  if (right <= 639) add(cR - 1, top, cR, cB);
-  add(cL + 2, top, cR - 2, top + 1);
-  if (bottom <= 479) add(cL + 2, cB - 1, cR - 2, cB);
+  if (window.x1 >= 0) add(rectOf(left, top, left + 1, bottom));
+  if (window.x2 <= 639) add(rectOf(right - 1, top, right, bottom));
+  add(rectOf(left + 2, top, right - 2, top + 1));
+  if (window.y2 <= 479) add(rectOf(left + 2, bottom - 1, right - 2, bottom));
   setFill(OutlineColour);
   for (int i = 0; i < outline.count; ++i) {
-    const Strip& s = outline.strips[static_cast<std::size_t>(i)];
-    drawBar(s.x1, s.y1, s.x2, s.y2);
+    const ScreenRect& a = outline.strips[static_cast<std::size_t>(i)].area;
+    drawBar(a.x1, a.y1, a.x2, a.y2);
   }
 }
 
@@ -58,7 +53,7 @@ void restoreStrips(Outline& outline) {
   for (int i = 0; i < outline.count; ++i) {
     Strip& s = outline.strips[static_cast<std::size_t>(i)];
     if (s.block == nullptr) continue;
-    putImage(s.x1, s.y1, s.block, s.size);
+    putImage(s.area.x1, s.area.y1, s.block, s.size);
     heapGive(s.block, s.size);
     s.block = nullptr;
   }
@@ -69,15 +64,12 @@ void restoreStrips(Outline& outline) {
 
 void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBackground& background,
                        bool fileDialogVariant) {
-  int16_t left = window.x1;
-  int16_t top = window.y1;
-  int16_t right = window.x2;
-  int16_t bottom = window.y2;
+  ScreenRect moved = window;
   pollMouse();
   int mx = mouseState.mouseX;
   int my = mouseState.mouseY;
   Outline outline;
-  saveAndDrawStrips(outline, left, top, right, bottom);
+  saveAndDrawStrips(outline, moved);
 
   do {
     pollMouse();
@@ -87,21 +79,13 @@ void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBac
       hideCursor();
       restoreStrips(outline);
       if (fileDialogVariant) showCursor();
-      int dx = mouseState.mouseX - mx;
-      int dy = mouseState.mouseY - my;
-      left = static_cast<int16_t>(left + dx);
-      right = static_cast<int16_t>(right + dx);
-      top = static_cast<int16_t>(top + dy);
-      bottom = static_cast<int16_t>(bottom + dy);
+      moved = moved.shifted(mouseState.mouseX - mx, mouseState.mouseY - my);
       mx = mouseState.mouseX;
       my = mouseState.mouseY;
       // The outline keeps its height and stops at the top; the other sides have no limit.
-      if (top < 0) {
-        bottom = static_cast<int16_t>(bottom - top);
-        top = 0;
-      }
+      if (moved.y1 < 0) moved = moved.shifted(0, -moved.y1);
       if (fileDialogVariant) hideCursor();
-      saveAndDrawStrips(outline, left, top, right, bottom);
+      saveAndDrawStrips(outline, moved);
       showCursor();
     }
   } while (mouseState.mouseButtons != 0);
@@ -110,5 +94,5 @@ void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBac
   restoreStrips(outline);
   restoreWindowBackground(window, fileName, background);
   showCursor();
-  window = {left, top, right, bottom};
+  window = moved;
 }

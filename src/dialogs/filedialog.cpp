@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dialogs/dragoutline.h"
+#include "dialogs/filedialogfaces.h"
 #include "dialogs/messagedialog.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
@@ -27,13 +28,11 @@ constexpr ScreenRect FileDialogWindow = {180, 148, 460, 351};
 // The open dialog's loop; the file dialog never opens inside itself.
 DialogOutcome outcome = DialogOutcome::Open;
 
-bool mouseInside(int x1, int y1, int x2, int y2) { return mouseIn(rectOf(x1, y1, x2, y2)); }
+// A face placed relative to the window's top-left corner, on the screen.
+ScreenRect placed(const ScreenRect& relative) { return relative.shifted(fileDialog.window.x1, fileDialog.window.y1); }
 
-// A face relative to the window's top-left corner, tested as a button.
-bool clicked(int dx1, int dy1, int dx2, int dy2, const std::string& label) {
-  const ScreenRect& w = fileDialog.window;
-  return buttonClicked(at(w.x1 + dx1), at(w.y1 + dy1), at(w.x1 + dx2), at(w.y1 + dy2), label);
-}
+// A face placed relative to the window's top-left corner, tested as a button.
+bool clicked(const ScreenRect& relative, const std::string& label) { return buttonClicked(placed(relative), label); }
 
 void redraw(void (*piece)()) {
   CursorHidden hidden;
@@ -42,8 +41,7 @@ void redraw(void (*piece)()) {
 
 void dragFileDialog() {
   FileDialog& f = fileDialog;
-  drawButtonFace(at(f.window.x1 + 22), at(f.window.y1 + 2), at(f.window.x2 - 22), at(f.window.y1 + 21),
-                 tr("Eine Datei suchen"), true);
+  drawButtonFace(fileDialogTitleBar(f.window), tr("Eine Datei suchen"), true);
   dragWindowOutline(f.window, FileDialogBackgroundFile, f.background, true);
   hideCursor();
   saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
@@ -52,13 +50,10 @@ void dragFileDialog() {
 }
 
 // Holds a scroll thumb while the button is down; each pixel of mouse travel moves the list
-// top by `step` rows.
-void dragThumb(int& listTop, int limit, int step, int dx1, int dx2, int thumbTop, int thumbBottom, void (*drawRows)()) {
-  auto thumbOffset = [&] { return step == 1 ? listTop : listTop / 2; };
+// top by `step` rows. The thumb's face is given as it lies with the list at its top.
+void dragThumb(int& listTop, int limit, int step, const ScreenRect& thumb, void (*drawRows)()) {
   auto drawThumb = [&](bool pressed) {
-    const ScreenRect& w = fileDialog.window;
-    drawButtonFace(at(w.x1 + dx1), at(w.y1 + thumbTop + thumbOffset()), at(w.x1 + dx2),
-                   at(w.y1 + thumbBottom + thumbOffset()), "", pressed);
+    drawButtonFace(placed(thumb.shifted(0, step == 1 ? listTop : listTop / 2)), "", pressed);
   };
   int lastY = mouseState.mouseY;
   drawThumb(true);
@@ -92,55 +87,54 @@ void runPass() {
   pollMouse();
   if (keyPressed()) readKey();  // the dialog is driven by the mouse alone
   const ScreenRect& w = f.window;
-  if (mouseInside(w.x1 + 22, w.y1 + 2, w.x2 - 22, w.y1 + 21) && mouseState.mouseButtons != 0) dragFileDialog();
+  if (mouseIn(fileDialogTitleBar(w)) && mouseState.mouseButtons != 0) dragFileDialog();
 
   const std::string up(1, static_cast<char>(30));
   const std::string down(1, static_cast<char>(31));
-  if (clicked(2, 22, 21, 41, up)) stepDrive(false);
-  if (clicked(22, 22, 45, 41, f.currentDir.substr(0, 1) + ":")) askForDrive();
-  if (clicked(46, 22, 65, 41, down)) stepDrive(true);
-  clicked(2, 42, 126, 61, tr("Dateien"));
-  clicked(154, 42, 278, 61, tr("Verzeichnisse"));
+  if (clicked(DriveUpFace, up)) stepDrive(false);
+  if (clicked(DriveFace, f.currentDir.substr(0, 1) + ":")) askForDrive();
+  if (clicked(DriveDownFace, down)) stepDrive(true);
+  clicked(FilesLabelFace, tr("Dateien"));
+  clicked(DirectoriesLabelFace, tr("Verzeichnisse"));
 
-  if (clicked(2, 62, 21, 81, up)) {
+  if (clicked(FilesUpFace, up)) {
     if (f.fileTop > 1) f.fileTop = std::max(f.fileTop - 5, 1);
     redraw(drawFileRows);
   }
   // Down by one row, up by five: the two buttons are not symmetrical.
-  if (clicked(2, 142, 21, 161, down)) {
+  if (clicked(FilesDownFace, down)) {
     if (f.fileTop < 49) f.fileTop = f.fileTop + 1;
     redraw(drawFileRows);
   }
-  if (mouseInside(w.x1 + 2, w.y1 + 82 + f.fileTop, w.x1 + 21, w.y1 + 92 + f.fileTop) && mouseState.mouseButtons != 0)
-    dragThumb(f.fileTop, 49, 1, 2, 21, 82, 92, drawFileRows);
+  if (mouseIn(placed(FileThumbFace.shifted(0, f.fileTop))) && mouseState.mouseButtons != 0)
+    dragThumb(f.fileTop, 49, 1, FileThumbFace, drawFileRows);
   for (int i = 0; i < 5; ++i) {
     const std::string& name = f.files[static_cast<std::size_t>(f.fileTop + i)];
-    if (clicked(22, 62 + 20 * i, 126, 81 + 20 * i, name)) {
+    if (clicked(FileRowFace.shifted(0, RowSpacing * i), name)) {
       f.selection = name;
       redraw(drawSelectionField);
     }
   }
 
-  if (clicked(259, 62, 278, 81, up)) {
+  if (clicked(DirectoriesUpFace, up)) {
     if (f.directoryTop > 1) f.directoryTop = std::max(f.directoryTop - 5, 1);
     redraw(drawDirectoryRows);
   }
-  if (clicked(259, 142, 278, 161, down)) {
+  if (clicked(DirectoriesDownFace, down)) {
     if (f.directoryTop < 59) f.directoryTop = std::min(f.directoryTop + 5, 59);
     redraw(drawDirectoryRows);
   }
-  int t = f.directoryTop / 2;
-  if (mouseInside(w.x1 + 259, w.y1 + 82 + t, w.x1 + 278, w.y1 + 111 + t) && mouseState.mouseButtons != 0)
-    dragThumb(f.directoryTop, 60, 2, 259, 278, 82, 111, drawDirectoryRows);
+  if (mouseIn(placed(DirectoryThumbFace.shifted(0, f.directoryTop / 2))) && mouseState.mouseButtons != 0)
+    dragThumb(f.directoryTop, 60, 2, DirectoryThumbFace, drawDirectoryRows);
   for (int i = 0; i < 5; ++i) {
     std::string name = f.directories[static_cast<std::size_t>(f.directoryTop + i)];
-    if (clicked(154, 62 + 20 * i, 258, 81 + 20 * i, name)) enterDirectory(name);
+    if (clicked(DirectoryRowFace.shifted(0, RowSpacing * i), name)) enterDirectory(name);
   }
 
-  clicked(2, 182, 72, 202, tr("Auswahl:"));
-  clicked(73, 182, 177, 202, f.selection);
-  if (clicked(178, 182, 278, 202, tr("OK"))) outcome = DialogOutcome::Confirmed;
-  if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x")) outcome = DialogOutcome::Cancelled;
+  clicked(SelectionLabelFace, tr("Auswahl:"));
+  clicked(SelectionFace, f.selection);
+  if (clicked(OkFace, tr("OK"))) outcome = DialogOutcome::Confirmed;
+  if (buttonClicked(fileDialogCloseBox(w), "x")) outcome = DialogOutcome::Cancelled;
 }
 
 }  // namespace

@@ -34,13 +34,25 @@ struct MessageDialog {
   DialogOutcome outcome;
 };
 
-int16_t middle(const ScreenRect& w) { return static_cast<int16_t>((w.x1 + w.x2) / 2); }
+// The faces of a window w: the title bar and close box along its top, the buttons at its foot.
+ScreenRect titleBar(const ScreenRect& w) { return rectOf(w.x1 + 2, w.y1 + 2, w.x2 - 22, w.y1 + 21); }
+ScreenRect closeBox(const ScreenRect& w) { return rectOf(w.x2 - 21, w.y1 + 2, w.x2 - 2, w.y1 + 21); }
+ScreenRect centreButton(const ScreenRect& w) {
+  int middle = (w.x1 + w.x2) / 2;
+  return rectOf(middle - 50, w.y2 - 25, middle + 50, w.y2 - 5);
+}
+ScreenRect leftButton(const ScreenRect& w) { return rectOf(w.x1 + 5, w.y2 - 25, w.x1 + 105, w.y2 - 5); }
+ScreenRect rightButton(const ScreenRect& w) { return rectOf(w.x2 - 105, w.y2 - 25, w.x2 - 5, w.y2 - 5); }
 
 // "Suche" takes the centre OK's place.
 bool hasSearch(DialogKind kind) { return kind.withInput && kind.withSearch; }
 bool hasCentreOk(DialogKind kind) { return kind.buttons == DialogButtons::Ok && !hasSearch(kind); }
-bool hasOkCancel(DialogKind kind) { return kind.buttons == DialogButtons::OkCancel; }
-bool hasYesNo(DialogKind kind) { return kind.buttons == DialogButtons::YesNo; }
+// A pair confirms on the left and cancels on the right.
+bool hasPair(DialogKind kind) {
+  return kind.buttons == DialogButtons::OkCancel || kind.buttons == DialogButtons::YesNo;
+}
+std::string confirmLabel(DialogKind kind) { return kind.buttons == DialogButtons::YesNo ? tr("Ja") : tr("OK"); }
+std::string cancelLabel(DialogKind kind) { return kind.buttons == DialogButtons::YesNo ? tr("Nein") : tr("Abbrechen"); }
 
 bool fitsInField(const MessageDialog& d) {
   return d.inputX + 8 < d.window.x2 - 7 && d.inputText.size() < InputCapacity;
@@ -80,21 +92,14 @@ void drawMessageDialog(MessageDialog& d) {
   moveTo(textLeft, at(textY() + 14));
   drawBodyText(textLeft, d.text2);
 
-  drawButtonFace(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x", false);
-  drawButtonFace(at(w.x1 + 2), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), d.title, false);
+  drawButtonFace(closeBox(w), "x", false);
+  drawButtonFace(titleBar(w), d.title, false);
 
-  int16_t xm = middle(w);
-  int16_t top = at(w.y2 - 25);
-  int16_t bottom = at(w.y2 - 5);
-  if (hasCentreOk(d.kind)) drawButtonFace(at(xm - 50), top, at(xm + 50), bottom, tr("OK"), false);
-  if (hasSearch(d.kind)) drawButtonFace(at(xm - 50), top, at(xm + 50), bottom, tr("Suche"), false);
-  if (hasOkCancel(d.kind)) {
-    drawButtonFace(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("OK"), false);
-    drawButtonFace(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Abbrechen"), false);
-  }
-  if (hasYesNo(d.kind)) {
-    drawButtonFace(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("Ja"), false);
-    drawButtonFace(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Nein"), false);
+  if (hasCentreOk(d.kind)) drawButtonFace(centreButton(w), tr("OK"), false);
+  if (hasSearch(d.kind)) drawButtonFace(centreButton(w), tr("Suche"), false);
+  if (hasPair(d.kind)) {
+    drawButtonFace(leftButton(w), confirmLabel(d.kind), false);
+    drawButtonFace(rightButton(w), cancelLabel(d.kind), false);
   }
 
   if (d.kind.withInput) {
@@ -115,16 +120,13 @@ void redrawDialog(MessageDialog& d) {
 }
 
 void dragDialog(MessageDialog& d) {
-  const ScreenRect& w = d.window;
-  drawButtonFace(at(w.x1 + 2), at(w.y1 + 2), at(w.x2 - 22), at(w.y1 + 21), d.title, true);
+  drawButtonFace(titleBar(d.window), d.title, true);
   dragWindowOutline(d.window, d.backgroundFile, d.background, false);
   hideCursor();
   saveWindowBackground(d.window, d.backgroundFile, d.background);
   drawMessageDialog(d);
   showCursor();
 }
-
-bool mouseOnTitleBar(const ScreenRect& w) { return mouseIn(rectOf(w.x1 + 2, w.y1 + 2, w.x2 - 22, w.y1 + 21)); }
 
 void typeCharacter(MessageDialog& d, char c) {
   if (!fitsInField(d)) return;  // a full field drops the character without a sound
@@ -161,31 +163,22 @@ void handleKey(MessageDialog& d) {
 
 void runPass(MessageDialog& d) {
   pollMouse();
-  if (mouseOnTitleBar(d.window) && mouseState.mouseButtons != 0) dragDialog(d);
+  if (mouseIn(titleBar(d.window)) && mouseState.mouseButtons != 0) dragDialog(d);
 
   const ScreenRect& w = d.window;
-  int16_t xm = middle(w);
-  int16_t top = at(w.y2 - 25);
-  int16_t bottom = at(w.y2 - 5);
-  if (hasCentreOk(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, tr("OK")))
-    d.outcome = DialogOutcome::Confirmed;
-  if (hasSearch(d.kind) && buttonClicked(at(xm - 50), top, at(xm + 50), bottom, tr("Suche"))) {
+  if (hasCentreOk(d.kind) && buttonClicked(centreButton(w), tr("OK"))) d.outcome = DialogOutcome::Confirmed;
+  if (hasSearch(d.kind) && buttonClicked(centreButton(w), tr("Suche"))) {
     std::string path = chooseFile();
     if (!path.empty()) {
       fillField(d, path);
       redrawDialog(d);
     }
   }
-  if (hasOkCancel(d.kind)) {
-    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("OK"))) d.outcome = DialogOutcome::Confirmed;
-    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Abbrechen"))) d.outcome = DialogOutcome::Cancelled;
+  if (hasPair(d.kind)) {
+    if (buttonClicked(leftButton(w), confirmLabel(d.kind))) d.outcome = DialogOutcome::Confirmed;
+    if (buttonClicked(rightButton(w), cancelLabel(d.kind))) d.outcome = DialogOutcome::Cancelled;
   }
-  if (hasYesNo(d.kind)) {
-    if (buttonClicked(at(w.x1 + 5), top, at(w.x1 + 105), bottom, tr("Ja"))) d.outcome = DialogOutcome::Confirmed;
-    if (buttonClicked(at(w.x2 - 105), top, at(w.x2 - 5), bottom, tr("Nein"))) d.outcome = DialogOutcome::Cancelled;
-  }
-  if (buttonClicked(at(w.x2 - 21), at(w.y1 + 2), at(w.x2 - 2), at(w.y1 + 21), "x"))
-    d.outcome = DialogOutcome::Cancelled;
+  if (buttonClicked(closeBox(w), "x")) d.outcome = DialogOutcome::Cancelled;
   if (keyPressed()) handleKey(d);
 }
 

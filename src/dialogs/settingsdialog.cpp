@@ -77,11 +77,6 @@ ScreenRect valueFace(const ScreenRect& w, int row) {
   return rectOf(w.x1 + ValueDx, r.y1, r.x2, r.y2);
 }
 
-void face(const ScreenRect& r, const std::string& label, bool pressed) {
-  drawButtonFace(r.x1, r.y1, r.x2, r.y2, label, pressed);
-}
-bool clicked(const ScreenRect& r, const std::string& label) { return buttonClicked(r.x1, r.y1, r.x2, r.y2, label); }
-
 // A window is offered its sizes only where the game sizes it, and not while fullscreen.
 bool offered(int row) { return static_cast<Row>(row) != Row::WindowSize || largestDisplayScale() > 0; }
 
@@ -120,7 +115,7 @@ void drawRow(const SettingsDialog& d, int row) {
     setColour(48);
     drawBar3d(value.x1, value.y1, value.x2, value.y2);
   } else {
-    face(value, "", false);
+    drawButtonFace(value, "", false);
   }
   hideCursor();
   setColour(ink);
@@ -151,10 +146,10 @@ void drawDialog(const SettingsDialog& d) {
   CursorHidden hidden;
   const ScreenRect& w = d.window;
   drawDialogWindow(w);
-  face(closeBox(w), "x", false);
-  face(titleBar(w), tr("Einstellungen"), false);
+  drawButtonFace(closeBox(w), "x", false);
+  drawButtonFace(titleBar(w), tr("Einstellungen"), false);
   for (int row = 0; row < RowCount; ++row) drawRow(d, row);
-  face(okButton(w), tr("OK"), false);
+  drawButtonFace(okButton(w), tr("OK"), false);
 }
 
 // The screen under the window drawn anew: the window leaves it, it is drawn, the window returns.
@@ -265,7 +260,7 @@ void handleKey(SettingsDialog& d) {
 }
 
 void drag(SettingsDialog& d) {
-  face(titleBar(d.window), tr("Einstellungen"), true);
+  drawButtonFace(titleBar(d.window), tr("Einstellungen"), true);
   dragWindowOutline(d.window, backgroundFile(), d.background, false);
   CursorHidden hidden;
   saveWindowBackground(d.window, backgroundFile(), d.background);
@@ -294,8 +289,8 @@ void runPass(SettingsDialog& d) {
   pollMouse();
   if (mouseIn(titleBar(d.window)) && mouseState.mouseButtons != 0) drag(d);
   if (mouseState.mouseButtons == 1) handleRowPress(d);
-  if (clicked(okButton(d.window), tr("OK"))) d.open = false;
-  if (clicked(closeBox(d.window), "x")) d.open = false;
+  if (buttonClicked(okButton(d.window), tr("OK"))) d.open = false;
+  if (buttonClicked(closeBox(d.window), "x")) d.open = false;
   if (keyPressed()) handleKey(d);
 }
 

@@ -14,13 +14,16 @@
 namespace {
 
 struct DoorButton {
-  int16_t x1, y1, x2, y2;
+  ScreenRect face;
+  std::string label;  // the German text, translated where it is shown
   void (*action)();
 };
 
-std::string pickLabel() { return tr("Knacken"); }
-std::string forceLabel() { return tr("Gewalt"); }
-std::string keyLabel() { return tr("Schlüssel"); }
+const DoorButton DoorButtons[] = {
+    {{141, 369, 219, 386}, trKey("Knacken"), pickLock},
+    {{221, 369, 299, 386}, trKey("Gewalt"), forceDoor},
+    {{301, 369, 379, 386}, trKey("Schlüssel"), useKey},
+};
 
 }  // namespace
 
@@ -30,9 +33,7 @@ void showDoorQuestion() {
   setColour(96);
   drawText(141, 352, tr("Was tun? Tür öffnen."));
   showCursor();
-  drawButtonFace(141, 369, 219, 386, pickLabel(), false);
-  drawButtonFace(221, 369, 299, 386, forceLabel(), false);
-  drawButtonFace(301, 369, 379, 386, keyLabel(), false);
+  for (const DoorButton& button : DoorButtons) drawButtonFace(button.face, trText(button.label), false);
 }
 
 void hideDoorQuestion() {
@@ -46,9 +47,8 @@ void hideDoorQuestion() {
 void handleDoorButtons() {
   if (!storyFlags().doorQuestionShown) return;
   // All three are tested in the same pass, even when an earlier action took the question away.
-  if (buttonClicked(141, 369, 219, 386, pickLabel())) pickLock();
-  if (buttonClicked(221, 369, 299, 386, forceLabel())) forceDoor();
-  if (buttonClicked(301, 369, 379, 386, keyLabel())) useKey();
+  for (const DoorButton& button : DoorButtons)
+    if (buttonClicked(button.face, trText(button.label))) button.action();
 }
 
 void pickLock() {

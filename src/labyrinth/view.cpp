@@ -80,9 +80,9 @@ void drawView() {
   SeenSquare seen[ViewSquareCount];
   bool known = readViewSquares(seen);
   std::string name = known ? tileNameOf(seen) : std::string();
-  drawTisPicture(101, 21, 539, 130, name + ".TI1");
-  drawTisPicture(101, 131, 539, 239, name + ".TI2");
-  drawTisPicture(101, 240, 539, 349, name + ".TI3");
+  drawTisPicture({101, 21, 539, 130}, name + ".TI1");
+  drawTisPicture({101, 131, 539, 239}, name + ".TI2");
+  drawTisPicture({101, 240, 539, 349}, name + ".TI3");
   if (known) drawSquareFaces(seen, labPosition().facing);
 }
 

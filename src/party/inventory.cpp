@@ -57,8 +57,6 @@ Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
   return Exchange::Done;
 }
 
-bool inside(int x1, int y1, int x2, int y2) { return mouseIn(rectOf(x1, y1, x2, y2)); }
-
 int16_t backpackX(int c, int column) { return static_cast<int16_t>(219 * c + 82 + 20 * column); }
 int16_t backpackY(int r, int row) { return static_cast<int16_t>(110 * r + 2 + 20 * row); }
 int16_t slotX(int c) { return static_cast<int16_t>(219 * c + 292); }
@@ -99,7 +97,7 @@ void scanBackpackClicks() {
       for (int w = 1; w <= 2; ++w) {
         // The click area lies one pixel right of the drawn box.
         int x1 = backpackX(c, k) + 1;
-        if (inside(x1, backpackY(r, w), x1 + 18, backpackY(r, w) + 18)) handleBackpackClick(n, w, k);
+        if (mouseIn(rectOf(x1, backpackY(r, w), x1 + 18, backpackY(r, w) + 18))) handleBackpackClick(n, w, k);
       }
     }
   }
@@ -110,7 +108,7 @@ void scanEquipmentClicks() {
   for (int n = 1; n <= 6; ++n) {
     int c = cellColumn(n), r = cellRow(n);
     for (int s = 1; s <= 4; ++s) {
-      if (inside(slotX(c), slotY(r, s), slotX(c) + 18, slotY(r, s) + 18)) {
+      if (mouseIn(rectOf(slotX(c), slotY(r, s), slotX(c) + 18, slotY(r, s) + 18))) {
         handleEquipmentClick(n, s);
         return;
       }
@@ -168,8 +166,7 @@ void updateProtection(int number) {
 
 void drawInventoryCell(int row, int column) {
   int c = column, r = row;
-  drawTisPicture(static_cast<int16_t>(219 * c + 251), static_cast<int16_t>(110 * r + 28),
-                 static_cast<int16_t>(219 * c + 283), static_cast<int16_t>(110 * r + 120), "invman");
+  drawTisPicture(rectOf(219 * c + 251, 110 * r + 28, 219 * c + 283, 110 * r + 120), "invman");
   hideCursor();
   for (int s = 1; s <= 4; ++s) {
     int16_t y = static_cast<int16_t>(110 * r + 12 + 25 * s);
@@ -181,12 +178,11 @@ void drawInventoryCell(int row, int column) {
     drawBackpackBox(c, r, 2, k);
   }
   setTextSize(0);
-  int16_t x1 = static_cast<int16_t>(219 * c + 102);
-  int16_t x2 = static_cast<int16_t>(219 * c + 179);
-  int16_t y = static_cast<int16_t>(110 * r);
-  drawButtonFace(x1, y + 69, x2, y + 79, tr("Benutzen"), false);
-  drawButtonFace(x1, y + 81, x2, y + 91, tr("Prüfen"), false);
-  drawButtonFace(x1, y + 93, x2, y + 103, tr("Wegwerfen"), false);
+  // The three faces of the cell in its top-left corner, each 12 rows below the one before.
+  const ScreenRect face = rectOf(219 * c + 102, 110 * r + 69, 219 * c + 179, 110 * r + 79);
+  drawButtonFace(face, tr("Benutzen"), false);
+  drawButtonFace(face.shifted(0, 12), tr("Prüfen"), false);
+  drawButtonFace(face.shifted(0, 24), tr("Wegwerfen"), false);
   showCursor();
 }
 

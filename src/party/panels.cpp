@@ -44,7 +44,7 @@ PanelOrigin panelOrigin(int number) {
 
 void drawCharacterPanel(int number) {
   const PanelOrigin panel = panelOrigin(number);
-  drawTisPicture(panel.x, panel.y, panel.x + 100, panel.y + 110, "char");
+  drawTisPicture(rectOf(panel.x, panel.y, panel.x + 100, panel.y + 110), "char");
   drawPortrait(number);
   setColour(80);
   drawText(panel.x + 6, panel.y + 92, party[number].name);
@@ -56,7 +56,7 @@ void drawPortrait(int number) {
   const PanelOrigin panel = panelOrigin(number);
   const Character& c = party[number];
   std::string name = std::string("P") + (c.sex == SexMale ? "M" : "W") + itemPictureName(c.portrait);
-  drawTisPicture(panel.x + 1, panel.y + 1, panel.x + 77, panel.y + 88, name);
+  drawTisPicture(rectOf(panel.x + 1, panel.y + 1, panel.x + 77, panel.y + 88), name);
 }
 
 void drawNameBox(int number) {

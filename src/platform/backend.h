@@ -52,6 +52,14 @@ void backendKeepSettings(const std::string& hostPath);
 // Initial current directory, as a host path.
 std::string backendStartDirectory();
 
+// The host's pointer carrying the game's cursor picture over the game's screen. Whether the host
+// can at all; the picture from now on (ARGB row by row, alpha 0 where it is transparent, the hot
+// spot its top-left corner), false when the host refused it; and whether it is shown or hidden,
+// as the game's own cursor is. A backend may apply the last two when it next polls or presents.
+bool backendHasPointerPicture();
+bool backendSetPointerPicture(const uint32_t* argb, int width, int height);
+void backendShowPointerPicture(bool shown);
+
 // The text screen is on the display after graphics closed (a window stays until the program
 // ends); false where only the terminal shows it.
 bool backendShowsTextScreen();

@@ -19,6 +19,7 @@ void mouseReset();
 void machineReset();
 void failureReset();
 void consoleReset();
+void pointerReset();
 
 // True while the mouse driver's position call polls the backend; the headless backend
 // hands out one scripted mouse change per such poll.

@@ -43,6 +43,7 @@ void platformReset(uint32_t heapSize) {
   textScreenReset();
   failureReset();
   consoleReset();
+  pointerReset();
   setFileCacheLimit(DefaultFileCacheLimit);
   fileCacheClear();
   quit.requested.store(false);

@@ -14,6 +14,7 @@ struct Settings {
   int volume = 100;             // the speaker's volume in %, 0..100
   bool softSpeaker = true;      // the speaker heard as a small one in a case; false the bare square wave
   bool classic = false;         // the game exactly as it first was: no saves, no settings dialog, drawn pointer
+  bool drawnCursor = false;     // the cursor drawn into the picture even where the host's pointer could carry it
   std::string file;             // the remembered settings; empty when there is nowhere to keep them
   bool continueGame = false;    // --continue: the newest save after the title screens (this run only)
 };
@@ -28,6 +29,7 @@ struct SettingsChoice {
   std::optional<int> volume;        // 0..100
   std::optional<bool> softSpeaker;  // speaker=soft or speaker=original
   std::optional<int> scale;         // the window size chosen in the game; --scale lasts one run
+  std::optional<bool> drawnCursor;  // cursor=drawn, or cursor=system for false
 };
 
 enum class CommandAction { Play, Help, Version, Bad };

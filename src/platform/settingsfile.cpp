@@ -38,6 +38,7 @@ void apply(const SettingsChoice& choice) {
   if (choice.fullscreen) settings.fullscreen = *choice.fullscreen;
   if (choice.mute) settings.mute = *choice.mute;
   if (choice.classic) settings.classic = *choice.classic;
+  if (choice.drawnCursor) settings.drawnCursor = *choice.drawnCursor;
   if (choice.volume) settings.volume = *choice.volume;
   if (choice.softSpeaker) settings.softSpeaker = *choice.softSpeaker;
   if (choice.scale) settings.scale = *choice.scale;
@@ -121,6 +122,9 @@ SettingsChoice readSettingsFile(const std::string& path, std::string& problem) {
       std::optional<bool> on = flag(value);
       if (!on) return malformed(key + " is true or false");
       (key == "mute" ? choice.mute : key == "classic" ? choice.classic : choice.fullscreen) = on;
+    } else if (key == "cursor") {
+      if (value != "system" && value != "drawn") return malformed("cursor is system or drawn");
+      choice.drawnCursor = value == "drawn";
     } else if (key == "volume") {
       choice.volume = figure(value, 0, 100);
       if (!choice.volume) return malformed("volume is a figure from 0 to 100");
@@ -149,6 +153,7 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, st
   if (choice.softSpeaker) text += std::string("speaker=") + (*choice.softSpeaker ? "soft" : "original") + "\n";
   if (choice.scale) text += "scale=" + std::to_string(*choice.scale) + "\n";
   if (choice.classic) text += std::string("classic=") + (*choice.classic ? "1" : "0") + "\n";
+  if (choice.drawnCursor) text += std::string("cursor=") + (*choice.drawnCursor ? "drawn" : "system") + "\n";
   // A reader never sees half a file: the new one takes the old one's name in one step.
   std::filesystem::path temporary = target;
   temporary += ".tmp" + std::to_string(::getpid());

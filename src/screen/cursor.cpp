@@ -1,9 +1,13 @@
 // cursor.cpp -- the mouse driver calls and the game's own cursor picture with its saved background.
 #include "screen/cursor.h"
 
+#include <cstring>
+#include <vector>
+
 #include "platform/graphics.h"
 #include "platform/heap.h"
 #include "platform/mouse.h"
+#include "platform/pointer.h"
 #include "screen/pictures.h"
 
 MouseState mouseState{};
@@ -20,6 +24,9 @@ uint8_t* cursorBackground = nullptr;
 // the block was saved at (the driver calls 0 to 2 overwrite it), and a block given back
 // with another size would break the heap.
 uint32_t cursorBackgroundSize = 0;
+// The picture went to the host's pointer instead of the screen: the saved background is still
+// taken, so the heap looks as it always did, but it stays on the screen.
+bool cursorOnHost = false;
 
 struct Corner {
   int16_t x2, y2;
@@ -49,19 +56,45 @@ void saveBackground() {
 }
 
 void drawPicture() {
-  if (cursorBackgroundSaved) drawPofPicture(cursorX, cursorY, carriedPicture, PictureCursor);
+  if (!cursorBackgroundSaved) return;
+  if (systemPointerAvailable()) {
+    PointerPicture p = pointerPicture(carriedPicture);
+    cursorOnHost = showSystemPointer(p.indexes.data(), p.width, p.height, TransparentColour);
+    if (cursorOnHost) return;
+  }
+  cursorOnHost = false;
+  drawPofPicture(cursorX, cursorY, carriedPicture, PictureCursor);
+}
+
+// The screen at the cursor's place still holds the saved background.
+bool backgroundIntact() {
+  Corner c = backgroundCorner();
+  if (imageSize(cursorX, cursorY, c.x2, c.y2) != cursorBackgroundSize) return false;
+  std::vector<uint8_t> now(cursorBackgroundSize);
+  saveImage(cursorX, cursorY, c.x2, c.y2, now.data());
+  return std::memcmp(now.data(), cursorBackground, cursorBackgroundSize) == 0;
 }
 
 void restoreBackground() {
-  if (cursorBackgroundSaved) putImage(cursorX, cursorY, cursorBackground, cursorBackgroundSize);
+  if (!cursorBackgroundSaved) return;
+  // Under the host's pointer nothing was drawn: the block goes back only where a drawing went
+  // under the cursor (or the cursor moved without its block), as the drawn cursor's would.
+  if (cursorOnHost && backgroundIntact()) return;
+  putImage(cursorX, cursorY, cursorBackground, cursorBackgroundSize);
 }
 
-void releaseBackground() {
-  if (!cursorBackgroundSaved) return;
+void releaseBlock() {
   heapGive(cursorBackground, cursorBackgroundSize);
   cursorBackground = nullptr;
   cursorBackgroundSize = 0;
   cursorBackgroundSaved = false;
+}
+
+void releaseBackground() {
+  if (!cursorBackgroundSaved) return;
+  if (cursorOnHost) hideSystemPointer();
+  cursorOnHost = false;
+  releaseBlock();
 }
 
 void takeMousePosition() {
@@ -78,7 +111,18 @@ void pollMouse() {
   callDriver(3);
   if (mouseState.mouseX == static_cast<uint16_t>(cursorX) && mouseState.mouseY == static_cast<uint16_t>(cursorY))
     return;
+  const bool onHost = cursorOnHost && cursorBackgroundSaved;
   restoreBackground();
+  if (onHost) {
+    // The host moved its pointer with the picture on it; the background block follows the
+    // place as the drawn cursor's does, and the corner pixel is painted as its drawing would.
+    releaseBlock();
+    cursorX = static_cast<int16_t>(mouseState.mouseX);
+    cursorY = static_cast<int16_t>(mouseState.mouseY);
+    saveBackground();
+    paintPofCorner();
+    return;
+  }
   releaseBackground();
   cursorX = static_cast<int16_t>(mouseState.mouseX);
   cursorY = static_cast<int16_t>(mouseState.mouseY);

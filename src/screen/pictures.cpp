@@ -82,18 +82,39 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
   if (mode != PictureCursor) showCursor();
 }
 
-void drawTisPicture(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& name) {
+void paintPofCorner() {
+  // Only a change of the pixel is drawn: a pointer move must leave the frame as it was.
+  if (getPixel(0, 0) != currentFill()) drawBar(0, 0, 0, 0);
+}
+
+PointerPicture pointerPicture(const std::string& name) {
+  paintPofCorner();
+  const auto picture = readTextLines(picPath(pictureFileName(name, ".POF")), ScreenHeight);
+  if (!picture) pictureNotFound(name, ".POF");
+  PointerPicture p;
+  std::size_t width = 0;
+  for (const std::string& line : picture->lines) width = std::max(width, line.size());
+  if (width == 0) return p;
+  p.width = static_cast<int>(width);
+  p.height = static_cast<int>(picture->lines.size());
+  p.indexes.assign(width * picture->lines.size(), TransparentColour);
+  for (std::size_t row = 0; row < picture->lines.size(); ++row)
+    std::memcpy(&p.indexes[row * width], picture->lines[row].data(), picture->lines[row].size());
+  return p;
+}
+
+void drawTisPicture(const ScreenRect& area, const std::string& name) {
   hideCursor();
   const auto bytes = readFileBytes(picPath(pictureFileName(name, ".TIS")), MaxPictureBytes);
   if (!bytes) pictureNotFound(name, ".TIS");
   // The read is sized by the caller's rectangle; the block is drawn by its own header.
-  uint32_t size = imageSize(x1, y1, x2, y2);
+  uint32_t size = imageSize(area.x1, area.y1, area.x2, area.y2);
   uint8_t* block = size > 0 ? heapTake(size) : nullptr;
   if (block != nullptr) {
     // A short file leaves the rest of the block at zero, never at what the heap held before.
     std::memset(block, 0, size);
     if (!bytes->empty()) std::memcpy(block, bytes->data(), std::min<std::size_t>(size, bytes->size()));
-    putImage(x1, y1, block, size);
+    putImage(area.x1, area.y1, block, size);
     heapGive(block, size);
   }
   showCursor();

@@ -22,8 +22,6 @@ constexpr LabelOffset CentredLabels[] = {
     {"OK", 41, 3}, {"Ja", 41, 3}, {"Nein", 35, 3}, {"Suche", 30, 3}, {"Abbrechen", 15, 3},
 };
 
-bool mouseInside(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { return mouseIn({x1, y1, x2, y2}); }
-
 }  // namespace
 
 void drawText(int16_t x, int16_t y, const std::string& text) {
@@ -35,36 +33,35 @@ void drawText(int16_t x, int16_t y, const std::string& text) {
   }
 }
 
-void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label, bool pressed) {
+void drawButtonFace(const ScreenRect& face, const std::string& label, bool pressed) {
   CursorHidden hidden;
   setColour(pressed ? 80 : 96);
-  drawRectangle(x1, y1, x2, y2);
+  drawRectangle(face.x1, face.y1, face.x2, face.y2);
   setFill(pressed ? 40 : 56);
-  drawBar(static_cast<int16_t>(x1 + 1), static_cast<int16_t>(y1 + 1), static_cast<int16_t>(x2 - 1),
-          static_cast<int16_t>(y2 - 1));
+  drawBar(at(face.x1 + 1), at(face.y1 + 1), at(face.x2 - 1), at(face.y2 - 1));
   int16_t dx = 4;
   int16_t dy = 2;
   const bool german = currentLanguage() == Language::German;
   for (const LabelOffset& offset : CentredLabels) {
-    if (label == tr(offset.label) && (german || x2 - x1 + 1 == DialogButtonWidth)) {
+    if (label == tr(offset.label) && (german || face.width() == DialogButtonWidth)) {
       dx = german ? offset.dx : static_cast<int16_t>((DialogButtonWidth - 8 * label.size()) / 2);
       dy = offset.dy;
     }
   }
-  drawText(static_cast<int16_t>(x1 + dx), static_cast<int16_t>(y1 + dy), label);
+  drawText(at(face.x1 + dx), at(face.y1 + dy), label);
 }
 
-bool buttonClicked(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label) {
-  if (!mouseInside(x1, y1, x2, y2) || mouseState.mouseButtons == 0) return false;
+bool buttonClicked(const ScreenRect& face, const std::string& label) {
+  if (!mouseIn(face) || mouseState.mouseButtons == 0) return false;
   pollMouse();
-  drawButtonFace(x1, y1, x2, y2, label, true);
+  drawButtonFace(face, label, true);
   for (;;) {
     pollMouse();
     // A key ends the wait but stays in the buffer for whoever reads the keyboard next.
-    if (mouseState.mouseButtons == 0 || !mouseInside(x1, y1, x2, y2) || keyPressed()) break;
+    if (mouseState.mouseButtons == 0 || !mouseIn(face) || keyPressed()) break;
   }
-  drawButtonFace(x1, y1, x2, y2, label, false);
-  bool result = mouseInside(x1, y1, x2, y2);
+  drawButtonFace(face, label, false);
+  bool result = mouseIn(face);
   pollMouse();
   return result;
 }

@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/rect.h"
+
 void drawText(int16_t x, int16_t y, const std::string& text);
-void drawButtonFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label, bool pressed);
-bool buttonClicked(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::string& label);
+void drawButtonFace(const ScreenRect& face, const std::string& label, bool pressed);
+// A button is down on the face: it is drawn pressed until the button comes up or the mouse
+// leaves it (or a key is pressed); true when the mouse was still on it.
+bool buttonClicked(const ScreenRect& face, const std::string& label);
 // The bell character to the text console: the PC's beep, nothing drawn.
 void ringBell();

@@ -1,4 +1,4 @@
-// mainloop.h -- the game's heart beat and the command bar.
+// mainloop.h -- the game's heart beat, a step or turn, and a new start.
 #pragma once
 
 #include <cstdint>

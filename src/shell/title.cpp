@@ -11,7 +11,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/pictures.h"
-#include "screen/text.h"
+#include "shell/commandbar.h"
 #include "shell/mainloop.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::string infoText2() { return trText(CopyrightLine) + "\r" + trText(RightsLin
 
 void showTitleScreens() {
   setStandardText();
-  drawTisPicture(0, 0, 639, 20, "title");
+  drawTisPicture({0, 0, 639, 20}, "title");
   messageDialog(tr("tarvosk informations"), infoText1(), infoText2(), DialogOk);
   messageDialog(tr("the tarvosk aim"), tr("to win the game, search the right key to pick"),
                 tr("the lock on the western wall. good luck!"), DialogOk);
@@ -67,14 +67,4 @@ void drawWelcomeScreen() {
   appendMessage(trText(CopyrightLine));
   appendMessage(trText(RightsLine));
   appendMessage("");
-}
-
-void drawCommandBar() {
-  drawButtonFace(0, 350, 119, 367, tr("Info"), false);
-  drawButtonFace(0, 367, 119, 384, tr("Laden"), false);
-  drawButtonFace(0, 384, 119, 401, tr("Speichern"), false);
-  drawButtonFace(0, 401, 119, 418, tr("Einstellungen"), false);
-  drawButtonFace(0, 462, 119, 479, tr("Ende"), false);
-  drawButtonFace(482, 352, 538, 368, tr("Suchen"), false);
-  drawButtonFace(482, 370, 538, 386, tr("Rasten"), false);
 }

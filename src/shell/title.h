@@ -9,5 +9,3 @@ std::string infoText2();
 
 void showTitleScreens();
 void drawWelcomeScreen();
-// Every command button's face, not pressed.
-void drawCommandBar();

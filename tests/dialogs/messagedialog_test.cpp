@@ -72,7 +72,7 @@ TEST_F(MessageDialogTest, ButtonsKeysAndCloseBoxByKind) {
     ASSERT_FALSE(r.scriptExhausted) << what;
     EXPECT_EQ(answer.confirmed, c.result) << what;
     EXPECT_EQ(answer.text, field && c.result ? "Hi" : "") << what;
-    EXPECT_EQ(mouseState.mouseButtons, 0) << what;  // the real buttons again, not the loop state
+    EXPECT_EQ(mouseState.mouseButtons, 0) << what;  // as the closing poll found them: released
     EXPECT_EQ(changedPixels(shot), 0) << what;
     EXPECT_TRUE(r.tones.empty()) << what;
   }

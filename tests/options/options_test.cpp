@@ -258,12 +258,33 @@ TEST_F(OptionsTest, TheClassicGameByOptionLastsOneRunAndByFileEveryRun) {
   }
 }
 
+// The cursor's setting: by hand in the file, kept when the game rewrites it.
+TEST_F(OptionsTest, TheCursorIsTheSystemsOrDrawnAsTheFileSays) {
+  const struct {
+    const char* text;
+    bool drawn;
+    const char* problem;
+  } cases[] = {{"", false, ""},
+               {"cursor=drawn\n", true, ""},
+               {"cursor = system\n", false, ""},
+               {"cursor=hardware\n", false, "cursor is system or drawn"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    writeFile(c.text);
+    Outcome o = start({});
+    EXPECT_NE(o.err.find(c.problem), std::string::npos) << o.err;
+    EXPECT_EQ(settings.drawnCursor, c.drawn);
+    start({"--mute"});
+    EXPECT_EQ(settings.drawnCursor, c.drawn) << "a rewrite keeps it: " << readFile();
+  }
+}
+
 TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
   for (const std::optional<std::string>& lang :
        {std::optional<std::string>{}, std::optional<std::string>{"de"}, std::optional<std::string>{"en"}}) {
     for (std::optional<bool> full : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
       for (std::optional<bool> mute : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
-        SettingsChoice written{lang, full, mute, {}, {}, {}, {}};
+        SettingsChoice written{lang, full, mute, {}, {}, {}, {}, {}};
         std::string problem;
         ASSERT_TRUE(writeSettingsFile(file().string(), written, problem)) << problem;
         SettingsChoice read = readSettingsFile(file().string(), problem);
@@ -317,7 +338,8 @@ TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
   EXPECT_EQ(currentLanguage(), Language::English);
   std::string problem;
-  EXPECT_FALSE(writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}, {}, {}, {}, {}}, problem));
+  EXPECT_FALSE(
+      writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}, {}, {}, {}, {}, {}}, problem));
 }
 
 TEST_F(OptionsTest, TheFileLivesInTheConfigurationDirectory) {

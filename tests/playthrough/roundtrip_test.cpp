@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lang/translate.h"
+#include "platform/settings.h"
 #include "play_script.h"
 #include "routes.h"
 #include "shell/saveformat.h"
@@ -84,7 +85,10 @@ TEST(RoundTrip, TakingTheSpellKeptAndTakenUpAnywhere) { expectSameEndAfterEveryC
 TEST(RoundTrip, SkippingTheSpellKeptAndTakenUpAnywhere) { expectSameEndAfterEveryCut(skippingRoute()); }
 
 TEST(RoundTrip, TheEnglishGameKeptAndTakenUpAnywhere) {
-  setLanguage(Language::English);
+  // Every fresh run takes the language from the settings.
+  settings.language = "en";
+  resetLanguage();
   expectSameEndAfterEveryCut(spellRoute());
-  setLanguage(Language::German);
+  settings.language = "de";
+  resetLanguage();
 }

@@ -49,9 +49,8 @@ TEST(PictureCache, EveryPictureOfTheGameDrawsAsFromItsFile) {
         const int height = (static_cast<uint8_t>(bytes[2]) | static_cast<uint8_t>(bytes[3]) << 8) + 1;
         const auto x = static_cast<int16_t>(std::max(0, std::min(101, ScreenWidth - width)));
         const auto y = static_cast<int16_t>(std::max(0, std::min(21, ScreenHeight - height)));
-        drawings.push_back([&, x, y, width, height] {
-          drawTisPicture(x, y, static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1), name);
-        });
+        drawings.push_back(
+            [&, x, y, width, height] { drawTisPicture(rectOf(x, y, x + width - 1, y + height - 1), name); });
         drawings.push_back([&, x, y] { drawMaskedTisPicture(x, y, name); });
       }
       for (const auto& draw : drawings) {

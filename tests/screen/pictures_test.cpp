@@ -126,7 +126,7 @@ TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
       if (pof)
         drawPofPicture(10, 10, name, PictureNormal);
       else
-        drawTisPicture(10, 10, 20, 20, name);
+        drawTisPicture({10, 10, 20, 20}, name);
     });
     EXPECT_TRUE(r.ended) << c.name;
     EXPECT_EQ(r.exitCode, ExitPictureMissing) << c.name;
@@ -141,10 +141,10 @@ TEST_F(PictureTest, TisBlockIsDrawnByItsHeaderAndCutAtTheEdges) {
   writeFile("PIC/box.TIS", tisBlock(4, 4, 0x23));
   run([] {
     fillScreen(3);
-    drawTisPicture(1, 10, 640, 11, "wide");     // its right edge passes 639: nothing
-    drawTisPicture(0, 20, 639, 21, "wide");     // fits exactly
-    drawTisPicture(100, 478, 103, 481, "box");  // rows below 479 are cut
-    drawTisPicture(200, 100, 230, 130, "box");  // a larger read: the header decides the size
+    drawTisPicture({1, 10, 640, 11}, "wide");     // its right edge passes 639: nothing
+    drawTisPicture({0, 20, 639, 21}, "wide");     // fits exactly
+    drawTisPicture({100, 478, 103, 481}, "box");  // rows below 479 are cut
+    drawTisPicture({200, 100, 230, 130}, "box");  // a larger read: the header decides the size
   });
   EXPECT_EQ(countColour(0, 10, 639, 11, 0x22), 0);
   EXPECT_EQ(countColour(0, 20, 639, 21, 0x22), 1280);
@@ -161,8 +161,8 @@ TEST_F(PictureTest, BrokenTisFilesDrawOnlyWhatTheyHold) {
   writeFile("PIC/lying.TIS", lying);
   RunResult r = run([] {
     fillScreen(3);
-    drawTisPicture(10, 10, 13, 13, "short");
-    drawTisPicture(10, 100, 11, 101, "lying");
+    drawTisPicture({10, 10, 13, 13}, "short");
+    drawTisPicture({10, 100, 11, 101}, "lying");
   });
   EXPECT_FALSE(r.ended);
   EXPECT_EQ(countColour(10, 10, 13, 11, 0x23), 8);
@@ -178,7 +178,7 @@ TEST_F(PictureTest, DrawingLeavesTheHeapAsItWas) {
   run([&] {
     showCursor();
     before = heapTotalFree();
-    drawTisPicture(10, 10, 13, 13, "box");
+    drawTisPicture({10, 10, 13, 13}, "box");
     drawPofPicture(50, 50, "dot", PictureNormal);
     after = heapTotalFree();
   });
@@ -220,7 +220,7 @@ TEST_F(PictureTest, EveryDrawReadsItsFileAgain) {
   writeFile("PIC/box.TIS", tisBlock(2, 2, 0x23));
   run([] {
     drawPofPicture(10, 10, "dot", PictureNormal);
-    drawTisPicture(20, 20, 21, 21, "box");
+    drawTisPicture({20, 20, 21, 21}, "box");
   });
   EXPECT_EQ(pixel(10, 10), 0x21);
   EXPECT_EQ(pixel(20, 20), 0x23);
@@ -228,7 +228,7 @@ TEST_F(PictureTest, EveryDrawReadsItsFileAgain) {
   writeFile("PIC/box.TIS", tisBlock(2, 2, 0x24));
   run([] {
     drawPofPicture(10, 10, "dot", PictureNormal);
-    drawTisPicture(20, 20, 21, 21, "box");
+    drawTisPicture({20, 20, 21, 21}, "box");
   });
   EXPECT_EQ(pixel(10, 10), 0x22);
   EXPECT_EQ(pixel(20, 20), 0x24);
@@ -268,8 +268,7 @@ TEST_F(PictureTest, DamagedTisFilesGiveDefinedPictures) {
       mouseState = {600, 400, 0};  // the cursor stays out of the counted area
       fillScreen(3);
       freeBefore = heapTotalFree();
-      drawTisPicture(static_cast<int16_t>(c.x1), static_cast<int16_t>(c.y1), static_cast<int16_t>(c.x2),
-                     static_cast<int16_t>(c.y2), "bad");
+      drawTisPicture(rectOf(c.x1, c.y1, c.x2, c.y2), "bad");
       hideCursor();
       freeAfter = heapTotalFree();
     });

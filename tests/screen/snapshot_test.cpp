@@ -26,10 +26,10 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
     loadPalette();
     setFill(40);
     drawBar(0, 351, 639, 479);
-    drawButtonFace(0, 350, 119, 367, "Info", false);
-    drawButtonFace(0, 367, 119, 384, "Laden", true);
-    drawButtonFace(482, 352, 538, 368, "Suchen", false);
-    drawButtonFace(200, 300, 300, 320, "OK", false);
+    drawButtonFace({0, 350, 119, 367}, "Info", false);
+    drawButtonFace({0, 367, 119, 384}, "Laden", true);
+    drawButtonFace({482, 352, 538, 368}, "Suchen", false);
+    drawButtonFace({200, 300, 300, 320}, "OK", false);
     const char* lines[] = {"Erste Zeile",
                            "Bewegt.",
                            "Ihr könnt nichts entdecken.",

@@ -49,23 +49,23 @@ TEST_F(TextTest, ButtonFaceColoursAndLabelPositions) {
     int16_t endY = 0;
     run([&] {
       fillScreen(3);
-      drawButtonFace(100, 200, 200, 220, label, false);
+      drawButtonFace({100, 200, 200, 220}, label, false);
       endX = textX();
       endY = textY();
     });
     EXPECT_EQ(endX, 100 + c.dx + 8 * static_cast<int>(label.size())) << c.label;
     EXPECT_EQ(endY, 200 + c.dy) << c.label;
   }
-  run([] { drawButtonFace(100, 200, 200, 220, "", false); });
+  run([] { drawButtonFace({100, 200, 200, 220}, "", false); });
   EXPECT_EQ(pixel(100, 200), 96);
   EXPECT_EQ(pixel(200, 220), 96);
   EXPECT_EQ(pixel(150, 219), 56);
-  run([] { drawButtonFace(100, 200, 200, 220, "", true); });
+  run([] { drawButtonFace({100, 200, 200, 220}, "", true); });
   EXPECT_EQ(pixel(100, 220), 80);
   EXPECT_EQ(pixel(101, 201), 40);
   // The label takes the frame's colour; a full block shows it on every pixel of its cell.
   for (bool pressed : {false, true}) {
-    run([pressed] { drawButtonFace(100, 200, 200, 220, "\xDB", pressed); });
+    run([pressed] { drawButtonFace({100, 200, 200, 220}, "\xDB", pressed); });
     EXPECT_EQ(countColour(104, 202, 111, 209, pressed ? 80 : 96), 64) << pressed;
   }
 }
@@ -92,7 +92,7 @@ TEST_F(TextTest, EveryLabelStaysInsideItsButtonInEitherLanguage) {
       setLanguage(lang);
       run([&] {
         fillScreen(3);
-        drawButtonFace(b.x1, b.y1, b.x2, b.y2, tr(b.label), false);
+        drawButtonFace({b.x1, b.y1, b.x2, b.y2}, tr(b.label), false);
         hideCursor();  // the mouse cursor is no part of the button
       });
       setLanguage(Language::German);
@@ -141,7 +141,7 @@ TEST_F(TextTest, ButtonClickedFollowsTheMouseUntilRelease) {
       do {
         pollMouse();
       } while (mouseState.mouseButtons == 0 || mouseState.mouseX != 150);
-      result = buttonClicked(100, 200, 200, 220, "OK");
+      result = buttonClicked({100, 200, 200, 220}, "OK");
       keyLeft = keyPressed();
     });
     EXPECT_EQ(result, c.clicked) << c.what;
@@ -155,8 +155,8 @@ TEST_F(TextTest, ButtonClickedIgnoresAMouseOutsideOrUp) {
     pollUntilAt(150, 210);
     uint32_t version = screenVersion();
     uint32_t clock = harnessClock();
-    EXPECT_FALSE(buttonClicked(100, 200, 200, 220, "OK"));  // no button down
-    EXPECT_FALSE(buttonClicked(0, 0, 10, 10, "OK"));
+    EXPECT_FALSE(buttonClicked({100, 200, 200, 220}, "OK"));  // no button down
+    EXPECT_FALSE(buttonClicked({0, 0, 10, 10}, "OK"));
     EXPECT_EQ(screenVersion(), version);
     EXPECT_EQ(harnessClock(), clock);  // not even a poll
   });
@@ -167,7 +167,7 @@ TEST_F(TextTest, ButtonFaceIsDrawnWithTheCursorOffTheScreen) {
   run([] {
     fillScreen(3);
     pollUntilAt(150, 205);
-    drawButtonFace(100, 200, 200, 220, "Info", false);
+    drawButtonFace({100, 200, 200, 220}, "Info", false);
   });
   EXPECT_TRUE(cursorShown());
   EXPECT_EQ(pixel(151, 206), 15);
@@ -191,7 +191,7 @@ TEST_F(TextTest, ButtonLooksPressedWhileHeldInsideOnly) {
     RunResult r = run([] {
       fillScreen(3);
       while (mouseState.mouseButtons == 0) pollMouse();
-      buttonClicked(100, 200, 200, 220, "Info");
+      buttonClicked({100, 200, 200, 220}, "Info");
       for (;;) pollMouse();
     });
     EXPECT_TRUE(r.ended) << c.what;

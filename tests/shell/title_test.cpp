@@ -188,7 +188,7 @@ TEST_F(ShellTest, ClosingTheNotePutsBackTheWholeMainScreen) {
     randomize();
     setTextSize(2);
     setColour(96);
-    drawTisPicture(0, 0, 639, 20, "title");
+    drawTisPicture({0, 0, 639, 20}, "title");
     drawWelcomeScreen();
     initParty();
     setLabPosition({11, 6, Facing::North});

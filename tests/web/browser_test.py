@@ -81,6 +81,39 @@ def text_rgb(glyphs, codes, ink, paper):
     return out
 
 
+def pointer_picture(page):
+    """The canvas's CSS cursor as the browser decodes it: [width, height, RGBA bytes...], or None."""
+    return page.evaluate("""(async function () {
+      var css = getComputedStyle(tarvoskPage.canvas).cursor;
+      var m = /url\\("?(data:image\\/png;base64,[^")]+)"?\\)/.exec(css);
+      if (!m) return null;
+      var image = new Image();
+      image.src = m[1];
+      await image.decode();
+      var c = document.createElement("canvas");
+      c.width = image.width;
+      c.height = image.height;
+      var context = c.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return [image.width, image.height].concat(Array.from(context.getImageData(0, 0, c.width, c.height).data));
+    })()""")
+
+
+def pof_rgba(path, colours, factor):
+    """A POF picture as the pointer should show it: enlarged, its transparent code clear."""
+    rows = open(path, "rb").read().split(b"\r\n")
+    if rows and rows[-1] == b"":
+        rows.pop()
+    width = max(len(r) for r in rows)
+    out = []
+    for y in range(len(rows) * factor):
+        row = rows[y // factor]
+        for x in range(width * factor):
+            code = row[x // factor] if x // factor < len(row) else 254
+            out += [0, 0, 0, 0] if code == 254 else list(colours[code]) + [255]
+    return [width * factor, len(rows) * factor] + out
+
+
 def view(page):
     return page.canvas_rgb(101, 21, 439, 329)
 
@@ -117,8 +150,17 @@ def play(page, url):
     presents = page.evaluate("tarvoskPage.presents")
     time.sleep(1)
     check(page.evaluate("tarvoskPage.presents") == presents, "a picture that stands still is not sent again")
-    check(page.evaluate("getComputedStyle(tarvoskPage.canvas).cursor") == "none",
-          "the host's pointer is hidden over the canvas")
+    # The game's cursor is the canvas's own pointer: the cursor picture at the game's scale.
+    check(pointer_picture(page) == pof_rgba(os.path.join(data, "PIC", "000.POF"), colours, 2),
+          "the canvas's CSS cursor is the game's cursor picture at 2x")
+    before = page.canvas_rgb(0, 0, 640, 480)
+    presents = page.evaluate("tarvoskPage.presents")
+    for x, y in ((300, 200), (310, 205), (200, 150), (450, 300), (320, 300)):
+        page.move(x, y)
+        time.sleep(0.05)
+    settle(page)
+    check(page.evaluate("tarvoskPage.presents") == presents and page.canvas_rgb(0, 0, 640, 480) == before,
+          "the pointer moves over the main screen and the canvas is sent nothing")
     before = page.canvas_rgb(0, 0, 640, 480)
     page.key("Enter")
     settle(page)

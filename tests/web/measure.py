@@ -69,6 +69,20 @@ def main():
         used = (cpu_ticks(renderers) - before) / hz / (time.time() - start)
         print("idle CPU of the renderer on the main screen: %.2f %% of one core over %d s" % (used * 100, seconds))
 
+        # The pointer moving over the main screen: the CSS cursor follows it, the canvas is sent
+        # nothing (the renderer's CPU includes the protocol's own events).
+        presents = page.evaluate("tarvoskPage.presents")
+        moves = 400
+        before, start = cpu_ticks(renderers), time.time()
+        for n in range(moves):
+            page.move(150 + n % 300, 60 + (n * 7) % 250)
+            time.sleep(0.005)
+        elapsed = time.time() - start
+        used = (cpu_ticks(renderers) - before) / hz / elapsed
+        settle(page)
+        print("pointer moving over the main screen, %d moves in %.1f s: renderer %.2f %% of one core, %d presents"
+              % (moves, elapsed, used * 100, page.evaluate("tarvoskPage.presents") - presents))
+
         frame = page.evaluate("new Promise(function(done){var t=[];function f(now){t.push(now);"
                               "if(t.length<31)requestAnimationFrame(f);else done((t[30]-t[0])/30);}"
                               "requestAnimationFrame(f);})")

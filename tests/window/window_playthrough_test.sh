@@ -2,7 +2,7 @@
 # window_playthrough_test.sh -- the whole game in the real window, from the title dialogs to the
 # victory with the spell taken and its report on the text screen, closed by a key: arrow keys, the keys
 # the story waits for and clicks, by xdotool.
-# Usage: window_playthrough_test.sh <game directory> <snapshot folder>; inside xvfb_run.sh.
+# Usage: window_playthrough_test.sh <game directory> <snapshot folder> [x_cursor]; inside xvfb_run.sh.
 #
 # Nothing here waits a fixed time and hopes: every step waits on the window's pixels. A step or a
 # turn is done when the picture has changed; a click is made only once the picture has stood
@@ -14,6 +14,7 @@ set -u
 . "$(dirname "$0")/window_wait.sh"
 needTools xdotool xwininfo import md5sum
 shots=$2
+xcursor=${3:-}
 mkdir -p "$shots"
 makeWork
 # A copy of its own: the game rewrites its map in TEMPORY, and other tests run at the same time.
@@ -156,6 +157,11 @@ snapshot window-play-4-text-screen.png
 # Grey letters on black, nothing of the game's last picture.
 colours=$(import -window "$window" -format '%k' info: 2>/dev/null)
 [ "$colours" = 2 ] || fail "the text screen shows $colours colours, not grey on black"
+# The cursor went with the game's picture: the pointer carries none of it over the text screen.
+if [ -n "$xcursor" ]; then
+  "$xcursor" pointer | awk 'NR > 1 { for (i = 1; i <= NF; ++i) if (substr($i, 1, 2) == "ff") exit 1 }' ||
+    fail "the pointer shows the cursor picture over the text screen"
+fi
 xdotool key space
 endsWithin 300 "the game did not end at a key on the text screen"
 [ "$code" -eq 0 ] || fail "exit code $code"

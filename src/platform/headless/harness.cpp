@@ -98,6 +98,7 @@ const std::vector<Tone>& harnessTones() { return headless.tones; }
 const std::string& harnessConsole() { return headless.console; }
 uint32_t harnessClock() { return headless.clock; }
 bool harnessGraphicsOpen() { return graphicsOpen(); }
+const HarnessPointer& harnessPointer() { return headless.pointer; }
 
 std::vector<std::string> harnessTextScreen() {
   std::vector<std::string> rows;

@@ -57,6 +57,18 @@ struct HarnessSetup {
   bool messageBoxOption = false;  // as started with --message-box
   std::vector<FileFault> faults;
   int largestWindowScale = 3;  // the largest window a screen would fit; 0 a host that sizes the picture
+  // The host's pointer takes a picture (a window's would); without it the game draws its cursor.
+  // With refusePointerPicture it says it can but refuses every picture.
+  bool pointerPicture = false;
+  bool refusePointerPicture = false;
+};
+
+// What the host's pointer carries, as the backend was told.
+struct HarnessPointer {
+  bool shown = false;
+  int width = 0, height = 0;
+  std::vector<uint32_t> argb;
+  int pictures = 0;  // pictures handed over since harnessStart
 };
 
 struct RunResult {
@@ -90,6 +102,7 @@ bool harnessGraphicsOpen();
 // The window as the game set it: fullscreen, and its whole enlargement.
 bool harnessFullscreen();
 int harnessWindowScale();
+const HarnessPointer& harnessPointer();
 // The text screen's 25 rows right now, without trailing spaces (code page 437).
 std::vector<std::string> harnessTextScreen();
 // The framebuffer through the DAC as an 8-bit RGB PNG.

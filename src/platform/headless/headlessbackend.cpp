@@ -79,6 +79,20 @@ bool backendShowsTextScreen() {
 
 void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push_back(utf8); }
 
+bool backendHasPointerPicture() { return headless.setup.pointerPicture || headless.setup.refusePointerPicture; }
+
+bool backendSetPointerPicture(const uint32_t* argb, int width, int height) {
+  if (headless.setup.refusePointerPicture) return false;
+  HarnessPointer& p = headless.pointer;
+  p.width = width;
+  p.height = height;
+  p.argb.assign(argb, argb + static_cast<std::ptrdiff_t>(width) * height);
+  ++p.pictures;
+  return true;
+}
+
+void backendShowPointerPicture(bool shown) { headless.pointer.shown = shown; }
+
 void backendCloseDisplay() { headless.displayOpen = false; }
 
 // Script events come at polls only; a read takes no virtual time.

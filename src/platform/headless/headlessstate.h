@@ -32,6 +32,7 @@ struct HeadlessState {
   std::vector<std::string> messageBoxes;     // the text of every box of a fatal message
   bool fullscreen = false;                   // the window as the game switched it
   int windowScale = 1;                       // and its enlargement
+  HarnessPointer pointer;                    // the host pointer's picture
 };
 
 extern HeadlessState headless;

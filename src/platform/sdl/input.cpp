@@ -13,6 +13,7 @@
 #include "platform/hostkey.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/keys.h"
+#include "platform/sdl/pointer.h"
 #include "platform/sdl/probe.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/wakeup.h"
@@ -46,6 +47,8 @@ constexpr int HostPollWait = 10;  // milliseconds
 int quietPolls = 0;            // polls in a row that brought nothing new
 Clock::time_point lastPump{};  // when the host was last asked for events
 uint32_t frameSince = 0;       // backendClock() when the unshown frame was first seen, 0 for none
+bool movedOnly = false;        // the events taken since the last sleep moved the pointer, nothing else
+bool actedOtherwise = false;   // ... or a key, a button or the window changed too
 
 void handleKeyDown(const SDL_KeyboardEvent& e) {
   // Key repeat of a held Alt+Enter must not flip the window back and forth.
@@ -76,6 +79,8 @@ bool isInput(uint32_t type) {
 // Returns true when the event may change what the game sees or shows.
 bool handleEvent(const SDL_Event& e) {
   if (sdlProbe.inputRead != nullptr && isInput(e.type)) sdlProbe.inputRead();
+  // Every X event comes again as a window-manager event: only one that changed something counts.
+  if (e.type != SDL_MOUSEMOTION && e.type != SDL_SYSWMEVENT) actedOtherwise = true;
   switch (e.type) {
     case SDL_QUIT:
       requestQuit();
@@ -89,6 +94,7 @@ bool handleEvent(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       sdlInput.windowX = e.motion.x;
       sdlInput.windowY = e.motion.y;
+      movedOnly = true;
       return true;
     case SDL_MOUSEBUTTONDOWN:
       sdlInput.windowX = e.button.x;
@@ -104,7 +110,9 @@ bool handleEvent(const SDL_Event& e) {
       refreshPointer();
       return true;
     case SDL_SYSWMEVENT:
-      return handleX11Event(e.syswm.msg);
+      if (!handleX11Event(e.syswm.msg)) return false;
+      actedOtherwise = true;
+      return true;
     case WakeupEvent:
       // A signal's: taken here, it must not leave the poll to sleep on with the quit unserved.
       return true;
@@ -154,6 +162,27 @@ void sleepUntilNextFrame() {
   std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(sdlWindow.frameInterval));
 }
 
+// A pointer that moved, and nothing else: the host's pointer carries the cursor and no frame was
+// drawn for it, so the poll would wake at every one of the hundreds of moves a second. The moves
+// of one display frame are taken together after it instead, as after a present.
+bool paceMoves() {
+  const bool paced = movedOnly && !actedOtherwise;
+  movedOnly = actedOtherwise = false;
+  if (!paced) return false;
+  std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(sdlWindow.frameInterval));
+  SDL_PumpEvents();
+  lastPump = Clock::now();
+  return true;
+}
+
+// The game has new input to act on: it settles afresh. A move the host's pointer shows by itself
+// leaves it nothing to draw; one pass of its loop takes the new place.
+void tookEvents() {
+  refreshPointer();
+  const bool moveOnly = movedOnly && !actedOtherwise && sdlInput.buttons == 0 && pointerCarriesPicture();
+  quietPolls = moveOnly ? SettlePolls - 2 : 0;
+}
+
 }  // namespace
 
 namespace {
@@ -166,11 +195,9 @@ void refreshPointer() {
   GamePoint g = gamePixelAt(sdlInput.windowX, sdlInput.windowY, ww, wh, dw, dh);
   mouseSetState(g.x, g.y, sdlInput.buttons);
   DrawablePoint p = drawablePointOf(sdlInput.windowX, sdlInput.windowY, ww, wh, dw, dh);
-  bool overPicture = insidePicture(pictureRect(dw, dh), p);
-  if (overPicture == sdlWindow.pointerShown) {
-    sdlWindow.pointerShown = !overPicture;
-    SDL_ShowCursor(sdlWindow.pointerShown ? SDL_ENABLE : SDL_DISABLE);
-  }
+  sdlWindow.pointerShown = !insidePicture(pictureRect(dw, dh), p);
+  pointerWindowChanged();
+  applyPointer();
 }
 
 }  // namespace
@@ -193,6 +220,7 @@ void backendPoll() {
   // happens; a poll made for the host's sake (the window tests make such) waits a little at a
   // time, and the game's polls count afresh after it.
   const bool gamePoll = mousePollActive() || keyboardPollActive();
+  applyPointer();
   bool busy = takeQueuedEvents();
   if (!busy && Clock::now() - lastPump >= PumpGap) {
     SDL_PumpEvents();
@@ -200,8 +228,7 @@ void backendPoll() {
     busy = takeQueuedEvents();
   }
   if (busy) {
-    refreshPointer();
-    quietPolls = 0;
+    tookEvents();
   } else if (!gamePoll) {
     quietPolls = 0;
   } else if (quietPolls < SettlePolls) {
@@ -225,6 +252,7 @@ void backendPoll() {
     } else if (presentFrame(true)) {
       // Settled: the game waits for the player now, so what it drew is complete.
       sleepUntilNextFrame();
+      movedOnly = actedOtherwise = false;
       return;
     }
   }
@@ -235,9 +263,7 @@ void backendPoll() {
     return;
   }
   if (!settled) return;
-  sleepUntilNeeded();
-  if (takeQueuedEvents()) {
-    refreshPointer();
-    quietPolls = 0;
-  }
+  if (!(paceMoves() && queuedEvents())) sleepUntilNeeded();
+  movedOnly = actedOtherwise = false;
+  if (takeQueuedEvents()) tookEvents();
 }

@@ -10,6 +10,7 @@
 #include "platform/core.h"
 #include "platform/graphics.h"
 #include "platform/sdl/audio.h"
+#include "platform/sdl/pointer.h"
 #include "platform/sdl/probe.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/wakeup.h"
@@ -232,7 +233,10 @@ bool backendOpenDisplay() {
 }
 
 // The graphics mode is off: the window stays and shows the text screen until the program ends.
-void backendCloseDisplay() { sdlWindow.presentPending = true; }
+void backendCloseDisplay() {
+  sdlWindow.presentPending = true;
+  pointerWindowChanged();
+}
 
 bool backendShowsTextScreen() { return sdlWindow.window != nullptr; }
 
@@ -241,6 +245,7 @@ void destroyWindow() {
   if (sdlWindow.texture != nullptr) SDL_DestroyTexture(sdlWindow.texture);
   if (sdlWindow.renderer != nullptr) SDL_DestroyRenderer(sdlWindow.renderer);
   if (sdlWindow.window != nullptr) {
+    forgetPointer();
     closingX11Window();
     SDL_DestroyWindow(sdlWindow.window);
     setWakeupQueueOpen(false);
@@ -334,6 +339,7 @@ uint32_t presentInterval() {
 
 bool presentFrame(bool force) {
   if (sdlWindow.renderer == nullptr && !sdlWindow.directSurface) return false;
+  applyPointer();
   const DisplayFrame frame = displayFrame();
   uint32_t version = frame.version;
   bool changed = version != sdlWindow.presentedVersion || sdlWindow.presentPending;

@@ -22,7 +22,7 @@ struct SdlWindowState {
   uint32_t lastPresent = 0;             // backendClock() of the last present
   bool fullscreen = false;              // borderless desktop fullscreen after Alt+Enter
   SDL_Rect windowedBounds{};            // place and size to return to from fullscreen
-  bool pointerShown = true;             // host pointer visible (over the letterbox)
+  bool pointerShown = true;             // the pointer is over the letterbox: the host's arrow
   int realWidth = 0, realHeight = 0;    // the window's size on the X server; 0 where unknown
   bool hostGone = false;                // window or display lost to another program: SDL is not ended
   uint32_t lastQuitCheck = 0;           // SDL ticks of the last look for a close during a read

@@ -60,6 +60,7 @@ bool framePending() {
 }
 
 bool presentFrame(bool force) {
+  applyPointer();
   if (!framePending()) return false;
   const uint32_t now = backendClock();
   if (!force && now - webDisplay.lastPresent < PresentInterval) return false;

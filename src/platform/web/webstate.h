@@ -32,3 +32,7 @@ bool presentFrame(bool force);
 bool framePending();
 // The last picture on the canvas, the text screen's text on the page and the end of the game there.
 void showEndPage(int code);
+
+// pointer.cpp
+// Tells the page whether the canvas's pointer carries the cursor picture, where that changed.
+void applyPointer();

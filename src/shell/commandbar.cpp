@@ -1,0 +1,107 @@
+// commandbar.cpp -- the command buttons below the view: one table, drawn and tested.
+#include "shell/commandbar.h"
+
+#include <string>
+
+#include "dialogs/messagedialog.h"
+#include "dialogs/settingsdialog.h"
+#include "events/doors.h"
+#include "events/search.h"
+#include "events/storyflags.h"
+#include "lang/translate.h"
+#include "party/panels.h"
+#include "platform/settings.h"
+#include "screen/messagelog.h"
+#include "screen/rect.h"
+#include "screen/text.h"
+#include "shell/savedialogs.h"
+#include "shell/title.h"
+
+namespace {
+
+bool search() {
+  searchSquare();
+  return false;
+}
+
+bool rest() {
+  // "Resten" is the dialog's title as the game has always shown it.
+  messageDialog(tr("Resten"), tr("Ihr benötigt keine Rast, denn Ihr seid frisch."), "", DialogOk);
+  return false;
+}
+
+bool info() {
+  appendMessage(tr("info-window"));
+  messageDialog(tr("Infos"), infoText1(), infoText2(), DialogOk);
+  return false;
+}
+
+// The classic game has no loading or saving: the log reports it all the same, the dialog
+// says it does not work.
+bool load() {
+  if (!settings.classic) {
+    loadGameDialog();
+  } else {
+    appendMessage(tr("Spiel geladen"));
+    messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogOkCancelInputSearch);
+  }
+  return false;
+}
+
+bool save() {
+  if (!settings.classic) {
+    saveGameDialog();
+  } else {
+    appendMessage(tr("Spiel gespeichert"));
+    messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogOkCancelInputSearch);
+  }
+  return false;
+}
+
+// A new language shows at once on everything under the settings window that has words.
+void redrawInNewLanguage() {
+  drawCommandBar();
+  if (storyFlags().doorQuestionShown) {
+    hideDoorQuestion();
+    showDoorQuestion();
+  }
+  for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
+}
+
+// The classic game only notes in the log that its settings changed.
+bool changeSettings() {
+  if (settings.classic || settingsDialog(redrawInNewLanguage)) appendMessage(tr("Einstelungen verändert"));
+  return false;
+}
+
+bool end() {
+  appendMessage(tr("game exitet."));
+  return messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo);
+}
+
+struct CommandButton {
+  ScreenRect face;
+  std::string label;  // the German text, translated where it is shown
+  bool (*action)();   // true when the game is to end
+};
+
+// In the order the main loop tests them: a click's dialog can leave the mouse on a later one.
+const CommandButton CommandBar[] = {
+    {{482, 352, 538, 368}, trKey("Suchen"), search}, {{482, 370, 538, 386}, trKey("Rasten"), rest},
+    {{0, 350, 119, 367}, trKey("Info"), info},       {{0, 367, 119, 384}, trKey("Laden"), load},
+    {{0, 384, 119, 401}, trKey("Speichern"), save},  {{0, 401, 119, 418}, trKey("Einstellungen"), changeSettings},
+    {{0, 462, 119, 479}, trKey("Ende"), end},
+};
+
+}  // namespace
+
+void drawCommandBar() {
+  for (const CommandButton& button : CommandBar) drawButtonFace(button.face, trText(button.label), false);
+}
+
+bool testCommandBar() {
+  bool ending = false;
+  for (const CommandButton& button : CommandBar)
+    if (buttonClicked(button.face, trText(button.label)) && button.action()) ending = true;
+  return ending;
+}
