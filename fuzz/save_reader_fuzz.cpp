@@ -26,7 +26,7 @@ const std::vector<std::string>& deliveredMap() {
 void checkRules(const SavedGame& g, const std::vector<std::string>& map) {
   if (g.map.size() != map.size()) std::abort();
   const LabPosition& p = g.position;
-  if (p.facing != 'N' && p.facing != 'O' && p.facing != 'S' && p.facing != 'W') std::abort();
+  if (static_cast<uint8_t>(p.facing) > 3 || facingLetter(p.facing) == 0) std::abort();
   const std::string* line = nullptr;
   for (std::size_t k = 2; k < g.map.size() && line == nullptr; ++k)
     if (!g.map[k].empty() && static_cast<uint8_t>(g.map[k][0]) == 48 + p.row) line = &g.map[k];

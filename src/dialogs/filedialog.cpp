@@ -6,6 +6,7 @@
 #include "dialogs/dragoutline.h"
 #include "dialogs/filedialogfaces.h"
 #include "dialogs/messagedialog.h"
+#include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
@@ -134,7 +135,7 @@ void runPass() {
   clicked(SelectionLabelFace, tr("Auswahl:"));
   clicked(SelectionFace, f.selection);
   if (clicked(OkFace, tr("OK"))) outcome = DialogOutcome::Confirmed;
-  if (buttonClicked(fileDialogCloseBox(w), "x")) outcome = DialogOutcome::Cancelled;
+  if (buttonClicked(windowCloseBox(w), "x")) outcome = DialogOutcome::Cancelled;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void drawFileDialog() {
   hideCursor();
   drawWindowFrame(w);
   face(MinimiseFace, "-");
-  drawButtonFace(fileDialogCloseBox(w), "x", false);
+  drawButtonFace(windowCloseBox(w), "x", false);
   drawButtonFace(fileDialogTitleBar(w), tr("Eine Datei suchen"), false);
   face(DriveUpFace, UpArrow);
   face(DriveFace, fileDialog.currentDir.substr(0, 1) + ":");

@@ -32,9 +32,6 @@ constexpr int RowSpacing = 20;
 constexpr ScreenRect fileDialogTitleBar(const ScreenRect& w) {
   return rectOf(w.x1 + 22, w.y1 + 2, w.x2 - 22, w.y1 + 21);
 }
-constexpr ScreenRect fileDialogCloseBox(const ScreenRect& w) {
-  return rectOf(w.x2 - 21, w.y1 + 2, w.x2 - 2, w.y1 + 21);
-}
 constexpr ScreenRect fileDialogDriveBar(const ScreenRect& w) {
   return rectOf(w.x1 + 66, w.y1 + 22, w.x2 - 2, w.y1 + 41);
 }

@@ -34,13 +34,7 @@ struct MessageDialog {
   DialogOutcome outcome;
 };
 
-// The faces of a window w: the title bar and close box along its top, the buttons at its foot.
-ScreenRect titleBar(const ScreenRect& w) { return rectOf(w.x1 + 2, w.y1 + 2, w.x2 - 22, w.y1 + 21); }
-ScreenRect closeBox(const ScreenRect& w) { return rectOf(w.x2 - 21, w.y1 + 2, w.x2 - 2, w.y1 + 21); }
-ScreenRect centreButton(const ScreenRect& w) {
-  int middle = (w.x1 + w.x2) / 2;
-  return rectOf(middle - 50, w.y2 - 25, middle + 50, w.y2 - 5);
-}
+// The pair of buttons at the foot of a window w.
 ScreenRect leftButton(const ScreenRect& w) { return rectOf(w.x1 + 5, w.y2 - 25, w.x1 + 105, w.y2 - 5); }
 ScreenRect rightButton(const ScreenRect& w) { return rectOf(w.x2 - 105, w.y2 - 25, w.x2 - 5, w.y2 - 5); }
 
@@ -92,11 +86,11 @@ void drawMessageDialog(MessageDialog& d) {
   moveTo(textLeft, at(textY() + 14));
   drawBodyText(textLeft, d.text2);
 
-  drawButtonFace(closeBox(w), "x", false);
-  drawButtonFace(titleBar(w), d.title, false);
+  drawButtonFace(windowCloseBox(w), "x", false);
+  drawButtonFace(windowTitleBar(w), d.title, false);
 
-  if (hasCentreOk(d.kind)) drawButtonFace(centreButton(w), tr("OK"), false);
-  if (hasSearch(d.kind)) drawButtonFace(centreButton(w), tr("Suche"), false);
+  if (hasCentreOk(d.kind)) drawButtonFace(windowCentreButton(w), tr("OK"), false);
+  if (hasSearch(d.kind)) drawButtonFace(windowCentreButton(w), tr("Suche"), false);
   if (hasPair(d.kind)) {
     drawButtonFace(leftButton(w), confirmLabel(d.kind), false);
     drawButtonFace(rightButton(w), cancelLabel(d.kind), false);
@@ -120,7 +114,7 @@ void redrawDialog(MessageDialog& d) {
 }
 
 void dragDialog(MessageDialog& d) {
-  drawButtonFace(titleBar(d.window), d.title, true);
+  drawButtonFace(windowTitleBar(d.window), d.title, true);
   dragWindowOutline(d.window, d.backgroundFile, d.background, false);
   hideCursor();
   saveWindowBackground(d.window, d.backgroundFile, d.background);
@@ -163,11 +157,11 @@ void handleKey(MessageDialog& d) {
 
 void runPass(MessageDialog& d) {
   pollMouse();
-  if (mouseIn(titleBar(d.window)) && mouseState.mouseButtons != 0) dragDialog(d);
+  if (mouseIn(windowTitleBar(d.window)) && mouseState.mouseButtons != 0) dragDialog(d);
 
   const ScreenRect& w = d.window;
-  if (hasCentreOk(d.kind) && buttonClicked(centreButton(w), tr("OK"))) d.outcome = DialogOutcome::Confirmed;
-  if (hasSearch(d.kind) && buttonClicked(centreButton(w), tr("Suche"))) {
+  if (hasCentreOk(d.kind) && buttonClicked(windowCentreButton(w), tr("OK"))) d.outcome = DialogOutcome::Confirmed;
+  if (hasSearch(d.kind) && buttonClicked(windowCentreButton(w), tr("Suche"))) {
     std::string path = chooseFile();
     if (!path.empty()) {
       fillField(d, path);
@@ -178,7 +172,7 @@ void runPass(MessageDialog& d) {
     if (buttonClicked(leftButton(w), confirmLabel(d.kind))) d.outcome = DialogOutcome::Confirmed;
     if (buttonClicked(rightButton(w), cancelLabel(d.kind))) d.outcome = DialogOutcome::Cancelled;
   }
-  if (buttonClicked(closeBox(w), "x")) d.outcome = DialogOutcome::Cancelled;
+  if (buttonClicked(windowCloseBox(w), "x")) d.outcome = DialogOutcome::Cancelled;
   if (keyPressed()) handleKey(d);
 }
 

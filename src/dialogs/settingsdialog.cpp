@@ -62,12 +62,6 @@ struct SettingsDialog {
 
 const std::string& backgroundFile() { return MessageDialogBackgroundFile; }
 
-ScreenRect titleBar(const ScreenRect& w) { return rectOf(w.x1 + 2, w.y1 + 2, w.x2 - 22, w.y1 + 21); }
-ScreenRect closeBox(const ScreenRect& w) { return rectOf(w.x2 - 21, w.y1 + 2, w.x2 - 2, w.y1 + 21); }
-ScreenRect okButton(const ScreenRect& w) {
-  const int middle = (w.x1 + w.x2) / 2;
-  return rectOf(middle - 50, w.y2 - 25, middle + 50, w.y2 - 5);
-}
 ScreenRect rowArea(const ScreenRect& w, int row) {
   const int top = w.y1 + FirstRowDy + row * RowPitch;
   return rectOf(w.x1 + 5, top, w.x2 - 8, top + RowHeight);
@@ -146,10 +140,10 @@ void drawDialog(const SettingsDialog& d) {
   CursorHidden hidden;
   const ScreenRect& w = d.window;
   drawDialogWindow(w);
-  drawButtonFace(closeBox(w), "x", false);
-  drawButtonFace(titleBar(w), tr("Einstellungen"), false);
+  drawButtonFace(windowCloseBox(w), "x", false);
+  drawButtonFace(windowTitleBar(w), tr("Einstellungen"), false);
   for (int row = 0; row < RowCount; ++row) drawRow(d, row);
-  drawButtonFace(okButton(w), tr("OK"), false);
+  drawButtonFace(windowCentreButton(w), tr("OK"), false);
 }
 
 // The screen under the window drawn anew: the window leaves it, it is drawn, the window returns.
@@ -260,7 +254,7 @@ void handleKey(SettingsDialog& d) {
 }
 
 void drag(SettingsDialog& d) {
-  drawButtonFace(titleBar(d.window), tr("Einstellungen"), true);
+  drawButtonFace(windowTitleBar(d.window), tr("Einstellungen"), true);
   dragWindowOutline(d.window, backgroundFile(), d.background, false);
   CursorHidden hidden;
   saveWindowBackground(d.window, backgroundFile(), d.background);
@@ -287,10 +281,10 @@ void handleRowPress(SettingsDialog& d) {
 
 void runPass(SettingsDialog& d) {
   pollMouse();
-  if (mouseIn(titleBar(d.window)) && mouseState.mouseButtons != 0) drag(d);
+  if (mouseIn(windowTitleBar(d.window)) && mouseState.mouseButtons != 0) drag(d);
   if (mouseState.mouseButtons == 1) handleRowPress(d);
-  if (buttonClicked(okButton(d.window), tr("OK"))) d.open = false;
-  if (buttonClicked(closeBox(d.window), "x")) d.open = false;
+  if (buttonClicked(windowCentreButton(d.window), tr("OK"))) d.open = false;
+  if (buttonClicked(windowCloseBox(d.window), "x")) d.open = false;
   if (keyPressed()) handleKey(d);
 }
 

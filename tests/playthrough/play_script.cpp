@@ -132,6 +132,7 @@ PlayOutcome playResumed(const PlayScript& before, const PlayScript& after, std::
   outcome.log = messageLog();
   outcome.workCopy = second.read("TEMPORY/001.LAB");
   outcome.cursorItem = cursorItem();
+  outcome.autosaveLeft = std::filesystem::exists(second.path / "data/tarvosk/saves/AUTOSAVE.SAV");
   return outcome;
 }
 

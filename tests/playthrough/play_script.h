@@ -46,6 +46,7 @@ struct PlayOutcome {
   std::array<std::string, 6> log;
   std::string workCopy;
   std::string cursorItem;
+  bool autosaveLeft = false;  // AUTOSAVE.SAV is in the save folder after the run
 };
 
 // Plays the script from the start of the program in a fresh copy of the game directory.

@@ -75,6 +75,7 @@ void expectSameEndAfterEveryCut(const PlayScript& game) {
     EXPECT_EQ(resumed.run.shownTextScreen, straight.run.shownTextScreen);
     EXPECT_EQ(resumed.workCopy, straight.workCopy);
     EXPECT_EQ(resumed.cursorItem, straight.cursorItem);
+    EXPECT_FALSE(resumed.autosaveLeft) << "the won game removed the save it was taken up from";
   }
 }
 

@@ -1,5 +1,9 @@
 // saves_test.cpp -- "Speichern", "Laden", the automatic save at every end and --continue, played through the game.
+#include <cerrno>
 #include <filesystem>
+
+#include "dialogs/filedialog.h"
+#include "platform/dos.h"
 
 #include "labyrinth/position.h"
 #include "platform/keys.h"
@@ -176,4 +180,42 @@ TEST_F(SavesGameTest, SpeichernOffersTheNameLastSaved) {
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_TRUE(exists("SPIEL1"));
   EXPECT_TRUE(exists("SPIEL2")) << "SPIEL1 offered, its last letter changed";
+}
+
+TEST_F(SavesGameTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
+  fs::create_directories(folder());
+  writeBytes(file("SPIEL1"), "old");
+  HarnessSetup setup = dir.setup(session({press(SaveButton), keys("spiel1\r"), keys("\r"), {key(13, 300)}, step()}));
+  setup.faults = {{"SPIEL1.SAV.new", ENOSPC, false, 100}};
+  RunResult r = play(setup);
+  ASSERT_TRUE(r.ended) << r.console;
+  EXPECT_EQ(readBytes(file("SPIEL1")), "old");
+  EXPECT_FALSE(fs::exists(file("SPIEL1") + ".new"));
+  EXPECT_NE(messageLog()[5], "Spiel gespeichert");
+  EXPECT_EQ(rowColumn(), "10,6") << "the game went on after the notice";
+}
+
+TEST_F(SavesGameTest, AnEndThatCannotKeepTheGameStillEndsAndSaysWhy) {
+  HarnessSetup setup = dir.setup(session({step()}));
+  setup.faults = {{"AUTOSAVE.SAV.new", ENOSPC, false, 0}};
+  RunResult r = play(setup);
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_FALSE(exists("AUTOSAVE"));
+  EXPECT_NE(r.problems.find("AUTOSAVE.SAV"), std::string::npos) << r.problems;
+  EXPECT_NE(r.problems.find("No space left on device"), std::string::npos) << r.problems;
+}
+
+TEST_F(SavesGameTest, SucheOpensInTheSaveFolder) {
+  const ScreenRect w =
+      layoutMessageDialog("Ein Spiel speichern", "Name des Spielstands:", "", DialogOkCancelInputSearch);
+  const int searchX = (w.x1 + w.x2) / 2, searchY = w.y2 - 15;
+  // The file selection's close box, then Escape for the dialog under it.
+  RunResult r = play(session({press(SaveButton),
+                              click(searchX, searchY, 1, 300),
+                              click(449, 158, 1, 500),
+                              keys("\x1b"),
+                              {moveMouse(RestX, RestY, 300)}}));
+  ASSERT_TRUE(r.ended) << r.console;
+  EXPECT_EQ(fileDialogState().currentDir, dosPathOf(folder()));
 }
