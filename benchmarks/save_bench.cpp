@@ -35,9 +35,9 @@ void startGame() {
   harnessStart(setup);
   setGameDir(gameCopy().game.dosDir());
   forgetCursor();
-  cursorItem = "000";
+  setCursorPicture("000");
   mouseState = {};
-  labPosition = {StartRow, StartColumn, StartFacing};
+  resetLabPosition();
   harnessRun([] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     showCursor();

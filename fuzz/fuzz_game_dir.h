@@ -66,6 +66,6 @@ inline void prepareFuzzRun(const std::string& name, const uint8_t* data, std::si
   static const std::string dosDir = dosPathOf(dir.string()) + "\\";
   setGameDir(dosDir);
   forgetCursor();
-  cursorItem = "000";
+  setCursorPicture("000");
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }

@@ -47,7 +47,7 @@ void tellJingling() {
 }
 
 void springCeilingTrap() {
-  storyFlags.ceilingTrapSprung = 1;
+  setStoryFlag(&StoryFlags::ceilingTrapSprung, 1);
   tellStory(ceilingTrapText());
   openMapSquare(11, 7);
   for (int number = 1; number <= 6; ++number) {
@@ -93,15 +93,15 @@ const SquareEvent Events[] = {
 };
 
 bool matches(const SquareEvent& event) {
-  if (event.row != labPosition.row || event.column != labPosition.column) return false;
-  if (event.facing && *event.facing != labPosition.facing) return false;
-  return event.flag == nullptr || storyFlags.*event.flag == event.flagValue;
+  if (event.row != labPosition().row || event.column != labPosition().column) return false;
+  if (event.facing && *event.facing != labPosition().facing) return false;
+  return event.flag == nullptr || storyFlags().*event.flag == event.flagValue;
 }
 
 void reportMove() {
   // A long walk leaves a single "Bewegt." in the log.
   if (newestMessage() != tr("Bewegt.")) appendMessage(tr("Bewegt."));
-  if (storyFlags.doorQuestionShown) hideDoorQuestion();
+  if (storyFlags().doorQuestionShown) hideDoorQuestion();
 }
 
 }  // namespace

@@ -31,10 +31,11 @@ bool cellOpen(int16_t x, int16_t y) {
 
 void step(Move move) {
   for (const Step& s : Steps) {
-    if (s.move != move || s.facing != labPosition.facing) continue;
+    if (s.move != move || s.facing != labPosition().facing) continue;
     if (cellOpen(s.x, s.y)) {
-      labPosition.row = static_cast<uint8_t>(labPosition.row + s.rowChange);
-      labPosition.column = static_cast<uint8_t>(labPosition.column + s.columnChange);
+      const LabPosition& here = labPosition();
+      setLabPosition({static_cast<uint8_t>(here.row + s.rowChange), static_cast<uint8_t>(here.column + s.columnChange),
+                      here.facing});
       return;
     }
     break;
@@ -51,10 +52,10 @@ void moveParty(Move move) {
       step(move);
       break;
     case Move::TurnRight:
-      labPosition.facing = turned(labPosition.facing, 1);
+      setLabPosition({labPosition().row, labPosition().column, turned(labPosition().facing, 1)});
       break;
     case Move::TurnLeft:
-      labPosition.facing = turned(labPosition.facing, -1);
+      setLabPosition({labPosition().row, labPosition().column, turned(labPosition().facing, -1)});
       break;
   }
   redrawLabyrinth();

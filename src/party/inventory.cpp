@@ -33,7 +33,7 @@ void refuse(uint8_t item) {
 // changed, before the log line, so that the hands show the new state while it sounds.
 template <typename AfterCursor>
 Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
-  uint8_t carried = itemFromPictureName(cursorItem);
+  uint8_t carried = itemFromPictureName(cursorItem());
   uint8_t held = place;
   if (held == 0 && carried == 0) return Exchange::Nothing;
   if (carried == 0) {
@@ -79,7 +79,7 @@ void drawSlotItem(int c, int r, int slot, uint8_t item) {
 }  // namespace
 
 void setCursorItem(uint8_t item) {
-  cursorItem = itemPictureName(item);
+  setCursorPicture(itemPictureName(item));
   redrawCursor();
 }
 

@@ -11,8 +11,9 @@
 #include "screen/pictures.h"
 
 MouseState mouseState{};
-std::string cursorItem = "000";
 namespace {
+
+std::string carriedPicture = "000";
 
 int16_t cursorX = 0;
 int16_t cursorY = 0;
@@ -57,12 +58,12 @@ void saveBackground() {
 void drawPicture() {
   if (!cursorBackgroundSaved) return;
   if (systemPointerAvailable()) {
-    PointerPicture p = pointerPicture(cursorItem);
+    PointerPicture p = pointerPicture(carriedPicture);
     cursorOnHost = showSystemPointer(p.indexes.data(), p.width, p.height, TransparentColour);
     if (cursorOnHost) return;
   }
   cursorOnHost = false;
-  drawPofPicture(cursorX, cursorY, cursorItem, PictureCursor);
+  drawPofPicture(cursorX, cursorY, carriedPicture, PictureCursor);
 }
 
 // The screen at the cursor's place still holds the saved background.
@@ -136,7 +137,7 @@ void setUpMouse() {
   hideDriverCursor();
   // Read without drawing: nothing may be drawn before the cursor item is set.
   readMouse();
-  cursorItem = "000";
+  setCursorPicture("000");
   showCursor();
 }
 
@@ -172,6 +173,10 @@ void redrawCursor() {
   saveBackground();
   drawPicture();
 }
+
+const std::string& cursorItem() { return carriedPicture; }
+
+void setCursorPicture(const std::string& pictureName) { carriedPicture = pictureName; }
 
 CursorPlace cursorPlace() { return {cursorX, cursorY}; }
 

@@ -17,8 +17,10 @@ extern MouseState mouseState;
 // The mouse, as the last poll left it, lies in the rectangle.
 inline bool mouseIn(const ScreenRect& r) { return r.contains(mouseState.mouseX, mouseState.mouseY); }
 
-// Picture name of the carried item, "000" when nothing is carried.
-extern std::string cursorItem;
+// Picture name of the carried item, "000" when nothing is carried; the cursor shows it from
+// its next drawing on.
+const std::string& cursorItem();
+void setCursorPicture(const std::string& pictureName);
 
 // The top-left corner of the drawn cursor and its saved background.
 struct CursorPlace {

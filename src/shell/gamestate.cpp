@@ -16,7 +16,7 @@
 
 void resetStory() {
   resetStoryFlags();
-  labPosition = {StartRow, StartColumn, StartFacing};
+  resetLabPosition();
 }
 
 void resetGameState() {
@@ -29,7 +29,7 @@ void resetGameState() {
   resetAutosave();
   resetSaveDialogs();
   mouseState = {};
-  cursorItem = "000";
+  setCursorPicture("000");
   forgetCursor();
   resetStartHeap();
   resetLanguage();

@@ -36,7 +36,7 @@ TEST_F(CursorTest, SavedRectangleFollowsTheEdgeRule) {
     run([x, y] {
       fillScreen(3);
       pollUntilAt(x, y);
-      cursorItem = "big";
+      setCursorPicture("big");
       redrawCursor();
       hideCursor();
     });
@@ -96,13 +96,13 @@ TEST_F(CursorTest, CarriedItemFollowsTheMouseAfterRedraw) {
   run([] {
     fillScreen(3);
     pollUntilAt(50, 60);
-    cursorItem = "042";
+    setCursorPicture("042");
     redrawCursor();
   });
   EXPECT_EQ(pixel(50, 60), 0x2B);
   EXPECT_EQ(pixel(52, 60), 3);
   run([] {
-    cursorItem = "000";
+    setCursorPicture("000");
     redrawCursor();
   });
   EXPECT_EQ(pixel(52, 60), 15);
