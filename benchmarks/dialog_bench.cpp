@@ -22,7 +22,7 @@ void startIn(const TempGameDir& dir) {
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
   forgetCursor();
-  cursorItem = "000";
+  setCursorPicture("000");
   mouseState = {};
   runInGameDir(dir, [] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }

@@ -36,9 +36,9 @@ void startAt(LabPosition position) {
   harnessStart(setup);
   setGameDir(dosPathOf(setup.gameDirectory) + "\\");
   forgetCursor();
-  cursorItem = "000";
+  setCursorPicture("000");
   mouseState = {};
-  labPosition = position;
+  setLabPosition(position);
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }
 

@@ -33,12 +33,11 @@ void startGame() {
   HarnessSetup setup = gameCopy().game.setup();
   setup.idleLimit = 1u << 30;
   harnessStart(setup);
-  gameDir = gameCopy().game.dosDir();
-  cursorBackgroundSaved = false;
-  cursorItem = "000";
+  setGameDir(gameCopy().game.dosDir());
+  forgetCursor();
+  setCursorPicture("000");
   mouseState = {};
-  labPosition = {StartRow, StartColumn, StartFacing};
-  currentMapName = "001";
+  resetLabPosition();
   harnessRun([] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     showCursor();

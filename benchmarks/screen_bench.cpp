@@ -25,7 +25,7 @@ void startInGameDir() {
   harnessStart(setup);
   setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
   forgetCursor();
-  cursorItem = "000";
+  setCursorPicture("000");
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }
 

@@ -36,14 +36,16 @@ inline const std::filesystem::path& fuzzGameDir() {
   return made.dir;
 }
 
-// The view tiles of the built game, copied in once, for the fuzzers that draw the view.
+// Every picture of the built game the view may draw (its tiles and the faces of the special
+// squares over them), copied in once, for the fuzzers that draw the view. Only the map is the
+// fuzzer's own.
 inline void withViewTiles() {
   static bool copied = false;
   if (copied) return;
   copied = true;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TARVOSK_GAME_DIR) / "PIC")) {
     std::string ext = entry.path().extension().string();
-    if (ext == ".TI1" || ext == ".TI2" || ext == ".TI3")
+    if (ext == ".TI1" || ext == ".TI2" || ext == ".TI3" || ext == ".TIS")
       std::filesystem::copy_file(entry.path(), fuzzGameDir() / "PIC" / entry.path().filename(),
                                  std::filesystem::copy_options::overwrite_existing);
   }
@@ -58,11 +60,12 @@ inline void prepareFuzzRun(const std::string& name, const uint8_t* data, std::si
   HarnessSetup setup;
   setup.gameDirectory = dir.string();
   setup.idleLimit = 100;
+  setup.keepDirectoryNames = true;
   harnessStart(setup);
   // Worked out once: it lists the directories above, and it never changes.
   static const std::string dosDir = dosPathOf(dir.string()) + "\\";
   setGameDir(dosDir);
   forgetCursor();
-  cursorItem = "000";
+  setCursorPicture("000");
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (copy != modelWritten(lines)) std::abort();
   const std::size_t realLines = map.substr(0, map.find('\x1A')).empty() ? 0 : lines.size();
 
-  labPosition = {row, column, Facing::North};
+  setLabPosition({row, column, Facing::North});
   RunResult shown = harnessRun([] { drawMiniMap(); });
   if (shown.ended) std::abort();
   // The party's four neighbours, where movement and the view look.

@@ -26,7 +26,8 @@ const std::vector<std::string>& deliveredMap() {
 void checkRules(const SavedGame& g, const std::vector<std::string>& map) {
   if (g.map.size() != map.size()) std::abort();
   const LabPosition& p = g.position;
-  if (static_cast<uint8_t>(p.facing) > 3 || facingLetter(p.facing) == 0) std::abort();
+  if (p.facing != Facing::North && p.facing != Facing::East && p.facing != Facing::South && p.facing != Facing::West)
+    std::abort();
   const std::string* line = nullptr;
   for (std::size_t k = 2; k < g.map.size() && line == nullptr; ++k)
     if (!g.map[k].empty() && static_cast<uint8_t>(g.map[k][0]) == 48 + p.row) line = &g.map[k];

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(pof_reader tis_reader map textline_reader palette dospath save_reader)
+[ ${#targets[@]} -gt 0 ] ||
+  targets=(pof_reader tis_reader map textline_reader palette dospath save_reader settings commandline masked_face driver)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTARVOSK_SANITIZE=ON -DTARVOSK_FUZZERS=ON -DTARVOSK_TESTS=OFF -DTARVOSK_WINDOW=OFF >/dev/null
 cmake --build build-fuzz -j"${FUZZ_BUILD_JOBS:-6}" --target "${targets[@]/#/fuzz_}"
@@ -30,6 +31,22 @@ seed() {
     dospath) (cd "$game"/PIC && ls | head -n 12) >"$dir"/game-names ;;
     # Real saves of the play-throughs are committed in fuzz/corpus/save_reader.
     save_reader) ;;
+    # The change to write first, then the file.
+    settings)
+      printf '\x15\x0d# mine\n[tarvosk]\nlanguage=en\nfullscreen=true\nvolume=3\nlater=1\n' >"$dir"/written
+      printf '\xff\xff\xef\xbb\xbfmute = 1\r\n;note\r\nspeaker=soft\r\nscale=2\r\nclassic=0' >"$dir"/by-hand
+      ;;
+    commandline)
+      printf -- '--lang\0en\0--fullscreen\0--scale=3' >"$dir"/options
+      printf -- '--mute\0--sound\0--message-box\0--classic\0--window' >"$dir"/switches
+      ;;
+    # Where the face goes, then the face: the iron gate's, where the view draws it.
+    masked_face)
+      for face in "$game"/PIC/EIS*.TIS; do
+        { printf '\x40\x00\x20\x00'; cat "$face"; } >"$dir/$(basename "$face")"
+      done
+      ;;
+    driver) cp "$game"/GRAPH/VGAVESA.DRV "$dir"/ ;;
   esac
   echo "$dir"
 }

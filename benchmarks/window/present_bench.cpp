@@ -37,8 +37,8 @@ struct WindowGame {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     for (int i = 0; i < 256; ++i)
       writeDacRegister(static_cast<uint8_t>(i), static_cast<uint8_t>(i / 4), static_cast<uint8_t>(63 - i / 4), 20);
-    cursorItem = "000";
-    labPosition = {StartRow, StartColumn, StartFacing};
+    setCursorPicture("000");
+    setLabPosition({StartRow, StartColumn, StartFacing});
     redrawLabyrinth();
     showCursor();
     presentFrame(true);

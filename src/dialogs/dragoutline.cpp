@@ -76,23 +76,32 @@ void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBac
     // Keys typed during a drag are lost.
     if (keyPressed()) readKey();
     if ((mouseState.mouseX != mx || mouseState.mouseY != my) && mouseState.mouseButtons != 0) {
-      hideCursor();
-      restoreStrips(outline);
-      if (fileDialogVariant) showCursor();
       moved = moved.shifted(mouseState.mouseX - mx, mouseState.mouseY - my);
       mx = mouseState.mouseX;
       my = mouseState.mouseY;
       // The outline keeps its height and stops at the top; the other sides have no limit.
       if (moved.y1 < 0) moved = moved.shifted(0, -moved.y1);
-      if (fileDialogVariant) hideCursor();
-      saveAndDrawStrips(outline, moved);
-      showCursor();
+      if (fileDialogVariant) {
+        // The file dialog's outline shows the cursor between taking the old strips off and
+        // drawing the new ones.
+        {
+          CursorHidden hidden;
+          restoreStrips(outline);
+        }
+        CursorHidden hidden;
+        saveAndDrawStrips(outline, moved);
+      } else {
+        CursorHidden hidden;
+        restoreStrips(outline);
+        saveAndDrawStrips(outline, moved);
+      }
     }
   } while (mouseState.mouseButtons != 0);
 
-  hideCursor();
-  restoreStrips(outline);
-  restoreWindowBackground(window, fileName, background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    restoreStrips(outline);
+    restoreWindowBackground(window, fileName, background);
+  }
   window = moved;
 }

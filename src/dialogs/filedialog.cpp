@@ -44,9 +44,10 @@ void dragFileDialog() {
   FileDialog& f = fileDialog;
   drawButtonFace(fileDialogTitleBar(f.window), tr("Eine Datei suchen"), true);
   dragWindowOutline(f.window, FileDialogBackgroundFile, f.background, true);
-  hideCursor();
-  saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
+  }
   drawFileDialog();
 }
 
@@ -201,9 +202,10 @@ std::string chooseFile() {
     ringBell();
     return result;
   }
-  hideCursor();
-  saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
+  }
   // A folder the caller named is entered like any other, and left again below.
   if (!fileDialogStart.empty()) changeDirectory(fileDialogStart);
   readDirectoryListing();
@@ -215,9 +217,10 @@ std::string chooseFile() {
   } while (outcome == DialogOutcome::Open);
 
   if (outcome == DialogOutcome::Confirmed) result = f.currentDir + "\\" + f.selection;
-  hideCursor();
-  restoreWindowBackground(f.window, FileDialogBackgroundFile, f.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    restoreWindowBackground(f.window, FileDialogBackgroundFile, f.background);
+  }
   // Back to the start directory, so that the game's own files are found again.
   if (gameDir().size() >= 3) {
     changeDirectory(gameDir().substr(0, 1) + ":");

@@ -24,7 +24,7 @@ void face(const ScreenRect& relative, const std::string& label, bool pressed = f
 void drawFileDialog() {
   const FileDialog& fileDialog = fileDialogState();
   const ScreenRect& w = fileDialog.window;
-  hideCursor();
+  CursorHidden hidden;
   drawWindowFrame(w);
   face(MinimiseFace, "-");
   drawButtonFace(windowCloseBox(w), "x", false);
@@ -46,7 +46,6 @@ void drawFileDialog() {
   face(OkFace, tr("OK"));
   drawSelectionField();
   drawPathLine();
-  showCursor();
 }
 
 void drawFileRows() {
@@ -72,7 +71,7 @@ void drawPathLine() {
   const FileDialog& fileDialog = fileDialogState();
   const ScreenRect& w = fileDialog.window;
   face(PathFace, "", true);
-  hideCursor();
+  CursorHidden hidden;
   setColour(89);
   moveTo(at(w.x1 + 8), at(w.y1 + 166));
   // A long path is cut at the window's right edge.
@@ -80,5 +79,4 @@ void drawPathLine() {
     if (textX() + 8 > w.x2) break;
     outText(std::string(1, c));
   }
-  showCursor();
 }

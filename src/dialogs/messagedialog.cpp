@@ -97,7 +97,8 @@ void drawMessageDialog(MessageDialog& d) {
   }
 
   if (d.kind.withInput) {
-    // The faces above put the cursor back; the field must not be painted under it.
+    // The faces above put the cursor back; the field must not be painted under it. Left off on
+    // purpose: every caller draws the dialog inside a CursorHidden, whose end puts it back.
     hideCursor();
     setFill(24);
     setColour(48);
@@ -116,10 +117,9 @@ void redrawDialog(MessageDialog& d) {
 void dragDialog(MessageDialog& d) {
   drawButtonFace(windowTitleBar(d.window), d.title, true);
   dragWindowOutline(d.window, d.backgroundFile, d.background, false);
-  hideCursor();
+  CursorHidden hidden;
   saveWindowBackground(d.window, d.backgroundFile, d.background);
   drawMessageDialog(d);
-  showCursor();
 }
 
 void typeCharacter(MessageDialog& d, char c) {
@@ -222,9 +222,10 @@ DialogAnswer askForText(const std::string& title, const std::string& text1, cons
     ringBell();
     return {false, {}};
   }
-  hideCursor();
-  saveWindowBackground(d.window, d.backgroundFile, d.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    saveWindowBackground(d.window, d.backgroundFile, d.background);
+  }
 
   d.inputText.clear();
   d.inputX = static_cast<int16_t>(w.x1 + 7);
@@ -236,9 +237,10 @@ DialogAnswer askForText(const std::string& title, const std::string& text1, cons
   } while (d.outcome == DialogOutcome::Open);
 
   bool result = d.outcome == DialogOutcome::Confirmed;
-  hideCursor();
-  restoreWindowBackground(d.window, d.backgroundFile, d.background);
-  showCursor();
+  {
+    CursorHidden hidden;
+    restoreWindowBackground(d.window, d.backgroundFile, d.background);
+  }
   pollMouse();
   return {result, kind.withInput && result ? d.inputText : std::string()};
 }

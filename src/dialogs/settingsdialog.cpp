@@ -111,7 +111,8 @@ void drawRow(const SettingsDialog& d, int row) {
   } else {
     drawButtonFace(value, "", false);
   }
-  hideCursor();
+  // The face put the cursor back; it is off again for the value, and back before the row's end.
+  CursorHidden again;
   setColour(ink);
   const int y = value.y1 + 5;
   if (offered(row)) {
@@ -133,7 +134,6 @@ void drawRow(const SettingsDialog& d, int row) {
     const int left = value.x1 + (value.x2 - value.x1 + 1 - 8 * static_cast<int>(text.size())) / 2;
     drawText(at(left), at(y), text);
   }
-  showCursor();
 }
 
 void drawDialog(const SettingsDialog& d) {

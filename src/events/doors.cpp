@@ -28,32 +28,32 @@ const DoorButton DoorButtons[] = {
 }  // namespace
 
 void showDoorQuestion() {
-  storyFlags.doorQuestionShown = 1;
-  hideCursor();
-  setColour(96);
-  drawText(141, 352, tr("Was tun? Tür öffnen."));
-  showCursor();
+  setStoryFlag(&StoryFlags::doorQuestionShown, 1);
+  {
+    CursorHidden hidden;
+    setColour(96);
+    drawText(141, 352, tr("Was tun? Tür öffnen."));
+  }
   for (const DoorButton& button : DoorButtons) drawButtonFace(button.face, trText(button.label), false);
 }
 
 void hideDoorQuestion() {
-  storyFlags.doorQuestionShown = 0;
-  hideCursor();
+  setStoryFlag(&StoryFlags::doorQuestionShown, 0);
+  CursorHidden hidden;
   setFill(40);
   drawBar(141, 352, 379, 386);
-  showCursor();
 }
 
 void handleDoorButtons() {
-  if (!storyFlags.doorQuestionShown) return;
+  if (!storyFlags().doorQuestionShown) return;
   // All three are tested in the same pass, even when an earlier action took the question away.
   for (const DoorButton& button : DoorButtons)
     if (buttonClicked(button.face, trText(button.label))) button.action();
 }
 
 void pickLock() {
-  if (storyFlags.ironGateClosed) {
-    storyFlags.doorQuestionShown = 0;
+  if (storyFlags().ironGateClosed) {
+    setStoryFlag(&StoryFlags::doorQuestionShown, 0);
     // The misspelt "dir" and the trailing space (which plays the chime) belong to the game.
     appendMessage(tr("Ihr schafft es dir Tür zu knacken. "));
     removeIronGate();
@@ -65,7 +65,7 @@ void pickLock() {
 
 void removeIronGate() {
   hideDoorQuestion();
-  storyFlags.ironGateClosed = 0;
+  setStoryFlag(&StoryFlags::ironGateClosed, 0);
   openMapSquare(9, 8);
 }
 
@@ -73,7 +73,7 @@ void forceDoor() { appendMessage(tr("Ihr besitzt nicht genügend Kraft.")); }
 
 void useKey() {
   // Only the flags count: where the key item lies now does not matter.
-  if (!storyFlags.ironGateClosed && storyFlags.latticeGateClosed && storyFlags.keyFound) {
+  if (!storyFlags().ironGateClosed && storyFlags().latticeGateClosed && storyFlags().keyFound) {
     appendMessage(LogSeparator);
     appendMessage(tr("Ihr seid aus dem Vurmhal entkommen."));
     openMapSquare(9, 24);

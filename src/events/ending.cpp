@@ -35,7 +35,7 @@ void setGameWonHandler(void (*handler)()) { gameWonHandler = handler; }
   consoleLineEnd();
   consoleWrite(tr("tarvosk wurde gelöst. Ihr findet die ewige Freiheit."));
   consoleLineEnd();
-  consoleWrite(storyFlags.spellScrollFound ? tr("Punkte: 100/100") : tr("Punkte: 80/100"));
+  consoleWrite(storyFlags().spellScrollFound ? tr("Punkte: 100/100") : tr("Punkte: 80/100"));
   consoleLineEnd();
   // Started from the desktop, the window is the only place where the player reads this.
   endProgramAfterKey(0);

@@ -22,18 +22,18 @@ struct SearchSpot {
 };
 
 void takeSpell() {
-  if (pickUpItem(ItemFireballSpell)) storyFlags.spellScrollFound = 1;
+  if (pickUpItem(ItemFireballSpell)) setStoryFlag(&StoryFlags::spellScrollFound, 1);
 }
 
 void pushFirstStone() {
   openMapSquare(11, 23);
-  storyFlags.firstStoneMoved = 1;
+  setStoryFlag(&StoryFlags::firstStoneMoved, 1);
   tellStory(firstStoneText());
 }
 
 void pushSecondStone() {
   openMapSquare(11, 24);
-  storyFlags.secondStoneMoved = 1;
+  setStoryFlag(&StoryFlags::secondStoneMoved, 1);
   tellStory(secondStoneText());
 }
 
@@ -41,14 +41,14 @@ void tryChest() { tellLines(chestText()); }
 
 void shiftBoulder() {
   openMapSquare(13, 18);
-  storyFlags.boulderMoved = 1;
+  setStoryFlag(&StoryFlags::boulderMoved, 1);
   tellStory(boulderShiftedText());
 }
 
 void takeKey() {
   tellStory(smallKeyText());
   // A refused key stays in the heap; the next search tells the lines again.
-  if (pickUpItem(ItemSmallKey)) storyFlags.keyFound = 1;
+  if (pickUpItem(ItemSmallKey)) setStoryFlag(&StoryFlags::keyFound, 1);
 }
 
 const SearchSpot Spots[] = {
@@ -65,8 +65,9 @@ const SearchSpot Spots[] = {
 
 void searchSquare() {
   for (const SearchSpot& spot : Spots) {
-    if (spot.row != labPosition.row || spot.column != labPosition.column || spot.facing != labPosition.facing) continue;
-    if (spot.usedUp != nullptr && storyFlags.*spot.usedUp) continue;
+    if (spot.row != labPosition().row || spot.column != labPosition().column || spot.facing != labPosition().facing)
+      continue;
+    if (spot.usedUp != nullptr && storyFlags().*spot.usedUp) continue;
     spot.action();
     return;
   }
@@ -75,7 +76,7 @@ void searchSquare() {
 
 bool pickUpItem(uint8_t item) {
   appendMessage(LogSeparator);
-  if (cursorItem == "000") {
+  if (cursorItem() == "000") {
     setCursorItem(item);
     appendMessage(fill(tr("%1 aufgenommen."), {itemName(item)}));
     return true;

@@ -47,7 +47,7 @@ void tellJingling() {
 }
 
 void springCeilingTrap() {
-  storyFlags.ceilingTrapSprung = 1;
+  setStoryFlag(&StoryFlags::ceilingTrapSprung, 1);
   tellStory(ceilingTrapText());
   openMapSquare(11, 7);
   for (int number = 1; number <= 6; ++number) {
@@ -55,9 +55,10 @@ void springCeilingTrap() {
     appendMessage(fill(tr("%1 nimmt %2 Schaden."), {party[number].name, std::to_string(damage)}));
     // No check for zero: nothing else lowers health, so it stays well above.
     party[number].health.current = static_cast<uint8_t>(party[number].health.current - damage);
-    hideCursor();
-    drawValueBars(number);
-    showCursor();
+    {
+      CursorHidden hidden;
+      drawValueBars(number);
+    }
     if (number == 5) waitForKeyPrompt();
   }
   appendMessage(tr("Ihr rappelt euch auf."));
@@ -92,15 +93,15 @@ const SquareEvent Events[] = {
 };
 
 bool matches(const SquareEvent& event) {
-  if (event.row != labPosition.row || event.column != labPosition.column) return false;
-  if (event.facing && *event.facing != labPosition.facing) return false;
-  return event.flag == nullptr || storyFlags.*event.flag == event.flagValue;
+  if (event.row != labPosition().row || event.column != labPosition().column) return false;
+  if (event.facing && *event.facing != labPosition().facing) return false;
+  return event.flag == nullptr || storyFlags().*event.flag == event.flagValue;
 }
 
 void reportMove() {
   // A long walk leaves a single "Bewegt." in the log.
   if (newestMessage() != tr("Bewegt.")) appendMessage(tr("Bewegt."));
-  if (storyFlags.doorQuestionShown) hideDoorQuestion();
+  if (storyFlags().doorQuestionShown) hideDoorQuestion();
 }
 
 }  // namespace

@@ -14,7 +14,11 @@ struct StoryFlags {
   uint8_t keyFound;           // the small key from the stone heap
   uint8_t ceilingTrapSprung;
 };
-extern StoryFlags storyFlags;
+// The flags as the story stands now; the doors, the searches and the square events change them,
+// a new game and a loaded one set them whole.
+const StoryFlags& storyFlags();
+void setStoryFlag(uint8_t StoryFlags::*flag, uint8_t value);
+void setStoryFlags(const StoryFlags& flags);
 
 // The values of a new game.
 void resetStoryFlags();

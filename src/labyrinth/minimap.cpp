@@ -59,7 +59,7 @@ struct MapReader {
 
 void drawWindowRows(MapReader& file) {
   resetMiniMap();
-  const int wanted = 48 + labPosition.row;
+  const int wanted = 48 + labPosition().row;
   // The row six above the party; lines with codes below 48 stand for rows above row 0.
   while (!file.eof()) {
     std::string line = file.readLine();
@@ -67,7 +67,7 @@ void drawWindowRows(MapReader& file) {
   }
   if (file.eof()) return;
   moveTo(542, 382);
-  int start = labPosition.column - 4;
+  int start = labPosition().column - 4;
   if (start < 1) start = 1;
   for (std::string& row : miniMapRows) {
     std::string line = file.readLine();
@@ -86,7 +86,7 @@ void resetMiniMap() {
 }
 
 void drawMiniMap() {
-  hideCursor();
+  CursorHidden hidden;
   setColour(FrameColour);
   setFill(MiniMapBackground);
   drawBar3d(540, 388, 639, 479);
@@ -105,15 +105,14 @@ void drawMiniMap() {
   drawWindowRows(map);
   if (map.direct()) textClose(map.file);
 
-  std::string arrow = arrowFor(labPosition.facing);
+  std::string arrow = arrowFor(labPosition().facing);
   if (!arrow.empty()) {
     moveTo(590, 430);
     outText(arrow);
     moveTo(586, 354);
-    outText(std::string(1, facingLetter(labPosition.facing)));
+    outText(std::string(1, facingLetter(labPosition().facing)));
   }
   setTextSize(2);
-  showCursor();
 }
 
 bool isOpenSquare(int16_t x, int16_t y) { return getPixel(x, y) == MiniMapBackground; }

@@ -23,16 +23,19 @@ constexpr Step Steps[] = {
     {Move::Back, Facing::South, 594, 426, -1, 0},    {Move::Back, Facing::West, 602, 434, 0, 1},
 };
 
+// As in the view: the cell is read without the cursor picture on it.
+bool cellOpen(int16_t x, int16_t y) {
+  CursorHidden hidden;
+  return isOpenSquare(x, y);
+}
+
 void step(Move move) {
   for (const Step& s : Steps) {
-    if (s.move != move || s.facing != labPosition.facing) continue;
-    // As in the view: the cell is read without the cursor picture on it.
-    hideCursor();
-    bool open = isOpenSquare(s.x, s.y);
-    showCursor();
-    if (open) {
-      labPosition.row = static_cast<uint8_t>(labPosition.row + s.rowChange);
-      labPosition.column = static_cast<uint8_t>(labPosition.column + s.columnChange);
+    if (s.move != move || s.facing != labPosition().facing) continue;
+    if (cellOpen(s.x, s.y)) {
+      const LabPosition& here = labPosition();
+      setLabPosition({static_cast<uint8_t>(here.row + s.rowChange), static_cast<uint8_t>(here.column + s.columnChange),
+                      here.facing});
       return;
     }
     break;
@@ -49,10 +52,10 @@ void moveParty(Move move) {
       step(move);
       break;
     case Move::TurnRight:
-      labPosition.facing = turned(labPosition.facing, 1);
+      setLabPosition({labPosition().row, labPosition().column, turned(labPosition().facing, 1)});
       break;
     case Move::TurnLeft:
-      labPosition.facing = turned(labPosition.facing, -1);
+      setLabPosition({labPosition().row, labPosition().column, turned(labPosition().facing, -1)});
       break;
   }
   redrawLabyrinth();

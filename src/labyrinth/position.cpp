@@ -1,7 +1,17 @@
 // position.cpp -- where the party stands: the one position and map name of the run, and the turns of its facing.
 #include "labyrinth/position.h"
 
-LabPosition labPosition{StartRow, StartColumn, StartFacing};
+namespace {
+
+LabPosition position{StartRow, StartColumn, StartFacing};
+
+}  // namespace
+
+const LabPosition& labPosition() { return position; }
+
+void setLabPosition(const LabPosition& changed) { position = changed; }
+
+void resetLabPosition() { position = {StartRow, StartColumn, StartFacing}; }
 
 const std::string& currentMapName() {
   static const std::string name = "001";

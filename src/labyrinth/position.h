@@ -13,7 +13,9 @@ struct LabPosition {
   uint8_t column;  // grows towards the east
   Facing facing;
 };
-extern LabPosition labPosition;
+// Where the party stands now. Movement changes it; a new game and a loaded one set it.
+const LabPosition& labPosition();
+void setLabPosition(const LabPosition& position);
 
 // Map file name without extension: the labyrinth has the one map "001".
 const std::string& currentMapName();
@@ -21,6 +23,8 @@ const std::string& currentMapName();
 constexpr uint8_t StartRow = 11;
 constexpr uint8_t StartColumn = 6;
 constexpr Facing StartFacing = Facing::North;
+// The party on the start square, looking north.
+void resetLabPosition();
 
 // The facing after so many quarter turns to the right (negative: to the left).
 Facing turned(Facing facing, int quarters);

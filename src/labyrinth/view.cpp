@@ -46,16 +46,15 @@ const ViewSquares* squaresFacing(Facing facing) {
 // The five squares as the mini-map shows them: open or closed by the pixel test, and the
 // character printed there.
 bool readViewSquares(SeenSquare (&seen)[ViewSquareCount]) {
-  const ViewSquares* entry = squaresFacing(labPosition.facing);
+  const ViewSquares* entry = squaresFacing(labPosition().facing);
   if (entry == nullptr) return false;
   // The mini-map is read as drawn: the cursor picture must not take part in the tests.
-  hideCursor();
+  CursorHidden hidden;
   for (int k = 0; k < ViewSquareCount; ++k) {
     Pixel p = entry->squares[k];
-    seen[k] = {isOpenSquare(p.x, p.y), miniMapCharacter(p.x, p.y), labPosition.row + (p.y - 434) / 8,
-               labPosition.column + (p.x - 594) / 8};
+    seen[k] = {isOpenSquare(p.x, p.y), miniMapCharacter(p.x, p.y), labPosition().row + (p.y - 434) / 8,
+               labPosition().column + (p.x - 594) / 8};
   }
-  showCursor();
   return true;
 }
 
@@ -83,7 +82,7 @@ void drawView() {
   drawTisPicture({101, 21, 539, 130}, name + ".TI1");
   drawTisPicture({101, 131, 539, 239}, name + ".TI2");
   drawTisPicture({101, 240, 539, 349}, name + ".TI3");
-  if (known) drawSquareFaces(seen, labPosition.facing);
+  if (known) drawSquareFaces(seen, labPosition().facing);
 }
 
 void redrawLabyrinth() {

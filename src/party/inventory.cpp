@@ -35,7 +35,7 @@ void refuse(uint8_t item) {
 // changed, before the log line, so that the hands show the new state while it sounds.
 template <typename AfterCursor>
 Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
-  uint8_t carried = itemFromPictureName(cursorItem);
+  uint8_t carried = itemFromPictureName(cursorItem());
   uint8_t held = place;
   if (held == 0 && carried == 0) return Exchange::Nothing;
   if (carried == 0) {
@@ -81,7 +81,7 @@ void drawSlotItem(int c, int r, int slot, uint8_t item) {
 }  // namespace
 
 void setCursorItem(uint8_t item) {
-  cursorItem = itemPictureName(item);
+  setCursorPicture(itemPictureName(item));
   redrawCursor();
 }
 
@@ -131,12 +131,11 @@ void handleBackpackClick(int number, int row, int column) {
   if (exchangeItem(place, AnySlot, [] {}) == Exchange::Nothing) return;
   waitForRelease();
   int c = cellColumn(number), r = cellRow(number);
-  hideCursor();
+  CursorHidden hidden;
   setColour(96);
   setFill(56);
   drawBackpackBox(c, r, row, column);
   drawBackpackItem(c, r, row, column, place);
-  showCursor();
 }
 
 void handleEquipmentClick(int number, int slot) {
@@ -146,12 +145,11 @@ void handleEquipmentClick(int number, int slot) {
   if (result == Exchange::Done) updateProtection(number);
   waitForRelease();
   int c = cellColumn(number), r = cellRow(number);
-  hideCursor();
+  CursorHidden hidden;
   setColour(96);
   setFill(56);
   drawSlotBox(c, r, slot);
   drawSlotItem(c, r, slot, place);
-  showCursor();
 }
 
 bool fitsEquipmentSlot(uint8_t item, int slot) { return slot >= 1 && slot <= 4 && equipmentSlotOf(item) == slot; }
@@ -171,13 +169,13 @@ void updateProtection(int number) {
   drawBar(x, y, x + 46, y + 6);
   drawText(x, y, tr("STZ ") + std::to_string(member.protection));
   setTextSize(2);
-  // The cursor stays off: the caller shows it again.
+  // Left off on purpose: the caller's next drawing puts the cursor back.
 }
 
 void drawInventoryCell(int row, int column) {
   int c = column, r = row;
   drawTisPicture(rectOf(219 * c + 251, 110 * r + 28, 219 * c + 283, 110 * r + 120), "invman");
-  hideCursor();
+  CursorHidden hidden;
   for (int s = 1; s <= 4; ++s) {
     int16_t y = static_cast<int16_t>(110 * r + 12 + 25 * s);
     drawLine(static_cast<int16_t>(219 * c + 268), y, static_cast<int16_t>(219 * c + 291), y);
@@ -193,7 +191,6 @@ void drawInventoryCell(int row, int column) {
   drawButtonFace(face, tr("Benutzen"), false);
   drawButtonFace(face.shifted(0, 12), tr("Prüfen"), false);
   drawButtonFace(face.shifted(0, 24), tr("Wegwerfen"), false);
-  showCursor();
 }
 
 void drawInventoryItems(int number) {

@@ -119,6 +119,7 @@ void handlePartyPanel() {
 
 void openAllCharactersView() {
   appendMessage(tr("Ansicht aller Charaktere angezeigt."));
+  // Left off on purpose: the first inventory cell's picture puts the cursor back.
   hideCursor();
   setColour(96);
   setFill(48);
@@ -131,9 +132,10 @@ void openAllCharactersView() {
     drawInventoryCell(row, 0);
     drawInventoryCell(row, 1);
   }
-  hideCursor();
-  for (int n = 1; n <= 6; ++n) drawCharacterSheet(n);
-  showCursor();
+  {
+    CursorHidden hidden;
+    for (int n = 1; n <= 6; ++n) drawCharacterSheet(n);
+  }
   viewOpen = true;
   waitForRelease();
 }

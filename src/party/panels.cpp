@@ -61,11 +61,10 @@ void drawPortrait(int number) {
 
 void drawNameBox(int number) {
   const PanelOrigin panel = panelOrigin(number);
-  hideCursor();
+  CursorHidden hidden;
   drawPanelBox(panel, 2, 91, 98, 108);
   setColour(80);
   drawText(panel.x + 6, panel.y + 92, party[number].name);
-  showCursor();
 }
 
 void drawValueBars(int number) {
@@ -78,10 +77,11 @@ void drawValueBars(int number) {
 
 void drawHandSlots(int number) {
   const PanelOrigin panel = panelOrigin(number);
-  hideCursor();
-  drawPanelBox(panel, 80, 51, 98, 69);
-  drawPanelBox(panel, 80, 71, 98, 89);
-  showCursor();
+  {
+    CursorHidden hidden;
+    drawPanelBox(panel, 80, 51, 98, 69);
+    drawPanelBox(panel, 80, 71, 98, 89);
+  }
   drawHandItems(number);
 }
 

@@ -80,7 +80,6 @@ void drawCharacterSheet(int n) {
   drawText(x + 103, static_cast<int16_t>(dy + 121), tr("Beruf: ") + professionName(n));
   setTextSize(2);
   drawInventoryItems(n);
-  hideCursor();
   updateProtection(n);
 }
 

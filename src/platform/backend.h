@@ -38,6 +38,8 @@ void backendSetWindowScale(int factor);
 void backendConsoleWrite(const std::string& utf8);
 void backendConsoleClear();
 [[noreturn]] void backendExit(int code);
+// SIGINT, SIGTERM and SIGHUP become requestQuit (where the host has signals).
+void backendCatchQuitSignals();
 // A fatal message in a box on the display, closed by the player; returns when it is closed
 // (at once when no display can show it).
 void backendShowMessageBox(const std::string& utf8);

@@ -13,6 +13,9 @@ constexpr uint32_t DefaultHeapSize = 560000;
 // Resets of the single subsystems, called by platformReset.
 void graphicsReset();
 void dosReset();
+// From now on a reset keeps the DOS form of the current directory for the next run in the same
+// directory (false forgets them): for a caller that starts many runs in one unchanging place.
+void keepStartDirectoryNames(bool keep);
 void heapReset(uint32_t size);
 void inputReset();
 void mouseReset();

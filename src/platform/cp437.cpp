@@ -29,28 +29,66 @@ std::string toUtf8(const std::string& text) {
   return out;
 }
 
-std::string fromUtf8(const std::string& text) {
+namespace {
+
+// Converts like fromUtf8; a byte that starts no whole character is handed to `odd`, and so is
+// every byte of a character without a code when `keepUnknown` is false.
+template <typename Odd>
+std::string convertFromUtf8(const std::string& text, bool keepUnknown, Odd odd) {
   std::string out;
   std::size_t i = 0;
   while (i < text.size()) {
     char32_t cp = 0;
     int extra = utf8Lead(static_cast<unsigned char>(text[i]), cp);
-    if (extra < 0) {
-      ++i;
-      continue;
-    }
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+    bool valid = extra >= 0;
+    for (int k = 1; valid && k <= extra; ++k) {
+      if (i + static_cast<std::size_t>(k) >= text.size() ||
+          (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80) {
         valid = false;
         break;
       }
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
     }
-    i += valid ? 1 + extra : 1;
-    if (!valid) continue;
+    if (!valid) {
+      odd(out, text[i]);
+      ++i;
+      continue;
+    }
     int code = codeOf(cp);
-    if (code >= 0) out += static_cast<char>(code);
+    if (code >= 0) {
+      out += static_cast<char>(code);
+    } else if (!keepUnknown) {
+      for (int k = 0; k <= extra; ++k) odd(out, text[i + static_cast<std::size_t>(k)]);
+    }
+    i += 1 + static_cast<std::size_t>(extra);
+  }
+  return out;
+}
+
+void escapeByte(std::string& out, char c) {
+  static const char digits[] = "0123456789abcdef";
+  auto b = static_cast<unsigned char>(c);
+  out += "\\x";
+  out += digits[b >> 4];
+  out += digits[b & 15];
+}
+
+}  // namespace
+
+std::string fromUtf8(const std::string& text) {
+  return convertFromUtf8(text, true, [](std::string&, char) {});
+}
+
+std::string fromUtf8Escaped(const std::string& text) {
+  std::string converted = convertFromUtf8(text, false, escapeByte);
+  std::string out;
+  // Control codes would act on the terminal instead of being seen.
+  for (char c : converted) {
+    auto b = static_cast<unsigned char>(c);
+    if (b < 32 || b == 127)
+      escapeByte(out, c);
+    else
+      out += c;
   }
   return out;
 }

@@ -71,6 +71,10 @@ void appendUtf8(std::string& out, char32_t cp);
 std::string toUtf8(const std::string& text);
 // Code page 437 text of UTF-8 input; characters without a code are dropped.
 std::string fromUtf8(const std::string& text);
+// The same for a text from outside that is shown to the player as it is (an option typed, a key
+// of a file): a byte of no valid character, a character without a code and a control code are
+// written as \xff, byte by byte, instead of being dropped or acting on the terminal.
+std::string fromUtf8Escaped(const std::string& text);
 
 template <std::size_t N>
 struct Utf8Literal {

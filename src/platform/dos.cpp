@@ -36,6 +36,16 @@ struct DosState {
 
 DosState dos = {"", false, "", {}, "", "", 0, -1, 0};
 
+// The DOS forms of current directories worked out before a reset, kept for the next run when a
+// caller asked for it: a fuzzer starts every input in the same directory, whose parents need
+// not be listed again each time.
+struct KeptNames {
+  bool keep = false;
+  std::map<std::string, std::string> dosOf;  // host path -> DOS path
+};
+
+KeptNames kept;
+
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -166,7 +176,13 @@ bool holdsItsOwnName(const std::string& host) {
 
 }  // namespace
 
+void keepStartDirectoryNames(bool keep) {
+  kept.keep = keep;
+  if (!keep) kept.dosOf.clear();
+}
+
 void dosReset() {
+  if (kept.keep && dos.cwdKnown && !dos.cwdDos.empty()) kept.dosOf[dos.cwd] = dos.cwdDos;
   if (dos.lockFd >= 0) ::close(dos.lockFd);
   dos.lockFd = -1;
   dos.unresolved.clear();
@@ -403,6 +419,10 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
 int lastUnresolvedError() { return dos.unresolvedError; }
 
 std::string currentDirectory() {
+  if (dos.cwdDos.empty() && kept.keep) {
+    auto known = kept.dosOf.find(currentHostDirectory());
+    if (known != kept.dosOf.end()) dos.cwdDos = known->second;
+  }
   if (dos.cwdDos.empty()) dos.cwdDos = dosPathFrom("C:", "/", currentHostDirectory());
   return dos.cwdDos;
 }
@@ -470,9 +490,7 @@ std::string dosPathOf(const std::string& hostPath) {
   return dosPathFrom("C:", "/", normal);
 }
 
-namespace {
-
-const char* kindOf(mode_t mode) {
+const char* hostFileKind(mode_t mode) {
   if (S_ISDIR(mode)) return "a directory";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISCHR(mode)) return "a character device";
@@ -480,8 +498,6 @@ const char* kindOf(mode_t mode) {
   if (S_ISSOCK(mode)) return "a socket";
   return "no regular file";
 }
-
-}  // namespace
 
 void noteUnresolved(const char* verb, const std::string& dosPath) {
   if (dos.unresolvedError == ENXIO) {
@@ -500,6 +516,11 @@ HostFileFault hostFileFault = nullptr;
 
 void setHostFileFault(HostFileFault fault) { hostFileFault = fault; }
 
+int hostCreateFault(const std::string& host) {
+  std::size_t none = 0;
+  return hostFileFault != nullptr ? hostFileFault(host, true, 0, &none) : 0;
+}
+
 int openHostFile(const std::string& host, int flags) {
   const char* verb = (flags & O_CREAT) ? "cannot create" : "cannot open";
   if ((flags & O_CREAT) && hostFileFault != nullptr) {
@@ -515,7 +536,7 @@ int openHostFile(const std::string& host, int flags) {
   if (fd < 0) {
     int error = errno;
     if (kind != 0)
-      noteHostFailure(std::string(verb) + " " + host + ": it is " + kindOf(kind) + ", not a regular file");
+      noteHostFailure(std::string(verb) + " " + host + ": it is " + hostFileKind(kind) + ", not a regular file");
     else
       noteHostFailure(std::string(verb) + " " + host + ": " + hostReason(error));
     errno = error;

@@ -66,11 +66,14 @@ void textClose(TextFile& file);
 // file gives one empty line, until `from` ends or a write fails. True when no write failed.
 bool textCopyLines(TextFile& from, TextFile& to, const std::function<void(int, std::string&)>& edit = nullptr);
 
-// Untyped files of 1-byte records, read and written in blocks of up to 65535 bytes.
+// Untyped files of 1-byte records, read and written in blocks of up to 65535 bytes; a read is
+// taken from the host this much at a time, with a look for a quit request between.
+constexpr uint32_t BlockReadSize = 32768;
 struct BlockFile : HostFile {};
 // The DOS path a run-time error names the file by: worked out from the host path only when an
 // error needs it, since every picture draw opens a file.
 std::string fileDosPath(const HostFile& file);
+// An existing file, for reading only; a created one is for writing.
 bool blockOpen(BlockFile& file, const std::string& path);
 bool blockCreate(BlockFile& file, const std::string& path);
 uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count);  // bytes really read

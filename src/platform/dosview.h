@@ -26,6 +26,10 @@ const std::string& currentHostDirectory();
 // Opens a host file with these open(2) flags (close-on-exec added, new files made 0644);
 // only a regular file counts as a file. The descriptor, or -1 with the failure noted.
 int openHostFile(const std::string& host, int flags);
+// The error a test's fault injection makes the creation of this host file fail with, or 0.
+int hostCreateFault(const std::string& host);
+// What stands at a path that is no regular file, in words: "a FIFO", "a directory", ...
+const char* hostFileKind(mode_t mode);
 // Opens an existing regular file straight by the host path a DOS path resolves to first when
 // every name in it holds its own name (upper case 8.3), as the game's own files do: no listing,
 // no look at each directory on the way. -1 when that is not so or the file does not open there;

@@ -48,6 +48,8 @@ uint32_t randomNumber(uint32_t n) {
 
 void endProgram(int code) { backendExit(code); }
 
+void catchQuitSignals() { backendCatchQuitSignals(); }
+
 void runtimeError(int code, const std::string& what, const std::string& path, int hostErrno) {
   std::string line = "Runtime error " + std::to_string(code);
   if (!path.empty()) line += " at " + path;

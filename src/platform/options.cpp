@@ -30,6 +30,7 @@ CommandLine bad(CommandLine result, CommandProblem problem, const std::string& c
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine result;
   bool help = false, version = false;
+  std::optional<std::string> workFolderFailure;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string option = arguments[i];
     std::optional<std::string> value;
@@ -38,7 +39,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       value = option.substr(equals + 1);
       option = option.substr(0, equals);
     }
-    bool takesValue = option == "--lang" || option == "--scale";
+    bool takesValue = option == "--lang" || option == "--scale" || option == "--work-folder-failed";
     if (takesValue && !value) {
       if (i + 1 >= arguments.size()) return bad(result, CommandProblem::ValueMissing, option);
       value = arguments[++i];
@@ -65,6 +66,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       result.continueGame = true;
     } else if (option == "--message-box") {
       result.messageBox = true;
+    } else if (option == "--work-folder-failed") {
+      workFolderFailure = *value;
     } else if (option == "--help" || option == "-h") {
       help = true;
     } else if (option == "--version") {
@@ -73,10 +76,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       return bad(result, CommandProblem::UnknownOption, option);
     }
   }
-  if (help)
+  if (workFolderFailure) {
+    // The launcher's: the game's message for it, however the player asked for more.
+    result.action = CommandAction::WorkFolderFailed;
+    result.culprit = *workFolderFailure;
+  } else if (help) {
     result.action = CommandAction::Help;
-  else if (version)
+  } else if (version) {
     result.action = CommandAction::Version;
+  }
   return result;
 }
 

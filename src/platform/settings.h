@@ -32,7 +32,8 @@ struct SettingsChoice {
   std::optional<bool> drawnCursor;  // cursor=drawn, or cursor=system for false
 };
 
-enum class CommandAction { Play, Help, Version, Bad };
+// WorkFolderFailed: the installed launcher could not make the run's working folder (culprit: why).
+enum class CommandAction { Play, Help, Version, Bad, WorkFolderFailed };
 // Why a command line is bad; the shell words it in the player's language.
 enum class CommandProblem { None, ValueMissing, TakesNoValue, NotALanguage, NotAScale, UnknownOption };
 
@@ -53,10 +54,24 @@ std::string languageFromEnvironment();
 
 // $XDG_CONFIG_HOME/tarvosk/settings.ini, or ~/.config/tarvosk/settings.ini; empty without either.
 std::string settingsFilePath();
+// The settings text: blank lines, comments (# or ;) and the [tarvosk] header, then key=value
+// lines; a byte-order mark at the start is skipped. Keys the game does not know are kept and
+// not read. The choice, or an empty one with the reason ("line 3: ...") in why.
+SettingsChoice parseSettingsText(const std::string& text, std::string& why);
+// The text with the choices that change set: on the line that set each key last, else on a
+// new line at the end. Every other line stays as it was; an empty text becomes a fresh file.
+std::string settingsTextWith(const std::string& text, const SettingsChoice& change);
+
+// The file's bytes: a missing file is an empty text. Opened without blocking and read only
+// when it is a regular file of at most 64 KB; false with the reason in problem otherwise.
+bool readSettingsText(const std::string& path, std::string& text, std::string& problem);
 // A missing file is an empty choice; an unreadable or malformed one too, with the reason in problem.
 SettingsChoice readSettingsFile(const std::string& path, std::string& problem);
-// Written whole to a temporary file beside it and renamed over it. False with the reason on failure.
-bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, std::string& problem);
+// Written whole to a new file beside the one a link points to, synced, and renamed over it,
+// with its mode kept. False with the reason (what failed, where, why) on failure.
+bool writeSettingsText(const std::string& path, const std::string& text, std::string& problem);
+// The file with these choices changed (unset ones stay as the file has them).
+bool writeSettingsFile(const std::string& path, const SettingsChoice& change, std::string& problem);
 
 // The settings of a start: defaults, then the locale, the file, and the command line, each
 // winning over the one before. What the command line chose is written back to the file.

@@ -1,37 +1,36 @@
 // settingsfile.cpp -- the remembered settings in the player's configuration directory, and how a start settles them.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/backend.h"
 #include "platform/core.h"
+#include "platform/cp437.h"
+#include "platform/dosview.h"
 #include "platform/settings.h"
 
 Settings settings{};
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  std::size_t last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
+// A settings file is a few lines; anything this large is not one, and is not read into memory.
+constexpr std::size_t MaxSettingsSize = 64 * 1024;
+
+void warn(const std::string& line) {
+  std::string text = cp437::toUtf8("tarvosk: " + line) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-std::optional<bool> flag(const std::string& value) {
-  if (value == "true") return true;
-  if (value == "false") return false;
-  // A switch the player writes by hand may be 1 or 0 as well.
-  if (value == "1") return true;
-  if (value == "0") return false;
-  return std::nullopt;
-}
+// A host path or the system's words, as a problem line shows them.
+std::string shown(const std::string& text) { return cp437::fromUtf8Escaped(text); }
 
-void warn(const std::string& line) { std::fprintf(stderr, "tarvosk: %s\n", line.c_str()); }
+std::string reason(int error) { return shown(hostReason(error)); }
 
 void apply(const SettingsChoice& choice) {
   if (choice.language) settings.language = *choice.language;
@@ -44,34 +43,56 @@ void apply(const SettingsChoice& choice) {
   if (choice.scale) settings.scale = *choice.scale;
 }
 
-// A figure the player may have written by hand: digits only, within the range.
-std::optional<int> figure(const std::string& value, int lowest, int highest) {
-  if (value.empty() || value.size() > 3) return std::nullopt;
-  int n = 0;
-  for (char c : value) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  if (n < lowest || n > highest) return std::nullopt;
-  return n;
+// Writes what changes into the file; the rest of the file stays as it was.
+// The reason it could not, or an empty text.
+std::string remember(SettingsChoice change) {
+  if (settings.file.empty()) return {};
+  // The classic game by option lasts one run; only the player's own line keeps it.
+  change.classic.reset();
+  std::string text, problem;
+  // A file that cannot be read or understood is the player's to mend; it is not overwritten.
+  if (!readSettingsText(settings.file, text, problem)) return {};
+  parseSettingsText(text, problem);
+  if (!problem.empty()) return {};
+  if (writeSettingsText(settings.file, settingsTextWith(text, change), problem)) backendKeepSettings(settings.file);
+  return problem;
 }
 
-// Writes what changes over the file's own choices; the rest of the file stays as it was.
-// The reason it could not, or an empty text.
-std::string remember(const SettingsChoice& change) {
-  if (settings.file.empty()) return {};
-  std::string problem;
-  SettingsChoice kept = readSettingsFile(settings.file, problem);
-  // A file that cannot be read or understood is the player's to mend; it is not overwritten.
-  if (!problem.empty()) return {};
-  if (change.language) kept.language = change.language;
-  if (change.fullscreen) kept.fullscreen = change.fullscreen;
-  if (change.mute) kept.mute = change.mute;
-  if (change.volume) kept.volume = change.volume;
-  if (change.softSpeaker) kept.softSpeaker = change.softSpeaker;
-  if (change.scale) kept.scale = change.scale;
-  if (writeSettingsFile(settings.file, kept, problem)) backendKeepSettings(settings.file);
-  return problem;
+// The file a path names once its links are followed: a dotfiles link or a dangling one is
+// written through, at the place it points to. Empty with errno set when there is none.
+std::string linkTarget(const std::string& path) {
+  std::string at = path;
+  for (int hops = 0;; ++hops) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) {
+      if (errno == ENOENT) return at;
+      return {};
+    }
+    if (!S_ISLNK(st.st_mode)) return at;
+    // As many as the system itself follows.
+    if (hops == 40) {
+      errno = ELOOP;
+      return {};
+    }
+    char link[PATH_MAX];
+    ssize_t n = ::readlink(at.c_str(), link, sizeof link - 1);
+    if (n < 0) return {};
+    std::string next(link, static_cast<std::size_t>(n));
+    at = next[0] == '/' ? next : (std::filesystem::path(at).parent_path() / next).string();
+  }
+}
+
+// Written to the file and to the disk under it, or the error number.
+int writeAll(int fd, const std::string& host, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = hostWrite(fd, host, reinterpret_cast<const uint8_t*>(text.data()) + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    done += static_cast<std::size_t>(n);
+  }
+  // A power cut after the rename must not leave an empty file behind.
+  return ::fsync(fd) != 0 ? errno : 0;
 }
 
 }  // namespace
@@ -90,91 +111,109 @@ std::string settingsFilePath() {
   return (base / "tarvosk" / "settings.ini").string();
 }
 
-SettingsChoice readSettingsFile(const std::string& path, std::string& problem) {
+bool readSettingsText(const std::string& path, std::string& text, std::string& problem) {
+  text.clear();
   problem.clear();
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return {};
-  std::ifstream in(path);
-  std::stringstream whole;
-  if (!in || std::filesystem::is_directory(path, error) || !(whole << in.rdbuf())) {
-    problem = "settings file " + path + " cannot be read; ignored";
-    return {};
-  }
-  SettingsChoice choice;
-  std::string line;
-  int number = 0;
-  auto malformed = [&](const std::string& why) {
-    problem = "settings file " + path + " ignored: line " + std::to_string(number) + ": " + why;
-    return SettingsChoice{};
+  auto unreadable = [&](const std::string& why) {
+    problem = "settings file " + shown(path) + " cannot be read: " + why + "; ignored";
+    return false;
   };
-  while (std::getline(whole, line)) {
-    ++number;
-    line = trimmed(line);
-    if (line.empty() || line[0] == '#' || line[0] == ';' || line == "[tarvosk]") continue;
-    std::size_t equals = line.find('=');
-    if (equals == std::string::npos) return malformed("not key=value");
-    std::string key = trimmed(line.substr(0, equals));
-    std::string value = trimmed(line.substr(equals + 1));
-    if (key == "language") {
-      if (value != "de" && value != "en") return malformed("language is de or en");
-      choice.language = value;
-    } else if (key == "fullscreen" || key == "mute" || key == "classic") {
-      std::optional<bool> on = flag(value);
-      if (!on) return malformed(key + " is true or false");
-      (key == "mute" ? choice.mute : key == "classic" ? choice.classic : choice.fullscreen) = on;
-    } else if (key == "cursor") {
-      if (value != "system" && value != "drawn") return malformed("cursor is system or drawn");
-      choice.drawnCursor = value == "drawn";
-    } else if (key == "volume") {
-      choice.volume = figure(value, 0, 100);
-      if (!choice.volume) return malformed("volume is a figure from 0 to 100");
-    } else if (key == "speaker") {
-      if (value != "soft" && value != "original") return malformed("speaker is soft or original");
-      choice.softSpeaker = value == "soft";
-    } else if (key == "scale") {
-      choice.scale = figure(value, 1, 99);
-      if (!choice.scale) return malformed("scale is a whole number from 1 to 99");
-    } else {
-      return malformed("unknown key " + key);
-    }
+  // Never waits: a FIFO in its place would hold up every start, before any window.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    return unreadable(reason(errno));
   }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int error = errno;
+    ::close(fd);
+    return unreadable(reason(error));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return unreadable(std::string("it is ") + hostFileKind(st.st_mode) + ", not a regular file");
+  }
+  // Read one byte more than allowed: a file may still grow after its size was taken.
+  std::string bytes(MaxSettingsSize + 1, '\0');
+  std::size_t filled = 0;
+  while (static_cast<std::size_t>(st.st_size) <= MaxSettingsSize && filled < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int error = errno;
+      ::close(fd);
+      return unreadable(reason(error));
+    }
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (static_cast<std::size_t>(st.st_size) > MaxSettingsSize || filled > MaxSettingsSize)
+    return unreadable("it is larger than " + std::to_string(MaxSettingsSize / 1024) + " KB");
+  bytes.resize(filled);
+  text = std::move(bytes);
+  return true;
+}
+
+SettingsChoice readSettingsFile(const std::string& path, std::string& problem) {
+  std::string text;
+  if (!readSettingsText(path, text, problem)) return {};
+  SettingsChoice choice = parseSettingsText(text, problem);
+  if (!problem.empty()) problem = "settings file " + shown(path) + " ignored: " + problem;
   return choice;
 }
 
-bool writeSettingsFile(const std::string& path, const SettingsChoice& choice, std::string& problem) {
-  std::filesystem::path target(path);
-  std::error_code error;
-  std::filesystem::create_directories(target.parent_path(), error);
-  std::string text = "# tarvosk settings, written by the game\n[tarvosk]\n";
-  if (choice.language) text += "language=" + *choice.language + "\n";
-  if (choice.fullscreen) text += std::string("fullscreen=") + (*choice.fullscreen ? "true" : "false") + "\n";
-  if (choice.mute) text += std::string("mute=") + (*choice.mute ? "true" : "false") + "\n";
-  if (choice.volume) text += "volume=" + std::to_string(*choice.volume) + "\n";
-  if (choice.softSpeaker) text += std::string("speaker=") + (*choice.softSpeaker ? "soft" : "original") + "\n";
-  if (choice.scale) text += "scale=" + std::to_string(*choice.scale) + "\n";
-  if (choice.classic) text += std::string("classic=") + (*choice.classic ? "1" : "0") + "\n";
-  if (choice.drawnCursor) text += std::string("cursor=") + (*choice.drawnCursor ? "drawn" : "system") + "\n";
-  // A reader never sees half a file: the new one takes the old one's name in one step.
-  std::filesystem::path temporary = target;
-  temporary += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      problem = "settings file " + path + " cannot be written";
-      out.close();
-      std::filesystem::remove(temporary, error);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    problem = "settings file " + path + " cannot be written: " + error.message();
-    std::filesystem::remove(temporary, error);
+bool writeSettingsText(const std::string& path, const std::string& text, std::string& problem) {
+  problem.clear();
+  auto failed = [&](const std::string& what, const std::string& where, int error) {
+    problem = "settings file " + shown(path) + " not written: " + what + " " + shown(where) + ": " + reason(error);
     return false;
+  };
+  std::string target = linkTarget(path);
+  if (target.empty()) return failed("cannot follow", path, errno);
+  std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return failed("cannot make the folder", folder.string(), error.value());
+  // The file keeps the mode the player gave it; a new one gets the usual one.
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0;
+  // A reader never sees half a file: the new one takes the old one's name in one step, in the
+  // folder of the file the link points to, where the rename can replace it.
+  std::string temporary = target + ".tmp" + std::to_string(::getpid());
+  ::unlink(temporary.c_str());
+  int fd = -1;
+  if (int fault = hostCreateFault(temporary); fault != 0) return failed("cannot create", temporary, fault);
+  fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return failed("cannot create", temporary, errno);
+  int written = writeAll(fd, temporary, text);
+  if (written == 0 && existed && ::fchmod(fd, old.st_mode & 07777) != 0) written = errno;
+  if (::close(fd) != 0 && written == 0) written = errno;
+  if (written != 0) {
+    ::unlink(temporary.c_str());
+    return failed("cannot write", temporary, written);
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    int renameError = errno;
+    ::unlink(temporary.c_str());
+    return failed("cannot rename it to", target, renameError);
+  }
+  // The rename itself is on the disk only once its folder is.
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    int synced = ::fsync(dir) != 0 ? errno : 0;
+    ::close(dir);
+    // Some file systems cannot sync a folder at all; the file is in place all the same.
+    if (synced != 0 && synced != EINVAL) return failed("cannot sync the folder", folder.string(), synced);
   }
   return true;
+}
+
+bool writeSettingsFile(const std::string& path, const SettingsChoice& change, std::string& problem) {
+  std::string text;
+  if (!readSettingsText(path, text, problem)) return false;
+  return writeSettingsText(path, settingsTextWith(text, change), problem);
 }
 
 std::vector<std::string> settleSettings(const CommandLine& commandLine) {

@@ -11,8 +11,9 @@
 #include "screen/pictures.h"
 
 MouseState mouseState{};
-std::string cursorItem = "000";
 namespace {
+
+std::string carriedPicture = "000";
 
 int16_t cursorX = 0;
 int16_t cursorY = 0;
@@ -57,12 +58,12 @@ void saveBackground() {
 void drawPicture() {
   if (!cursorBackgroundSaved) return;
   if (systemPointerAvailable()) {
-    PointerPicture p = pointerPicture(cursorItem);
+    PointerPicture p = pointerPicture(carriedPicture);
     cursorOnHost = showSystemPointer(p.indexes.data(), p.width, p.height, TransparentColour);
     if (cursorOnHost) return;
   }
   cursorOnHost = false;
-  drawPofPicture(cursorX, cursorY, cursorItem, PictureCursor);
+  drawPofPicture(cursorX, cursorY, carriedPicture, PictureCursor);
 }
 
 // The screen at the cursor's place still holds the saved background.
@@ -105,9 +106,10 @@ void takeMousePosition() {
 
 void resetMouse() { callDriver(0); }
 void hideDriverCursor() { callDriver(2); }
+void readMouse() { callDriver(3); }
 
 void pollMouse() {
-  callDriver(3);
+  readMouse();
   if (mouseState.mouseX == static_cast<uint16_t>(cursorX) && mouseState.mouseY == static_cast<uint16_t>(cursorY))
     return;
   const bool onHost = cursorOnHost && cursorBackgroundSaved;
@@ -127,6 +129,16 @@ void pollMouse() {
   cursorY = static_cast<int16_t>(mouseState.mouseY);
   saveBackground();
   drawPicture();
+}
+
+void setUpMouse() {
+  forgetCursor();
+  resetMouse();
+  hideDriverCursor();
+  // Read without drawing: nothing may be drawn before the cursor item is set.
+  readMouse();
+  setCursorPicture("000");
+  showCursor();
 }
 
 void waitForRelease() {
@@ -161,6 +173,10 @@ void redrawCursor() {
   saveBackground();
   drawPicture();
 }
+
+const std::string& cursorItem() { return carriedPicture; }
+
+void setCursorPicture(const std::string& pictureName) { carriedPicture = pictureName; }
 
 CursorPlace cursorPlace() { return {cursorX, cursorY}; }
 

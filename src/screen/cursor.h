@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "screen/rect.h"
@@ -16,8 +17,10 @@ extern MouseState mouseState;
 // The mouse, as the last poll left it, lies in the rectangle.
 inline bool mouseIn(const ScreenRect& r) { return r.contains(mouseState.mouseX, mouseState.mouseY); }
 
-// Picture name of the carried item, "000" when nothing is carried.
-extern std::string cursorItem;
+// Picture name of the carried item, "000" when nothing is carried; the cursor shows it from
+// its next drawing on.
+const std::string& cursorItem();
+void setCursorPicture(const std::string& pictureName);
 
 // The top-left corner of the drawn cursor and its saved background.
 struct CursorPlace {
@@ -32,10 +35,15 @@ void forgetCursor();
 
 // The driver's calls: 0 resets the mouse, 2 hides the driver's own cursor, 3 reads the
 // position and buttons into mouseState. 0 and 2 leave registers without a position there.
+// mouseState is filled by these alone.
 void resetMouse();
 void hideDriverCursor();
+void readMouse();
 // Reads the mouse and, when it moved, puts the cursor picture at the new place.
 void pollMouse();
+// The mouse at the start: the driver reset, its own cursor hidden, and the game's cursor with no
+// item drawn where the mouse is.
+void setUpMouse();
 // Polls until no button is held: a click is used up before the next one is looked for.
 void waitForRelease();
 
@@ -50,10 +58,15 @@ void redrawCursor();
 void hideCursor();  // restore, then release
 void showCursor();  // save, then draw
 
-// Takes the cursor off for the drawing done in its scope and puts it back at the end.
+// Takes the cursor off for the drawing done in its scope and puts it back at the end. A scope
+// that the end of the program leaves puts nothing back: a real end leaves no scope at all, and
+// the headless one, which unwinds, must not draw (or end a second time) on its way out.
 struct CursorHidden {
-  CursorHidden() { hideCursor(); }
-  ~CursorHidden() { showCursor(); }
+  CursorHidden() : endingAtStart(std::uncaught_exceptions()) { hideCursor(); }
+  ~CursorHidden() {
+    if (std::uncaught_exceptions() == endingAtStart) showCursor();
+  }
   CursorHidden(const CursorHidden&) = delete;
   CursorHidden& operator=(const CursorHidden&) = delete;
+  int endingAtStart;  // ends already unwinding when the scope began
 };

@@ -43,7 +43,7 @@ const LogLines& messageLog() { return logLines; }
 void setMessageLog(const LogLines& lines) { logLines = lines; }
 
 void appendMessage(const std::string& text) {
-  hideCursor();
+  CursorHidden hidden;
   setColour(96);
   setFill(48);
   drawBar3d(121, 388, 538, 479);
@@ -51,7 +51,6 @@ void appendMessage(const std::string& text) {
   logLines[5] = text.substr(0, LineLength);
   for (int k = 1; k <= 6; ++k) drawText(127, static_cast<int16_t>(378 + 14 * k), logLines[k - 1]);
   playMessageSound(logLines[5]);
-  showCursor();
 }
 
 std::string newestMessage() { return logLines[5]; }

@@ -59,15 +59,7 @@ void drawPofFromFile(int16_t x, int16_t y, const std::string& path, const std::s
   textClose(file);
 }
 
-}  // namespace
-
-std::string pictureFileName(const std::string& name, const std::string& defaultExtension) {
-  if (name.size() >= 4 && name[name.size() - 4] == '.') return name;
-  return name + defaultExtension;
-}
-
-void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode) {
-  if (mode != PictureCursor) hideCursor();
+void drawPof(int16_t x, int16_t y, const std::string& name) {
   // Kept on purpose: every POF draw paints the top-left screen pixel with the fill colour.
   drawBar(0, 0, 0, 0);
   // Nothing below the screen's last row can be seen: an endless file is not read to its end.
@@ -79,7 +71,23 @@ void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode)
     drawPofRows(x, y, picture->lines, picture->complete);
   else
     drawPofFromFile(x, y, path, name);  // a picture starting above the screen
-  if (mode != PictureCursor) showCursor();
+}
+
+}  // namespace
+
+std::string pictureFileName(const std::string& name, const std::string& defaultExtension) {
+  if (name.size() >= 4 && name[name.size() - 4] == '.') return name;
+  return name + defaultExtension;
+}
+
+void drawPofPicture(int16_t x, int16_t y, const std::string& name, uint8_t mode) {
+  // The cursor draws its own picture where it has just saved the screen.
+  if (mode == PictureCursor) {
+    drawPof(x, y, name);
+    return;
+  }
+  CursorHidden hidden;
+  drawPof(x, y, name);
 }
 
 void paintPofCorner() {
@@ -104,7 +112,7 @@ PointerPicture pointerPicture(const std::string& name) {
 }
 
 void drawTisPicture(const ScreenRect& area, const std::string& name) {
-  hideCursor();
+  CursorHidden hidden;
   const auto bytes = readFileBytes(picPath(pictureFileName(name, ".TIS")), MaxPictureBytes);
   if (!bytes) pictureNotFound(name, ".TIS");
   // The read is sized by the caller's rectangle; the block is drawn by its own header.
@@ -117,11 +125,10 @@ void drawTisPicture(const ScreenRect& area, const std::string& name) {
     putImage(area.x1, area.y1, block, size);
     heapGive(block, size);
   }
-  showCursor();
 }
 
 void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
-  hideCursor();
+  CursorHidden hidden;
   const auto bytes = readFileBytes(picPath(pictureFileName(name, ".TIS")), MaxPictureBytes);
   if (!bytes) pictureNotFound(name, ".TIS");
   constexpr uint32_t HeaderSize = 4;
@@ -147,5 +154,4 @@ void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
       heapGive(picture, size);
     }
   }
-  showCursor();
 }

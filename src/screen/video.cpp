@@ -81,6 +81,7 @@ void playTone(uint16_t frequency, uint16_t milliseconds) {
 }
 
 void closeScreen() {
+  // Left off for good: the cursor goes with the graphics mode.
   hideCursor();
   closeGraphics();
 }

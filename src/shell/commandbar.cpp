@@ -63,7 +63,7 @@ bool save() {
 // A new language shows at once on everything under the settings window that has words.
 void redrawInNewLanguage() {
   drawCommandBar();
-  if (storyFlags.doorQuestionShown) {
+  if (storyFlags().doorQuestionShown) {
     hideDoorQuestion();
     showDoorQuestion();
   }

@@ -7,6 +7,7 @@
 #include "lang/translate.h"
 #include "platform/settings.h"
 #include "screen/exitcodes.h"
+#include "screen/fatal.h"
 
 #ifndef TARVOSK_VERSION
 #define TARVOSK_VERSION "0"
@@ -40,7 +41,7 @@ void usage(std::FILE* to) {
 
 // The problem in the chosen language; the option or value stays as the player typed it.
 std::string problemText(const CommandLine& commandLine) {
-  std::string culprit = cp437::fromUtf8(commandLine.culprit);
+  std::string culprit = cp437::fromUtf8Escaped(commandLine.culprit);
   switch (commandLine.problem) {
     case CommandProblem::ValueMissing:
       return fill(tr("%1: der Wert fehlt"), {culprit});
@@ -76,6 +77,10 @@ int startFromCommandLine(int argc, const char* const* argv, std::FILE* out, std:
       writeUtf8(err, "tarvosk: " + problemText(commandLine));
       usage(err);
       return ExitUnknownOption;
+    case CommandAction::WorkFolderFailed:
+      // Where the game keeps its working files cannot be written: the game's own words for it.
+      endWithLines({tr("Im Verzeichnis TEMPORY darf nicht geschrieben werden.")}, ExitTemporyNotWritable,
+                   commandLine.culprit);
     case CommandAction::Play:
       break;
   }

@@ -42,20 +42,6 @@ void shutdownReport() {
   endProgram(0);
 }
 
-void setUpMouse() {
-  forgetCursor();
-  resetMouse();
-  hideDriverCursor();
-  // Filled straight from the driver: nothing may be drawn before the cursor item is set.
-  MouseRegisters regs = mouseDriver(3);
-  mouseState.mouseX = regs.cx;
-  mouseState.mouseY = regs.dx;
-  mouseState.mouseButtons = regs.bx;
-  cursorItem = "000";
-  saveCursorBackground();
-  drawCursorPicture();
-}
-
 }  // namespace
 
 void runGame() {

@@ -17,7 +17,7 @@
 
 void resetStory() {
   resetStoryFlags();
-  labPosition = {StartRow, StartColumn, StartFacing};
+  resetLabPosition();
 }
 
 void resetGameState() {
@@ -31,7 +31,7 @@ void resetGameState() {
   resetAutosave();
   resetSaveDialogs();
   mouseState = {};
-  cursorItem = "000";
+  setCursorPicture("000");
   forgetCursor();
   resetStartHeap();
   resetLanguage();

@@ -28,10 +28,10 @@ bool captureGame(SavedGame& game, std::string& problem) {
     problem = lastHostFailure();
     return false;
   }
-  game.position = labPosition;
+  game.position = labPosition();
   game.members = party.members;
-  game.cursorItem = cursorItem;
-  game.flags = storyFlags;
+  game.cursorItem = cursorItem();
+  game.flags = storyFlags();
   game.log = messageLog();
   game.allCharactersView = allCharactersViewOpen();
   return true;
@@ -67,10 +67,10 @@ bool writeWorkingCopy(const SavedGame& game, std::string& problem) {
 bool restoreGame(const SavedGame& game, std::string& problem) {
   if (!writeWorkingCopy(game, problem)) return false;
   // The map's name is the one map's: a file naming another is refused before it comes here.
-  labPosition = game.position;
+  setLabPosition(game.position);
   party.members = game.members;
-  cursorItem = game.cursorItem;
-  storyFlags = game.flags;
+  setCursorPicture(game.cursorItem);
+  setStoryFlags(game.flags);
   setMessageLog(game.log);
   if (game.allCharactersView) requestAllCharactersView();
   return true;

@@ -94,7 +94,7 @@ namespace {
 
 void drawLoadedGame() {
   // The door question shows as the loaded story has it.
-  bool doorQuestion = storyFlags.doorQuestionShown != 0;
+  bool doorQuestion = storyFlags().doorQuestionShown != 0;
   hideDoorQuestion();
   if (doorQuestion) showDoorQuestion();
   // The panels first, then the labyrinth, as a new party is drawn: the view's edge lies on the panels' column.

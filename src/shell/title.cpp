@@ -52,12 +52,13 @@ void showTitleScreens() {
 
 void drawWelcomeScreen() {
   setStandardText();
-  hideCursor();
-  drawLine(0, 20, 639, 20);
-  drawLine(0, 350, 639, 350);
-  setFill(40);
-  drawBar(0, 351, 639, 479);
-  showCursor();
+  {
+    CursorHidden hidden;
+    drawLine(0, 20, 639, 20);
+    drawLine(0, 350, 639, 350);
+    setFill(40);
+    drawBar(0, 351, 639, 479);
+  }
   drawCommandBar();
   clearMessageLog();
   // "Willkomen" is the greeting as the game has always spelled it.

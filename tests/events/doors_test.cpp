@@ -22,8 +22,8 @@ TEST_F(EventsTest, PickingTheIronGateOpensItAndTellsTheEncounter) {
     doorPasses();
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_FALSE(storyFlags.doorQuestionShown);
-  EXPECT_FALSE(storyFlags.ironGateClosed);
+  EXPECT_FALSE(storyFlags().doorQuestionShown);
+  EXPECT_FALSE(storyFlags().ironGateClosed);
   EXPECT_EQ(square(9, 8), ' ');
   EXPECT_TRUE(isOpenSquare(602, 434)) << "the gate square on the mini-map";
   EXPECT_EQ(drawnTileName()[0], '2') << "the view shows the way through";
@@ -63,8 +63,8 @@ TEST_F(EventsTest, ButtonsAnswerByTheFlagsOnly) {
     SCOPED_TRACE(c.what);
     start(click(c.x, ButtonY));
     writeMap(labWithOpenSquares({{9, 7}, {9, 23}}));
-    storyFlags.ironGateClosed = c.ironGateClosed;
-    storyFlags.keyFound = c.keyFound;
+    setStoryFlag(&StoryFlags::ironGateClosed, c.ironGateClosed);
+    setStoryFlag(&StoryFlags::keyFound, c.keyFound);
     standAt(9, c.ironGateClosed ? 7 : 23, Facing::East);
     RunResult r = run([] {
       redrawLabyrinth();
@@ -73,9 +73,9 @@ TEST_F(EventsTest, ButtonsAnswerByTheFlagsOnly) {
     });
     ASSERT_FALSE(r.ended) << r.console;
     EXPECT_EQ(logTail(c.tail.size()), c.tail);
-    EXPECT_TRUE(storyFlags.doorQuestionShown) << "the question stays";
-    EXPECT_TRUE(storyFlags.latticeGateClosed) << "nothing clears the lattice flag";
-    EXPECT_EQ(storyFlags.ironGateClosed, c.ironGateClosed);
+    EXPECT_TRUE(storyFlags().doorQuestionShown) << "the question stays";
+    EXPECT_TRUE(storyFlags().latticeGateClosed) << "nothing clears the lattice flag";
+    EXPECT_EQ(storyFlags().ironGateClosed, c.ironGateClosed);
     EXPECT_EQ(square(9, 24) == ' ', c.latticeOpened);
   }
 }
@@ -104,7 +104,7 @@ TEST_F(EventsTest, ClickReleasedOutsideTheButtonDoesNothing) {
     doorPasses();
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_TRUE(storyFlags.ironGateClosed);
+  EXPECT_TRUE(storyFlags().ironGateClosed);
   EXPECT_EQ(newestMessage(), "heit vorherrscht."_cp);
 }
 
@@ -117,7 +117,7 @@ TEST_F(EventsTest, HiddenQuestionIgnoresClicks) {
     doorPasses();
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_TRUE(storyFlags.ironGateClosed);
+  EXPECT_TRUE(storyFlags().ironGateClosed);
   EXPECT_EQ(newestMessage(), "heit vorherrscht."_cp);
 }
 

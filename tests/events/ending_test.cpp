@@ -29,7 +29,7 @@ TEST_F(EventsTest, VictorySquareEndsTheGameWithAnyFacingAndEitherScore) {
       SCOPED_TRACE(testing::Message() << facing << (spell ? " with" : " without") << " the spell");
       // Keys other than Enter and the mouse are ignored; a key closes the text screen.
       start({key('x', 200), moveMouse(300, 200), buttons(1), key(27, 200), key(13, 200), key(' ', 500)});
-      storyFlags.spellScrollFound = spell;
+      setStoryFlag(&StoryFlags::spellScrollFound, spell);
       standAt(5, 34, facing);
       RunResult r = run([] { runSquareEvents(); });
       EXPECT_TRUE(r.ended);
@@ -72,7 +72,7 @@ TEST_F(EventsTest, TheTextScreenStaysUntilAKeyAClickOrTheWindowsClose) {
     std::vector<ScriptEvent> script = {key(13, 200)};
     script.insert(script.end(), c.after.begin(), c.after.end());
     start(script);
-    storyFlags.spellScrollFound = 1;
+    setStoryFlag(&StoryFlags::spellScrollFound, 1);
     standAt(5, 34, Facing::North);
     RunResult r = run([] { runSquareEvents(); });
     EXPECT_EQ(r.ended, c.ends);

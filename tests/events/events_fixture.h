@@ -29,7 +29,7 @@ class EventsTest : public LabyrinthTest {
     }
   }
 
-  void standAt(uint8_t row, uint8_t column, Facing facing) { labPosition = {row, column, facing}; }
+  void standAt(uint8_t row, uint8_t column, Facing facing) { setLabPosition({row, column, facing}); }
 
   // What the main loop does for the door buttons, a few passes long.
   static void doorPasses(int passes = 8) {

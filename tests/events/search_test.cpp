@@ -39,8 +39,8 @@ TEST_F(EventsTest, SpellIsTakenOnce) {
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(taken, (std::vector<std::string>{"", LogSeparator, itemName(ItemFireballSpell) + " aufgenommen."}));
-  EXPECT_EQ(cursorItem, "076");
-  EXPECT_TRUE(storyFlags.spellScrollFound);
+  EXPECT_EQ(cursorItem(), "076");
+  EXPECT_TRUE(storyFlags().spellScrollFound);
   EXPECT_EQ(newestMessage(), NothingFound);
 }
 
@@ -89,7 +89,7 @@ TEST_F(EventsTest, SecondStoneGoesOnlyAfterTheFirst) {
     searchSquare();
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_TRUE(storyFlags.secondStoneMoved);
+  EXPECT_TRUE(storyFlags().secondStoneMoved);
   EXPECT_EQ(square(11, 24), ' ');
   EXPECT_EQ(newestMessage(), "Ihr verschiebt alle zusammen auch diesen Stein."_cp);
   EXPECT_EQ(logTail(2)[0], LogSeparator);
@@ -113,7 +113,7 @@ TEST_F(EventsTest, ChestResistsEverySearch) {
 TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
   // Enter closes the "Hinweis" notice.
   start({key(13, 500)});
-  cursorItem = "076";
+  setCursorPicture("076");
   standAt(25, 19, Facing::South);
   const std::vector<std::string> keyLines = {LogSeparator, "Als ihr einen kleinen Steinhaufen durchwühlt,"_cp,
                                              "könnt ihr einen kleinen Schlüssel ausmachen und"_cp, "nehmt ihn."_cp};
@@ -124,10 +124,10 @@ TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
   RunResult r = run([&] {
     searchSquare();
     refused = logTail(5);
-    foundWhileCarrying = storyFlags.keyFound;
-    carriedAfterRefusal = cursorItem;
+    foundWhileCarrying = storyFlags().keyFound;
+    carriedAfterRefusal = cursorItem();
     noticeClosed = !keyPressed();
-    cursorItem = "000";
+    setCursorPicture("000");
     searchSquare();
   });
   ASSERT_FALSE(r.ended) << r.console;
@@ -141,8 +141,8 @@ TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
   expectedFound.push_back(LogSeparator);
   expectedFound.push_back("Schlüssel aufgenommen."_cp);
   EXPECT_EQ(logTail(6), expectedFound);
-  EXPECT_EQ(cursorItem, "043");
-  EXPECT_TRUE(storyFlags.keyFound);
+  EXPECT_EQ(cursorItem(), "043");
+  EXPECT_TRUE(storyFlags().keyFound);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(EventsTest, TurningToTheIronGateTellsItAndTurningAwayRemovesTheQuestion) 
   RunResult r = run([&] {
     redrawLabyrinth();
     handleArrowKey(Move::TurnRight);
-    shownAfterTurn = storyFlags.doorQuestionShown;
+    shownAfterTurn = storyFlags().doorQuestionShown;
     afterTurn = logTail(6);
     handleArrowKey(Move::TurnLeft);
   });
@@ -35,7 +35,7 @@ TEST_F(EventsTest, TurningToTheIronGateTellsItAndTurningAwayRemovesTheQuestion) 
                                                  "schlossen ist. In dieser Einöde ist es das einzige"_cp,
                                                  "Zeugnis von Leben, wo sonst nur Stille und Dunkel-"_cp,
                                                  "heit vorherrscht."_cp}));
-  EXPECT_FALSE(storyFlags.doorQuestionShown);
+  EXPECT_FALSE(storyFlags().doorQuestionShown);
   EXPECT_EQ(newestMessage(), Moved);
   for (int y = 352; y <= 386; ++y)
     for (int x = 141; x <= 379; ++x) ASSERT_EQ(pixel(x, y), 40) << x << "," << y;
@@ -49,7 +49,7 @@ TEST_F(EventsTest, BumpingIntoTheClosedGateShowsTheQuestionAgain) {
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(countTones(r, 440, 80), 1);
-  EXPECT_TRUE(storyFlags.doorQuestionShown);
+  EXPECT_TRUE(storyFlags().doorQuestionShown);
   EXPECT_EQ(newestMessage(), "heit vorherrscht."_cp);
   EXPECT_EQ(pixel(217, 384), 56) << "the Knacken button's face";
 }
@@ -63,7 +63,7 @@ TEST_F(EventsTest, LongWalkIsReportedOnce) {
     for (int k = 0; k < 5; ++k) handleArrowKey(Move::Forward);
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_EQ(labPosition.column, 11);
+  EXPECT_EQ(labPosition().column, 11);
   EXPECT_EQ(logTail(2), (std::vector<std::string>{"Ein Text davor.", Moved}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(EventsTest, StoneLineStopsOnceItsStoneIsMoved) {
     RunResult r = run([&] {
       runSquareEvents();
       before = logTail(2);
-      storyFlags.*s.flag = 1;
+      setStoryFlag(s.flag, 1);
       runSquareEvents();
     });
     ASSERT_FALSE(r.ended) << r.console;
@@ -158,7 +158,7 @@ TEST_F(EventsTest, CeilingTrapHurtsEveryonePausesAfterTheFifthAndOpensTheWall) {
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_FALSE(keyPressed()) << "two pauses";
-  EXPECT_TRUE(storyFlags.ceilingTrapSprung);
+  EXPECT_TRUE(storyFlags().ceilingTrapSprung);
   EXPECT_EQ(square(11, 7), ' ');
   EXPECT_TRUE(isOpenSquare(586, 434)) << "the opened wall on the mini-map";
   std::vector<uint8_t> healthAfter;
@@ -195,7 +195,7 @@ TEST_F(EventsTest, RestartKeepsOpenedSquaresOpenAndTheTrapFiresAgain) {
     runSquareEvents();
     // What a restart does to the labyrinth: new flags, the start square, a redraw.
     resetStoryFlags();
-    labPosition = {StartRow, StartColumn, StartFacing};
+    setLabPosition({StartRow, StartColumn, StartFacing});
     redrawLabyrinth();
     ASSERT_TRUE(isOpenSquare(602, 434)) << "row 11, column 7 east of the start square";
     standAt(11, 8, Facing::West);
@@ -208,7 +208,7 @@ TEST_F(EventsTest, RestartKeepsOpenedSquaresOpenAndTheTrapFiresAgain) {
 }
 
 TEST_F(EventsTest, LatticeGateIsToldEvenAfterItWasOpened) {
-  storyFlags.ironGateClosed = 0;
+  setStoryFlag(&StoryFlags::ironGateClosed, 0);
   standAt(9, 23, Facing::East);
   RunResult r = run([] {
     openMapSquare(9, 24);
@@ -216,7 +216,7 @@ TEST_F(EventsTest, LatticeGateIsToldEvenAfterItWasOpened) {
   });
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_EQ(newestMessage(), "gen Boden bahnt."_cp);
-  EXPECT_TRUE(storyFlags.doorQuestionShown);
+  EXPECT_TRUE(storyFlags().doorQuestionShown);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(MiniMapTest, WindowShowsElevenRowsAndTwelveColumnsAroundTheParty) {
   for (Position p : {Position{11, 6}, Position{11, 5}, Position{14, 9}}) {
     SCOPED_TRACE(testing::Message() << "row " << int(p.row) << ", column " << int(p.column));
     writeMap(patternMap());
-    labPosition = {p.row, p.column, Facing::North};
+    setLabPosition({p.row, p.column, Facing::North});
     RunResult r = run([] { drawMiniMap(); });
     ASSERT_FALSE(r.ended) << r.console;
     for (int i = 1; i <= 11; ++i) {
@@ -85,7 +85,7 @@ TEST_F(MiniMapTest, TheSearchForTheRowSixAboveDecidesWhatTheWindowShows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeMap(c.map);
-    labPosition = {c.row, c.column, Facing::North};
+    setLabPosition({c.row, c.column, Facing::North});
     RunResult r = run([] { drawMiniMap(); });
     ASSERT_FALSE(r.ended) << r.console;
     for (int i = 1; i <= 11; ++i) {
@@ -105,7 +105,7 @@ TEST_F(MiniMapTest, BoxesCrossArrowLetterAndSquaresCoverExactlyTheirPixels) {
   std::vector<std::string> rows(30, std::string(40, ' '));
   rows[9][9] = 'X';
   writeMap(labFile(rows));
-  labPosition = {11, 6, Facing::West};
+  setLabPosition({11, 6, Facing::West});
   RunResult r = run([] {
     setFill(7);
     drawBar(0, 0, 639, 479);
@@ -151,7 +151,7 @@ TEST_F(MiniMapTest, ArrowAndCompassLetterFollowTheFacing) {
                        FacingCase{Facing::South, 'S', 31}, FacingCase{Facing::West, 'W', 17}}) {
     SCOPED_TRACE(f.letter);
     writeMap(labWithOpenSquares({{11, 6}}));
-    labPosition = {11, 6, f.facing};
+    setLabPosition({11, 6, f.facing});
     RunResult r = run([] { drawMiniMap(); });
     ASSERT_FALSE(r.ended) << r.console;
     for (int y = 0; y < 8; ++y) {
@@ -171,7 +171,7 @@ TEST_F(MiniMapTest, ArrowAndCompassLetterFollowTheFacing) {
 TEST_F(MiniMapTest, NoLinesAboveRowZeroLeaveAnEmptyWindowThatIsOpenEverywhere) {
   // Rows 0 to 20, walls all round the party at row 3: the line of row -3 does not exist.
   writeMap(labWithOpenSquares({{3, 6}}, 21, 20));
-  labPosition = {3, 6, Facing::North};
+  setLabPosition({3, 6, Facing::North});
   RunResult r = run([] {
     drawMiniMap();
     moveParty(Move::Forward);
@@ -184,7 +184,7 @@ TEST_F(MiniMapTest, NoLinesAboveRowZeroLeaveAnEmptyWindowThatIsOpenEverywhere) {
       }
     }
   }
-  EXPECT_EQ(labPosition.row, 2) << "the wall to the north was not drawn, so the step passes";
+  EXPECT_EQ(labPosition().row, 2) << "the wall to the north was not drawn, so the step passes";
 }
 
 TEST_F(MiniMapTest, SquaresBeyondAShortLineReadOpen) {

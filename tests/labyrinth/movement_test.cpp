@@ -42,21 +42,21 @@ TEST_F(MovementTest, StepsGoWhereTheKeyAndFacingSay) {
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.move == Move::Forward ? "forward" : "back") << " facing " << c.facing);
-    labPosition = {11, 6, c.facing};
+    setLabPosition({11, 6, c.facing});
     RunResult r = run([&] {
       redrawLabyrinth();
       moveParty(c.move);
     });
     ASSERT_FALSE(r.ended) << r.console;
-    EXPECT_EQ(labPosition.row, c.row);
-    EXPECT_EQ(labPosition.column, c.column);
-    EXPECT_EQ(labPosition.facing, c.facing) << "a step never turns";
+    EXPECT_EQ(labPosition().row, c.row);
+    EXPECT_EQ(labPosition().column, c.column);
+    EXPECT_EQ(labPosition().facing, c.facing) << "a step never turns";
     EXPECT_FALSE(beeped(r));
   }
 }
 
 TEST_F(MovementTest, BlockedStepBeepsAndStillRedrawsAndRunsTheEvents) {
-  labPosition = {10, 6, Facing::North};  // the square north of row 10 is a wall
+  setLabPosition({10, 6, Facing::North});  // the square north of row 10 is a wall
   RunResult r = run([] {
     redrawLabyrinth();
     // Spoil the window and the view so that only a redraw brings them back.
@@ -66,8 +66,8 @@ TEST_F(MovementTest, BlockedStepBeepsAndStillRedrawsAndRunsTheEvents) {
     handleArrowKey(Move::Forward);
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_EQ(labPosition.row, 10);
-  EXPECT_EQ(labPosition.column, 6);
+  EXPECT_EQ(labPosition().row, 10);
+  EXPECT_EQ(labPosition().column, 6);
   EXPECT_TRUE(beeped(r));
   EXPECT_EQ(miniMapCell(7, 7), MiniMapBackground) << "the square south, back in the redrawn window";
   EXPECT_EQ(drawnTileName(), "1");
@@ -81,16 +81,16 @@ TEST_F(MovementTest, AnUnknownFacingCannotStepOrTurn) {
   } cases[] = {{Move::Forward, true}, {Move::Back, true}, {Move::TurnRight, false}, {Move::TurnLeft, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.move));
-    labPosition = {11, 6, UnknownFacing};
+    setLabPosition({11, 6, UnknownFacing});
     RunResult r = run([&] {
       drawMiniMap();
       setFill(7);
       drawBar(540, 388, 639, 479);
       moveParty(c.move);
     });
-    EXPECT_EQ(labPosition.row, 11);
-    EXPECT_EQ(labPosition.column, 6);
-    EXPECT_EQ(labPosition.facing, UnknownFacing);
+    EXPECT_EQ(labPosition().row, 11);
+    EXPECT_EQ(labPosition().column, 6);
+    EXPECT_EQ(labPosition().facing, UnknownFacing);
     EXPECT_EQ(beeped(r), c.beeps);
     EXPECT_EQ(miniMapCell(5, 7), MiniMapBackground) << "the window is drawn again";
     EXPECT_TRUE(r.ended) << "the view asks for the nameless tiles";
@@ -99,7 +99,7 @@ TEST_F(MovementTest, AnUnknownFacingCannotStepOrTurn) {
 }
 
 TEST_F(MovementTest, TheBeepIsOneToneOf440HertzFor80Milliseconds) {
-  labPosition = {10, 6, Facing::North};
+  setLabPosition({10, 6, Facing::North});
   RunResult r = run([] {
     redrawLabyrinth();
     moveParty(Move::Forward);
@@ -121,7 +121,7 @@ TEST_F(MovementTest, TheCursorOverTheSquareAheadDoesNotBlockTheStep) {
     moveParty(Move::Forward);
   });
   ASSERT_FALSE(r.ended) << r.console;
-  EXPECT_EQ(labPosition.row, 10);
+  EXPECT_EQ(labPosition().row, 10);
   EXPECT_FALSE(beeped(r));
 }
 
@@ -135,26 +135,26 @@ TEST_F(MovementTest, TurnsGoRoundTheCompass) {
       {Move::TurnLeft, {Facing::West, Facing::South, Facing::East, Facing::North}},
   };
   for (const TurnCase& c : cases) {
-    labPosition = {11, 6, Facing::North};
+    setLabPosition({11, 6, Facing::North});
     std::vector<Facing> seen;
     RunResult r = run([&] {
       redrawLabyrinth();
       for (int k = 0; k < 4; ++k) {
         moveParty(c.move);
-        seen.push_back(labPosition.facing);
+        seen.push_back(labPosition().facing);
       }
     });
     ASSERT_FALSE(r.ended) << r.console;
     EXPECT_EQ(seen, c.facings);
-    EXPECT_EQ(labPosition.row, 11);
-    EXPECT_EQ(labPosition.column, 6);
+    EXPECT_EQ(labPosition().row, 11);
+    EXPECT_EQ(labPosition().column, 6);
     EXPECT_FALSE(beeped(r));
   }
   RunResult r = run([] {
     moveParty(Move::TurnRight);
     moveParty(Move::TurnLeft);
   });
-  EXPECT_EQ(labPosition.facing, Facing::North) << "a right and a left turn cancel";
+  EXPECT_EQ(labPosition().facing, Facing::North) << "a right and a left turn cancel";
 }
 
 TEST_F(MovementTest, EveryTurnRedrawsTheViewForTheNewFacing) {

@@ -54,7 +54,7 @@ TEST_F(ViewTest, TileNameFollowsFacingAndOpenSquares) {
   for (const TileCase& c : TileCases) {
     SCOPED_TRACE(c.what);
     writeMap(mapAroundStart(c.north, c.middle, c.south));
-    labPosition = {11, 6, c.facing};
+    setLabPosition({11, 6, c.facing});
     std::string name;
     RunResult r = run([&] {
       drawMiniMap();
@@ -100,7 +100,7 @@ TEST_F(ViewTest, AllThirtyTwoNamesForEveryFacing) {
       }
       expected = expected.substr(0, 8);
       writeMap(labWithOpenSquares(open));
-      labPosition = {11, 6, f.facing};
+      setLabPosition({11, 6, f.facing});
       RunResult r = run([] { redrawLabyrinth(); });
       ASSERT_FALSE(r.ended) << r.console;
       EXPECT_EQ(drawnTileName(), expected) << "facing " << f.facing << ", mask " << mask;
@@ -155,7 +155,7 @@ TEST_F(ViewTest, CursorOverTheMiniMapDoesNotCloseASquare) {
 
 TEST_F(ViewTest, ImpossibleFacingAsksForNamelessTiles) {
   writeMap(mapAroundStart("   ", "   ", "   "));
-  labPosition.facing = UnknownFacing;
+  setLabPosition({labPosition().row, labPosition().column, UnknownFacing});
   std::string name = "unset";
   RunResult r = run([&] {
     drawMiniMap();

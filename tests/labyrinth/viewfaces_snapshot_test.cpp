@@ -49,9 +49,9 @@ TEST(ViewFacesSnapshot, EachSpecialSquareOfTheMapShowsOverItsTile) {
     harnessStart(setup);
     setGameDir(dosPathOf(setup.gameDirectory) + "\\");
     forgetCursor();
-    cursorItem = "000";
+    setCursorPicture("000");
     mouseState = {};
-    labPosition = stand.position;
+    setLabPosition(stand.position);
     std::string name;
     RunResult r = harnessRun([&] {
       openGraphics(installDriver("VGAVESA"), 2, "GRAPH");

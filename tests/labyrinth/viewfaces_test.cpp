@@ -86,7 +86,7 @@ class ViewFacesTest : public LabyrinthTest {
   // small: what the case before drew is cleared first so that it cannot stay.
   void expectFacesSeen(const std::string& map, Facing facing, const std::string& faces) {
     writeMap(map);
-    labPosition = {11, 6, facing};
+    setLabPosition({11, 6, facing});
     RunResult r = run([] {
       setFill(0);
       drawBar(101, 21, 539, 349);
@@ -198,7 +198,7 @@ TEST_F(ViewFacesTest, AnOpenedSquareIsGoneInTheSameRedraw) {
     std::string map = labFile(rows);
     map[map.find('S')] = c.character;
     writeMap(map);
-    labPosition = {c.row, static_cast<uint8_t>(c.column - 1), Facing::East};
+    setLabPosition({c.row, static_cast<uint8_t>(c.column - 1), Facing::East});
     std::string before, after, tileAfter;
     RunResult r = run([&] {
       redrawLabyrinth();
@@ -247,7 +247,7 @@ TEST_F(ViewFacesTest, APlainWallMapDrawsExactlyThePlainTilesEverywhere) {
   };
   for (auto [row, column] : open)
     for (Facing facing : {Facing::North, Facing::East, Facing::South, Facing::West}) {
-      labPosition = {static_cast<uint8_t>(row), static_cast<uint8_t>(column), facing};
+      setLabPosition({static_cast<uint8_t>(row), static_cast<uint8_t>(column), facing});
       std::string name, drawn;
       RunResult r = run([&] {
         redrawLabyrinth();

@@ -1,88 +1,9 @@
 // options_test.cpp -- the command line, the locale and the remembered settings file.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "lang/translate.h"
-#include "platform/settings.h"
-#include "shell/commandline.h"
+#include "options/options_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A private configuration directory and a locale of the test's choosing, put back afterwards.
-class OptionsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    home = fs::temp_directory_path() / ("tarvosk-options-" + std::to_string(::getpid()));
-    fs::remove_all(home);
-    fs::create_directories(home);
-    for (const char* name : Locale) saved.emplace_back(name, std::getenv(name) ? std::getenv(name) : "\x01");
-    for (const char* name : Locale) ::unsetenv(name);
-    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-  }
-  void TearDown() override {
-    for (auto& [name, value] : saved) {
-      if (value == "\x01")
-        ::unsetenv(name.c_str());
-      else
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
-    fs::remove_all(home);
-    setLanguage(Language::German);
-    settings = Settings{};
-  }
-
-  fs::path file() const { return home / "config" / "tarvosk" / "settings.ini"; }
-  void writeFile(const std::string& text) const {
-    fs::create_directories(file().parent_path());
-    std::ofstream(file()) << text;
-  }
-  std::string readFile() const {
-    std::ifstream in(file());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  struct Outcome {
-    int code;
-    std::string out, err;
-  };
-  // The start of the program with these arguments after its name.
-  Outcome start(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "tarvosk");
-    std::vector<const char*> argv;
-    for (const std::string& a : arguments) argv.push_back(a.c_str());
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    int code = startFromCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    Outcome o{code, contents(out), contents(err)};
-    std::fclose(out);
-    std::fclose(err);
-    return o;
-  }
-  static std::string contents(std::FILE* f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    char buffer[512];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-    return text;
-  }
-
-  static constexpr const char* Locale[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_CONFIG_HOME", "HOME"};
-  fs::path home;
-  std::vector<std::pair<std::string, std::string>> saved;
-};
 
 TEST_F(OptionsTest, CommandLinesTheirEffectsAndExitCodes) {
   struct Case {
@@ -132,6 +53,11 @@ TEST_F(OptionsTest, CommandLinesTheirEffectsAndExitCodes) {
       {{"--lang", "en", "--window=1"}, 2, En, false, false, 0, "", "--window: takes no value"},
       {{"--lang", "en", "--scale"}, 2, En, false, false, 0, "", "--scale: value missing"},
       {{"--scale", "\xc3\xa4"}, 2, De, false, false, 0, "", "--scale: \xc3\xa4: keine ganze Zahl"},
+      // What the terminal cannot show as a character is shown as its bytes.
+      {{"--scale", "\xff"}, 2, De, false, false, 0, "", "--scale: \\xff: keine ganze Zahl"},
+      {{"--la\xc3ng"}, 2, De, false, false, 0, "", "tarvosk: --la\\xc3ng: unbekannte Option"},
+      {{"--\x1b[2J"}, 2, De, false, false, 0, "", "tarvosk: --\\x1b[2J: unbekannte Option"},
+      {{"--\xe2\x82\xac"}, 2, De, false, false, 0, "", "tarvosk: --\\xe2\\x82\\xac: unbekannte Option"},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -286,6 +212,7 @@ TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
       for (std::optional<bool> mute : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
         SettingsChoice written{lang, full, mute, {}, {}, {}, {}, {}};
         std::string problem;
+        fs::remove(file());
         ASSERT_TRUE(writeSettingsFile(file().string(), written, problem)) << problem;
         SettingsChoice read = readSettingsFile(file().string(), problem);
         EXPECT_EQ(problem, "");
@@ -298,17 +225,19 @@ TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
 }
 
 TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
-  const char* const bad[] = {
-      "language=en\nloudness=3\n",    // a key the game does not know
-      "volume=300\n",                 // a volume beyond 100
-      "speaker=loud\n",               // a speaker it does not know
-      "scale=0\n",                    // a window of no size
-      "language=english\n",           // a value it does not know
-      "[tarvosk]\nfullscreen=yes\n",  // nor this one
-      "mute\n",                       // no value at all
-      "\x89PNG\r\n\x1a\n",            // not a settings file
+  using namespace std::string_literals;
+  const std::string bad[] = {
+      "language=en\nvol ume=3\n"s,     // a key that is no word
+      "lang\0uage=en\n"s,              // nor this one
+      "volume=300\n"s,                 // a volume beyond 100
+      "speaker=loud\n"s,               // a speaker it does not know
+      "scale=0\n"s,                    // a window of no size
+      "language=english\n"s,           // a value it does not know
+      "[tarvosk]\nfullscreen=yes\n"s,  // nor this one
+      "mute\n"s,                       // no value at all
+      "\x89PNG\r\n\x1a\n"s,            // not a settings file
   };
-  for (const char* text : bad) {
+  for (const std::string& text : bad) {
     SCOPED_TRACE(text);
     writeFile(text);
     Outcome o = start({});
@@ -317,6 +246,7 @@ TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
     EXPECT_FALSE(settings.fullscreen);
     EXPECT_NE(o.err.find("ignored"), std::string::npos) << o.err;
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
+    EXPECT_EQ(o.err.find('\0'), std::string::npos) << "no raw control code on the terminal";
     // A choice by option still counts, and the player's broken file is left for them to mend.
     start({"--lang", "en"});
     EXPECT_EQ(currentLanguage(), Language::English);

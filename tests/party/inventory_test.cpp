@@ -50,23 +50,23 @@ TEST_F(InventorySession, TakesPutsAndSwapsWithTheExactLogLines) {
   // Hands, with the view closed.
   play(click(Hand1X, Hand1Y), {"Schwert (L) aufgenommen."});
   EXPECT_EQ(party[1].hands[0], 0);
-  EXPECT_EQ(cursorItem, "001");
+  EXPECT_EQ(cursorItem(), "001");
   EXPECT_EQ(pixel(84, 75), 56);  // the emptied slot is redrawn
 
   play(click(RightHandX, Hand1Y), {"Schwert (L) getauscht zu Bogen (A)"});
   EXPECT_EQ(party[2].hands[0], 1);
-  EXPECT_EQ(cursorItem, "030");
+  EXPECT_EQ(cursorItem(), "030");
   EXPECT_EQ(pixel(539 + 84, 75), itemColour(1));
 
   play(click(Hand1X, Hand2Y), {"Bogen (A) abgelegt."});
   EXPECT_EQ(party[1].hands[1], 30);
-  EXPECT_EQ(cursorItem, "000");
+  EXPECT_EQ(cursorItem(), "000");
   EXPECT_EQ(pixel(84, 95), itemColour(30));
 
   // An empty hand with nothing carried does nothing at all.
   play(click(Hand1X, Hand1Y), {});
   EXPECT_EQ(party[1].hands[0], 0);
-  EXPECT_EQ(cursorItem, "000");
+  EXPECT_EQ(cursorItem(), "000");
 
   // Backpack and slots in the open view; a helmet does not go on the upper body.
   const std::string console = harnessConsole();
@@ -76,7 +76,7 @@ TEST_F(InventorySession, TakesPutsAndSwapsWithTheExactLogLines) {
   EXPECT_EQ(party[1].backpack[0][1], 0);
   EXPECT_EQ((std::array<uint8_t, 4>{55, 0, 0, 0}), party[1].equipment);
   EXPECT_EQ(party[1].protection, 3);
-  EXPECT_EQ(cursorItem, "000");
+  EXPECT_EQ(cursorItem(), "000");
 
   // A harness fits no slot: four refusals, the worn helmet stays, no line, no protection change.
   const std::string console2 = harnessConsole();
@@ -103,7 +103,7 @@ TEST_F(InventorySession, TakesPutsAndSwapsWithTheExactLogLines) {
   EXPECT_EQ((std::array<uint8_t, 4>{57, 70, 66, 74}), party[1].equipment);
   EXPECT_EQ(party[1].protection, 28);
   EXPECT_EQ((std::array<uint8_t, 7>{110, 0, 58, 55, 0, 0, 0}), party[1].backpack[0]);
-  EXPECT_EQ(cursorItem, "000");
+  EXPECT_EQ(cursorItem(), "000");
   EXPECT_FALSE(allCharactersViewOpen());
 }
 
@@ -125,7 +125,7 @@ TEST_F(InventorySession, ClickAreasOfBackpackCellsLieOnePixelRightOfTheirBoxes) 
              click(300, 10)}),
        {"Ansicht aller Charaktere angezeigt.", "Fellmütze +1 aufgenommen."_cp, "Fellmütze +1 abgelegt."_cp});
   EXPECT_EQ(party[1].equipment[0], 54);
-  EXPECT_EQ(cursorItem, "000");
+  EXPECT_EQ(cursorItem(), "000");
 
   // A cell is redrawn after each exchange: box and item, or the empty box.
   run([] { openAllCharactersView(); });
@@ -134,7 +134,7 @@ TEST_F(InventorySession, ClickAreasOfBackpackCellsLieOnePixelRightOfTheirBoxes) 
   EXPECT_EQ(pixel(219 + 85 + 120, 44), itemColour(12));
   EXPECT_EQ(pixel(219 + 82 + 120, 42), 96);
   EXPECT_EQ(pixel(219 + 85 + 140, 44), 56);
-  EXPECT_EQ(cursorItem, "000");
+  EXPECT_EQ(cursorItem(), "000");
 }
 
 TEST_F(InventorySession, ARefusedItemIsNamedInTheOopsNotice) {
@@ -151,7 +151,7 @@ TEST_F(InventorySession, ARefusedItemIsNamedInTheOopsNotice) {
     SCOPED_TRACE(c.text);
     start();
     party[1].equipment = {57, 68, 0, 0};
-    cursorItem = itemPictureName(c.item);
+    setCursorPicture(itemPictureName(c.item));
     const uint8_t item = c.item;
     const int slot = c.slot;
     // Nothing answers the notice: the run stops while it is on the screen.
@@ -160,7 +160,7 @@ TEST_F(InventorySession, ARefusedItemIsNamedInTheOopsNotice) {
     EXPECT_EQ(bells(r.console), 1);
     EXPECT_EQ(shownDialog("Oops", c.text, "", DialogOk), (std::vector<std::string>{"Oops", c.text, ""}));
     EXPECT_EQ((std::array<uint8_t, 4>{57, 68, 0, 0}), party[1].equipment);
-    EXPECT_EQ(cursorItem, itemPictureName(item));
+    EXPECT_EQ(cursorItem(), itemPictureName(item));
     EXPECT_EQ(logTail(1), std::vector<std::string>{""});
   }
 }

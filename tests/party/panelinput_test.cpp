@@ -63,7 +63,7 @@ TEST_F(PanelInputTest, EachAreaReactsUpToItsEdgesAndNotBeyond) {
     EXPECT_EQ(mouseState.mouseButtons, 0);
     EXPECT_FALSE(allCharactersViewOpen());
   }
-  EXPECT_EQ(cursorItem, "000");
+  EXPECT_EQ(cursorItem(), "000");
   EXPECT_EQ((std::array<uint8_t, 2>{1, 0}), party[1].hands);
   EXPECT_EQ((std::array<uint8_t, 2>{0, 9}), party[3].hands);
   EXPECT_EQ((std::array<uint8_t, 2>{30, 0}), party[4].hands);
@@ -80,7 +80,7 @@ TEST_F(PanelInputTest, TheOpenViewKeepsTheCallBusyAndIgnoresClicksOnNothing) {
   EXPECT_TRUE(r.scriptExhausted);  // still inside the view's loop
   EXPECT_TRUE(allCharactersViewOpen());
   EXPECT_EQ(logTail(3), (std::vector<std::string>{"", ViewOpened, "Schwert (L) aufgenommen."}));
-  EXPECT_EQ(cursorItem, "001");
+  EXPECT_EQ(cursorItem(), "001");
   EXPECT_EQ(pixel(250, 25), 48);  // the overlay is still there
   EXPECT_EQ(pixel(319, 300), 96);
 }

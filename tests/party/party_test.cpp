@@ -26,10 +26,10 @@ TEST_F(InitPartyTest, FixedValuesAndRangesOverSeveralSeeds) {
   for (uint32_t seed : {1u, 2u, 777u, 12345u, 4000000000u}) {
     start({}, seed);
     // Left over from the last game: the carried item and the story state are put back.
-    cursorItem = "055";
-    storyFlags.ironGateClosed = 0;
-    storyFlags.keyFound = 1;
-    storyFlags.doorQuestionShown = 1;
+    setCursorPicture("055");
+    setStoryFlag(&StoryFlags::ironGateClosed, 0);
+    setStoryFlag(&StoryFlags::keyFound, 1);
+    setStoryFlag(&StoryFlags::doorQuestionShown, 1);
     party[3].equipment = {54, 67, 62, 71};
     party[5].backpack[1][6] = 12;
     // A new game: the party and the story start again.
@@ -62,11 +62,11 @@ TEST_F(InitPartyTest, FixedValuesAndRangesOverSeveralSeeds) {
       for (int w = 0; w < 2; ++w)
         for (int k = 0; k < 7; ++k) EXPECT_EQ(c.backpack[w][k], (n == 1 && w == 0 && k == 0) ? ItemLamp : 0);
     }
-    EXPECT_EQ(cursorItem, "055");
-    EXPECT_EQ(storyFlags.ironGateClosed, 1);
-    EXPECT_EQ(storyFlags.latticeGateClosed, 1);
-    EXPECT_EQ(storyFlags.keyFound, 0);
-    EXPECT_EQ(storyFlags.doorQuestionShown, 0);
+    EXPECT_EQ(cursorItem(), "055");
+    EXPECT_EQ(storyFlags().ironGateClosed, 1);
+    EXPECT_EQ(storyFlags().latticeGateClosed, 1);
+    EXPECT_EQ(storyFlags().keyFound, 0);
+    EXPECT_EQ(storyFlags().doorQuestionShown, 0);
   }
 }
 

@@ -148,7 +148,7 @@ PlayOutcome play(const PlayScript& script) {
   outcome.run = runInGameDir(dir, [] { runGame(); });
   outcome.log = messageLog();
   outcome.workCopy = dir.read("TEMPORY/001.LAB");
-  outcome.cursorItem = cursorItem;
+  outcome.cursorItem = cursorItem();
   return outcome;
 }
 
@@ -178,7 +178,7 @@ PlayOutcome playResumed(const PlayScript& before, const PlayScript& after, std::
   settings.continueGame = false;
   outcome.log = messageLog();
   outcome.workCopy = second.read("TEMPORY/001.LAB");
-  outcome.cursorItem = cursorItem;
+  outcome.cursorItem = cursorItem();
   outcome.autosaveLeft = std::filesystem::exists(second.path / "data/tarvosk/saves/AUTOSAVE.SAV");
   return outcome;
 }

@@ -1,7 +1,11 @@
 // cursor_test.cpp -- the cursor picture, its saved background and the mouse polls.
 #include "screen/cursor.h"
 
+#include <functional>
+#include <vector>
+
 #include "platform/heap.h"
+#include "platform/machine.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -32,7 +36,7 @@ TEST_F(CursorTest, SavedRectangleFollowsTheEdgeRule) {
     run([x, y] {
       fillScreen(3);
       pollUntilAt(x, y);
-      cursorItem = "big";
+      setCursorPicture("big");
       redrawCursor();
       hideCursor();
     });
@@ -92,13 +96,13 @@ TEST_F(CursorTest, CarriedItemFollowsTheMouseAfterRedraw) {
   run([] {
     fillScreen(3);
     pollUntilAt(50, 60);
-    cursorItem = "042";
+    setCursorPicture("042");
     redrawCursor();
   });
   EXPECT_EQ(pixel(50, 60), 0x2B);
   EXPECT_EQ(pixel(52, 60), 3);
   run([] {
-    cursorItem = "000";
+    setCursorPicture("000");
     redrawCursor();
   });
   EXPECT_EQ(pixel(52, 60), 15);
@@ -149,6 +153,56 @@ TEST_F(CursorTest, BackgroundGoesBackToTheHeapWhereverTheMouseIsThen) {
   EXPECT_FALSE(r.ended) << r.errorText;
   EXPECT_FALSE(cursorShown());
   run([&] { EXPECT_EQ(heapTotalFree(), freeBefore); });
+}
+
+// The real program ends without leaving its scopes; the headless end unwinds through them, and
+// a scope must not put the cursor back on the way (nor take its heap block, nor draw, which
+// could end the program a second time).
+TEST_F(CursorTest, AScopeLeftByTheProgramsEndPutsNothingBack) {
+  const struct {
+    const char* what;
+    std::vector<ScriptEvent> script;
+    std::function<void()> end;
+  } cases[] = {
+      {"the end called inside", {}, [] { endProgram(7); }},
+      {"a quit request served in a wait", {closeWindow(30)}, [] { waitMilliseconds(50); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ScriptEvent> script = {moveMouse(200, 200, 1)};
+    script.insert(script.end(), c.script.begin(), c.script.end());
+    start(script);
+    int32_t freeHidden = 0;
+    RunResult r = run([&] {
+      fillScreen(3);
+      pollUntilAt(200, 200);
+      CursorHidden outer;
+      {
+        CursorHidden inner;
+        freeHidden = heapTotalFree();
+        c.end();
+      }
+    });
+    EXPECT_TRUE(r.ended);
+    EXPECT_FALSE(cursorShown());
+    EXPECT_EQ(countColour(190, 190, 220, 220, 3), 31 * 31) << "no cursor picture";
+    EXPECT_EQ(heapTotalFree(), freeHidden);
+  }
+}
+
+TEST_F(CursorTest, AScopeThatEndsPutsTheCursorBackWhereTheMouseIsThen) {
+  start({moveMouse(200, 200, 1), moveMouse(300, 100, 10)});
+  run([] {
+    fillScreen(3);
+    pollUntilAt(200, 200);
+    CursorHidden hidden;
+    EXPECT_EQ(pixel(200, 200), 3);
+    readMouse();
+    while (mouseState.mouseX != 300) readMouse();
+  });
+  EXPECT_TRUE(cursorShown());
+  EXPECT_EQ(pixel(300, 100), 15);
+  EXPECT_EQ(pixel(200, 200), 3);
 }
 
 }  // namespace

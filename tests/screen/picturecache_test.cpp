@@ -30,7 +30,7 @@ TEST(PictureCache, EveryPictureOfTheGameDrawsAsFromItsFile) {
   setup.gameDirectory = TARVOSK_GAME_DIR;
   harnessStart(setup);
   setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
-  cursorItem = "000";
+  setCursorPicture("000");
   forgetCursor();
   mouseState = {630, 470, 0};
   int drawn = 0;

@@ -1,9 +1,14 @@
 // pictures_test.cpp -- POF and TIS pictures: names, placement, transparency, edges and bad files.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "screen/exitcodes.h"
 #include "screen/pictures.h"
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/heap.h"
 #include "screen/gamefiles.h"
@@ -115,7 +120,7 @@ TEST_F(PictureTest, MissingPictureEndsTheGameWithItsMessage) {
       {"x.TI1", true, "PIC\\x.TI1.POF nicht gefunden.\a\n", "/X.TI1: No such file or directory"},
       {"adir", true, "PIC\\adir.POF nicht gefunden.\a\n", "/adir.POF: it is a directory, not a regular file"},
       {"gone", false, "PIC\\gone.TIS nicht gefunden.\a\n", "/GONE.TIS: No such file or directory"},
-      {"tdir", false, "PIC\\tdir.TIS nicht gefunden.\a\n", "/tdir.TIS: Is a directory"},
+      {"tdir", false, "PIC\\tdir.TIS nicht gefunden.\a\n", "/tdir.TIS: it is a directory, not a regular file"},
       {"y.TI2", false, "PIC\\y.TI2.TIS nicht gefunden.\a\n", "/Y.TI2: No such file or directory"},
   };
   for (const Case& c : cases) {
@@ -278,6 +283,65 @@ TEST_F(PictureTest, DamagedTisFilesGiveDefinedPictures) {
     EXPECT_EQ(countColour(5, 5, 300, 300, 0x24), c.ofColour24) << c.what;
     EXPECT_EQ(countColour(5, 5, 300, 300, 0), c.ofColour0) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What was opened for writing and what for reading in a folder while body ran.
+struct Closes {
+  int written = 0, read = 0;
+};
+Closes closesIn(const std::filesystem::path& folder, const std::function<void()>& body) {
+  Closes closes;
+  int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) < 0) {
+    ADD_FAILURE() << "no watch on " << folder;
+    return closes;
+  }
+  body();
+  alignas(inotify_event) char events[4096];
+  for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < n;) {
+      auto* e = reinterpret_cast<const inotify_event*>(events + at);
+      if (e->mask & IN_CLOSE_WRITE) ++closes.written;
+      if (e->mask & IN_CLOSE_NOWRITE) ++closes.read;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+    }
+  }
+  close(watch);
+  return closes;
+}
+
+// A picture the player may write to is still only read: a crash or a fault of the game cannot
+// harm the files it draws from.
+TEST_F(PictureTest, PicturesAreOpenedForReadingOnly) {
+  writeFile("PIC/sq.POF", pofRows({"\x21\x21"}));
+  writeFile("PIC/blk.TIS", tisBlock(4, 4, 0x22));
+  writeFile("PIC/msk.TIS", tisBlock(4, 4, 0x23));
+  Closes closes = closesIn(dir / "PIC", [&] {
+    run([] {
+      drawPofPicture(10, 10, "sq", PictureNormal);
+      drawTisPicture({20, 20, 23, 23}, "blk");
+      drawMaskedTisPicture(30, 30, "msk");
+    });
+  });
+  EXPECT_EQ(closes.written, 0);
+  EXPECT_GE(closes.read, 3);
+}
+
+// A picture read in many blocks serves a quit request between them, as a text file's refill does.
+TEST_F(PictureTest, AQuitRequestEndsALongPictureReadBetweenBlocks) {
+  writeFile("PIC/big.TIS", tisBlock(640, 480, 0x21));
+  RunResult r = run([] {
+    fillScreen(3);
+    requestQuit();
+    drawTisPicture({0, 0, 639, 479}, "big");
+  });
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_LT(countColour(0, 0, 639, 479, 0x21), 640 * 480) << "the picture was not drawn to its end";
 }
 
 }  // namespace

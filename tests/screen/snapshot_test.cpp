@@ -18,7 +18,7 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
   setup.script = {moveMouse(300, 200, 1)};
   harnessStart(setup);
   setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
-  cursorItem = "000";
+  setCursorPicture("000");
   forgetCursor();
   clearMessageLog();
   RunResult r = harnessRun([] {
@@ -39,7 +39,7 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
                            "Schlüssel aufgenommen."};
     for (const char* line : lines) appendMessage(cp437::fromUtf8(line));
     while (mouseState.mouseX != 300) pollMouse();
-    cursorItem = "043";
+    setCursorPicture("043");
     redrawCursor();
   });
   ASSERT_FALSE(r.ended) << r.console;

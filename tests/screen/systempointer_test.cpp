@@ -75,10 +75,10 @@ TEST_F(SystemPointerTest, ThePointerCarriesThePictureInTheScreensColours) {
     fillScreen(3);
     pollUntilAt(200, 200);
     seen.push_back(harnessPointer());
-    cursorItem = "edge";
+    setCursorPicture("edge");
     redrawCursor();
     seen.push_back(harnessPointer());
-    cursorItem = "big";
+    setCursorPicture("big");
     redrawCursor();
     seen.push_back(harnessPointer());
     // A move hands nothing over: the host moves its pointer. Another palette gives another

@@ -174,9 +174,9 @@ TEST_F(ShellTest, KeysWithoutAMeaningRingTheBellAndArrowsTurn) {
     EXPECT_EQ(bells(r), c.bells);
     EXPECT_EQ(r.console.substr(0, static_cast<std::size_t>(c.bells)),
               std::string(static_cast<std::size_t>(c.bells), '\a'));
-    EXPECT_EQ(labPosition.row, 11);
-    EXPECT_EQ(labPosition.column, 6);
-    EXPECT_EQ(labPosition.facing, c.facing);
+    EXPECT_EQ(labPosition().row, 11);
+    EXPECT_EQ(labPosition().column, 6);
+    EXPECT_EQ(labPosition().facing, c.facing);
     EXPECT_EQ(screenText(586, 354, 1, 96), c.compass) << "the compass is redrawn";
   }
 }
@@ -188,22 +188,22 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   RunResult without = play(session({before}));
   ASSERT_TRUE(without.ended) << without.console;
   const std::array<std::string, 6> logWithout = messageLog();
-  const std::string carried = cursorItem;
+  const std::string carried = cursorItem();
   ASSERT_NE(carried, "000") << "the hand item is on the cursor";
   EXPECT_EQ(party[1].hands[0], 0);
-  EXPECT_EQ(labPosition.facing, Facing::West);
+  EXPECT_EQ(labPosition().facing, Facing::West);
 
   RunResult with = play(session({before, {key('S', 300)}}));
   ASSERT_TRUE(with.ended) << with.console;
   EXPECT_EQ(bells(with), 0);
-  EXPECT_EQ(cursorItem, carried) << "the item stays carried";
+  EXPECT_EQ(cursorItem(), carried) << "the item stays carried";
   EXPECT_NE(party[1].hands[0], 0) << "a new party with its hand items";
-  EXPECT_EQ(labPosition.row, 11);
-  EXPECT_EQ(labPosition.column, 6);
-  EXPECT_EQ(labPosition.facing, Facing::North);
+  EXPECT_EQ(labPosition().row, 11);
+  EXPECT_EQ(labPosition().column, 6);
+  EXPECT_EQ(labPosition().facing, Facing::North);
   EXPECT_EQ(screenText(586, 354, 1, 96), "N") << "the labyrinth is redrawn";
   EXPECT_EQ(currentMapName(), "001");
-  EXPECT_EQ(storyFlags.ironGateClosed, 1);
+  EXPECT_EQ(storyFlags().ironGateClosed, 1);
   EXPECT_EQ(messageLog(), logWithout) << "the restart writes nothing into the log";
   snapshot("shell-after-restart.png");
 }

@@ -31,7 +31,9 @@ class SavesGameTest : public ShellTest {
   std::string folder() const { return (dir.path / "data" / "tarvosk" / "saves").string(); }
   std::string file(const std::string& name) const { return folder() + "/" + name + ".SAV"; }
   bool exists(const std::string& name) const { return fs::exists(file(name)); }
-  std::string rowColumn() const { return std::to_string(labPosition.row) + "," + std::to_string(labPosition.column); }
+  std::string rowColumn() const {
+    return std::to_string(labPosition().row) + "," + std::to_string(labPosition().column);
+  }
   static std::string fieldOf(const std::string& save, const std::string& name) {
     std::size_t at = save.find("\n" + name + "=");
     if (at == std::string::npos) return "?";

@@ -117,7 +117,8 @@ TEST_F(ShellTest, EveryFatalPathGivesItsMessageItsCauseAndItsExitCode) {
          fs::remove(d.path / "PIC" / "title.TIS");
          fs::create_directory(d.path / "PIC" / "title.TIS");
        },
-       titleMessage, "tarvosk: cannot open {dir}/PIC/title.TIS: Is a directory", ExitPictureMissing},
+       titleMessage, "tarvosk: cannot open {dir}/PIC/title.TIS: it is a directory, not a regular file",
+       ExitPictureMissing},
       {"no map at all",
        [](TempGameDir& d, HarnessSetup&) {
          for (const auto& entry : fs::directory_iterator(d.path / "PIC"))

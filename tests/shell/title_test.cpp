@@ -144,14 +144,14 @@ TEST_F(ShellTest, AfterTheTitleTheLogHoldsTheGreetingAndThePartyStandsAtTheStart
   EXPECT_EQ(screenText(127, 392, 51, 96), std::string(15, ' ') + "Willkomen zu Vurmhal" + std::string(16, ' '));
   EXPECT_EQ(screenText(127, 434, notice[0].size(), 96), notice[0]);
 
-  EXPECT_EQ(labPosition.row, 11);
-  EXPECT_EQ(labPosition.column, 6);
-  EXPECT_EQ(labPosition.facing, Facing::North);
+  EXPECT_EQ(labPosition().row, 11);
+  EXPECT_EQ(labPosition().column, 6);
+  EXPECT_EQ(labPosition().facing, Facing::North);
   EXPECT_EQ(currentMapName(), "001");
-  EXPECT_EQ(cursorItem, "000");
-  EXPECT_EQ(storyFlags.ironGateClosed, 1);
-  EXPECT_EQ(storyFlags.latticeGateClosed, 1);
-  EXPECT_EQ(storyFlags.spellScrollFound, 0);
+  EXPECT_EQ(cursorItem(), "000");
+  EXPECT_EQ(storyFlags().ironGateClosed, 1);
+  EXPECT_EQ(storyFlags().latticeGateClosed, 1);
+  EXPECT_EQ(storyFlags().spellScrollFound, 0);
   EXPECT_EQ(party[1].backpack[0][0], 110) << "the lamp of the starting party";
 
   // The main screen: frame lines, bottom panel, the seven buttons in their normal look.
@@ -184,14 +184,14 @@ TEST_F(ShellTest, ClosingTheNotePutsBackTheWholeMainScreen) {
     copyMapsToWorkDir();
     mouseState = {};
     forgetCursor();
-    cursorItem = "000";
+    setCursorPicture("000");
     randomize();
     setTextSize(2);
     setColour(96);
     drawTisPicture({0, 0, 639, 20}, "title");
     drawWelcomeScreen();
     initParty();
-    labPosition = {11, 6, Facing::North};
+    setLabPosition({11, 6, Facing::North});
     redrawLabyrinth();
     hideCursor();
   });
@@ -218,7 +218,7 @@ TEST_F(ShellTest, TheWelcomeScreenAloneDrawsTheFrameAndWritesSixLines) {
     loadPalette();
     mouseState = {};
     forgetCursor();
-    cursorItem = "000";
+    setCursorPicture("000");
     setMessageLog({"alt", "alt", "alt", "alt", "alt", "alt"});
     drawWelcomeScreen();
   });

@@ -86,7 +86,7 @@ void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup)
   harnessStart(setup);
   setGameDir(dosPathOf(dir.string()) + "\\");
   mouseState = {};
-  cursorItem = "000";
+  setCursorPicture("000");
   forgetCursor();
 }
 

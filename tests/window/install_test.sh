@@ -56,6 +56,13 @@ case "${3:-}" in
     bash "$scripts/xvfb_run.sh" bash "$scripts/game_window_test.sh" --launcher "$prefix/bin/tarvosk" ||
       fail "the installed game did not play"
     ;;
+  --signals)
+    # Signals at every moment of the start, to the launcher and to its process group (Ctrl+C).
+    bash "$scripts/xvfb_run.sh" bash "$scripts/start_signal_test.sh" --launcher "$prefix/bin/tarvosk" "$work/signals"
+    code=$?
+    [ "$code" -eq 77 ] && exit 77
+    [ "$code" -eq 0 ] || fail "a signal during the start through the launcher"
+    ;;
   --two)
     command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed: skipped"; exit 77; }
     # Two launches by one player at the same time, each on a display of its own: both play to
@@ -114,6 +121,38 @@ version=$(cd "$work/elsewhere" && XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$w
   "$prefix/bin/tarvosk" --no-such-option >/dev/null 2>"$work/stderr")
 code=$?
 [ "$code" -eq 2 ] && grep -q -- "--lang" "$work/stderr" || fail "a bad option through the launcher gave code $code"
+# The launcher's own failures: the game's message for a working folder it cannot write, the
+# cause on stderr, code 13, and nothing left behind.
+launcherFails() {
+  local what=$1 data=$2 shown=$3
+  (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$data" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+    ${asPlayer:-} "$prefix/bin/tarvosk" >"$work/stdout" 2>"$work/stderr")
+  code=$?
+  [ "$code" -eq 13 ] || { cat "$work/stdout" "$work/stderr"; fail "$what: the launcher ended with code $code, not 13"; }
+  grep -q "^Im Verzeichnis TEMPORY darf nicht geschrieben werden." "$work/stdout" ||
+    { cat "$work/stdout"; fail "$what: not the game's message"; }
+  grep -q "^tarvosk: cannot create $shown" "$work/stderr" || { cat "$work/stderr"; fail "$what: no cause on stderr"; }
+  [ "$(wc -l <"$work/stderr")" -eq 1 ] || { cat "$work/stderr"; fail "$what: more than the cause on stderr"; }
+}
+touch "$work/a-file"
+launcherFails "a file in the way" "$work/a-file/data" "$work/a-file/data/tarvosk: Not a directory"
+mkdir -p "$work/locked/tarvosk"
+chmod 555 "$work/locked/tarvosk"
+# The folder's permissions count for a player, not for root.
+asPlayer=""
+if [ "$(id -u)" -eq 0 ]; then
+  chmod o+rx "$work" "$work/elsewhere"
+  asPlayer="setpriv --reuid=65534 --regid=65534 --clear-groups"
+fi
+launcherFails "a read-only data folder" "$work/locked" "$work/locked/tarvosk/run.XXXXXX: Permission denied"
+asPlayer=""
+[ -z "$(ls -A "$work/locked/tarvosk")" ] || fail "the read-only data folder got something"
+# A relative data folder is ignored: the one in the home folder is used.
+mkdir -p "$work/home"
+(cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="relative/data" HOME="$work/home" \
+  "$prefix/bin/tarvosk" >/dev/null 2>&1)
+[ -d "$work/home/.local/share/tarvosk" ] || fail "a relative XDG_DATA_HOME was not ignored"
+[ ! -e "$work/elsewhere/relative" ] || fail "a relative XDG_DATA_HOME was used"
 chmod -R u+w "$prefix"
 snapshot >"$work/after"
 cmp -s "$work/before" "$work/after" || { diff "$work/before" "$work/after"; fail "the prefix changed"; }

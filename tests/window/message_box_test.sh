@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # message_box_test.sh -- a fatal message in a box: with --message-box the game shows the palette
 # message and its cause in a box and ends when Enter closes it; without the option no box ever
-# appears, the game ends on its own and leaves the keyboard to the display.
+# appears, the game ends on its own and leaves the keyboard to the display. A signal closes the
+# box, and the code of the fatal message follows.
 # Usage: message_box_test.sh <game directory>; inside xvfb_run.sh.
 set -u
 # shellcheck source=window_wait.sh
@@ -37,19 +38,37 @@ checkEnd
 # window under the pointer, not with no window at all.
 [ "$(xdotool getwindowfocus -f 2>/dev/null)" = 1 ] || fail "the keyboard went nowhere after the game"
 
-# With it: the box stays until Enter closes it.
-(cd "$work/game" && exec ./tarvosk --message-box >"$work/stdout" 2>"$work/stderr") &
-game=$!
-box=""
-for _ in $(seq 1 100); do
-  box=$(namedWindow)
-  [ -n "$box" ] && break
-  running || fail "the game ended without showing its box"
-  sleep 0.1
+# With it: the box stays until Enter closes it, or a signal does.
+showBox() {
+  (cd "$work/game" && exec ./tarvosk --message-box >"$work/stdout" 2>"$work/stderr") &
+  game=$!
+  box=""
+  for _ in $(seq 1 100); do
+    box=$(namedWindow)
+    [ -n "$box" ] && break
+    running || fail "the game ended without showing its box"
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no box appeared"
+  sleep 1
+  running || fail "the game did not wait for the box"
+}
+for signal in TERM HUP; do
+  showBox
+  kill -"$signal" "$game"
+  for _ in $(seq 1 50); do
+    running || break
+    sleep 0.1
+  done
+  running && fail "SIG$signal did not close the box"
+  checkEnd
+  for _ in $(seq 1 20); do
+    [ -z "$(namedWindow)" ] && break
+    sleep 0.1
+  done
+  [ -z "$(namedWindow)" ] || fail "the box stayed after SIG$signal"
 done
-[ -n "$box" ] || fail "no box appeared"
-sleep 1
-running || fail "the game did not wait for the box"
+showBox
 # Without a window manager the keyboard goes to the window under the pointer.
 for _ in $(seq 1 20); do
   xdotool mousemove --window "$box" 20 20 key Return 2>/dev/null
@@ -58,4 +77,4 @@ for _ in $(seq 1 20); do
 done
 running && fail "Enter did not close the box"
 checkEnd
-echo "PASS: the box shows the message and goes with Enter; none without the option"
+echo "PASS: the box shows the message and goes with Enter or a signal; none without the option"

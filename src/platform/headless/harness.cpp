@@ -65,6 +65,7 @@ void harnessStart(const HarnessSetup& setup) {
   headless = {};
   headless.setup = setup;
   setConsoleObserver(recordConsole);
+  keepStartDirectoryNames(setup.keepDirectoryNames);
   platformReset(setup.heapSize);
   setHostFileFault(setup.faults.empty() ? nullptr : injectFault);
   setMessageBoxes(setup.messageBoxOption);

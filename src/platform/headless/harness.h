@@ -63,6 +63,9 @@ struct HarnessSetup {
   uint32_t idleLimit = 60000;     // virtual ms past the last event before the run fails
   bool messageBoxOption = false;  // as started with --message-box
   std::vector<FileFault> faults;
+  // The DOS name of the game directory is kept from the last run in it instead of being worked
+  // out afresh (its parents listed): for fuzzers, which start every input in one directory.
+  bool keepDirectoryNames = false;
   int largestWindowScale = 3;  // the largest window a screen would fit; 0 a host that sizes the picture
   // The host's pointer takes a picture (a window's would); without it the game draws its cursor.
   // With refusePointerPicture it says it can but refuses every picture.

@@ -156,4 +156,7 @@ void backendKeepSettings(const std::string&) {}
 
 std::string backendStartDirectory() { return headless.setup.gameDirectory; }
 
+// A test's own process is not to be ended by the signals of its game.
+void backendCatchQuitSignals() {}
+
 void backendExit(int code) { throw HeadlessProgramEnd{code, false}; }

@@ -22,10 +22,12 @@
 namespace {
 
 struct WakeupState {
-  int readEnd = -1, writeEnd = -1;  // the pipe, or -1 without one
-  std::mutex lock;                  // held while posting and while the event queue opens or closes
-  bool queueOpen = false;           // SDL's event queue exists (the display is open)
-  bool threadStarted = false;       // main thread only
+  int readEnd = -1, writeEnd = -1;    // the pipe, or -1 without one
+  int quitRead = -1, quitWrite = -1;  // a second one, read by the main thread alone
+  bool signalsCaught = false;         // the signal handlers are in place
+  std::mutex lock;                    // held while posting and while the event queue opens or closes
+  bool queueOpen = false;             // SDL's event queue exists (the display is open)
+  bool threadStarted = false;         // main thread only
 };
 
 // Never destroyed: the thread may still run while the program ends.
@@ -62,6 +64,17 @@ void startWakeups() {
   fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK);
   wakeups.readEnd = ends[0];
   wakeups.writeEnd = ends[1];
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  wakeups.quitRead = ends[0];
+  wakeups.quitWrite = ends[1];
+}
+
+int wakeupQuitFd() { return wakeups.quitRead; }
+
+void drainWakeupQuitFd() {
+  char bytes[64];
+  while (wakeups.quitRead >= 0 && read(wakeups.quitRead, bytes, sizeof bytes) > 0) {
+  }
 }
 
 void startWakeupThread() {
@@ -75,6 +88,7 @@ void wakeFromSignal() {
   int saved = errno;
   char byte = 1;
   ssize_t ignored = write(wakeups.writeEnd, &byte, 1);
+  if (wakeups.quitWrite >= 0) ignored = write(wakeups.quitWrite, &byte, 1);
   (void)ignored;
   errno = saved;
 }
@@ -85,6 +99,8 @@ void setWakeupQueueOpen(bool open) {
 }
 
 void installSignalHandlers() {
+  if (wakeups.signalsCaught) return;
+  wakeups.signalsCaught = true;
   startWakeups();
   struct sigaction action {};
   action.sa_handler = onSignal;
@@ -93,4 +109,13 @@ void installSignalHandlers() {
   sigaction(SIGTERM, &action, nullptr);
   // The terminal was closed: the game ends as the player had asked it to.
   sigaction(SIGHUP, &action, nullptr);
+  // A shell starts a program in the background with these two ignored; the game is not a
+  // background job of the player's, and Ctrl+\ is to end it as it ends any program.
+  struct sigaction quitKey {};
+  if (sigaction(SIGQUIT, nullptr, &quitKey) == 0 && quitKey.sa_handler == SIG_IGN) {
+    quitKey.sa_handler = SIG_DFL;
+    sigaction(SIGQUIT, &quitKey, nullptr);
+  }
 }
+
+void backendCatchQuitSignals() { installSignalHandlers(); }

@@ -15,3 +15,7 @@ void startWakeupThread();
 void wakeFromSignal();
 // Posting needs SDL's event queue: on while the display is open.
 void setWakeupQueueOpen(bool open);
+// Readable after a signal, for a wait of the main thread outside SDL's (the box of a fatal
+// message); -1 without one. The drain takes what it holds.
+int wakeupQuitFd();
+void drainWakeupQuitFd();

@@ -191,7 +191,11 @@ bool backendOpenDisplay() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   installSignalHandlers();
   guardX11Errors();
-  if (!initRealVideo()) return false;
+  sdlWindow.opening = true;
+  if (!initRealVideo()) {
+    sdlWindow.opening = false;
+    return false;
+  }
   setWakeupQueueOpen(true);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   // The window must not keep the desktop's screen saver away while the game idles.
@@ -205,6 +209,7 @@ bool backendOpenDisplay() {
   sdlWindow.window = SDL_CreateWindow("tarvosk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                       ScreenHeight * factor, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdlWindow.window == nullptr) {
+    sdlWindow.opening = false;
     noteHostFailure(std::string("the window could not be opened: ") + SDL_GetError());
     setWakeupQueueOpen(false);
     SDL_VideoQuit();
@@ -216,12 +221,14 @@ bool backendOpenDisplay() {
     sdlWindow.texture = SDL_CreateTexture(sdlWindow.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                           ScreenWidth, ScreenHeight);
   if (sdlWindow.texture == nullptr && !sdlWindow.directSurface) {
+    sdlWindow.opening = false;
     noteHostFailure(std::string("the window cannot be drawn into: ") + SDL_GetError());
     destroyWindow();
     return false;
   }
   // Only now: an OpenGL renderer makes SDL replace the X window with one of its own kind.
   watchX11Window();
+  sdlWindow.opening = false;
   sdlWindow.frameInterval = displayFrameInterval(sdlWindow.window);
   sdlWindow.presentPending = true;
   // The first look for a close during a read comes a while after the opening: the reads of the

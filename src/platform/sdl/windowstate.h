@@ -24,6 +24,7 @@ struct SdlWindowState {
   SDL_Rect windowedBounds{};            // place and size to return to from fullscreen
   bool pointerShown = true;             // the pointer is over the letterbox: the host's arrow
   int realWidth = 0, realHeight = 0;    // the window's size on the X server; 0 where unknown
+  bool opening = false;                 // from SDL's start until the game knows its X window
   bool hostGone = false;                // window or display lost to another program: SDL is not ended
   uint32_t lastQuitCheck = 0;           // SDL ticks of the last look for a close during a read
 };

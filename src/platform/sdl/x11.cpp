@@ -29,10 +29,13 @@ void windowGone() {
   requestQuit();
 }
 
+bool aboutAGoneWindow(const XErrorEvent* error) {
+  return error->error_code == BadWindow || error->error_code == BadDrawable;
+}
+
 // An error that says this window no longer exists.
 bool windowIsGone(const XErrorEvent* error, Window window) {
-  return (error->error_code == BadWindow || error->error_code == BadDrawable) && window != 0 &&
-         error->resourceid == window;
+  return aboutAGoneWindow(error) && window != 0 && error->resourceid == window;
 }
 
 // Another program destroyed the window: every request on it fails from now on. Xlib calls
@@ -59,8 +62,19 @@ int onXIoError(Display*) {
 // its waits by sending an event to the window over a second connection; the server may take
 // that after the game's own request took the window down, and the error only comes back as
 // SDL closes that connection. The end is then already under way, so it tells nothing.
+//
+// While the window opens, before the game knows its id, another program may already destroy it
+// (it has its name and is shown well before SDL returns it), and SDL's next request on it fails.
+// The only window SDL asks about then is the game's (and the root, which never goes). SDL may
+// be waiting for the window to show, which it now never will: the normal end runs right here,
+// as for a lost connection, without touching X again.
 int onXErrorUnderSdl(Display* display, XErrorEvent* error) {
   if (windowIsGone(error, x11.closedWindow)) return 0;
+  if (sdlWindow.opening && aboutAGoneWindow(error)) {
+    windowGone();
+    serviceQuitRequest();
+    std::exit(0);
+  }
   return x11.xlibErrorHandler != nullptr ? x11.xlibErrorHandler(display, error) : 0;
 }
 

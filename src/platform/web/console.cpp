@@ -48,6 +48,9 @@ void backendConsoleWrite(const std::string& utf8) {
 
 void backendConsoleClear() {}
 
+// A page has no signals.
+void backendCatchQuitSignals() {}
+
 [[noreturn]] void backendExit(int code) {
   const std::string& error = lastRuntimeErrorLine();
   if (!error.empty()) {

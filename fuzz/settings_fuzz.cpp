@@ -1,0 +1,98 @@
+// settings_fuzz.cpp -- any bytes as the settings file: what it says, written back with a change
+// and read again, says the same with the change, and every line the change does not touch stays
+// as it was. The first two bytes pick the change.
+#include <cstdlib>
+
+#include "platform/settings.h"
+
+namespace {
+
+bool operator==(const SettingsChoice& a, const SettingsChoice& b) {
+  return a.language == b.language && a.fullscreen == b.fullscreen && a.mute == b.mute && a.classic == b.classic &&
+         a.volume == b.volume && a.softSpeaker == b.softSpeaker && a.scale == b.scale && a.drawnCursor == b.drawnCursor;
+}
+
+SettingsChoice changeOf(uint8_t pick, uint8_t more) {
+  SettingsChoice change;
+  if (more & 1) change.softSpeaker = (more & 2) != 0;
+  if (more & 4) change.volume = (more >> 3) * 100 / 31;
+  if ((more & 0xF8) == 0xF8) change.scale = 1 + (pick % 99);
+  if ((more & 0xF8) == 0x08) change.drawnCursor = (pick & 1) != 0;
+  if (pick & 1) change.language = (pick & 2) ? "en" : "de";
+  if (pick & 4) change.fullscreen = (pick & 8) != 0;
+  if (pick & 16) change.mute = (pick & 32) != 0;
+  if (pick & 64) change.classic = (pick & 128) != 0;
+  return change;
+}
+
+// The lines of a text, without their line ends.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+// Nothing but printable text and the line's own tab: a reason goes to the terminal.
+bool printable(const std::string& why) {
+  for (char c : why)
+    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) == 127) return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const SettingsChoice change = changeOf(data[0], data[1]);
+  const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+  std::string why;
+  const SettingsChoice read = parseSettingsText(text, why);
+  if (!printable(why)) std::abort();
+  // A file the game cannot read is the player's to mend and is never written back.
+  if (!why.empty()) return 0;
+
+  // Written back unchanged, it says the same.
+  std::string again;
+  if (!(parseSettingsText(settingsTextWith(text, {}), again) == read) || !again.empty()) std::abort();
+
+  const std::string written = settingsTextWith(text, change);
+  SettingsChoice expected = read;
+  if (change.language) expected.language = change.language;
+  if (change.fullscreen) expected.fullscreen = change.fullscreen;
+  if (change.mute) expected.mute = change.mute;
+  if (change.classic) expected.classic = change.classic;
+  if (change.volume) expected.volume = change.volume;
+  if (change.softSpeaker) expected.softSpeaker = change.softSpeaker;
+  if (change.scale) expected.scale = change.scale;
+  if (change.drawnCursor) expected.drawnCursor = change.drawnCursor;
+  if (!(parseSettingsText(written, again) == expected) || !again.empty()) std::abort();
+  // Writing the same change once more changes nothing.
+  if (settingsTextWith(written, change) != written) std::abort();
+
+  // Every original line is still there, in its order, unless it set a key the change sets.
+  const std::vector<std::string> before = linesOf(text), after = linesOf(written);
+  std::size_t kept = 0, at = 0;
+  for (const std::string& line : before) {
+    for (std::size_t look = at; look < after.size(); ++look) {
+      if (after[look] != line) continue;
+      ++kept;
+      at = look + 1;
+      break;
+    }
+  }
+  const std::size_t changedLines = change.language.has_value() + change.fullscreen.has_value() +
+                                   change.mute.has_value() + change.classic.has_value() + change.volume.has_value() +
+                                   change.softSpeaker.has_value() + change.scale.has_value() +
+                                   change.drawnCursor.has_value();
+  // An empty text becomes a fresh file, and a byte-order mark stays with the first line.
+  bool fresh = true;
+  for (const std::string& line : before) fresh = fresh && line.find_first_not_of(" \t\r") == std::string::npos;
+  const std::size_t mark = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 1 : 0;
+  if (!fresh && kept + changedLines + mark < before.size()) std::abort();
+  return 0;
+}
