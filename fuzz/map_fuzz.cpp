@@ -83,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::size_t square = static_cast<std::size_t>(column) + 1;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     std::string expected = lines[n];
-    if (n >= 2 && !expected.empty() && static_cast<uint8_t>(expected[0]) == 48 + row && square < expected.size())
+    // The game names the row by one character, 48 + row kept to a byte, as its map lines do.
+    if (n >= 2 && !expected.empty() && static_cast<uint8_t>(expected[0]) == static_cast<uint8_t>(48 + row) &&
+        square < expected.size())
       expected[square] = ' ';
     if (after[n] != expected) std::abort();
   }
