@@ -16,7 +16,7 @@ import tempfile
 import time
 
 import cdp
-from webtest import font, palette, settle, text_rgb, title_strip
+from webtest import font, middle, palette, play_route, settle, text_rgb, title_strip
 
 site, data, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -340,29 +340,8 @@ def victory(page, url):
     for _ in range(3):
         page.key("Enter")
         settle(page)
-    search, pick_lock, use_key = (510, 360), (180, 377), (340, 377)
-    walk(page, "FFRF")
-    click(page, *pick_lock)
-    pauses(page, 2)
-    walk(page, "FFFFFF" "RFFRFFFFF")
-    pauses(page, 2)
-    walk(page, "FR")
-    click(page, *search)
-    click(page, 39, 64)   # the view of all characters
-    click(page, 132, 31)  # the spell into the first backpack
-    click(page, 39, 64)
-    walk(page, "RFFFFFFLFFR" "FFFFF" "RFFLFFFF")
-    click(page, *search)
-    walk(page, "F")
-    click(page, *search)
-    walk(page, "RRFFFFFLF")
-    click(page, *search)
-    pauses(page, 1)
-    walk(page, "FFFFLFFFRFFFRFLFFF" "FFFRFL")
-    click(page, *search)
-    walk(page, "LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF")
-    click(page, *use_key)
-    walk(page, "FFLFFRFFLFFRFFFFFFF")
+    play_route(lambda moves: walk(page, moves), lambda place: click(page, *middle(place)),
+               lambda count: pauses(page, count))
     page.screenshot(os.path.join(shots, "web-10-victory.png"))
     page.key("Enter")
     page.wait_for("tarvoskPage.ended", what="the end after the victory")

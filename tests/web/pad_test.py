@@ -9,7 +9,7 @@ import sys
 import time
 
 import cdp
-from webtest import settle
+from webtest import play_route, settle
 
 site, data, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -151,30 +151,8 @@ def main():
         check(page.canvas_rgb(0, 0, 640, 480) != before, "A on 'Info' opens its dialog, B closes it")
 
         # The whole game with the pad alone.
-        search, pick_lock, use_key = (482, 352, 538, 368), (141, 369, 219, 386), (301, 369, 379, 386)
-        portrait, spell_cell = (0, 20, 78, 109), (123, 22, 141, 40)
-        walk(page, "FFRF")
-        click(page, *pick_lock)
-        pauses(page, 2)
-        walk(page, "FFFFFF" "RFFRFFFFF")
-        pauses(page, 2)
-        walk(page, "FR")
-        click(page, *search)
-        click(page, *portrait)
-        click(page, *spell_cell)
-        click(page, *portrait)
-        walk(page, "RFFFFFFLFFR" "FFFFF" "RFFLFFFF")
-        click(page, *search)
-        walk(page, "F")
-        click(page, *search)
-        walk(page, "RRFFFFFLF")
-        click(page, *search)
-        pauses(page, 1)
-        walk(page, "FFFFLFFFRFFFRFLFFF" "FFFRFL")
-        click(page, *search)
-        walk(page, "LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF")
-        click(page, *use_key)
-        walk(page, "FFLFFRFFLFFRFFFFFFF")
+        play_route(lambda moves: walk(page, moves), lambda place: click(page, *place),
+                   lambda count: pauses(page, count))
         page.screenshot(os.path.join(shots, "pad-victory.png"))
         # Start ends the victory screen and with it the game: the page stops looking at the pad.
         page.evaluate("testPad.buttons[%d].pressed = true" % BUTTONS["start"])

@@ -18,7 +18,7 @@ import threading
 import time
 
 import cdp
-from webtest import font, palette, settle, text_rgb
+from webtest import font, middle, palette, play_route, settle, text_rgb
 
 site, data, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -279,29 +279,8 @@ def victory(page, url):
     settle(page)
     for _ in range(3):
         press_key(page, "Enter")
-    search, pick_lock, use_key = (510, 360), (180, 377), (340, 377)
-    walk(page, "FFRF")
-    tap(page, *pick_lock)
-    pauses(page, 2)
-    walk(page, "FFFFFF" "RFFRFFFFF")
-    pauses(page, 2)
-    walk(page, "FR")
-    tap(page, *search)
-    tap(page, 39, 64)
-    tap(page, 132, 31)
-    tap(page, 39, 64)
-    walk(page, "RFFFFFFLFFR" "FFFFF" "RFFLFFFF")
-    tap(page, *search)
-    walk(page, "F")
-    tap(page, *search)
-    walk(page, "RRFFFFFLF")
-    tap(page, *search)
-    pauses(page, 1)
-    walk(page, "FFFFLFFFRFFFRFLFFF" "FFFRFL")
-    tap(page, *search)
-    walk(page, "LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF")
-    tap(page, *use_key)
-    walk(page, "FFLFFRFFLFFRFFFFFFF")
+    play_route(lambda moves: walk(page, moves), lambda place: tap(page, *middle(place)),
+               lambda count: pauses(page, count))
     page.screenshot(os.path.join(shots, "touch-victory.png"))
     tap_at(page, *element_middle(page, ".keys button[data-key=Enter]"))
     page.wait_for("tarvoskPage.ended", what="the end after the victory")
@@ -384,44 +363,46 @@ def installed(page, scratch):
             pass
 
 
+def guarded(binary, shot, body):
+    """The body on the one tab of a fresh browser; a step that cannot go on is one more failure,
+    with its screenshot and the page's last console lines."""
+    browser = cdp.Browser(binary)
+    try:
+        body(browser.page)
+    except Exception as e:
+        failures.append(str(e))
+        print("FAIL " + str(e))
+        try:
+            browser.page.screenshot(os.path.join(shots, shot))
+            print("\n".join(browser.page.console()[-20:]))
+        except Exception:
+            pass
+    finally:
+        browser.close()
+
+
 def main():
     binary = cdp.find_browser()
     if binary is None:
         print("SKIP: no Chromium on this machine")
         return 77
-    server = cdp.StaticServer(site)
-    browser = cdp.Browser(binary)
     scratch = tempfile.mkdtemp(prefix="tarvosk-touch-")
+    server = cdp.StaticServer(site)
+
+    def on_the_phone(page):
+        page.language("de-DE")
+        portrait_and_landscape(page, server.url())
+        playing(page, server.url())
+        victory(page, server.url())
+
     try:
-        browser.page.language("de-DE")
-        portrait_and_landscape(browser.page, server.url())
-        playing(browser.page, server.url())
-        victory(browser.page, server.url())
-    except Exception as e:
-        failures.append(str(e))
-        print("FAIL " + str(e))
-        try:
-            browser.page.screenshot(os.path.join(shots, "touch-failed.png"))
-            print("\n".join(browser.page.console()[-20:]))
-        except Exception:
-            pass
+        guarded(binary, "touch-failed.png", on_the_phone)
     finally:
-        browser.close()
         server.close()
     # The offline copy in a browser of its own, so that the first visit is a first visit.
-    browser = cdp.Browser(binary)
     try:
-        installed(browser.page, scratch)
-    except Exception as e:
-        failures.append(str(e))
-        print("FAIL " + str(e))
-        try:
-            browser.page.screenshot(os.path.join(shots, "touch-install-failed.png"))
-            print("\n".join(browser.page.console()[-20:]))
-        except Exception:
-            pass
+        guarded(binary, "touch-install-failed.png", lambda page: installed(page, scratch))
     finally:
-        browser.close()
         shutil.rmtree(scratch, ignore_errors=True)
     print("%d failure(s)" % len(failures) if failures else "PASS: the game plays by touch and offline")
     return 1 if failures else 0

@@ -20,6 +20,39 @@ def settle(page, quiet=0.3, timeout=20):
     raise AssertionError("the game did not settle")
 
 
+# The way out to full marks: walks (F, B, L, R), the places clicked by name, the "[Taste]" pauses.
+VICTORY_ROUTE = (
+    ("walk", "FFRF"), ("click", "pick_lock"), ("pauses", 2),
+    ("walk", "FFFFFF" "RFFRFFFFF"), ("pauses", 2),
+    ("walk", "FR"), ("click", "search"), ("click", "portrait"), ("click", "spell_cell"), ("click", "portrait"),
+    ("walk", "RFFFFFFLFFR" "FFFFF" "RFFLFFFF"), ("click", "search"), ("walk", "F"), ("click", "search"),
+    ("walk", "RRFFFFFLF"), ("click", "search"), ("pauses", 1),
+    ("walk", "FFFFLFFFRFFFRFLFFF" "FFFRFL"), ("click", "search"),
+    ("walk", "LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF"), ("click", "use_key"),
+    ("walk", "FFLFFRFFLFFRFFFFFFF"),
+)
+# The places of the route as rectangles of game pixels: the buttons, the first portrait, the cell
+# of the first backpack the spell goes into.
+PLACES = {"search": (482, 352, 538, 368), "pick_lock": (141, 369, 219, 386), "use_key": (301, 369, 379, 386),
+          "portrait": (0, 20, 78, 109), "spell_cell": (123, 22, 141, 40)}
+
+
+def middle(place):
+    x1, y1, x2, y2 = place
+    return (x1 + x2) // 2, (y1 + y2) // 2
+
+
+def play_route(walk, click, pauses):
+    """The route, each step by the given way of playing; click gets the place's rectangle."""
+    for kind, what in VICTORY_ROUTE:
+        if kind == "walk":
+            walk(what)
+        elif kind == "click":
+            click(PLACES[what])
+        else:
+            pauses(what)
+
+
 def palette(path):
     """The palette file's 256 colours as 8-bit RGB: each line holds green, blue, red."""
     colours = []
