@@ -124,7 +124,9 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac, bool graphics
   auto* out = static_cast<uint32_t*>(surface->pixels);
   const int pitch = surface->pitch / 4;
   GameRect areas[ChangeBands];
-  const int drawnCount = takeDrawnAreas(areas);
+  // One box per band of rows: a turn's view alone is twenty of them. The X server takes each
+  // rectangle as a request of its own, so those of one column are sent as one.
+  const int drawnCount = joinAreas(areas, takeDrawnAreas(areas));
   SDL_Rect rects[ChangeBands];
   int count = 0;
   if (full) {
