@@ -224,6 +224,40 @@ TEST(WindowScaling, ChangedAreasLeaveTheSurfaceAsAWholeRedraw) {
   }
 }
 
+// Within a drawn box only what differs from the shown frame is sent: the smallest rectangle around
+// every difference inside the box, and none outside it.
+TEST(WindowScaling, ChangedWithinADrawnBoxIsTheSmallestRectangle) {
+  struct Change {
+    int x, y;
+  };
+  struct Case {
+    const char* what;
+    GameRect box;
+    std::vector<Change> changes;
+    GameRect expected;  // width 0: nothing to send
+  };
+  const Case cases[] = {
+      {"drawn again alike", {540, 384, 100, 96}, {}, {540, 384, 0, 0}},
+      {"the arrow's cell", {540, 384, 100, 96}, {{590, 430}, {597, 437}}, {590, 430, 8, 8}},
+      {"the box's corners", {10, 20, 30, 40}, {{10, 20}, {39, 59}}, {10, 20, 30, 40}},
+      {"one row, far apart", {0, 5, 640, 3}, {{3, 6}, {600, 6}}, {3, 6, 598, 1}},
+      {"only outside the box", {10, 10, 5, 5}, {{9, 10}, {15, 12}, {12, 9}, {12, 15}}, {10, 10, 0, 0}},
+      {"inside and outside", {10, 10, 5, 5}, {{9, 10}, {12, 12}}, {12, 12, 1, 1}},
+      {"the last pixel", {600, 470, 40, 10}, {{639, 479}}, {639, 479, 1, 1}},
+  };
+  const std::vector<uint8_t> shown(ScreenWidth * ScreenHeight, 7);
+  for (const Case& c : cases) {
+    std::vector<uint8_t> now = shown;
+    for (const Change& ch : c.changes) now[static_cast<size_t>(ch.y * ScreenWidth + ch.x)] = 8;
+    const GameRect got = changedWithin(shown.data(), now.data(), c.box);
+    EXPECT_EQ(got.width, c.expected.width) << c.what;
+    if (c.expected.width == 0) continue;
+    EXPECT_EQ(got.x, c.expected.x) << c.what;
+    EXPECT_EQ(got.y, c.expected.y) << c.what;
+    EXPECT_EQ(got.height, c.expected.height) << c.what;
+  }
+}
+
 // The boxes of a present are joined only where they cover the same pixels as one rectangle.
 TEST(WindowScaling, JoinedAreasCoverTheSamePixels) {
   struct Case {

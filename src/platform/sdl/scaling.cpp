@@ -73,6 +73,25 @@ GameRect drawableArea(GameRect area, const PictureRect& picture, int outWidth, i
   return {x1, y1, x2 - x1, y2 - y1};
 }
 
+GameRect changedWithin(const uint8_t* shown, const uint8_t* now, GameRect area) {
+  int left = area.x + area.width, right = area.x - 1, top = -1, bottom = -1;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const uint8_t* a = shown + y * ScreenWidth;
+    const uint8_t* b = now + y * ScreenWidth;
+    if (std::memcmp(a + area.x, b + area.x, static_cast<size_t>(area.width)) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    int l = area.x;
+    while (a[l] == b[l]) ++l;
+    int r = area.x + area.width - 1;
+    while (a[r] == b[r]) --r;
+    left = std::min(left, l);
+    right = std::max(right, r);
+  }
+  if (top < 0) return {area.x, area.y, 0, 0};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 int joinAreas(GameRect* areas, int count) {
   int kept = 0;
   for (int i = 0; i < count; ++i) {
