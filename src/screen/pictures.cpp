@@ -139,10 +139,16 @@ void drawTisPicture(const ScreenRect& area, const std::string& name) {
   uint32_t size = imageSize(area.x1, area.y1, area.x2, area.y2);
   uint8_t* block = size > 0 ? heapTake(size) : nullptr;
   if (block != nullptr) {
-    // A short file leaves the rest of the block at zero, never at what the heap held before.
-    std::memset(block, 0, size);
-    if (!bytes->empty()) std::memcpy(block, bytes->data(), std::min<std::size_t>(size, bytes->size()));
-    putImage(area.x1, area.y1, block, size);
+    if (bytes->size() >= size) {
+      // The file holds the whole block: drawn from the kept copy, the same bytes, without two more
+      // passes over them (the heap's figures are those of the block all the same).
+      putImage(area.x1, area.y1, bytes->data(), size);
+    } else {
+      // A short file leaves the rest of the block at zero, never at what the heap held before.
+      std::memset(block, 0, size);
+      if (!bytes->empty()) std::memcpy(block, bytes->data(), bytes->size());
+      putImage(area.x1, area.y1, block, size);
+    }
     heapGive(block, size);
   }
 }
@@ -161,13 +167,17 @@ void drawMaskedTisPicture(int16_t x, int16_t y, const std::string& name) {
     if (size > 0) {
       uint8_t* picture = heapTake(size);
       uint8_t* screen = heapTake(size);
-      // What a short file does not fill stays transparent.
-      std::memset(picture, TransparentColour, size);
-      std::memcpy(picture, bytes->data(), std::min<std::size_t>(size, bytes->size()));
+      // What a short file does not fill stays transparent; a whole one is read where it is kept.
+      const uint8_t* opaque = bytes->data();
+      if (bytes->size() < size) {
+        std::memset(picture, TransparentColour, size);
+        std::memcpy(picture, bytes->data(), bytes->size());
+        opaque = picture;
+      }
       // The screen under the picture is taken, covered where the picture is not transparent,
       // and put back in one block.
       saveImage(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom), screen);
-      coverOpaque(screen, picture, HeaderSize, size - 2);
+      coverOpaque(screen, opaque, HeaderSize, size - 2);
       putImage(x, y, screen, size);
       heapGive(screen, size);
       heapGive(picture, size);
