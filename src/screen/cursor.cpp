@@ -117,8 +117,7 @@ void readMouse() { callDriver(3); }
 
 void pollMouse() {
   readMouse();
-  if (reading.mouseX == static_cast<uint16_t>(cursorX) && reading.mouseY == static_cast<uint16_t>(cursorY))
-    return;
+  if (reading.mouseX == static_cast<uint16_t>(cursorX) && reading.mouseY == static_cast<uint16_t>(cursorY)) return;
   const bool onHost = cursorOnHost && cursorBackgroundSaved;
   restoreBackground();
   if (onHost) {
