@@ -92,7 +92,7 @@ int PartyTest::countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
 }
 
 void PartyTest::pollUntilAt(int x, int y) {
-  while (mouseState.mouseX != x || mouseState.mouseY != y) pollMouse();
+  while (mouseState().mouseX != x || mouseState().mouseY != y) pollMouse();
 }
 
 void PartyTest::panelPasses(uint32_t until) {
