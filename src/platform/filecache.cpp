@@ -96,8 +96,8 @@ std::size_t overhead(const std::string& key, const std::string& host) {
 }
 
 // Both readers go the same way: the cache's entry while its file is unchanged; else the file
-// opened through its own type, filled by the reader (which returns the entry's cost from the
-// cost of the record it is given) and kept when the system could say which file it was.
+// opened through its own type, read by fill (which adds what it read to the entry's cost) and
+// kept when the system could say which file it was.
 template <typename File, typename Content, typename Fill>
 std::shared_ptr<const Content> readThrough(const std::string& key, const std::string& path,
                                            std::shared_ptr<const Content> Entry::*field,
