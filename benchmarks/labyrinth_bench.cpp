@@ -37,7 +37,7 @@ void startAt(LabPosition position) {
   setGameDir(dosPathOf(setup.gameDirectory) + "\\");
   forgetCursor();
   setCursorPicture("000");
-  mouseState = {};
+  forgetMouse();
   setLabPosition(position);
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }

@@ -36,7 +36,7 @@ void startGame() {
   setGameDir(gameCopy().game.dosDir());
   forgetCursor();
   setCursorPicture("000");
-  mouseState = {};
+  forgetMouse();
   resetLabPosition();
   harnessRun([] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");

@@ -85,9 +85,15 @@ std::string tisBlock(int width, int height, uint8_t colour) {
 void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup) {
   harnessStart(setup);
   setGameDir(dosPathOf(dir.string()) + "\\");
-  mouseState = {};
+  forgetMouse();
   setCursorPicture("000");
   forgetCursor();
+}
+
+void placeMouse(int x, int y) {
+  harnessAppendScript({moveMouse(x, y, 0)});
+  do readMouse();
+  while (mouseState().mouseX != x || mouseState().mouseY != y);
 }
 
 void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup) {

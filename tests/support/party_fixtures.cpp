@@ -109,7 +109,7 @@ std::string PartyTest::snapshotPath(const std::string& name) {
 }
 
 void PartyTest::pollUntilAt(int x, int y) {
-  while (mouseState.mouseX != x || mouseState.mouseY != y) pollMouse();
+  while (mouseState().mouseX != x || mouseState().mouseY != y) pollMouse();
 }
 
 void PartyTest::panelPasses(uint32_t until) {
