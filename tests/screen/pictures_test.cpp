@@ -221,22 +221,18 @@ TEST_F(PictureTest, OrdinaryDrawingKeepsTheCursorsBackgroundTrueAndCursorDrawing
 
 TEST_F(PictureTest, EveryDrawReadsItsFileAgain) {
   run([] { placeMouse(600, 400); });
-  writeFile("PIC/dot.POF", pofRows({"\x21"}));
-  writeFile("PIC/box.TIS", tisBlock(2, 2, 0x23));
-  run([] {
-    drawPofPicture(10, 10, "dot", PictureNormal);
-    drawTisPicture({20, 20, 21, 21}, "box");
-  });
-  EXPECT_EQ(pixel(10, 10), 0x21);
-  EXPECT_EQ(pixel(20, 20), 0x23);
-  writeFile("PIC/dot.POF", pofRows({"\x22"}));
-  writeFile("PIC/box.TIS", tisBlock(2, 2, 0x24));
-  run([] {
-    drawPofPicture(10, 10, "dot", PictureNormal);
-    drawTisPicture({20, 20, 21, 21}, "box");
-  });
-  EXPECT_EQ(pixel(10, 10), 0x22);
-  EXPECT_EQ(pixel(20, 20), 0x24);
+  // The same names with other colours in them the second time.
+  const struct { uint8_t pof, tis; } draws[] = {{0x21, 0x23}, {0x22, 0x24}};
+  for (const auto& d : draws) {
+    writeFile("PIC/dot.POF", pofRows({std::string(1, static_cast<char>(d.pof))}));
+    writeFile("PIC/box.TIS", tisBlock(2, 2, d.tis));
+    run([] {
+      drawPofPicture(10, 10, "dot", PictureNormal);
+      drawTisPicture({20, 20, 21, 21}, "box");
+    });
+    EXPECT_EQ(pixel(10, 10), d.pof);
+    EXPECT_EQ(pixel(20, 20), d.tis);
+  }
 }
 
 // Files a player can replace: whatever they hold, the draw ends normally, reads no more

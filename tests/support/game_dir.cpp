@@ -104,6 +104,12 @@ void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup) {
   ASSERT_FALSE(r.ended);
 }
 
+std::string testOutputPath(const std::string& name) {
+  fs::path out = fs::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
+  fs::create_directories(out);
+  return (out / name).string();
+}
+
 std::string consoleUtf8(const RunResult& result) { return cp437::toUtf8(result.console); }
 
 std::vector<ScriptEvent> typeText(const std::string& text, uint32_t after) {

@@ -60,6 +60,9 @@ void placeMouse(int x, int y);
 // graphics mode switched on: how the fixtures for one part of the game begin.
 void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup);
 
+// Where a test's output file of this name goes: the build's test-output folder, made if missing.
+std::string testOutputPath(const std::string& name);
+
 // The console text of a run (code page 437) as UTF-8, for readable expectations.
 std::string consoleUtf8(const RunResult& result);
 
