@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
 #include "platform/machine.h"

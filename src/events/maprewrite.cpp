@@ -6,7 +6,7 @@
 #include "labyrinth/view.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
-#include "platform/failure.h"
+#include "platform/hostfailure.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"

@@ -6,10 +6,10 @@
 #include <cerrno>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/hostfile.h"
+#include "platform/core/machine.h"
 #include "platform/dos.h"
-#include "platform/dosview.h"
-#include "platform/machine.h"
+#include "platform/failure.h"
 
 bool blockOpen(BlockFile& file, const std::string& path) {
   file = {};

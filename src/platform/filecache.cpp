@@ -6,9 +6,8 @@
 #include <list>
 #include <unordered_map>
 
-#include "platform/core.h"
+#include "platform/core/dos.h"
 #include "platform/dos.h"
-#include "platform/dosview.h"
 
 namespace {
 

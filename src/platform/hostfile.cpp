@@ -4,10 +4,11 @@
 
 #include <cerrno>
 
-#include "platform/core.h"
+#include "platform/core/dos.h"
+#include "platform/core/hostfailure.h"
+#include "platform/core/hostfile.h"
 #include "platform/dos.h"
-#include "platform/dosview.h"
-#include "platform/machine.h"
+#include "platform/failure.h"
 
 std::string fileDosPath(const HostFile& file) {
   return file.hostPath.empty() ? file.dosPath : dosPathOf(file.hostPath);

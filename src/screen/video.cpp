@@ -5,8 +5,8 @@
 
 #include "lang/translate.h"
 #include "platform/dos.h"
-#include "platform/failure.h"
 #include "platform/graphics.h"
+#include "platform/hostfailure.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"

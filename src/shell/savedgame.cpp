@@ -5,7 +5,7 @@
 
 #include "party/panelinput.h"
 #include "platform/dos.h"
-#include "platform/failure.h"
+#include "platform/hostfailure.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/messagelog.h"

@@ -4,6 +4,8 @@
 
 #include "dialogs_fixture.h"
 #include "platform/cp437.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
 
 namespace {
 

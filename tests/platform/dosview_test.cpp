@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/core/dos.h"
 #include "platform/dos.h"
-#include "platform/dosview.h"
 #include "platform_fixture.h"
 
 namespace {

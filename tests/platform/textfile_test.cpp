@@ -11,6 +11,7 @@
 
 #include "platform/dos.h"
 #include "platform/failure.h"
+#include "platform/hostfailure.h"
 #include "platform/machine.h"
 #include "platform_fixture.h"
 
