@@ -7,6 +7,7 @@
 #include "lang/translate.h"
 #include "platform/dos.h"
 #include "platform/hostfailure.h"
+#include "platform/textfile.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"

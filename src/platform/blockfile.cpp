@@ -1,4 +1,6 @@
 // blockfile.cpp -- untyped files of 1-byte records over host files.
+#include "platform/blockfile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 #include "platform/backend.h"
 #include "platform/core/hostfile.h"
 #include "platform/core/machine.h"
-#include "platform/dos.h"
 #include "platform/failure.h"
 
 bool blockOpen(BlockFile& file, const std::string& path) {

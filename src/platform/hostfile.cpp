@@ -1,4 +1,6 @@
 // hostfile.cpp -- what text and block files share: opening, their DOS name, the checks and the writes.
+#include "platform/hostfile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 

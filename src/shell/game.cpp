@@ -10,6 +10,7 @@
 #include "platform/hostfailure.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
+#include "platform/textfile.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"

@@ -6,6 +6,7 @@
 #include "party/panelinput.h"
 #include "platform/dos.h"
 #include "platform/hostfailure.h"
+#include "platform/textfile.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/messagelog.h"

@@ -7,6 +7,7 @@
 
 #include "platform/core/dos.h"
 #include "platform/dos.h"
+#include "platform/textfile.h"
 #include "platform_fixture.h"
 
 namespace {
