@@ -22,7 +22,7 @@ void startIn(const TempGameDir& dir) {
   harnessStart(setup);
   forgetCursor();
   setCursorPicture("000");
-  mouseState = {};
+  forgetMouse();
   runInGameDir(dir, [] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }
 

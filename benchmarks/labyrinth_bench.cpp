@@ -37,52 +37,40 @@ void startAt(LabPosition position) {
   setGameDir(dosPathOf(setup.gameDirectory) + "\\");
   forgetCursor();
   setCursorPicture("000");
-  mouseState = {};
+  forgetMouse();
   setLabPosition(position);
   harnessRun([] { openGraphics(installDriver("VGAVESA"), 2, "GRAPH"); });
 }
 
-void startAtStartSquare() { startAt({StartRow, StartColumn, StartFacing}); }
+constexpr LabPosition StartSquare{StartRow, StartColumn, StartFacing};
 
-void redrawLabyrinthAtStart(benchmark::State& state) {
-  startAtStartSquare();
+// Times the drawing given with the party at the place given and the cursor shown, as in the main
+// loop; what is drawn first, once, stands in for what the main loop has drawn before.
+void timeDrawing(benchmark::State& state, LabPosition position, void (*draw)(), void (*drawnFirst)() = nullptr) {
+  startAt(position);
   harnessRun([&] {
     showCursor();
-    for (auto _ : state) redrawLabyrinth();
+    if (drawnFirst != nullptr) drawnFirst();
+    for (auto _ : state) draw();
   });
 }
+
+void redrawLabyrinthAtStart(benchmark::State& state) { timeDrawing(state, StartSquare, redrawLabyrinth); }
 BENCHMARK(redrawLabyrinthAtStart);
 
 // In the painted room facing the chest's niche: the chest ahead, a painted wall ahead-left
 // seen through the open square beside the party, a round stone on the right; four faces
 // drawn over the tile.
 void redrawLabyrinthBeforeTheChest(benchmark::State& state) {
-  startAt({11, 25, Facing::South});
-  harnessRun([&] {
-    showCursor();
-    for (auto _ : state) redrawLabyrinth();
-  });
+  timeDrawing(state, {11, 25, Facing::South}, redrawLabyrinth);
 }
 BENCHMARK(redrawLabyrinthBeforeTheChest);
 
 // The two halves, to see where a redraw spends its time.
-void miniMapOnly(benchmark::State& state) {
-  startAtStartSquare();
-  harnessRun([&] {
-    showCursor();
-    for (auto _ : state) drawMiniMap();
-  });
-}
+void miniMapOnly(benchmark::State& state) { timeDrawing(state, StartSquare, drawMiniMap); }
 BENCHMARK(miniMapOnly);
 
-void viewOnly(benchmark::State& state) {
-  startAtStartSquare();
-  harnessRun([&] {
-    showCursor();
-    drawMiniMap();
-    for (auto _ : state) drawView();
-  });
-}
+void viewOnly(benchmark::State& state) { timeDrawing(state, StartSquare, drawView, drawMiniMap); }
 BENCHMARK(viewOnly);
 
 }  // namespace

@@ -35,7 +35,7 @@ void startGame() {
   setGameDir(gameCopy().game.dosDir());
   forgetCursor();
   setCursorPicture("000");
-  mouseState = {};
+  forgetMouse();
   resetLabPosition();
   harnessRun([] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "platform/backend.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
@@ -35,9 +36,10 @@ void cursorMove(benchmark::State& state) {
     showCursor();
     int16_t x = 100;
     for (auto _ : state) {
-      // One move: restore, release, save and draw the picture at the new place.
+      // One move: restore, release, read the mouse at its new place, save and draw the picture there.
       hideCursor();
-      mouseState.mouseX = static_cast<uint16_t>(x);
+      mouseSetState(x, mouseState().mouseY, 0);
+      readMouse();
       showCursor();
       x = static_cast<int16_t>(x == 100 ? 101 : 100);
     }

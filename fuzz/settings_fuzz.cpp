@@ -89,10 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                    change.mute.has_value() + change.classic.has_value() + change.volume.has_value() +
                                    change.softSpeaker.has_value() + change.scale.has_value() +
                                    change.drawnCursor.has_value();
-  // An empty text becomes a fresh file, and a byte-order mark stays with the first line.
-  bool fresh = true;
-  for (const std::string& line : before) fresh = fresh && line.find_first_not_of(" \t\r") == std::string::npos;
+  // An empty text becomes a fresh file, and a byte-order mark stays with the first line; a mark
+  // before nothing but blanks is an empty text too.
   const std::size_t mark = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 1 : 0;
+  bool fresh = true;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const std::string line = i == 0 && mark ? before[i].substr(3) : before[i];
+    fresh = fresh && line.find_first_not_of(" \t\r") == std::string::npos;
+  }
   if (!fresh && kept + changedLines + mark < before.size()) std::abort();
   return 0;
 }

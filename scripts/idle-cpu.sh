@@ -14,13 +14,9 @@ if [ -z "${IDLE_CPU_INSIDE_XVFB:-}" ]; then
   IDLE_CPU_INSIDE_XVFB=1 exec bash "$root/tests/window/xvfb_run.sh" bash "$0" "$game_dir" "$seconds" "$shots"
 fi
 
-work=$(mktemp -d)
-game=""
-trap 'if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-cp -r "$game_dir" "$work/game"
-rm -rf "$work/game/TEMPORY"/*
-(cd "$work/game" && exec ./tarvosk >"$work/stdout" 2>"$work/stderr") &
-game=$!
+# shellcheck source=lib/game.sh
+. "$root/scripts/lib/game.sh"
+startCopy "$game_dir"
 
 ticks_per_second=$(getconf CLK_TCK)
 # utime and stime of the whole process, all its threads (the audio thread too).
@@ -48,14 +44,7 @@ click() {  # button, x, y in game pixels
   xdotool mouseup "$1"
 }
 
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^tarvosk$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the game opened no window"; cat "$work/stdout"; exit 1; }
-sleep 2
+awaitGameWindow
 width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
 factor=$((width / 640))
 # Without a window manager the keys go to the window under the pointer; park it over the log.
@@ -64,10 +53,7 @@ xdotool mousemove --window "$window" $((300 * factor)) $((420 * factor))
 shot dialog
 measure "first screen (dialog open):"
 # Past the three opening dialogs into the main loop.
-for _ in $(seq 1 3); do
-  xdotool key Return
-  sleep 0.7
-done
+pastTitleDialogs
 sleep 1
 shot mainloop
 measure "idle in the main loop:"
@@ -82,7 +68,4 @@ echo "peak resident memory:          $(awk '/VmHWM/ {print $2, $3}' "/proc/$game
 click 1 40 60
 sleep 0.5
 click 3 300 200
-for _ in $(seq 1 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
+awaitEnd

@@ -13,22 +13,10 @@ if [ -z "${LATENCY_INSIDE_XVFB:-}" ]; then
   LATENCY_INSIDE_XVFB=1 exec bash "$root/tests/window/xvfb_run.sh" bash "$0" "$build"
 fi
 
-work=$(mktemp -d)
-game=""
-trap 'if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-cp -r "$build/game" "$work/game"
-rm -rf "$work/game/TEMPORY"/*
-(cd "$work/game" && exec "$build/tests/window/latency_probe" >"$work/stdout" 2>"$work/stderr") &
-game=$!
-
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^tarvosk$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the game opened no window"; cat "$work/stdout" "$work/stderr"; exit 1; }
-sleep 2
+# shellcheck source=lib/game.sh
+. "$root/scripts/lib/game.sh"
+startCopy "$build/game" "$build/tests/window/latency_probe"
+awaitGameWindow
 factor=$(($(xwininfo -id "$window" | awk '/Width:/ {print $2}') / 640))
 at() { xdotool mousemove --window "$window" $(($1 * factor)) $(($2 * factor)); }
 # Pauses of 20 to 67 ms, so that inputs fall at every point of the frame.
@@ -42,10 +30,7 @@ wander() {  # pointer moves within x 150..489, y 60..299 of the game
 
 wander 150                      # over the first dialog
 at 300 420
-for _ in $(seq 1 3); do         # past the opening dialogs
-  xdotool key Return
-  sleep 0.7
-done
+pastTitleDialogs                # past the opening dialogs
 wander 150                      # over the main screen
 at 300 200
 for i in $(seq 1 40); do        # turning redraws the view, the mini-map and the log
@@ -55,8 +40,5 @@ done
 sleep 0.5
 # Ended from outside, as closing the window would: an ending click has no answer to time.
 kill -TERM "$game"
-for _ in $(seq 1 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
+awaitEnd
 grep "^latency:" "$work/stderr" || { echo "no figures"; tail "$work/stderr"; exit 1; }

@@ -49,19 +49,22 @@ figures="$work/figures"
 : >"$figures"
 note() { echo "$1 $2" >>"$figures"; echo "run $run: $1 $2"; }
 
-fresh_game() {
-  rm -rf "$work/game"
-  cp -r "$build/game" "$work/game"
-  rm -rf "$work/game/TEMPORY"/*
+# shellcheck source=lib/game.sh
+. "$root/scripts/lib/game.sh"
+fresh_game() { freshCopy "$build/game" "$work/game"; }
+# The minimal program in the mode given (none, paced, poll10), its window's id in w.
+start_minimal() {
+  "$minimal" "$@" & pid=$!
+  w=$(windowNamed minimal)
 }
-window_of() {
-  local w=""
-  for _ in $(seq 1 300); do
-    w=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -n "$w" ] && break
-    sleep 0.05
-  done
-  echo "$w"
+# A fresh game with the settings in the folder given, its window's id in w; without a window
+# manager the keys go to the window under the pointer, which rests on the log.
+start_game() {
+  fresh_game
+  (cd "$work/game" && XDG_CONFIG_HOME="$1" exec ./tarvosk >/dev/null 2>&1) & pid=$!
+  w=$(windowNamed tarvosk)
+  xdotool mousemove --window "$w" 600 840
+  sleep 2
 }
 value() { awk -v k="$1" '$1 == k { print $2 }'; }
 idle() {  # figure name
@@ -91,8 +94,7 @@ for run in $(seq 1 "$runs"); do
     note game.first "$(cd "$work/game" && "$watch" first tarvosk 300 20 -- ./tarvosk | value first)"
   done
 
-  "$minimal" & pid=$!
-  w=$(window_of minimal)
+  start_minimal
   xdotool mousemove --window "$w" 100 100
   sleep 1
   idle minimal.idle
@@ -100,29 +102,19 @@ for run in $(seq 1 "$runs"); do
   sleep 0.5
   keys minimal.key minimal Left Right
   stop
-  "$minimal" paced & pid=$!
-  w=$(window_of minimal)
+  start_minimal paced
   xdotool mousemove --window "$w" 100 100
   sleep 1
   motion minimal-paced.motion minimal
   stop
-  "$minimal" poll10 & pid=$!
-  window_of minimal >/dev/null
+  start_minimal poll10
   sleep 1
   idle minimal-poll10.idle
   stop
 
-  fresh_game
-  (cd "$work/game" && XDG_CONFIG_HOME="$work/config-system" exec ./tarvosk >/dev/null 2>&1) & pid=$!
-  w=$(window_of tarvosk)
-  # Without a window manager the keys go to the window under the pointer; it rests on the log.
-  xdotool mousemove --window "$w" 600 840
-  sleep 2
+  start_game "$work/config-system"
   idle game.dialog.idle
-  for _ in 1 2 3; do
-    xdotool key Return
-    sleep 0.7
-  done
+  pastTitleDialogs
   sleep 2
   idle game.main.idle
   keys game.key tarvosk Left Right
@@ -142,15 +134,8 @@ for run in $(seq 1 "$runs"); do
   stop
 
   # The cursor drawn into the picture (cursor=drawn, as in the classic game), beside.
-  fresh_game
-  (cd "$work/game" && XDG_CONFIG_HOME="$work/config-drawn" exec ./tarvosk >/dev/null 2>&1) & pid=$!
-  w=$(window_of tarvosk)
-  xdotool mousemove --window "$w" 600 840
-  sleep 2
-  for _ in 1 2 3; do
-    xdotool key Return
-    sleep 0.7
-  done
+  start_game "$work/config-drawn"
+  pastTitleDialogs
   sleep 2
   motion drawn.motion tarvosk
   xdotool mousemove --window "$w" 178 160 click 1

@@ -11,6 +11,7 @@
 
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
+#include "platform/backend.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/sdl/window.h"
@@ -57,7 +58,8 @@ void presentAfterCursorMove(benchmark::State& state) {
   int16_t x = 300;
   while (state.KeepRunning()) {
     hideCursor();
-    mouseState.mouseX = static_cast<uint16_t>(x);
+    mouseSetState(x, mouseState().mouseY, 0);
+    readMouse();
     showCursor();
     presentFrame(true);
     x = static_cast<int16_t>(x == 300 ? 301 : 300);

@@ -66,8 +66,8 @@ void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBac
                        bool fileDialogVariant) {
   ScreenRect moved = window;
   pollMouse();
-  int mx = mouseState.mouseX;
-  int my = mouseState.mouseY;
+  int mx = mouseState().mouseX;
+  int my = mouseState().mouseY;
   Outline outline;
   saveAndDrawStrips(outline, moved);
 
@@ -75,10 +75,10 @@ void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBac
     pollMouse();
     // Keys typed during a drag are lost.
     if (keyPressed()) readKey();
-    if ((mouseState.mouseX != mx || mouseState.mouseY != my) && mouseState.mouseButtons != 0) {
-      moved = moved.shifted(mouseState.mouseX - mx, mouseState.mouseY - my);
-      mx = mouseState.mouseX;
-      my = mouseState.mouseY;
+    if ((mouseState().mouseX != mx || mouseState().mouseY != my) && mouseState().mouseButtons != 0) {
+      moved = moved.shifted(mouseState().mouseX - mx, mouseState().mouseY - my);
+      mx = mouseState().mouseX;
+      my = mouseState().mouseY;
       // The outline keeps its height and stops at the top; the other sides have no limit.
       if (moved.y1 < 0) moved = moved.shifted(0, -moved.y1);
       if (fileDialogVariant) {
@@ -96,7 +96,7 @@ void dragWindowOutline(ScreenRect& window, const std::string& fileName, SavedBac
         saveAndDrawStrips(outline, moved);
       }
     }
-  } while (mouseState.mouseButtons != 0);
+  } while (mouseState().mouseButtons != 0);
 
   {
     CursorHidden hidden;

@@ -55,17 +55,17 @@ void dragThumb(int& listTop, int limit, int step, const ScreenRect& thumb, void 
   auto drawThumb = [&](bool pressed) {
     drawButtonFace(placed(thumb.shifted(0, step == 1 ? listTop : listTop / 2)), "", pressed);
   };
-  int lastY = mouseState.mouseY;
+  int lastY = mouseState().mouseY;
   drawThumb(true);
   do {
     pollMouse();
-    if (mouseState.mouseY != lastY) {
-      listTop = std::clamp(listTop + step * (mouseState.mouseY - lastY), 1, limit);
+    if (mouseState().mouseY != lastY) {
+      listTop = std::clamp(listTop + step * (mouseState().mouseY - lastY), 1, limit);
       redraw(drawRows);
       drawThumb(true);
-      lastY = mouseState.mouseY;
+      lastY = mouseState().mouseY;
     }
-  } while (mouseState.mouseButtons != 0 && !keyPressed());
+  } while (mouseState().mouseButtons != 0 && !keyPressed());
   drawThumb(false);
 }
 
@@ -87,7 +87,7 @@ void runPass() {
   pollMouse();
   if (keyPressed()) readKey();  // the dialog is driven by the mouse alone
   const ScreenRect& w = f.window;
-  if (mouseIn(fileDialogTitleBar(w)) && mouseState.mouseButtons != 0) dragFileDialog();
+  if (mouseIn(fileDialogTitleBar(w)) && mouseState().mouseButtons != 0) dragFileDialog();
 
   const std::string up(1, static_cast<char>(30));
   const std::string down(1, static_cast<char>(31));
@@ -106,7 +106,7 @@ void runPass() {
     if (f.fileTop < 49) f.fileTop = f.fileTop + 1;
     redraw(drawFileRows);
   }
-  if (mouseIn(placed(FileThumbFace.shifted(0, f.fileTop))) && mouseState.mouseButtons != 0)
+  if (mouseIn(placed(FileThumbFace.shifted(0, f.fileTop))) && mouseState().mouseButtons != 0)
     dragThumb(f.fileTop, 49, 1, FileThumbFace, drawFileRows);
   for (int i = 0; i < 5; ++i) {
     const std::string& name = f.files[static_cast<std::size_t>(f.fileTop + i)];
@@ -124,7 +124,7 @@ void runPass() {
     if (f.directoryTop < 59) f.directoryTop = std::min(f.directoryTop + 5, 59);
     redraw(drawDirectoryRows);
   }
-  if (mouseIn(placed(DirectoryThumbFace.shifted(0, f.directoryTop / 2))) && mouseState.mouseButtons != 0)
+  if (mouseIn(placed(DirectoryThumbFace.shifted(0, f.directoryTop / 2))) && mouseState().mouseButtons != 0)
     dragThumb(f.directoryTop, 60, 2, DirectoryThumbFace, drawDirectoryRows);
   for (int i = 0; i < 5; ++i) {
     std::string name = f.directories[static_cast<std::size_t>(f.directoryTop + i)];
@@ -226,6 +226,6 @@ std::string chooseFile() {
     changeDirectory(gameDir().substr(2, gameDir().size() - 3));
   }
   // The click that closed the dialog is used up: the dialog it opened from must not see it.
-  mouseState.mouseButtons = 0;
+  useUpClick();
   return result;
 }

@@ -156,7 +156,7 @@ void handleKey(MessageDialog& d) {
 
 void runPass(MessageDialog& d) {
   pollMouse();
-  if (mouseIn(windowTitleBar(d.window)) && mouseState.mouseButtons != 0) dragDialog(d);
+  if (mouseIn(windowTitleBar(d.window)) && mouseState().mouseButtons != 0) dragDialog(d);
 
   const ScreenRect& w = d.window;
   if (hasCentreOk(d.kind) && buttonClicked(windowCentreButton(w), tr("OK"))) d.outcome = DialogOutcome::Confirmed;

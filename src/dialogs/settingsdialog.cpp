@@ -275,16 +275,16 @@ void handleRowPress(SettingsDialog& d) {
       drawRow(d, row);
     }
     const ScreenRect value = valueFace(d.window, row);
-    if (mouseIn(value)) change(d, row, mouseState.mouseX < (value.x1 + value.x2 + 1) / 2 ? -1 : 1);
-    while (mouseState.mouseButtons != 0) pollMouse();
+    if (mouseIn(value)) change(d, row, mouseState().mouseX < (value.x1 + value.x2 + 1) / 2 ? -1 : 1);
+    while (mouseState().mouseButtons != 0) pollMouse();
     return;
   }
 }
 
 void runPass(SettingsDialog& d) {
   pollMouse();
-  if (mouseIn(windowTitleBar(d.window)) && mouseState.mouseButtons != 0) drag(d);
-  if (mouseState.mouseButtons == 1) handleRowPress(d);
+  if (mouseIn(windowTitleBar(d.window)) && mouseState().mouseButtons != 0) drag(d);
+  if (mouseState().mouseButtons == 1) handleRowPress(d);
   if (buttonClicked(windowCentreButton(d.window), tr("OK"))) d.open = false;
   if (buttonClicked(windowCloseBox(d.window), "x")) d.open = false;
   if (keyPressed()) handleKey(d);

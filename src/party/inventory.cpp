@@ -100,7 +100,7 @@ void noteInventoryPlaces(int number) {
 }
 
 void scanBackpackClicks() {
-  if (mouseState.mouseButtons == 0) return;
+  if (mouseState().mouseButtons == 0) return;
   for (int n = 1; n <= 6; ++n) {
     int c = cellColumn(n), r = cellRow(n);
     for (int k = 1; k <= 7; ++k) {
@@ -114,7 +114,7 @@ void scanBackpackClicks() {
 }
 
 void scanEquipmentClicks() {
-  if (mouseState.mouseButtons == 0) return;
+  if (mouseState().mouseButtons == 0) return;
   for (int n = 1; n <= 6; ++n) {
     int c = cellColumn(n), r = cellRow(n);
     for (int s = 1; s <= 4; ++s) {

@@ -34,7 +34,7 @@ constexpr PanelArea NameArea = {2, 98, 541, 637, 111, 128};
 constexpr PanelArea ValueBarsArea = {80, 98, 619, 638, 22, 69};
 constexpr PanelArea PortraitArea = {0, 78, 539, 617, 20, 109};
 
-bool buttonDown() { return mouseState.mouseButtons != 0; }
+bool buttonDown() { return mouseState().mouseButtons != 0; }
 
 // A button is down and the cursor lies in the area of this character's column and row.
 bool clickedIn(const PanelArea& area, int number) {
@@ -71,9 +71,9 @@ void panelPass(bool& opened) {
     } else {
       if (clickedIn(PortraitArea, n))
         viewClosing = true;
-      else if (buttonDown() && mouseState.mouseY >= 351)
+      else if (buttonDown() && mouseState().mouseY >= 351)
         viewClosing = true;
-      else if (buttonDown() && mouseState.mouseY <= 20)
+      else if (buttonDown() && mouseState().mouseY <= 20)
         viewClosing = true;
     }
     if (viewOpen) {

@@ -10,8 +10,9 @@
 #include "platform/pointer.h"
 #include "screen/pictures.h"
 
-MouseState mouseState{};
 namespace {
+
+MouseState reading{};
 
 std::string carriedPicture = "000";
 
@@ -41,9 +42,9 @@ Corner backgroundCorner() {
 
 void callDriver(uint16_t function) {
   MouseRegisters regs = mouseDriver(function);
-  mouseState.mouseX = regs.cx;
-  mouseState.mouseY = regs.dx;
-  mouseState.mouseButtons = regs.bx;
+  reading.mouseX = regs.cx;
+  reading.mouseY = regs.dx;
+  reading.mouseButtons = regs.bx;
 }
 
 void saveBackground() {
@@ -98,11 +99,17 @@ void releaseBackground() {
 }
 
 void takeMousePosition() {
-  cursorX = static_cast<int16_t>(mouseState.mouseX);
-  cursorY = static_cast<int16_t>(mouseState.mouseY);
+  cursorX = static_cast<int16_t>(reading.mouseX);
+  cursorY = static_cast<int16_t>(reading.mouseY);
 }
 
 }  // namespace
+
+const MouseState& mouseState() { return reading; }
+
+void forgetMouse() { reading = {}; }
+
+void useUpClick() { reading.mouseButtons = 0; }
 
 void resetMouse() { callDriver(0); }
 void hideDriverCursor() { callDriver(2); }
@@ -110,23 +117,22 @@ void readMouse() { callDriver(3); }
 
 void pollMouse() {
   readMouse();
-  if (mouseState.mouseX == static_cast<uint16_t>(cursorX) && mouseState.mouseY == static_cast<uint16_t>(cursorY))
-    return;
+  if (reading.mouseX == static_cast<uint16_t>(cursorX) && reading.mouseY == static_cast<uint16_t>(cursorY)) return;
   const bool onHost = cursorOnHost && cursorBackgroundSaved;
   restoreBackground();
   if (onHost) {
     // The host moved its pointer with the picture on it; the background block follows the
     // place as the drawn cursor's does, and the corner pixel is painted as its drawing would.
     releaseBlock();
-    cursorX = static_cast<int16_t>(mouseState.mouseX);
-    cursorY = static_cast<int16_t>(mouseState.mouseY);
+    cursorX = static_cast<int16_t>(reading.mouseX);
+    cursorY = static_cast<int16_t>(reading.mouseY);
     saveBackground();
     paintPofCorner();
     return;
   }
   releaseBackground();
-  cursorX = static_cast<int16_t>(mouseState.mouseX);
-  cursorY = static_cast<int16_t>(mouseState.mouseY);
+  cursorX = static_cast<int16_t>(reading.mouseX);
+  cursorY = static_cast<int16_t>(reading.mouseY);
   saveBackground();
   drawPicture();
 }
@@ -143,7 +149,7 @@ void setUpMouse() {
 
 void waitForRelease() {
   do pollMouse();
-  while (mouseState.mouseButtons != 0);
+  while (reading.mouseButtons != 0);
 }
 
 void saveCursorBackground() {

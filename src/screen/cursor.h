@@ -12,10 +12,16 @@ struct MouseState {
   uint16_t mouseY;        // pixel y of the last poll
   uint16_t mouseButtons;  // bit 0 left, 1 right, 2 middle
 };
-extern MouseState mouseState;
+// The mouse as the last driver call read it; only the driver calls below fill it.
+const MouseState& mouseState();
+// The reading as before the mouse is set up: at (0, 0) with no button held.
+void forgetMouse();
+// The reading's buttons count as released: a click that closed something is used up at once,
+// so that what it was opened from does not take it as its own.
+void useUpClick();
 
 // The mouse, as the last poll left it, lies in the rectangle.
-inline bool mouseIn(const ScreenRect& r) { return r.contains(mouseState.mouseX, mouseState.mouseY); }
+inline bool mouseIn(const ScreenRect& r) { return r.contains(mouseState().mouseX, mouseState().mouseY); }
 
 // Picture name of the carried item, "000" when nothing is carried; the cursor shows it from
 // its next drawing on.
@@ -34,8 +40,7 @@ bool cursorShown();
 void forgetCursor();
 
 // The driver's calls: 0 resets the mouse, 2 hides the driver's own cursor, 3 reads the
-// position and buttons into mouseState. 0 and 2 leave registers without a position there.
-// mouseState is filled by these alone.
+// position and buttons into mouseState(). 0 and 2 leave registers without a position there.
 void resetMouse();
 void hideDriverCursor();
 void readMouse();

@@ -63,7 +63,7 @@ void waitForKeyPrompt() {
   appendMessage(tr("[Taste]"));
   for (;;) {
     pollMouse();
-    if (mouseState.mouseButtons != 0 || keyPressed()) break;
+    if (mouseState().mouseButtons != 0 || keyPressed()) break;
   }
   if (keyPressed()) {
     // An extended key goes with both of its codes.

@@ -55,13 +55,13 @@ void drawButtonFace(const ScreenRect& face, const std::string& label, bool press
 
 bool buttonClicked(const ScreenRect& face, const std::string& label) {
   notePadPlace(face);
-  if (!mouseIn(face) || mouseState.mouseButtons == 0) return false;
+  if (!mouseIn(face) || mouseState().mouseButtons == 0) return false;
   pollMouse();
   drawButtonFace(face, label, true);
   for (;;) {
     pollMouse();
     // A key ends the wait but stays in the buffer for whoever reads the keyboard next.
-    if (mouseState.mouseButtons == 0 || !mouseIn(face) || keyPressed()) break;
+    if (mouseState().mouseButtons == 0 || !mouseIn(face) || keyPressed()) break;
   }
   drawButtonFace(face, label, false);
   bool result = mouseIn(face);

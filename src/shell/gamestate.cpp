@@ -30,7 +30,7 @@ void resetGameState() {
   resetPadPlaces();
   resetAutosave();
   resetSaveDialogs();
-  mouseState = {};
+  forgetMouse();
   setCursorPicture("000");
   forgetCursor();
   resetStartHeap();

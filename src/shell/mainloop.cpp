@@ -62,7 +62,7 @@ void mainLoop() {
     endAsked = testCommandBar();
     autosaveAfterMapChange();
     // The right button alone, as the last poll of this pass found it, ends the game at once.
-  } while (!endAsked && mouseState.mouseButtons != 2);
+  } while (!endAsked && mouseState().mouseButtons != 2);
 }
 
 void handleArrowKey(Move move) {

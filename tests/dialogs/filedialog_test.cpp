@@ -187,7 +187,7 @@ TEST_F(FileDialogTest, ScrollButtonsMoveTheListsWithinTheirLimits) {
     EXPECT_EQ(fileDialogState().fileTop, c.fileTop) << c.what;
     EXPECT_EQ(fileDialogState().directoryTop, c.directoryTop) << c.what;
     EXPECT_EQ(result, startDirectory() + "\\BROWSE\\MANY\\" + fileDialogState().files[1]) << c.what;
-    EXPECT_EQ(mouseState.mouseButtons, 0) << c.what;
+    EXPECT_EQ(mouseState().mouseButtons, 0) << c.what;
   }
 }
 

@@ -72,7 +72,7 @@ TEST_F(MessageDialogTest, ButtonsKeysAndCloseBoxByKind) {
     ASSERT_FALSE(r.scriptExhausted) << what;
     EXPECT_EQ(answer.confirmed, c.result) << what;
     EXPECT_EQ(answer.text, field && c.result ? "Hi" : "") << what;
-    EXPECT_EQ(mouseState.mouseButtons, 0) << what;  // as the closing poll found them: released
+    EXPECT_EQ(mouseState().mouseButtons, 0) << what;  // as the closing poll found them: released
     EXPECT_EQ(changedPixels(shot), 0) << what;
     EXPECT_TRUE(r.tones.empty()) << what;
   }
@@ -233,7 +233,7 @@ TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
 TEST_F(MessageDialogTest, CursorOverTheFieldLeavesItWhole) {
   start({moveMouse(300, 240, 1), moveMouse(600, 20, 100), captureNow()});
   RunResult r = run([] {
-    while (mouseState.mouseX != 300) pollMouse();
+    while (mouseState().mouseX != 300) pollMouse();
     showCursor();
     messageDialog("Name", "x", "", DialogOkCancelInput);
   });

@@ -11,10 +11,15 @@ namespace fs = std::filesystem;
 
 using DialogSnapshot = DialogTest;
 
-fs::path outputDir() {
-  fs::path out = fs::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
-  fs::create_directories(out);
-  return out;
+// The screen at the script's capture, with the cursor, is written to the test-output file of this
+// name; returns its path.
+std::string captureInto(const std::string& name) {
+  std::string png = testOutputPath(name);
+  atCapture = [png] {
+    showCursor();
+    harnessWritePng(png);
+  };
+  return png;
 }
 
 void plainScreen() {
@@ -26,11 +31,7 @@ void plainScreen() {
 TEST_F(DialogSnapshot, LoadDialogWithTypedText) {
   makeDir(true);
   start(join({typeText("SPIEL1.SAV"), {moveMouse(330, 275), captureNow()}}));
-  std::string png = (outputDir() / "dialog-message-input.png").string();
-  atCapture = [png] {
-    showCursor();
-    harnessWritePng(png);
-  };
+  std::string png = captureInto("dialog-message-input.png");
   RunResult r = run([] {
     plainScreen();
     messageDialog("Ein Spiel geladen", "geht nicht..", "", DialogOkCancelInputSearch);
@@ -44,11 +45,7 @@ TEST_F(DialogSnapshot, FileDialogWithASelection) {
   for (const char* name : {"SPIEL1.SAV", "SPIEL2.SAV", "NOTIZEN.TXT"}) dir->write(std::string("SAVE/") + name, "x");
   for (const char* name : {"ALT", "NEU"}) fs::create_directories(dir->path / "SAVE" / name);
   start(join({click(254, 240), {moveMouse(300, 250), captureNow()}}));
-  std::string png = (outputDir() / "dialog-file-selection.png").string();
-  atCapture = [png] {
-    showCursor();
-    harnessWritePng(png);
-  };
+  std::string png = captureInto("dialog-file-selection.png");
   RunResult r = run([] {
     plainScreen();
     changeDirectory("SAVE");

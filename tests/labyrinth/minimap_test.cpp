@@ -24,7 +24,26 @@ std::string patternMap() {
   return labWithOpenSquares(open);
 }
 
-class MiniMapTest : public LabyrinthTest {};
+class MiniMapTest : public LabyrinthTest {
+ protected:
+  // Draws the mini-map with the party at row, column facing north and checks each square of the
+  // window against open(row, column), but for the arrow's and those left of the map, where a row
+  // starts with its own character.
+  void expectWindowAround(uint8_t row, uint8_t column, bool (*open)(int, int)) {
+    setLabPosition({row, column, Facing::North});
+    RunResult r = run([] { drawMiniMap(); });
+    ASSERT_FALSE(r.ended) << r.console;
+    for (int i = 1; i <= 11; ++i) {
+      for (int k = 1; k <= 12; ++k) {
+        int squareRow = row - 6 + i;
+        int squareColumn = column - 7 + k;
+        if ((i == 6 && k == 7) || squareColumn < 0) continue;
+        EXPECT_EQ(miniMapCell(i, k) == MiniMapBackground, open(squareRow, squareColumn))
+            << "window row " << i << ", square " << k;
+      }
+    }
+  }
+};
 
 TEST_F(MiniMapTest, WindowShowsElevenRowsAndTwelveColumnsAroundTheParty) {
   struct Position {
@@ -34,18 +53,7 @@ TEST_F(MiniMapTest, WindowShowsElevenRowsAndTwelveColumnsAroundTheParty) {
   for (Position p : {Position{11, 6}, Position{11, 5}, Position{14, 9}}) {
     SCOPED_TRACE(testing::Message() << "row " << int(p.row) << ", column " << int(p.column));
     writeMap(patternMap());
-    setLabPosition({p.row, p.column, Facing::North});
-    RunResult r = run([] { drawMiniMap(); });
-    ASSERT_FALSE(r.ended) << r.console;
-    for (int i = 1; i <= 11; ++i) {
-      for (int k = 1; k <= 12; ++k) {
-        int row = p.row - 6 + i;
-        int column = p.column - 7 + k;
-        if ((i == 6 && k == 7) || column < 0) continue;  // the arrow; the row character
-        EXPECT_EQ(miniMapCell(i, k) == MiniMapBackground, patternOpen(row, column))
-            << "window row " << i << ", square " << k;
-      }
-    }
+    expectWindowAround(p.row, p.column, patternOpen);
   }
 }
 
@@ -85,18 +93,7 @@ TEST_F(MiniMapTest, TheSearchForTheRowSixAboveDecidesWhatTheWindowShows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeMap(c.map);
-    setLabPosition({c.row, c.column, Facing::North});
-    RunResult r = run([] { drawMiniMap(); });
-    ASSERT_FALSE(r.ended) << r.console;
-    for (int i = 1; i <= 11; ++i) {
-      for (int k = 1; k <= 12; ++k) {
-        int row = c.row - 6 + i;
-        int column = c.column - 7 + k;
-        if (i == 6 && k == 7) continue;  // the arrow
-        EXPECT_EQ(miniMapCell(i, k) == MiniMapBackground, c.expectOpen(row, column))
-            << "window row " << i << ", square " << k;
-      }
-    }
+    expectWindowAround(c.row, c.column, c.expectOpen);
   }
 }
 

@@ -116,7 +116,7 @@ TEST_F(MovementTest, TheCursorOverTheSquareAheadDoesNotBlockTheStep) {
   RunResult r = run([] {
     drawMiniMap();
     // The cursor picture (3 x 3 of colour 15) comes to lie on the centre of the square ahead.
-    while (mouseState.mouseX != 593) pollMouse();
+    while (mouseState().mouseX != 593) pollMouse();
     ASSERT_EQ(pixel(594, 426), 15);
     moveParty(Move::Forward);
   });

@@ -50,7 +50,7 @@ TEST(ViewFacesSnapshot, EachSpecialSquareOfTheMapShowsOverItsTile) {
     setGameDir(dosPathOf(setup.gameDirectory) + "\\");
     forgetCursor();
     setCursorPicture("000");
-    mouseState = {};
+    forgetMouse();
     setLabPosition(stand.position);
     std::string name;
     RunResult r = harnessRun([&] {

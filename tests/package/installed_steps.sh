@@ -67,19 +67,7 @@ while :; do
 done
 import -window "$window" "$PACKAGE_OUT/first-picture.png" 2>/dev/null
 echo "ok: the installed game's first picture ($colours colours, $PACKAGE_OUT/first-picture.png)"
-# The dialogs of the title take Enter; in the main loop a right click alone ends the game.
-xdotool mousemove --window "$window" $((width / 2)) $((height / 2))
-for _ in $(seq 1 25); do
-  running || break
-  xdotool key Return
-  sleep 0.3
-  running || break
-  xdotool mousedown 3
-  sleep 0.2
-  xdotool mouseup 3
-  sleep 0.5
-done
-endsWithin 100 "the installed game did not end after Enter and a right click"
+endByEnterAndRightClick "the installed game did not end after Enter and a right click"
 [ "$code" -eq 0 ] || fail "the installed game ended with code $code"
 tr -d '\r' <"$work/stdout" | tail -n 1 | grep -qx "tarvosk wurde normal beendet." || fail "no normal end"
 grep -q "^mute=true" "$root$home/.config/tarvosk/settings.ini" || fail "the player's settings were not written"

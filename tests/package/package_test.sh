@@ -12,13 +12,8 @@ for tool in dpkg-deb lintian; do
     exit 0
   fi
 done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+. tests/package/checks.sh
 stop() {
   echo "FAIL: $*"
   exit 1

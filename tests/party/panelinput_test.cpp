@@ -60,7 +60,7 @@ TEST_F(PanelInputTest, EachAreaReactsUpToItsEdgesAndNotBeyond) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     playPanel(c.events, c.lines);
-    EXPECT_EQ(mouseState.mouseButtons, 0);
+    EXPECT_EQ(mouseState().mouseButtons, 0);
     EXPECT_FALSE(allCharactersViewOpen());
   }
   EXPECT_EQ(cursorItem(), "000");
@@ -105,7 +105,7 @@ TEST_F(PanelInputTest, ClosingRepaintsWhatTheViewCoveredAndUsesUpTheClick) {
     const std::vector<uint8_t> before = screenRows(1, 349);
     playPanel(join({click(40, 60), click(315, 65), click(300, 350), c.close}), {ViewOpened});
     EXPECT_FALSE(allCharactersViewOpen());
-    EXPECT_EQ(mouseState.mouseButtons, 0);
+    EXPECT_EQ(mouseState().mouseButtons, 0);
     // Portraits without the sheet texts, the view and the mini-map as before.
     EXPECT_TRUE(screenRows(1, 349) == before);
     // The next passes find nothing to do: the closing click does not open the view again.

@@ -41,6 +41,16 @@ void padSlide(std::vector<ScriptEvent>& events, PadAxis axis, int pixels) {
   events.push_back(padAxis(axis, 0.0f, static_cast<uint32_t>(std::lround(pixels / PixelsPerMillisecond))));
 }
 
+// The key given count times, or Start on a pad, which answers for every key the story waits for.
+void keyOrStart(std::vector<ScriptEvent>& events, bool pad, uint8_t code, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (pad)
+      padTap(events, PadButton::Start, KeyGap);
+    else
+      events.push_back(key(code, KeyGap));
+  }
+}
+
 }  // namespace
 
 PlayScript& PlayScript::walk(const std::string& moves) {
@@ -76,22 +86,12 @@ PlayScript& PlayScript::walk(const std::string& moves) {
 }
 
 PlayScript& PlayScript::pauses(int count) {
-  for (int k = 0; k < count; ++k) {
-    if (pad)
-      padTap(events, PadButton::Start, KeyGap);
-    else
-      events.push_back(key(' ', KeyGap));
-  }
+  keyOrStart(events, pad, ' ', count);
   return *this;
 }
 
 PlayScript& PlayScript::enter(int count) {
-  for (int k = 0; k < count; ++k) {
-    if (pad)
-      padTap(events, PadButton::Start, KeyGap);
-    else
-      events.push_back(key(13, KeyGap));
-  }
+  keyOrStart(events, pad, 13, count);
   return *this;
 }
 
@@ -191,11 +191,7 @@ char mapSquare(const std::string& workCopy, int row, int column) {
   return workCopy[square];
 }
 
-std::string snapshotFile(const std::string& name) {
-  std::filesystem::path out = std::filesystem::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
-  std::filesystem::create_directories(out);
-  return (out / name).string();
-}
+std::string snapshotFile(const std::string& name) { return testOutputPath(name); }
 
 std::vector<std::string> logTail(const PlayOutcome& o, std::size_t n) {
   return std::vector<std::string>(o.log.end() - static_cast<std::ptrdiff_t>(n), o.log.end());

@@ -198,7 +198,7 @@ TEST_F(CursorTest, AScopeThatEndsPutsTheCursorBackWhereTheMouseIsThen) {
     CursorHidden hidden;
     EXPECT_EQ(pixel(200, 200), 3);
     readMouse();
-    while (mouseState.mouseX != 300) readMouse();
+    while (mouseState().mouseX != 300) readMouse();
   });
   EXPECT_TRUE(cursorShown());
   EXPECT_EQ(pixel(300, 100), 15);

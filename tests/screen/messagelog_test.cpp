@@ -93,11 +93,11 @@ TEST_F(MessageLogTest, PromptEndsOnAKeyAndSwallowsBothCodesOfAnArrow) {
 TEST_F(MessageLogTest, PromptEndsAtOnceOnAHeldButton) {
   start({buttons(2, 1), moveMouse(10, 10, 500)});
   RunResult r = run([] {
-    while (mouseState.mouseButtons == 0) pollMouse();
+    while (mouseState().mouseButtons == 0) pollMouse();
     waitForKeyPrompt();  // the button still held from before ends it
   });
   EXPECT_FALSE(r.scriptExhausted);
-  EXPECT_EQ(mouseState.mouseButtons, 2);
+  EXPECT_EQ(mouseState().mouseButtons, 2);
   EXPECT_EQ(newestMessage(), "");
 }
 

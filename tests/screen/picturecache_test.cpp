@@ -33,10 +33,10 @@ TEST(PictureCache, EveryPictureOfTheGameDrawsAsFromItsFile) {
   setGameDir(dosPathOf(TARVOSK_GAME_DIR) + "\\");
   setCursorPicture("000");
   forgetCursor();
-  mouseState = {630, 470, 0};
   int drawn = 0;
   RunResult r = harnessRun([&] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
+    placeMouse(630, 470);
     for (const std::filesystem::path& file : pictures) {
       const std::string name = file.filename().string();
       const bool pof = upper(file.extension().string()) == ".POF";

@@ -49,7 +49,7 @@ TEST_F(PictureTest, PofIsReadNoFurtherThanTheScreensLastRow) {
   std::filesystem::resize_file(dir / "PIC" / "long.POF", uint64_t{1} << 40, error);
   if (error) GTEST_SKIP() << "no sparse file of 1 TB here: " << error.message();
   run([] {
-    mouseState = {600, 10, 0};
+    placeMouse(600, 10);
     fillScreen(3);
     drawPofPicture(1, 1, "long", PictureNormal);
   });
@@ -59,7 +59,7 @@ TEST_F(PictureTest, PofIsReadNoFurtherThanTheScreensLastRow) {
 TEST_F(PictureTest, PofNeverSetsColumnZeroOrRowZeroButPaintsTheCorner) {
   writeFile("PIC/sq.POF", pofRows({"\x21\x21", "\x21\x21"}));
   run([] {
-    mouseState = {600, 400, 0};  // keep the cursor picture out of the corner
+    placeMouse(600, 400);  // keep the cursor picture out of the corner
     fillScreen(3);
     setFill(7);
     drawPofPicture(0, 0, "sq", PictureNormal);
@@ -220,23 +220,19 @@ TEST_F(PictureTest, OrdinaryDrawingKeepsTheCursorsBackgroundTrueAndCursorDrawing
 }
 
 TEST_F(PictureTest, EveryDrawReadsItsFileAgain) {
-  run([] { mouseState = {600, 400, 0}; });
-  writeFile("PIC/dot.POF", pofRows({"\x21"}));
-  writeFile("PIC/box.TIS", tisBlock(2, 2, 0x23));
-  run([] {
-    drawPofPicture(10, 10, "dot", PictureNormal);
-    drawTisPicture({20, 20, 21, 21}, "box");
-  });
-  EXPECT_EQ(pixel(10, 10), 0x21);
-  EXPECT_EQ(pixel(20, 20), 0x23);
-  writeFile("PIC/dot.POF", pofRows({"\x22"}));
-  writeFile("PIC/box.TIS", tisBlock(2, 2, 0x24));
-  run([] {
-    drawPofPicture(10, 10, "dot", PictureNormal);
-    drawTisPicture({20, 20, 21, 21}, "box");
-  });
-  EXPECT_EQ(pixel(10, 10), 0x22);
-  EXPECT_EQ(pixel(20, 20), 0x24);
+  run([] { placeMouse(600, 400); });
+  // The same names with other colours in them the second time.
+  const struct { uint8_t pof, tis; } draws[] = {{0x21, 0x23}, {0x22, 0x24}};
+  for (const auto& d : draws) {
+    writeFile("PIC/dot.POF", pofRows({std::string(1, static_cast<char>(d.pof))}));
+    writeFile("PIC/box.TIS", tisBlock(2, 2, d.tis));
+    run([] {
+      drawPofPicture(10, 10, "dot", PictureNormal);
+      drawTisPicture({20, 20, 21, 21}, "box");
+    });
+    EXPECT_EQ(pixel(10, 10), d.pof);
+    EXPECT_EQ(pixel(20, 20), d.tis);
+  }
 }
 
 // Files a player can replace: whatever they hold, the draw ends normally, reads no more
@@ -270,7 +266,7 @@ TEST_F(PictureTest, DamagedTisFilesGiveDefinedPictures) {
     int32_t freeBefore = 0;
     int32_t freeAfter = 0;
     RunResult r = run([&] {
-      mouseState = {600, 400, 0};  // the cursor stays out of the counted area
+      placeMouse(600, 400);  // the cursor stays out of the counted area
       fillScreen(3);
       freeBefore = heapTotalFree();
       drawTisPicture(rectOf(c.x1, c.y1, c.x2, c.y2), "bad");

@@ -52,7 +52,7 @@ class ScreenTest : public ::testing::Test {
 
   // Polls until the scripted mouse has arrived there.
   static void pollUntilAt(int x, int y) {
-    while (mouseState.mouseX != x || mouseState.mouseY != y) pollMouse();
+    while (mouseState().mouseX != x || mouseState().mouseY != y) pollMouse();
   }
 
   static int countColour(int x1, int y1, int x2, int y2, uint8_t colour) {

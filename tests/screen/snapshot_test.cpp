@@ -39,7 +39,7 @@ TEST(ScreenSnapshot, ButtonsLogAndCarriedItem) {
                            "[Taste]",
                            "Schlüssel aufgenommen."};
     for (const char* line : lines) appendMessage(cp437::fromUtf8(line));
-    while (mouseState.mouseX != 300) pollMouse();
+    while (mouseState().mouseX != 300) pollMouse();
     setCursorPicture("043");
     redrawCursor();
   });

@@ -140,7 +140,7 @@ TEST_F(TextTest, ButtonClickedFollowsTheMouseUntilRelease) {
     run([&] {
       do {
         pollMouse();
-      } while (mouseState.mouseButtons == 0 || mouseState.mouseX != 150);
+      } while (mouseState().mouseButtons == 0 || mouseState().mouseX != 150);
       result = buttonClicked({100, 200, 200, 220}, "OK");
       keyLeft = keyPressed();
     });
@@ -190,7 +190,7 @@ TEST_F(TextTest, ButtonLooksPressedWhileHeldInsideOnly) {
     start(c.script);
     RunResult r = run([] {
       fillScreen(3);
-      while (mouseState.mouseButtons == 0) pollMouse();
+      while (mouseState().mouseButtons == 0) pollMouse();
       buttonClicked({100, 200, 200, 220}, "Info");
       for (;;) pollMouse();
     });

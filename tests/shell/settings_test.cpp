@@ -65,6 +65,14 @@ class SettingsTest : public ShellTest {
     return play(setup);
   }
 
+  // Through the title to the main loop at rest, with the pointer where inDialog leaves it: what a
+  // dialog closed again is compared with.
+  void playToRest() {
+    HarnessSetup setup = dir.setup(join({throughTitle(), {moveMouse(RestX, RestY, 300)}}));
+    setup.idleLimit = 2000;
+    play(setup);
+  }
+
   // The screen as the game left it, without the cursor.
   static std::vector<uint8_t> screenNow() {
     hideCursor();
@@ -154,9 +162,7 @@ TEST_F(SettingsTest, TheEndsOfARowGoNoFurtherAndChangeNothing) {
 }
 
 TEST_F(SettingsTest, ClosedEveryWayWithoutAChangeItLeavesTheScreenAndTheLogAsTheyWere) {
-  HarnessSetup before = dir.setup(join({throughTitle(), {moveMouse(RestX, RestY, 300)}}));
-  before.idleLimit = 2000;
-  play(before);
+  playToRest();
   const std::vector<uint8_t> untouched = screenNow();
   const std::array<std::string, 6> log = messageLog();
   struct Way {
@@ -184,9 +190,7 @@ TEST_F(SettingsTest, ClosedEveryWayWithoutAChangeItLeavesTheScreenAndTheLogAsThe
 }
 
 TEST_F(SettingsTest, AChangeLeavesTheScreenAsItWasButForTheLog) {
-  HarnessSetup before = dir.setup(join({throughTitle(), {moveMouse(RestX, RestY, 300)}}));
-  before.idleLimit = 2000;
-  play(before);
+  playToRest();
   const std::vector<uint8_t> untouched = screenNow();
   RunResult r = inDialog(join({keys({ScanUp, ScanLeft}), {key(13, 200)}}));  // the speaker, to original
   ASSERT_TRUE(r.scriptExhausted);

@@ -79,8 +79,4 @@ ShownDialog shownDialog(const ScreenRect& window, const std::vector<std::size_t>
   return shown;
 }
 
-void snapshot(const std::string& name) {
-  std::filesystem::path out = std::filesystem::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
-  std::filesystem::create_directories(out);
-  harnessWritePng((out / name).string());
-}
+void snapshot(const std::string& name) { harnessWritePng(testOutputPath(name)); }

@@ -79,7 +79,7 @@ TEST_F(ShellTest, AHeldPressCarriesTheItemAlong) {
   EXPECT_EQ(party[1].hands[0], 0);
   EXPECT_EQ(countEnding(" aufgenommen."), 1);
   EXPECT_EQ(countEnding(" abgelegt."), 0);
-  EXPECT_EQ(mouseState.mouseButtons, 1);
+  EXPECT_EQ(mouseState().mouseButtons, 1);
   EXPECT_EQ(cursorPlace().x, 300) << "the carried item follows the held button";
   EXPECT_EQ(cursorPlace().y, 220);
 }

@@ -182,7 +182,7 @@ TEST_F(ShellTest, ClosingTheNotePutsBackTheWholeMainScreen) {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     loadPalette();
     copyMapsToWorkDir();
-    mouseState = {};
+    forgetMouse();
     forgetCursor();
     setCursorPicture("000");
     randomize();
@@ -216,7 +216,7 @@ TEST_F(ShellTest, TheWelcomeScreenAloneDrawsTheFrameAndWritesSixLines) {
   RunResult r = runInGameDir(dir, [] {
     openGraphics(installDriver("VGAVESA"), 2, "GRAPH");
     loadPalette();
-    mouseState = {};
+    forgetMouse();
     forgetCursor();
     setCursorPicture("000");
     setMessageLog({"alt", "alt", "alt", "alt", "alt", "alt"});

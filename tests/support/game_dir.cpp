@@ -85,9 +85,15 @@ std::string tisBlock(int width, int height, uint8_t colour) {
 void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup) {
   harnessStart(setup);
   setGameDir(dosPathOf(dir.string()) + "\\");
-  mouseState = {};
+  forgetMouse();
   setCursorPicture("000");
   forgetCursor();
+}
+
+void placeMouse(int x, int y) {
+  harnessAppendScript({moveMouse(x, y, 0)});
+  do readMouse();
+  while (mouseState().mouseX != x || mouseState().mouseY != y);
 }
 
 void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup) {
@@ -96,6 +102,12 @@ void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup) {
   startHarnessIn(dir, setup);
   RunResult r = harnessRun([] { ASSERT_EQ(openGraphics(installDriver("VGAVESA"), 2, "GRAPH"), 0); });
   ASSERT_FALSE(r.ended);
+}
+
+std::string testOutputPath(const std::string& name) {
+  fs::path out = fs::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
+  fs::create_directories(out);
+  return (out / name).string();
 }
 
 std::string consoleUtf8(const RunResult& result) { return cp437::toUtf8(result.console); }

@@ -52,9 +52,16 @@ std::string tisBlock(int width, int height, uint8_t colour);
 // sets it, mouse and cursor as the game finds them before its mouse set-up.
 void startHarnessIn(const std::filesystem::path& dir, const HarnessSetup& setup);
 
+// Inside a run: the mouse read at (x, y), as a poll finds it after the scripted mouse moved
+// there. Nothing is drawn: the cursor's next drawing takes the place.
+void placeMouse(int x, int y);
+
 // startHarnessIn with this setup in dir, the run cut off after 5 s without input, then the
 // graphics mode switched on: how the fixtures for one part of the game begin.
 void startInGraphicsMode(const std::filesystem::path& dir, HarnessSetup setup);
+
+// Where a test's output file of this name goes: the build's test-output folder, made if missing.
+std::string testOutputPath(const std::string& name);
 
 // The console text of a run (code page 437) as UTF-8, for readable expectations.
 std::string consoleUtf8(const RunResult& result);

@@ -66,8 +66,7 @@ std::string labWithOpenSquares(const std::vector<std::pair<int, int>>& open, int
 }
 
 void LabyrinthTest::SetUp() {
-  gameDirectory = std::make_unique<TempGameDir>("lab");
-  dir = gameDirectory->path;
+  makeGameDir("lab");
   resetGameState();
   writeFile("PIC/000.POF", pofSquare(15));
   // The two items the searches hand out, as plain squares of their own colours.
@@ -78,8 +77,6 @@ void LabyrinthTest::SetUp() {
   start();
 }
 
-void LabyrinthTest::TearDown() { gameDirectory.reset(); }
-
 void LabyrinthTest::start(const std::vector<ScriptEvent>& script, const std::vector<FileFault>& faults) {
   HarnessSetup setup;
   setup.script = script;
@@ -88,10 +85,6 @@ void LabyrinthTest::start(const std::vector<ScriptEvent>& script, const std::vec
   // The party stays: a test sets it up once and may start again with another script.
   resetStory();
   clearMessageLog();
-}
-
-void LabyrinthTest::writeFile(const std::string& relative, const std::string& bytes) {
-  gameDirectory->write(relative, bytes);
 }
 
 std::string LabyrinthTest::readFile(const std::string& relative) const {
@@ -107,14 +100,4 @@ std::string LabyrinthTest::drawnTileName() {
   for (const std::string& name : allViewTileNames())
     if (tileColour(name) == top) return name;
   return "";
-}
-
-std::vector<std::string> LabyrinthTest::logTail(std::size_t n) {
-  return std::vector<std::string>(messageLog().end() - static_cast<std::ptrdiff_t>(n), messageLog().end());
-}
-
-std::string LabyrinthTest::snapshotPath(const std::string& name) {
-  std::filesystem::path out = std::filesystem::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
-  std::filesystem::create_directories(out);
-  return (out / name).string();
 }

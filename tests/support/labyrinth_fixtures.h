@@ -15,6 +15,7 @@
 #include "labyrinth/position.h"
 #include "platform/headless/harness.h"
 #include "support/game_dir.h"
+#include "support/game_dir_test.h"
 #include "support/probes.h"
 
 // A facing none of the four, as only a damaged record could hold one.
@@ -38,14 +39,9 @@ std::string labFile(const std::vector<std::string>& rows, int firstRow = 0, cons
 // {row, column} pairs; rows 0 to height - 1, columns 0 to width - 1.
 std::string labWithOpenSquares(const std::vector<std::pair<int, int>>& open, int height = 30, int width = 40);
 
-class LabyrinthTest : public ::testing::Test {
+class LabyrinthTest : public GameDirTest {
  protected:
-  // The fixture's own game directory, made fresh for every test; dir is its host path.
-  std::unique_ptr<TempGameDir> gameDirectory;
-  std::filesystem::path dir;
-
   void SetUp() override;
-  void TearDown() override;
 
   // Resets the platform with this script, switches the graphics mode on and puts the game
   // state the labyrinth reads into its starting values (party at row 11, column 6, facing N).
@@ -53,7 +49,6 @@ class LabyrinthTest : public ::testing::Test {
   void start(const std::vector<ScriptEvent>& script = {}, const std::vector<FileFault>& faults = {});
   RunResult run(const std::function<void()>& body) { return harnessRun(body); }
 
-  void writeFile(const std::string& relative, const std::string& bytes);
   std::string readFile(const std::string& relative) const;
   void writeMap(const std::string& bytes) { writeFile("TEMPORY/001.LAB", bytes); }
   std::string workCopy() const { return readFile("TEMPORY/001.LAB"); }
@@ -62,8 +57,4 @@ class LabyrinthTest : public ::testing::Test {
   static std::string drawnTileName();
   // Centre pixel of window cell (row i 1..11, square k 1..12) of the mini-map.
   static uint8_t miniMapCell(int i, int k) { return pixel(542 + 8 * (k - 1) + 4, 382 + 8 * i + 4); }
-  // The last n lines of the message log, oldest first.
-  static std::vector<std::string> logTail(std::size_t n);
-  // Where test snapshots go: the build's test-output folder.
-  static std::string snapshotPath(const std::string& name);
 };

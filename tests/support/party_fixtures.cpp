@@ -39,8 +39,7 @@ uint8_t portraitColour(char sex, int portrait) { return static_cast<uint8_t>((se
 uint8_t itemColour(uint8_t item) { return static_cast<uint8_t>(120 + item); }
 
 void PartyTest::SetUp() {
-  gameDirectory = std::make_unique<TempGameDir>("party");
-  dir = gameDirectory->path;
+  makeGameDir("party");
   writeFile("PIC/000.POF", pofSquare(15));
   for (int item = 1; item <= 110; ++item) {
     char name[16];
@@ -64,8 +63,6 @@ void PartyTest::SetUp() {
   writeFile("PIC/2L1L2R1R.TI3", tisBlock(439, 110, ViewTileColour));
 }
 
-void PartyTest::TearDown() { gameDirectory.reset(); }
-
 void PartyTest::start(const std::vector<ScriptEvent>& script, uint32_t randomSeed) {
   HarnessSetup setup;
   setup.script = script;
@@ -73,10 +70,6 @@ void PartyTest::start(const std::vector<ScriptEvent>& script, uint32_t randomSee
   startInGraphicsMode(dir, setup);
   resetGameState();
   harnessRun([] { randomize(); });
-}
-
-void PartyTest::writeFile(const std::string& relative, const std::string& bytes) {
-  gameDirectory->write(relative, bytes);
 }
 
 void PartyTest::useBuiltGameData() {
@@ -97,18 +90,8 @@ int PartyTest::countColour(int x1, int y1, int x2, int y2, uint8_t colour) {
   return n;
 }
 
-std::vector<std::string> PartyTest::logTail(std::size_t n) {
-  return std::vector<std::string>(messageLog().end() - static_cast<std::ptrdiff_t>(n), messageLog().end());
-}
-
-std::string PartyTest::snapshotPath(const std::string& name) {
-  std::filesystem::path out = std::filesystem::path(TARVOSK_GAME_DIR).parent_path() / "test-output";
-  std::filesystem::create_directories(out);
-  return (out / name).string();
-}
-
 void PartyTest::pollUntilAt(int x, int y) {
-  while (mouseState.mouseX != x || mouseState.mouseY != y) pollMouse();
+  while (mouseState().mouseX != x || mouseState().mouseY != y) pollMouse();
 }
 
 void PartyTest::panelPasses(uint32_t until) {

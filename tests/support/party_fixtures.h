@@ -13,6 +13,7 @@
 #include "dialogs/messagedialog.h"
 #include "platform/headless/harness.h"
 #include "support/game_dir.h"
+#include "support/game_dir_test.h"
 #include "support/probes.h"
 
 // Colours of the fixture pictures, so that a test can tell which picture lies where.
@@ -22,14 +23,9 @@ constexpr uint8_t ViewTileColour = 120;          // every view tile; the all-ope
 uint8_t portraitColour(char sex, int portrait);  // 'M' or 'W', 1..3
 uint8_t itemColour(uint8_t item);                // 1..110; the empty cursor "000" is colour 15
 
-class PartyTest : public ::testing::Test {
+class PartyTest : public GameDirTest {
  protected:
-  // The fixture's own game directory, made fresh for every test; dir is its host path.
-  std::unique_ptr<TempGameDir> gameDirectory;
-  std::filesystem::path dir;
-
   void SetUp() override;
-  void TearDown() override;
 
   // Resets the platform with this script, switches the graphics mode on and puts the game
   // state into its values at start-up: nothing carried, empty log, party zeroed.
@@ -38,15 +34,10 @@ class PartyTest : public ::testing::Test {
   // start, then a new party drawn over the labyrinth, and the log emptied of what that wrote.
   void startWithParty();
 
-  void writeFile(const std::string& relative, const std::string& bytes);
   // Copies the built game's pictures and palette over the fixture ones, where there are any.
   void useBuiltGameData();
 
   static int countColour(int x1, int y1, int x2, int y2, uint8_t colour);
-  // The last n lines of the message log, oldest first.
-  static std::vector<std::string> logTail(std::size_t n);
-  // Where test snapshots go: the build's test-output folder.
-  static std::string snapshotPath(const std::string& name);
   // Polls until the scripted mouse has arrived there.
   static void pollUntilAt(int x, int y);
   // Runs main-loop passes of the panel (poll, then handlePartyPanel) until the virtual

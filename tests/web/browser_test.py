@@ -16,7 +16,7 @@ import tempfile
 import time
 
 import cdp
-from webtest import font, middle, palette, play_route, settle, text_rgb, title_strip
+from webtest import browser_binary, font, middle, palette, play_route, settle, text_rgb, title_strip
 
 site, data, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -232,18 +232,10 @@ def settings_dialog(page, url):
         # The label of the button beside the log, 4 pixels into its face, in colour 96 on 56.
         return page.canvas_rgb(486, 354, 48, 8) == text_rgb(glyphs, [ord(c) for c in word], colours[96], colours[56])
 
-    def start():
-        page.open(url)
-        page.wait_for("tarvoskPage.presents > 0", what="the first picture")
-        page.move(320, 100)
-        for _ in range(3):
-            page.key("Enter")
-            settle(page)
-
     page.viewport(1400, 1100, 1)
     page.open(url)
     page.evaluate("localStorage.clear()")
-    start()
+    into_main_loop(page, url, pointer=(320, 100))
     check(search_label_is("Suchen"), "the command bar starts in German")
     before = page.canvas_rgb(152, 151, 336, 179)
     page.click(60, 409)
@@ -259,7 +251,7 @@ def settings_dialog(page, url):
     settle(page)
     kept = page.evaluate("localStorage.getItem('tarvosk.settings') || ''")
     check("language=en" in kept.splitlines(), "the browser's storage keeps language=en: %r" % kept)
-    start()
+    into_main_loop(page, url, pointer=(320, 100))
     check(search_label_is("Search"), "the page started again is English")
     # A click starts the sound: the oscillator goes through the soft speaker's filter by default.
     page.click(320, 100)
@@ -333,13 +325,7 @@ def click(page, x, y):
 
 def victory(page, url):
     """The whole game by keys and clicks, as in the window's play-through, to full marks."""
-    page.viewport(1400, 1100, 1)
-    page.open(url)
-    page.wait_for("tarvoskPage.presents > 0", what="the first picture")
-    page.move(320, 200)
-    for _ in range(3):
-        page.key("Enter")
-        settle(page)
+    into_main_loop(page, url)
     play_route(lambda moves: walk(page, moves), lambda place: click(page, *middle(place)),
                lambda count: pauses(page, count))
     page.screenshot(os.path.join(shots, "web-10-victory.png"))
@@ -358,11 +344,13 @@ def kept(page):
     return page.canvas_rgb(0, 0, 640, 350) + page.canvas_rgb(540, 350, 100, 130)
 
 
-def into_main_loop(page, url):
+def into_main_loop(page, url, pointer=(320, 200)):
+    """The page opened on a desktop, the pointer put where given, and Enter for each of the title's
+    dialogs."""
     page.viewport(1400, 1100, 1)
     page.open(url)
     page.wait_for("tarvoskPage.presents > 0", what="the first picture")
-    page.move(320, 200)
+    page.move(*pointer)
     for _ in range(3):
         page.key("Enter")
         settle(page)
@@ -419,10 +407,7 @@ def saves(page, url):
 
 
 def main():
-    binary = cdp.find_browser()
-    if binary is None:
-        print("SKIP: no Chromium on this machine")
-        return 77
+    binary = browser_binary()
     server = cdp.StaticServer(site)
     browser = cdp.Browser(binary)
     scratch = tempfile.mkdtemp(prefix="tarvosk-site-")

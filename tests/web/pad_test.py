@@ -9,7 +9,7 @@ import sys
 import time
 
 import cdp
-from webtest import play_route, settle
+from webtest import browser_binary, play_route, settle
 
 site, data, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -108,10 +108,7 @@ def view(page):
 
 
 def main():
-    binary = cdp.find_browser()
-    if binary is None:
-        print("SKIP: no Chromium on this machine")
-        return 77
+    binary = browser_binary()
     server = cdp.StaticServer(site)
     browser = cdp.Browser(binary)
     page = browser.page

@@ -18,7 +18,7 @@ import threading
 import time
 
 import cdp
-from webtest import font, middle, palette, play_route, settle, text_rgb
+from webtest import browser_binary, font, middle, palette, play_route, settle, text_rgb
 
 site, data, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -162,13 +162,18 @@ def portrait_and_landscape(page, url):
     check(True, "turning the phone refits the picture")
 
 
-def playing(page, url):
-    phone(page, 412, 915)
+def into_main_loop(page, url, width, height):
+    """The game on a phone of the size given, past the title's dialogs by the on-screen Enter."""
+    phone(page, width, height)
     page.open(url)
     page.wait_for("tarvoskPage.presents > 0", what="the first picture")
     settle(page)
-    for n in range(3):
+    for _ in range(3):
         press_key(page, "Enter")
+
+
+def playing(page, url):
+    into_main_loop(page, url, 412, 915)
     main = page.canvas_rgb(0, 0, 640, 480)
 
     # A long press and a two-finger touch on the picture end nothing and open no menu.
@@ -273,12 +278,7 @@ def pauses(page, count):
 
 def victory(page, url):
     """The whole game with taps and the on-screen keys, as the desktop page plays it with keys."""
-    phone(page, 915, 412)
-    page.open(url)
-    page.wait_for("tarvoskPage.presents > 0", what="the first picture")
-    settle(page)
-    for _ in range(3):
-        press_key(page, "Enter")
+    into_main_loop(page, url, 915, 412)
     play_route(lambda moves: walk(page, moves), lambda place: tap(page, *middle(place)),
                lambda count: pauses(page, count))
     page.screenshot(os.path.join(shots, "touch-victory.png"))
@@ -382,10 +382,7 @@ def guarded(binary, shot, body):
 
 
 def main():
-    binary = cdp.find_browser()
-    if binary is None:
-        print("SKIP: no Chromium on this machine")
-        return 77
+    binary = browser_binary()
     scratch = tempfile.mkdtemp(prefix="tarvosk-touch-")
     server = cdp.StaticServer(site)
 

@@ -1,6 +1,19 @@
-"""webtest.py -- what the browser tests share: waiting for the game to settle, and what the game
-draws worked out from its own files (the palette, the title strip, text in the game's font)."""
+"""webtest.py -- what the browser tests share: the browser to test in, waiting for the game to
+settle, the way to full marks, and what the game draws worked out from its own files (the palette,
+the title strip, text in the game's font)."""
+import sys
 import time
+
+import cdp
+
+
+def browser_binary():
+    """The browser to test in; without one the test is skipped (exit code 77)."""
+    binary = cdp.find_browser()
+    if binary is None:
+        print("SKIP: no Chromium on this machine")
+        sys.exit(77)
+    return binary
 
 
 def settle(page, quiet=0.3, timeout=20):

@@ -46,27 +46,7 @@ else
   echo "neither import nor xwd installed: no screenshot"
 fi
 
-# Without a window manager the keyboard goes to the window under the pointer.
-xdotool mousemove --window "$window" $((width / 2)) $((height / 2))
-# Whatever dialogs come first take Enter; in the main loop a right click alone ends the game.
-for _ in $(seq 1 25); do
-  running || break
-  xdotool key Return
-  sleep 0.3
-  running || break
-  xdotool mousedown 3
-  sleep 0.2
-  xdotool mouseup 3
-  sleep 0.5
-done
-endsWithin 100 "the game did not end after Enter and a right click"
+endByEnterAndRightClick "the game did not end after Enter and a right click"
 [ "$code" -eq 0 ] || fail "exit code $code"
-
-tr -d '\r' <"$work/stdout" | tail -n 3 >"$work/end"
-line1=$(sed -n 1p "$work/end")
-line2=$(sed -n 2p "$work/end")
-line3=$(sed -n 3p "$work/end")
-case "$line1" in Speicher:*) ;; *) fail "no memory report before the end line" ;; esac
-[ -z "$line2" ] || fail "no empty line after the memory report"
-[ "$line3" = "tarvosk wurde normal beendet." ] || fail "the last line is not the normal end"
+endLinesAre "tarvosk wurde normal beendet."
 echo "PASS: window ${width}x${height}, normal end"

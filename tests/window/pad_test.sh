@@ -88,7 +88,8 @@ jumpInto() {
   done
   fail "the pointer never came to $x1,$y1-$x2,$y2 (at $pointerX,$pointerY)"
 }
-click() {
+# A click in a place (a rectangle of game pixels): the pointer jumped into it, and A.
+clickPlace() {
   settle
   jumpInto "$@"
   local before
@@ -97,16 +98,12 @@ click() {
   changedFrom "$before"
 }
 
+# The d-pad where the keyboard has its arrow keys.
 walk() {
-  local moves=$1 k name
+  local moves=$1 k
   for ((k = 0; k < ${#moves}; ++k)); do
-    case "${moves:k:1}" in
-      F) name=up ;;
-      B) name=down ;;
-      L) name=left ;;
-      R) name=right ;;
-    esac
-    pressShown "$name"
+    moveKey "${moves:k:1}"
+    pressShown "${key,,}"
   done
 }
 pauses() {
@@ -115,9 +112,19 @@ pauses() {
     sleep 0.3
   done
 }
-search() { click 482 352 538 368; }
-pickLock() { click 141 369 219 386; }
-useKey() { click 301 369 379 386; }
+# Each stretch of the way named for a failure; the pad pulled out and plugged in again on the way.
+stretch() {
+  failWhere=$1
+  if [ "$failWhere" = "the way past the corpses into the ceiling trap" ]; then
+    failWhere="the pad pulled out and plugged in again"
+    pad detach
+    sleep 0.5
+    running || fail "the game ended when the pad went"
+    pad attach
+    sleep 0.5
+    failWhere=$1
+  fi
+}
 
 # Context switches of all the game's threads: each is a wake-up or a sleep.
 switches() {
@@ -154,57 +161,11 @@ echo "ok: $moved context switches in 2 s with the stick held half way"
 at 320 200
 
 failWhere="Info by the shoulder buttons and A, closed by B"
-click 0 350 119 367
+clickPlace 0 350 119 367
 pressShown b
 settle
 
-failWhere="the way to the iron gate"
-walk FFRF
-failWhere="the picked lock and the figures behind the gate"
-pickLock
-pauses 2
-
-failWhere="the pad pulled out and plugged in again"
-pad detach
-sleep 0.5
-running || fail "the game ended when the pad went"
-pad attach
-sleep 0.5
-
-failWhere="the way past the corpses into the ceiling trap"
-walk FFFFFF
-walk RFFRFFFFF
-pauses 2
-
-failWhere="the spell in the broken wall"
-walk FR
-search
-click 0 20 78 109
-click 123 22 141 40
-click 0 20 78 109
-
-failWhere="the way to the stones"
-walk RFFFFFFLFFR
-walk FFFFF
-walk RFFLFFFF
-search
-walk F
-search
-
-failWhere="the boulder"
-walk RRFFFFFLF
-search
-pauses 1
-
-failWhere="the forest and the stone heap"
-walk FFFFLFFFRFFFRFLFFF
-walk FFFRFL
-search
-
-failWhere="the lattice gate and the way out"
-walk LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF
-useKey
-walk FFLFFRFFLFFRFFFFFFF
+playToFullMarks
 
 failWhere="the victory screen and the report"
 pressShown start

@@ -21,30 +21,6 @@ fail() {
   exit 1
 }
 
-walk() {
-  local moves=$1 k name before
-  for ((k = 0; k < ${#moves}; ++k)); do
-    case "${moves:k:1}" in
-      F) name=Up ;;
-      R) name=Right ;;
-      L) name=Left ;;
-    esac
-    before=$(picture)
-    xdotool key "$name"
-    changedFrom "$before"
-  done
-}
-at() { xdotool mousemove --window "$window" $((left + $1 * factor + factor / 2)) $((top + $2 * factor + factor / 2)); }
-click() {
-  local before
-  at "$1" "$2"
-  settle
-  before=$(picture)
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-  changedFrom "$before"
-}
 # What a load brings back: everything above the bottom panel (view, panels, title), and the
 # compass with the mini-map; the log below says what was done last and differs on purpose.
 kept() {
@@ -58,8 +34,7 @@ kept() {
 }
 start() {
   copyGame "$GAME"
-  (cd "$work/game" && exec ./tarvosk "$@" >"$work/stdout" 2>"$work/stderr") &
-  game=$!
+  startGame "$@"
   findWindow
   at 320 200
   settle

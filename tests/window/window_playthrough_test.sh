@@ -32,23 +32,6 @@ fail() {
 }
 findWindow
 
-# F a step forward, B a step back, L and R a quarter turn.
-walk() {
-  local moves=$1 k name before
-  for ((k = 0; k < ${#moves}; ++k)); do
-    case "${moves:k:1}" in
-      F) name=Up ;;
-      B) name=Down ;;
-      L) name=Left ;;
-      R) name=Right ;;
-      *) fail "no such move: ${moves:k:1}" ;;
-    esac
-    before=$(picture)
-    xdotool key "$name"
-    changedFrom "$before"
-  done
-}
-
 # One key for each "[Taste]" the story stops at; Enter closes a dialog and ends the victory screen.
 pauses() {
   for _ in $(seq 1 "${1:-1}"); do
@@ -63,29 +46,14 @@ enter() {
   done
 }
 
-# A left click once the game polls the mouse again; it must show on the screen.
-click() {
-  local before
-  at "$1" "$2"
-  settle
-  before=$(picture)
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-  changedFrom "$before"
-}
-search() { click 510 360; }
-pickLock() { click 180 377; }
-useKey() { click 340 377; }
-# The portrait of character n opens the view of all characters and closes it again.
-portrait() {
-  local c=$((($1 - 1) % 2)) r=$((($1 - 1) / 2))
-  click $((c == 0 ? 39 : 578)) $((64 + 110 * r))
-}
-# A backpack cell of character n while that view is open.
-backpack() {
-  local c=$((($1 - 1) % 2)) r=$((($1 - 1) / 2))
-  click $((219 * c + 92 + 20 * $3)) $((110 * r + 11 + 20 * $2))
+# Each stretch of the way named for a failure; the gate's question and the view of all characters
+# with the spell in its backpack photographed on the way.
+stretch() {
+  step=$1
+  case "$step" in
+    "the picked lock"*) snapshot window-play-1-gate-question.png ;;
+    "the view of all characters closed") snapshot window-play-2-all-characters.png ;;
+  esac
 }
 snapshot() {
   settle
@@ -101,49 +69,7 @@ step="the title dialogs"
 enter 3
 settle
 
-step="the way to the iron gate"
-walk FFRF
-snapshot window-play-1-gate-question.png
-
-step="the picked lock and the figures behind the gate"
-pickLock
-pauses 2
-
-step="the way past the corpses into the ceiling trap"
-walk FFFFFF
-walk RFFRFFFFF
-pauses 2
-
-step="the spell in the broken wall"
-walk FR
-search
-portrait 1
-backpack 1 1 2
-snapshot window-play-2-all-characters.png
-portrait 1
-
-step="the way to the stones"
-walk RFFFFFFLFFR
-walk FFFFF
-walk RFFLFFFF
-search
-walk F
-search
-
-step="the boulder"
-walk RRFFFFFLF
-search
-pauses 1
-
-step="the forest and the stone heap"
-walk FFFFLFFFRFFFRFLFFF
-walk FFFRFL
-search
-
-step="the lattice gate and the way out"
-walk LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF
-useKey
-walk FFLFFRFFLFFRFFFFFFF
+playToFullMarks
 snapshot window-play-3-victory.png
 
 step="the victory screen"
@@ -167,13 +93,5 @@ endsWithin 300 "the game did not end at a key on the text screen"
 [ "$code" -eq 0 ] || fail "exit code $code"
 
 step="the end report"
-tr -d '\r' <"$work/stdout" | tail -n 4 >"$work/end"
-line1=$(sed -n 1p "$work/end")
-line2=$(sed -n 2p "$work/end")
-line3=$(sed -n 3p "$work/end")
-line4=$(sed -n 4p "$work/end")
-case "$line1" in Speicher:*) ;; *) fail "no memory report before the end lines" ;; esac
-[ -z "$line2" ] || fail "no empty line after the memory report"
-[ "$line3" = "tarvosk wurde gelöst. Ihr findet die ewige Freiheit." ] || fail "no victory line: [$line3]"
-[ "$line4" = "Punkte: 100/100" ] || fail "the score reads [$line4], Punkte: 100/100 expected"
+endLinesAre "tarvosk wurde gelöst. Ihr findet die ewige Freiheit." "Punkte: 100/100"
 echo "PASS: played to 'Punkte: 100/100' in a ${width}x${height} window (${factor}x) in $((($(now) - started) / 1000)) s"

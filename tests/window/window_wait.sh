@@ -1,6 +1,7 @@
 # window_wait.sh -- what the window tests that play the game by xdotool share: a copy of the
-# game to start, finding its window, waiting on its pixels. Sourced first thing; a test that
-# reports its failures otherwise defines its own fail after it.
+# game to start, finding its window, waiting on its pixels, its clicks and walks, its end, and the
+# way to full marks. Sourced first thing; a test that reports its failures otherwise defines its
+# own fail after it, one that plays otherwise its own walk or click.
 
 # Skips the test (exit code 77) when one of the named tools is not installed.
 needTools() {
@@ -147,3 +148,122 @@ settle() {
 
 # Game pixel to window pixel: the middle of the block the pixel became.
 at() { xdotool mousemove --window "$window" $((left + $1 * factor + factor / 2)) $((top + $2 * factor + factor / 2)); }
+
+# A left click once the game polls the mouse again; it must show on the screen.
+click() {
+  local before
+  at "$1" "$2"
+  settle
+  before=$(picture)
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  changedFrom "$before"
+}
+
+# Sets key to the arrow key of one move of a walk: F a step forward, B a step back, L and R a
+# quarter turn.
+moveKey() {
+  case "$1" in
+    F) key=Up ;;
+    B) key=Down ;;
+    L) key=Left ;;
+    R) key=Right ;;
+    *) fail "no such move: $1" ;;
+  esac
+}
+
+# The moves given, one key at a time, each once the one before showed: the game's keyboard
+# buffer holds 15.
+walk() {
+  local moves=$1 k before
+  for ((k = 0; k < ${#moves}; ++k)); do
+    moveKey "${moves:k:1}"
+    before=$(picture)
+    xdotool key "$key"
+    changedFrom "$before"
+  done
+}
+
+# Whatever dialogs come first take Enter; in the main loop a right click alone ends the game.
+# Fails with the message given when it still runs after, and sets code to its exit code.
+endByEnterAndRightClick() {
+  # Without a window manager the keyboard goes to the window under the pointer.
+  xdotool mousemove --window "$window" $((width / 2)) $((height / 2))
+  for _ in $(seq 1 25); do
+    running || break
+    xdotool key Return
+    sleep 0.3
+    running || break
+    xdotool mousedown 3
+    sleep 0.2
+    xdotool mouseup 3
+    sleep 0.5
+  done
+  endsWithin 100 "$1"
+}
+
+# The end of what the game wrote: its memory report, an empty line, then the lines given.
+endLinesAre() {
+  local n=3 line
+  tr -d '\r' <"$work/stdout" | tail -n $(($# + 2)) >"$work/end"
+  case "$(sed -n 1p "$work/end")" in Speicher:*) ;; *) fail "no memory report before the end lines" ;; esac
+  [ -z "$(sed -n 2p "$work/end")" ] || fail "no empty line after the memory report"
+  for line in "$@"; do
+    [ "$(sed -n "${n}p" "$work/end")" = "$line" ] || fail "the end reads [$(sed -n "${n}p" "$work/end")], [$line] expected"
+    n=$((n + 1))
+  done
+}
+
+# The places the way to full marks clicks, as rectangles of game pixels (x1 y1 x2 y2): the
+# buttons, the first portrait, the cell of the first backpack the spell goes into.
+SearchButton="482 352 538 368"
+PickLockButton="141 369 219 386"
+UseKeyButton="301 369 379 386"
+FirstPortrait="0 20 78 109"
+SpellCell="123 22 141 40"
+
+# A click in the middle of a place.
+clickPlace() { click $((($1 + $3) / 2)) $((($2 + $4) / 2)); }
+
+# The way from the main loop's start to full marks, each test playing it by its own walk,
+# clickPlace and pauses (a key for each "[Taste]" the story stops at); stretch is told the name of
+# each stretch before it is played, for a failure to name it or for the test's own steps there.
+# shellcheck disable=SC2086 # a place is its four corners, split into words
+playToFullMarks() {
+  stretch "the way to the iron gate"
+  walk FFRF
+  stretch "the picked lock and the figures behind the gate"
+  clickPlace $PickLockButton
+  pauses 2
+  stretch "the way past the corpses into the ceiling trap"
+  walk FFFFFF
+  walk RFFRFFFFF
+  pauses 2
+  stretch "the spell in the broken wall"
+  walk FR
+  clickPlace $SearchButton
+  clickPlace $FirstPortrait
+  clickPlace $SpellCell
+  stretch "the view of all characters closed"
+  clickPlace $FirstPortrait
+  stretch "the way to the stones"
+  walk RFFFFFFLFFR
+  walk FFFFF
+  walk RFFLFFFF
+  clickPlace $SearchButton
+  walk F
+  clickPlace $SearchButton
+  stretch "the boulder"
+  walk RRFFFFFLF
+  clickPlace $SearchButton
+  pauses 1
+  stretch "the forest and the stone heap"
+  walk FFFFLFFFRFFFRFLFFF
+  walk FFFRFL
+  clickPlace $SearchButton
+  stretch "the lattice gate and the way out"
+  walk LFLFFFFFFRFLFFFLFFFRFFFFFFFRFFFFF
+  clickPlace $UseKeyButton
+  walk FFLFFRFFLFFRFFFFFFF
+}

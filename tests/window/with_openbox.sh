@@ -6,24 +6,11 @@ if ! command -v openbox >/dev/null 2>&1 || ! command -v xprop >/dev/null 2>&1; t
   echo "openbox or xprop is not installed: skipped"
   exit 77
 fi
+# shellcheck source=background.sh
+. "$(dirname "$0")/background.sh"
 work=$(mktemp -d)
-openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
-wm=$!
-cleanup() {
-  kill "$wm" 2>/dev/null
-  wait "$wm" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+startServer openbox openbox --config-file /dev/null
 # A managing window manager names its check window on the root window.
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  kill -0 "$wm" 2>/dev/null || break
-  sleep 0.05
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-  echo "openbox did not start:"
-  cat "$work/openbox.log"
-  exit 1
-fi
+manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+serverReady 100 manages
 "$@"
