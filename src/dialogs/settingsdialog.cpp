@@ -160,6 +160,21 @@ void redrawBehind(SettingsDialog& d) {
   drawDialog(d);
 }
 
+// A speaker setting is remembered and heard from the next tone on.
+template <typename Value>
+void speakerChanged(std::optional<Value> SettingsChoice::*field, Value value) {
+  SettingsChoice change;
+  change.*field = value;
+  rememberSettings(change);
+  speakerSettingsChanged();
+}
+
+// The row shows its new value before the sample tone lets the player hear it.
+void playSample(const SettingsDialog& d, int row) {
+  drawRow(d, row);
+  playTone(SampleFrequency, SampleMilliseconds);
+}
+
 // One step of a row's value, back (-1) or forward (+1); false when it was already at its end.
 bool stepValue(SettingsDialog& d, int row, int direction) {
   switch (static_cast<Row>(row)) {
@@ -187,32 +202,21 @@ bool stepValue(SettingsDialog& d, int row, int direction) {
     }
     case Row::Sound: {
       settings.mute = !settings.mute;
-      SettingsChoice change;
-      change.mute = settings.mute;
-      rememberSettings(change);
-      speakerSettingsChanged();
+      speakerChanged(&SettingsChoice::mute, settings.mute);
       return true;
     }
     case Row::Volume: {
       const int next = settings.volume + 10 * direction;
       if (next < 0 || next > 100) return false;
       settings.volume = next;
-      SettingsChoice change;
-      change.volume = next;
-      rememberSettings(change);
-      speakerSettingsChanged();
-      drawRow(d, row);
-      playTone(SampleFrequency, SampleMilliseconds);
+      speakerChanged(&SettingsChoice::volume, next);
+      playSample(d, row);
       return true;
     }
     case Row::Speaker: {
       settings.softSpeaker = !settings.softSpeaker;
-      SettingsChoice change;
-      change.softSpeaker = settings.softSpeaker;
-      rememberSettings(change);
-      speakerSettingsChanged();
-      drawRow(d, row);
-      playTone(SampleFrequency, SampleMilliseconds);
+      speakerChanged(&SettingsChoice::softSpeaker, settings.softSpeaker);
+      playSample(d, row);
       return true;
     }
   }

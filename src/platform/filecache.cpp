@@ -95,46 +95,56 @@ std::size_t overhead(const std::string& key, const std::string& host) {
   return sizeof(Entry) + key.size() + host.size() + 64;
 }
 
+// Both readers go the same way: the cache's entry while its file is unchanged; else the file
+// opened through its own type, read by fill (which adds what it read to the entry's cost) and
+// kept when the system could say which file it was.
+template <typename File, typename Content, typename Fill>
+std::shared_ptr<const Content> readThrough(const std::string& key, const std::string& path,
+                                           std::shared_ptr<const Content> Entry::*field,
+                                           bool (*openFile)(File&, const std::string&), void (*closeFile)(File&),
+                                           Fill fill) {
+  if (const Entry* entry = freshEntry(key)) return entry->*field;
+  File file;
+  ++cache.reads;
+  if (!openFile(file, path)) return nullptr;
+  struct stat st;
+  const bool known = ::fstat(file.fd, &st) == 0;
+  auto content = std::make_shared<Content>();
+  const std::size_t cost = fill(file, *content, overhead(key, file.hostPath));
+  std::string host = file.hostPath;
+  closeFile(file);
+  if (known) {
+    Entry entry{key, host, identityOf(st), nullptr, nullptr, cost};
+    entry.*field = content;
+    keep(std::move(entry));
+  }
+  return content;
+}
+
 }  // namespace
 
 std::shared_ptr<const CachedText> readTextLines(const std::string& path, std::size_t maxLines) {
-  const std::string key = keyOf('T', maxLines, path);
-  if (const Entry* entry = freshEntry(key)) return entry->text;
-  TextFile file;
-  ++cache.reads;
-  if (!textOpenRead(file, path)) return nullptr;
-  struct stat st;
-  const bool known = ::fstat(file.fd, &st) == 0;
-  auto text = std::make_shared<CachedText>();
-  std::size_t cost = overhead(key, file.hostPath);
-  // A file too large for the cache is read no further than the bound: its reader then reads
-  // the rest itself.
-  while (text->lines.size() < maxLines && cost <= cache.limit && !textEof(file)) {
-    text->lines.push_back(textReadLine(file));
-    cost += text->lines.back().size() + sizeof(std::string);
-  }
-  text->complete = textEof(file);
-  std::string host = file.hostPath;
-  textClose(file);
-  if (known) keep({key, host, identityOf(st), text, nullptr, cost});
-  return text;
+  return readThrough(keyOf('T', maxLines, path), path, &Entry::text, textOpenRead, textClose,
+                     [maxLines](TextFile& file, CachedText& text, std::size_t cost) {
+                       // A file too large for the cache is read no further than the bound: its
+                       // reader then reads the rest itself.
+                       while (text.lines.size() < maxLines && cost <= cache.limit && !textEof(file)) {
+                         text.lines.push_back(textReadLine(file));
+                         cost += text.lines.back().size() + sizeof(std::string);
+                       }
+                       text.complete = textEof(file);
+                       return cost;
+                     });
 }
 
 std::shared_ptr<const std::vector<uint8_t>> readFileBytes(const std::string& path, uint32_t maxBytes) {
-  const std::string key = keyOf('B', maxBytes, path);
-  if (const Entry* entry = freshEntry(key)) return entry->bytes;
-  BlockFile file;
-  ++cache.reads;
-  if (!blockOpen(file, path)) return nullptr;
-  struct stat st;
-  const bool known = ::fstat(file.fd, &st) == 0;
-  auto bytes = std::make_shared<std::vector<uint8_t>>(maxBytes);
-  bytes->resize(blockRead(file, bytes->data(), maxBytes));
-  bytes->shrink_to_fit();
-  std::string host = file.hostPath;
-  blockClose(file);
-  if (known) keep({key, host, identityOf(st), nullptr, bytes, overhead(key, host) + bytes->size()});
-  return bytes;
+  return readThrough(keyOf('B', maxBytes, path), path, &Entry::bytes, blockOpen, blockClose,
+                     [maxBytes](BlockFile& file, std::vector<uint8_t>& bytes, std::size_t cost) {
+                       bytes.resize(maxBytes);
+                       bytes.resize(blockRead(file, bytes.data(), maxBytes));
+                       bytes.shrink_to_fit();
+                       return cost + bytes.size();
+                     });
 }
 
 std::size_t fileCacheLimit() { return cache.limit; }

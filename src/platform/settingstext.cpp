@@ -81,6 +81,39 @@ std::vector<Line> linesOf(std::string_view text) {
   return lines;
 }
 
+// The keys that take one of two words, the first of them for true.
+struct WordKey {
+  const char* key;
+  const char* yes;
+  const char* no;
+  const char* why;  // what the player is told of a line with another word
+  std::optional<bool> SettingsChoice::*field;
+};
+constexpr WordKey WordKeys[] = {
+    {"cursor", "drawn", "system", "cursor is system or drawn", &SettingsChoice::drawnCursor},
+    {"speaker", "soft", "original", "speaker is soft or original", &SettingsChoice::softSpeaker},
+};
+
+// The keys that take a figure within a range.
+struct FigureKey {
+  const char* key;
+  int lowest;
+  int highest;
+  const char* why;
+  std::optional<int> SettingsChoice::*field;
+};
+constexpr FigureKey FigureKeys[] = {
+    {"volume", 0, 100, "volume is a figure from 0 to 100", &SettingsChoice::volume},
+    {"scale", 1, 99, "scale is a whole number from 1 to 99", &SettingsChoice::scale},
+};
+
+template <typename Key, std::size_t Count>
+const Key* keyNamed(const Key (&keys)[Count], const std::string& name) {
+  for (const Key& key : keys)
+    if (name == key.key) return &key;
+  return nullptr;
+}
+
 std::string keyLine(const char* key, const std::string& value, bool carriageReturn) {
   return std::string(key) + "=" + value + (carriageReturn ? "\r" : "");
 }
@@ -107,18 +140,12 @@ SettingsChoice parseSettingsText(const std::string& text, std::string& why) {
       std::optional<bool> on = flag(line.value);
       if (!on) return malformed(line.key + " is true or false");
       (line.key == "mute" ? choice.mute : line.key == "classic" ? choice.classic : choice.fullscreen) = on;
-    } else if (line.key == "cursor") {
-      if (line.value != "system" && line.value != "drawn") return malformed("cursor is system or drawn");
-      choice.drawnCursor = line.value == "drawn";
-    } else if (line.key == "volume") {
-      choice.volume = figure(line.value, 0, 100);
-      if (!choice.volume) return malformed("volume is a figure from 0 to 100");
-    } else if (line.key == "speaker") {
-      if (line.value != "soft" && line.value != "original") return malformed("speaker is soft or original");
-      choice.softSpeaker = line.value == "soft";
-    } else if (line.key == "scale") {
-      choice.scale = figure(line.value, 1, 99);
-      if (!choice.scale) return malformed("scale is a whole number from 1 to 99");
+    } else if (const WordKey* word = keyNamed(WordKeys, line.key)) {
+      if (line.value != word->yes && line.value != word->no) return malformed(word->why);
+      choice.*word->field = line.value == word->yes;
+    } else if (const FigureKey* figureKey = keyNamed(FigureKeys, line.key)) {
+      choice.*figureKey->field = figure(line.value, figureKey->lowest, figureKey->highest);
+      if (!(choice.*figureKey->field)) return malformed(figureKey->why);
     }
     // Any other key is a later game's, or the player's: kept as it is, and not read here.
   }

@@ -40,25 +40,19 @@ bool info() {
 
 // The classic game has no loading or saving: the log reports it all the same, the dialog
 // says it does not work.
-bool load() {
+bool loadOrSave(void (*openDialog)(), const std::string& logged, const std::string& title) {
   if (!settings.classic) {
-    loadGameDialog();
+    openDialog();
   } else {
-    appendMessage(tr("Spiel geladen"));
-    messageDialog(tr("Ein Spiel geladen"), tr("geht nicht.."), "", DialogOkCancelInputSearch);
+    appendMessage(logged);
+    messageDialog(title, tr("geht nicht.."), "", DialogOkCancelInputSearch);
   }
   return false;
 }
 
-bool save() {
-  if (!settings.classic) {
-    saveGameDialog();
-  } else {
-    appendMessage(tr("Spiel gespeichert"));
-    messageDialog(tr("Ein Spiel speichern"), tr("geht nicht.."), "", DialogOkCancelInputSearch);
-  }
-  return false;
-}
+bool load() { return loadOrSave(loadGameDialog, tr("Spiel geladen"), tr("Ein Spiel geladen")); }
+
+bool save() { return loadOrSave(saveGameDialog, tr("Spiel gespeichert"), tr("Ein Spiel speichern")); }
 
 // A new language shows at once on everything under the settings window that has words.
 void redrawInNewLanguage() {

@@ -24,11 +24,14 @@ constexpr std::size_t MapLineLimit = 255;
 constexpr std::size_t MapLinesLimit = 400;
 constexpr double ExperienceLimit = 999999;
 
-using FlagField = uint8_t StoryFlags::*;
-struct NamedFlag {
+// A field of a record under the name it has in the file.
+template <typename Record, typename Value>
+struct NamedField {
   const char* name;
-  FlagField field;
+  Value Record::*field;
 };
+
+using NamedFlag = NamedField<StoryFlags, uint8_t>;
 constexpr NamedFlag Flags[] = {
     {"doorQuestionShown", &StoryFlags::doorQuestionShown}, {"ironGateClosed", &StoryFlags::ironGateClosed},
     {"latticeGateClosed", &StoryFlags::latticeGateClosed}, {"spellScrollFound", &StoryFlags::spellScrollFound},
@@ -37,11 +40,7 @@ constexpr NamedFlag Flags[] = {
     {"ceilingTrapSprung", &StoryFlags::ceilingTrapSprung},
 };
 
-using ByteField = uint8_t Character::*;
-struct NamedByte {
-  const char* name;
-  ByteField field;
-};
+using NamedByte = NamedField<Character, uint8_t>;
 constexpr NamedByte Bytes[] = {
     {"race", &Character::race},
     {"profession", &Character::profession},
@@ -55,11 +54,7 @@ constexpr NamedByte Bytes[] = {
     {"protection", &Character::protection},
 };
 
-using PairField = ValuePair Character::*;
-struct NamedPair {
-  const char* name;
-  PairField field;
-};
+using NamedPair = NamedField<Character, ValuePair>;
 constexpr NamedPair Pairs[] = {
     {"health", &Character::health}, {"stamina", &Character::stamina}, {"magic", &Character::magic}};
 

@@ -11,6 +11,13 @@ Material table(std::initializer_list<uint8_t> shades) {
   for (uint8_t s : shades) m.shades[i++] = s;
   return m;
 }
+
+// Ten shades of one ramp in a row, from the first named.
+Material run(uint8_t base, int first) {
+  Material m{};
+  for (int i = 0; i < 10; ++i) m.shades[i] = shade(base, first + i);
+  return m;
+}
 }  // namespace
 
 Material iron() { return ramp(Metal); }
@@ -19,15 +26,9 @@ Material gold() { return ramp(Gold); }
 Material silver() { return table({2, 4, 5, 6, 8, 9, 10, 11, 12, White}); }
 Material platinum() { return table({4, 6, 8, shade(Sky, 7), 9, 10, shade(Sky, 10), 11, 12, White}); }
 Material wood() { return ramp(Wood); }
-Material leather() {
-  return table({shade(Wood, 0), shade(Wood, 1), shade(Wood, 2), shade(Wood, 3), shade(Wood, 4), shade(Wood, 5),
-                shade(Wood, 6), shade(Wood, 7), shade(Wood, 8), shade(Wood, 9)});
-}
+Material leather() { return run(Wood, 0); }
 Material fur() { return ramp(Hair); }
-Material linen() {
-  return table({shade(Earth, 2), shade(Earth, 3), shade(Earth, 4), shade(Earth, 5), shade(Earth, 6), shade(Earth, 7),
-                shade(Earth, 8), shade(Earth, 9), shade(Earth, 10), shade(Earth, 11)});
-}
+Material linen() { return run(Earth, 2); }
 Material bone() {
   return table({shade(Earth, 4), shade(Earth, 6), shade(Earth, 7), shade(Earth, 8), shade(Earth, 9), shade(Earth, 10),
                 shade(Earth, 11), shade(Skin, 11), 12, White});
@@ -44,10 +45,7 @@ Material blood() { return ramp(Cloth); }
 Material sapphire() { return ramp(Water); }
 Material emerald() { return ramp(Foliage); }
 Material violet() { return ramp(Violet); }
-Material glass() {
-  return table({shade(Teal, 1), shade(Teal, 2), shade(Teal, 3), shade(Teal, 4), shade(Teal, 5), shade(Teal, 6),
-                shade(Teal, 7), shade(Teal, 8), shade(Teal, 9), shade(Teal, 10)});
-}
+Material glass() { return run(Teal, 1); }
 Material parchment() {
   return table({shade(Earth, 3), shade(Earth, 4), shade(Earth, 5), shade(Earth, 6), shade(Earth, 7), shade(Earth, 8),
                 shade(Earth, 9), shade(Earth, 9), shade(Earth, 10), shade(Earth, 11)});

@@ -8,3 +8,5 @@
 
 // Draws the bytes of text in 8x8 cells from (x, y); only the glyphs' own pixels are set.
 void drawSheetText(Canvas& canvas, int x, int y, const std::string& text, uint8_t index);
+// The picture with its label in a strip above it: one cell of a review sheet.
+Canvas labelledCell(const Canvas& picture, const std::string& label);

@@ -152,13 +152,6 @@ const FacePlace& placeOf(const char* code) {
   failFaces(std::string("no face place ") + code);
 }
 
-Canvas labelledView(const Canvas& view, const std::string& label) {
-  Canvas cell = makeCanvas(view.width, view.height + 12, colour::LogBack);
-  drawSheetText(cell, 2, 2, label, colour::Frame);
-  blit(cell, view, 0, 12);
-  return cell;
-}
-
 }  // namespace
 
 void writeViewFaces(const AssetPaths& paths) {
@@ -180,7 +173,7 @@ void writeViewFaces(const AssetPaths& paths) {
         blit(composed, pictures.at(std::string(code) + std::to_string(variant)), place.x, place.y, colour::Transparent);
       }
       cells.push_back(
-          labelledView(composed, std::string(kind.label) + ": " + view.label + " (" + tileName(view.open) + ")"));
+          labelledCell(composed, std::string(kind.label) + ": " + view.label + " (" + tileName(view.open) + ")"));
     }
     std::vector<const Canvas*> sheet;
     for (const Canvas& cell : cells) sheet.push_back(&cell);

@@ -21,17 +21,6 @@ const std::vector<ViewKind>& viewKinds() {
   return kinds;
 }
 
-float smoothStepF(float edge0, float edge1, float x) {
-  float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
-}
-
-ColourF mixColour(ColourF a, ColourF b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-ColourF scaleColour(ColourF c, float k) { return {c.r * k, c.g * k, c.b * k}; }
-
 ColourF litAt(const FaceRay& ray, ColourF albedo, Point3 p, Point3 n) {
   return litFaceSample(ray, albedo, p.u, p.v, p.w, n.u, n.v, n.w);
 }

@@ -30,9 +30,6 @@ struct Point3 {
   float u, v, w;
 };
 inline Point3 along(const FaceRay& ray, float s) { return {ray.u + s * ray.du, ray.v + s * ray.dv, s * ray.dw}; }
-float smoothStepF(float edge0, float edge1, float x);
-ColourF mixColour(ColourF a, ColourF b, float t);
-ColourF scaleColour(ColourF c, float k);
 ColourF litAt(const FaceRay& ray, ColourF albedo, Point3 p, Point3 normal);
 // Inside the arched opening of a gate or a niche: half width, the height where the arch
 // begins, and the face point (u, v).

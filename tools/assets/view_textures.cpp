@@ -4,25 +4,25 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-float smoothStep(float edge0, float edge1, float x) {
+float smoothStepF(float edge0, float edge1, float x) {
   float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
   return t * t * (3 - 2 * t);
 }
 
-ColourF mix(ColourF a, ColourF b, float t) {
+ColourF mixColour(ColourF a, ColourF b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-ColourF scale(ColourF c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+ColourF scaleColour(ColourF c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+
+namespace {
 
 // A crack that wanders from the top of a block to its bottom; 0 on the crack, 1 away from it.
 float crack(float lu, float lv, uint32_t seed, float width) {
   float start = 0.2f + 0.6f * hashUnit(static_cast<int>(seed), 1, 77);
   float end = 0.2f + 0.6f * hashUnit(static_cast<int>(seed), 2, 77);
   float path = start + (end - start) * lv + 0.08f * (valueNoise(lv * 9.0f, static_cast<float>(seed % 97), 31) - 0.5f);
-  return smoothStep(width * 0.3f, width, std::fabs(lu - path));
+  return smoothStepF(width * 0.3f, width, std::fabs(lu - path));
 }
 
 }  // namespace
@@ -77,28 +77,29 @@ ColourF wallAlbedo(float u, float v, uint32_t face) {
 
   float tone = 0.78f + 0.36f * hashUnit(block, course, face ^ 0x55u);
   float warmth = hashUnit(block, course, face ^ 0x99u);
-  ColourF stone = mix(ColourF{0.36f, 0.37f, 0.41f}, ColourF{0.42f, 0.37f, 0.31f}, warmth * warmth);
-  stone = scale(stone, tone);
+  ColourF stone = mixColour(ColourF{0.36f, 0.37f, 0.41f}, ColourF{0.42f, 0.37f, 0.31f}, warmth * warmth);
+  stone = scaleColour(stone, tone);
 
   float grain = fractalNoise(u * 14.0f, v * 14.0f, face + 3u, 4);
   float fine = valueNoise(u * 70.0f, v * 70.0f, face + 9u);
-  stone = scale(stone, 0.72f + 0.42f * grain + 0.12f * (fine - 0.5f));
+  stone = scaleColour(stone, 0.72f + 0.42f * grain + 0.12f * (fine - 0.5f));
 
   // Distance to the joints in wall units: worn edges darken before the mortar begins.
   float du = std::min(lu, 1 - lu) * BlockWidth, dv = std::min(lv, 1 - lv) * CourseHeight;
   float edge = std::min(du, dv);
   const float Mortar = 0.011f;
-  stone = scale(stone, 0.55f + 0.45f * smoothStep(Mortar, Mortar + 0.03f, edge));
+  stone = scaleColour(stone, 0.55f + 0.45f * smoothStepF(Mortar, Mortar + 0.03f, edge));
   // Light from the lamp catches the upper edge of each block.
-  if (lv > 1 - 0.12f && lv < 1 - Mortar / CourseHeight) stone = scale(stone, 1.12f);
+  if (lv > 1 - 0.12f && lv < 1 - Mortar / CourseHeight) stone = scaleColour(stone, 1.12f);
 
-  if ((seed & 7u) == 0) stone = scale(stone, 0.35f + 0.65f * crack(lu, lv, seed, 0.035f));
-  if ((seed & 15u) == 5) stone = scale(stone, 0.5f + 0.5f * smoothStep(0.0f, 0.2f, std::hypot(lu - 0.1f, lv - 0.85f)));
+  if ((seed & 7u) == 0) stone = scaleColour(stone, 0.35f + 0.65f * crack(lu, lv, seed, 0.035f));
+  if ((seed & 15u) == 5)
+    stone = scaleColour(stone, 0.5f + 0.5f * smoothStepF(0.0f, 0.2f, std::hypot(lu - 0.1f, lv - 0.85f)));
 
   // Damp runs down from the vault and grime gathers at the foot of the wall.
-  float damp = smoothStep(0.62f, 0.9f, valueNoise(u * 9.0f, v * 1.3f, face + 17u)) * smoothStep(0.1f, 0.9f, v);
-  stone = mix(stone, ColourF{0.16f, 0.17f, 0.15f}, 0.55f * damp);
-  stone = scale(stone, 0.62f + 0.38f * smoothStep(0.0f, 0.28f, v));
+  float damp = smoothStepF(0.62f, 0.9f, valueNoise(u * 9.0f, v * 1.3f, face + 17u)) * smoothStepF(0.1f, 0.9f, v);
+  stone = mixColour(stone, ColourF{0.16f, 0.17f, 0.15f}, 0.55f * damp);
+  stone = scaleColour(stone, 0.62f + 0.38f * smoothStepF(0.0f, 0.28f, v));
 
   if (edge < Mortar) {
     float m = 0.13f + 0.06f * valueNoise(u * 120.0f, v * 120.0f, face + 5u);
@@ -118,20 +119,20 @@ ColourF floorAlbedo(float x, float z) {
   uint32_t seed = hashInts(col, row, 23);
 
   float tone = 0.74f + 0.4f * hashUnit(col, row, 29);
-  ColourF slab = mix(ColourF{0.36f, 0.32f, 0.27f}, ColourF{0.31f, 0.31f, 0.31f}, hashUnit(col, row, 31));
-  slab = scale(slab, tone);
+  ColourF slab = mixColour(ColourF{0.36f, 0.32f, 0.27f}, ColourF{0.31f, 0.31f, 0.31f}, hashUnit(col, row, 31));
+  slab = scaleColour(slab, tone);
   float grain = fractalNoise(x * 11.0f, z * 11.0f, 37, 4);
   float fine = valueNoise(x * 64.0f, z * 64.0f, 41);
-  slab = scale(slab, 0.7f + 0.45f * grain + 0.12f * (fine - 0.5f));
+  slab = scaleColour(slab, 0.7f + 0.45f * grain + 0.12f * (fine - 0.5f));
   // Worn hollows where feet have gone for years.
-  slab = scale(slab, 1.0f + 0.12f * (valueNoise(x * 2.5f, z * 2.5f, 43) - 0.5f));
+  slab = scaleColour(slab, 1.0f + 0.12f * (valueNoise(x * 2.5f, z * 2.5f, 43) - 0.5f));
 
   float edge = std::min(std::min(lx, 1 - lx), std::min(lz, 1 - lz)) * Slab;
   const float Joint = 0.012f;
-  slab = scale(slab, 0.6f + 0.4f * smoothStep(Joint, Joint + 0.025f, edge));
-  if ((seed & 7u) == 3) slab = scale(slab, 0.4f + 0.6f * crack(lx, lz, seed, 0.03f));
-  float sand = smoothStep(0.55f, 0.8f, valueNoise(x * 5.0f, z * 5.0f, 47));
-  slab = mix(slab, ColourF{0.40f, 0.34f, 0.24f}, 0.35f * sand);
+  slab = scaleColour(slab, 0.6f + 0.4f * smoothStepF(Joint, Joint + 0.025f, edge));
+  if ((seed & 7u) == 3) slab = scaleColour(slab, 0.4f + 0.6f * crack(lx, lz, seed, 0.03f));
+  float sand = smoothStepF(0.55f, 0.8f, valueNoise(x * 5.0f, z * 5.0f, 47));
+  slab = mixColour(slab, ColourF{0.40f, 0.34f, 0.24f}, 0.35f * sand);
   if (edge < Joint) {
     float j = 0.12f + 0.08f * valueNoise(x * 90.0f, z * 90.0f, 53);
     return ColourF{j * 1.1f, j, j * 0.8f};
@@ -145,15 +146,15 @@ ColourF ceilingAlbedo(float x, float z) {
   float rock = fractalNoise(x * 6.0f, z * 6.0f, 61, 5);
   float ridges = 1.0f - std::fabs(2.0f * fractalNoise(x * 3.0f, z * 3.0f, 67, 3) - 1.0f);
   float fine = valueNoise(x * 50.0f, z * 50.0f, 71);
-  float k = 0.55f + 0.5f * rock - 0.35f * smoothStep(0.8f, 0.97f, ridges) + 0.1f * (fine - 0.5f);
-  ColourF c = scale(ColourF{0.30f, 0.29f, 0.29f}, k);
+  float k = 0.55f + 0.5f * rock - 0.35f * smoothStepF(0.8f, 0.97f, ridges) + 0.1f * (fine - 0.5f);
+  ColourF c = scaleColour(ColourF{0.30f, 0.29f, 0.29f}, k);
   float toRib = std::fabs(z - std::round(z));
   if (toRib < 0.06f) {
     float r = 0.85f + 0.25f * valueNoise(x * 20.0f, z * 20.0f, 73);
     int stoneIndex = static_cast<int>(std::floor(x / 0.25f));
     r *= 0.85f + 0.3f * hashUnit(stoneIndex, static_cast<int>(std::round(z)), 79);
-    c = scale(ColourF{0.37f, 0.36f, 0.37f}, r * (toRib > 0.05f ? 0.45f : 1.0f));
-    if (std::fabs(x / 0.25f - std::round(x / 0.25f)) < 0.04f) c = scale(c, 0.5f);
+    c = scaleColour(ColourF{0.37f, 0.36f, 0.37f}, r * (toRib > 0.05f ? 0.45f : 1.0f));
+    if (std::fabs(x / 0.25f - std::round(x / 0.25f)) < 0.04f) c = scaleColour(c, 0.5f);
   }
   return c;
 }

@@ -9,6 +9,10 @@ struct ColourF {
   float g = 0;
   float b = 0;
 };
+// 0 below edge0, 1 above edge1, a smooth S between.
+float smoothStepF(float edge0, float edge1, float x);
+ColourF mixColour(ColourF a, ColourF b, float t);  // t 0 gives a, 1 gives b
+ColourF scaleColour(ColourF c, float k);
 
 // Surface coordinates are in squares of the labyrinth, so that a wall seen in two views
 // looks the same in both. u runs along the wall, v from the floor (0) to the ceiling (1);

@@ -43,14 +43,6 @@ Canvas band(const Canvas& tile, int firstRow, int rows) {
   return part;
 }
 
-// Each tile under its name, the bands put back together as the game draws them.
-Canvas labelled(const Canvas& tile, const std::string& name) {
-  Canvas cell = makeCanvas(tile.width, tile.height + 12, colour::LogBack);
-  drawSheetText(cell, 2, 2, name, colour::Frame);
-  blit(cell, tile, 0, 12);
-  return cell;
-}
-
 }  // namespace
 
 const Canvas& plainViewTile(const ViewSquares& open) {
@@ -72,7 +64,7 @@ void writeViewTiles(const AssetPaths& paths) {
     std::string name = tileName(open);
     const Canvas& tile = plainViewTile(open);
     for (const auto& b : Bands) writeTis(paths.gameDir + "/PIC/" + name + b.extension, band(tile, b.firstRow, b.rows));
-    cells.push_back(labelled(tile, name));
+    cells.push_back(labelledCell(tile, name));  // each tile under its name
   }
   std::vector<const Canvas*> sheet;
   for (const Canvas& cell : cells) sheet.push_back(&cell);

@@ -116,33 +116,33 @@ void watchDevices() {
   }
 }
 
+// The buttons the game answers to; SDL's others are not the game's.
+struct ButtonName {
+  SDL_GameControllerButton sdl;
+  PadButton pad;
+};
+constexpr ButtonName PadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, PadButton::South},
+    {SDL_CONTROLLER_BUTTON_B, PadButton::East},
+    {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::Down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::Right},
+};
+
 PadButton buttonOf(uint8_t button, bool* known) {
-  *known = true;
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      return PadButton::South;
-    case SDL_CONTROLLER_BUTTON_B:
-      return PadButton::East;
-    case SDL_CONTROLLER_BUTTON_BACK:
-      return PadButton::Back;
-    case SDL_CONTROLLER_BUTTON_START:
-      return PadButton::Start;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      return PadButton::LeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return PadButton::RightShoulder;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return PadButton::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return PadButton::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return PadButton::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return PadButton::Right;
-    default:
-      *known = false;
-      return PadButton::South;
+  for (const ButtonName& name : PadButtons) {
+    if (static_cast<int>(name.sdl) == button) {
+      *known = true;
+      return name.pad;
+    }
   }
+  *known = false;
+  return PadButton::South;
 }
 
 void added(int index) {
