@@ -54,7 +54,7 @@ description=$(field Description)
 [ ${#description} -gt 0 ] && [ "$(echo "$description" | head -n 1 | wc -c)" -le 81 ] || fail "the synopsis is too long"
 # The libraries the program links, found by dpkg-shlibdeps, and nothing for building.
 depends=$(field Depends)
-for library in libc6 libsdl2-2.0-0 libx11-6; do
+for library in libc6 libsdl2-2.0-0 libx11-6 libxi6; do
   [[ ", $depends," == *", $library"[\ ,]* ]] || fail "Depends lacks $library: $depends"
 done
 [[ "$depends" == *-dev* ]] && fail "Depends names a package for building: $depends"

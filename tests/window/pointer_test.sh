@@ -5,7 +5,10 @@
 # from a hand becomes its picture. (The pointer hidden with the game's cursor: the text screen
 # of window_playthrough_test.sh, and the headless tests of the cursor.) With
 # --classic and with cursor=drawn in the settings the cursor is drawn into the picture instead,
-# where it shows the same pixels.
+# where it shows the same pixels. While the pointer carries the picture over a window without
+# bars the X server sends the game no plain move at all: the pointer's moves wake it not once,
+# and yet a click lands where the pointer is, a held button drags, and bars bring the moves back
+# (the arrow over them shows, even where the pointer had not moved since).
 # Usage: pointer_test.sh <game directory> <x_cursor>; inside xvfb_run.sh.
 set -u
 # shellcheck source=window_wait.sh
@@ -106,6 +109,69 @@ click 89 80
 click 40 120
 "$xcursor" pointer | cmp -s - "$work/hand" || fail "the name dialog's pointer is not the cursor picture"
 echo "ok: the pointer over a dialog"
+stop
+
+# Times the game's threads were woken so far (a thread sleeping is not put aside by others).
+wakeups() {
+  cat /proc/"$game"/task/*/status 2>/dev/null | awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
+# --- the system's pointer without plain moves
+play "no plain moves" ""
+# The part of the screen the message window covers once it is dragged (the log below changes).
+printf '%d %d 0 0\n' $((364 * factor)) $((130 * factor)) >"$work/dropped"
+region "$work/dropped" 136 250 "$work/view"
+woken=$(wakeups)
+# Each move 20 ms after the last: one that reached the game would wake it at least once.
+for i in $(seq 1 40); do
+  at $((100 + i * 8)) $((60 + i * 6))
+  sleep 0.02
+done
+sleep 0.5
+woken=$(($(wakeups) - woken))
+[ "$woken" -lt 10 ] || fail "40 pointer moves over the picture woke the game $woken times"
+echo "ok: 40 pointer moves woke the game $woken times"
+# "Info" at once after the moves: its message window opens in the middle of the screen, its
+# title bar at game row 188 and its OK at (320, 287).
+before=$(picture)
+click 60 358
+[ "$(picture)" != "$before" ] || fail "a click on Info opened nothing"
+opened=$(picture)
+# The title bar dragged 80 rows down with the button held: the window follows, and its OK with it.
+at 250 188
+settle
+xdotool mousedown 1
+for i in $(seq 1 8); do
+  at 250 $((188 + i * 10))
+  sleep 0.05
+done
+xdotool mouseup 1
+settle
+[ "$(picture)" != "$opened" ] || fail "dragging the title bar moved nothing"
+click 320 367
+region "$work/dropped" 136 250 "$work/closed"
+cmp -s "$work/view" "$work/closed" || fail "the OK of the dragged window did not close it"
+echo "ok: a click lands where the pointer is and a held button drags the window"
+
+# The window made wider and taller: bars on every side. The pointer resting where the left bar
+# comes shows the arrow there without moving; back over the picture it carries the cursor again.
+at 10 240
+settle
+"$xcursor" pointer | cmp -s - "$work/hand" || fail "the pointer over the picture is not the cursor picture"
+xdotool windowsize "$window" $((width + 120)) $((height + 40))
+findWindow
+[ "$left" -gt 30 ] || fail "the window of ${width}x$height has no bar at the left"
+settle
+"$xcursor" pointer >"$work/bar"
+cmp -s "$work/bar" "$work/hand" && fail "over the bar the pointer still carries the cursor picture"
+[ "$(opaque "$work/bar")" -gt 0 ] || fail "over the bar the pointer is hidden"
+at 300 200
+settle
+"$xcursor" pointer | cmp -s - "$work/hand" || fail "back over the picture the pointer is not the cursor picture"
+xdotool mousemove --window "$window" $((left / 2)) 300
+settle
+"$xcursor" pointer | cmp -s - "$work/bar" || fail "moved over the bar the pointer is not the arrow"
+echo "ok: bars bring the moves back: the arrow over them, the cursor picture over the picture"
 stop
 
 # --- the drawn cursor

@@ -78,6 +78,14 @@ uint16_t buttonBit(uint8_t button) {
   }
 }
 
+// SDL gives a button the place of the last move it saw; the X server's own event of the press,
+// which came just before, has the place of the press, also where no plain move was reported.
+void takeButtonPlace(const SDL_MouseButtonEvent& e) {
+  if (e.which != SDL_TOUCH_MOUSEID && x11PressPlace(&sdlInput.windowX, &sdlInput.windowY)) return;
+  sdlInput.windowX = e.x;
+  sdlInput.windowY = e.y;
+}
+
 bool isInput(uint32_t type) {
   return type == SDL_KEYDOWN || type == SDL_TEXTINPUT || type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN ||
          type == SDL_MOUSEBUTTONUP;
@@ -104,15 +112,13 @@ bool handleEvent(const SDL_Event& e) {
       movedOnly = true;
       return true;
     case SDL_MOUSEBUTTONDOWN:
-      sdlInput.windowX = e.button.x;
-      sdlInput.windowY = e.button.y;
+      takeButtonPlace(e.button);
       sdlInput.buttons |= buttonBit(e.button.button);
       // Each change on its own: a press released within the same poll still counts.
       refreshPointer();
       return true;
     case SDL_MOUSEBUTTONUP:
-      sdlInput.windowX = e.button.x;
-      sdlInput.windowY = e.button.y;
+      takeButtonPlace(e.button);
       sdlInput.buttons &= static_cast<uint16_t>(~buttonBit(e.button.button));
       refreshPointer();
       return true;

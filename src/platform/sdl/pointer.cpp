@@ -13,6 +13,7 @@
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/windowsize.h"
 #include "platform/sdl/windowstate.h"
+#include "platform/sdl/x11.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ SDL_Cursor* cursorAt(int scale) {
   return cursor;
 }
 
+// The place of a move between presses counts only for the arrow over the letterbox and for the
+// cursor the game draws itself; the host's pointer carrying the picture over a window without
+// bars needs none (a drag reports its moves with the button held).
+bool needsPlainMotion() {
+  if (pointer.width == 0) return true;
+  int dw = 0, dh = 0;
+  drawableSize(&dw, &dh);
+  const PictureRect picture = pictureRect(dw, dh);
+  return picture.x > 0 || picture.y > 0 || picture.width < dw || picture.height < dh;
+}
+
 }  // namespace
 
 bool backendHasPointerPicture() { return true; }
@@ -115,6 +127,7 @@ void pointerWindowChanged() {
 void applyPointer() {
   if (sdlWindow.window == nullptr || !pointer.changed) return;
   pointer.changed = false;
+  followPointerMotion(needsPlainMotion());
   Shown want = Shown::Arrow;
   SDL_Cursor* cursor = nullptr;
   if (!sdlWindow.pointerShown) {

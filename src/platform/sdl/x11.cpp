@@ -1,9 +1,12 @@
-// x11.cpp -- what SDL does not tell about the game's X11 window: its real size, and that it is gone.
+// x11.cpp -- what SDL does not tell about the game's X11 window: its real size, that it is gone,
+// and where the pointer was pressed; and the pointer's plain moves asked for only while needed.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/core/machine.h"
 #include "platform/sdl/windowstate.h"
@@ -17,6 +20,12 @@ struct X11Window {
   Window closedWindow = 0;                   // the window the game took down itself
   XErrorHandler xlibErrorHandler = nullptr;  // Xlib's own, under SDL's
   XErrorHandler sdlErrorHandler = nullptr;   // the handler before ours, for every other error
+  bool inputTwo = false;                     // the server has the second input extension SDL uses
+  bool plainMotion = true;                   // the server sends the window every move of the pointer
+  bool sdlMotionTwo = false;                 // ... which SDL took from the second input extension
+  long sdlMotionCore = 0;                    // ... and the core moves SDL asked for
+  bool pressPlaced = false;                  // a button event's place waits for SDL's own event of it
+  int pressX = 0, pressY = 0;                // ... in window coordinates
 };
 
 X11Window x11;
@@ -77,6 +86,43 @@ int onXErrorUnderSdl(Display* display, XErrorEvent* error) {
   return x11.xlibErrorHandler != nullptr ? x11.xlibErrorHandler(display, error) : 0;
 }
 
+// Sets or clears one event in this client's selection of the second input extension's events
+// from the master devices on a window; every other device's selection stays as it was. True
+// when the event was selected before.
+bool selectMasterEvent(Window window, int event, bool on) {
+  int count = 0;
+  XIEventMask* selected = XIGetSelectedEvents(x11.display, window, &count);
+  std::vector<XIEventMask> masks;
+  std::vector<std::vector<unsigned char>> bits;
+  bool master = false;
+  for (int i = 0; i < count; ++i) {
+    masks.push_back(selected[i]);
+    bits.emplace_back(selected[i].mask, selected[i].mask + selected[i].mask_len);
+    master |= selected[i].deviceid == XIAllMasterDevices;
+  }
+  if (selected != nullptr) XFree(selected);
+  if (!master) {
+    if (!on) return false;
+    masks.push_back(XIEventMask{XIAllMasterDevices, 0, nullptr});
+    bits.emplace_back();
+  }
+  bool was = false;
+  for (std::size_t i = 0; i < masks.size(); ++i) {
+    if (masks[i].deviceid != XIAllMasterDevices) continue;
+    const auto byte = static_cast<std::size_t>(event >> 3);
+    if (bits[i].size() <= byte) bits[i].resize(byte + 1, 0);
+    const auto bit = static_cast<unsigned char>(1u << (event & 7));
+    was = (bits[i][byte] & bit) != 0;
+    bits[i][byte] = static_cast<unsigned char>(on ? bits[i][byte] | bit : bits[i][byte] & ~bit);
+  }
+  for (std::size_t i = 0; i < masks.size(); ++i) {
+    masks[i].mask = bits[i].data();
+    masks[i].mask_len = static_cast<int>(bits[i].size());
+  }
+  XISelectEvents(x11.display, window, masks.data(), static_cast<int>(masks.size()));
+  return was;
+}
+
 }  // namespace
 
 void guardX11Errors() {
@@ -101,6 +147,60 @@ void watchX11Window() {
   XSetIOErrorHandler(onXIoError);
   // The X server's own events on the window come through as SDL_SYSWMEVENT.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  x11.plainMotion = true;
+  x11.sdlMotionCore = PointerMotionMask;
+  x11.pressPlaced = false;
+  int opcode = 0, firstEvent = 0, firstError = 0;
+  x11.inputTwo = XQueryExtension(x11.display, "XInputExtension", &opcode, &firstEvent, &firstError) != 0;
+  // SDL asks for the raw moves of every pointer on the whole display, for a relative mode the
+  // game never uses: each of them would wake the game, wherever the pointer is.
+  if (x11.inputTwo) selectMasterEvent(DefaultRootWindow(x11.display), XI_RawMotion, false);
+}
+
+void followPointerMotion(bool wanted) {
+  if (x11.display == nullptr || x11.window == 0 || sdlWindow.hostGone || wanted == x11.plainMotion) return;
+  x11.plainMotion = wanted;
+  // SDL takes the moves from the second input extension where it has it, and the server then
+  // sends those instead of the core ones; without plain moves the core events still report a
+  // move with a button held. What SDL asked for comes back as it was.
+  if (x11.inputTwo) {
+    if (!wanted)
+      x11.sdlMotionTwo = selectMasterEvent(x11.window, XI_Motion, false);
+    else if (x11.sdlMotionTwo)
+      selectMasterEvent(x11.window, XI_Motion, true);
+  }
+  constexpr long Motion = PointerMotionMask | ButtonMotionMask;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(x11.display, x11.window, &attributes) != 0) {
+    if (!wanted) x11.sdlMotionCore = attributes.your_event_mask & Motion;
+    XSelectInput(x11.display, x11.window,
+                 (attributes.your_event_mask & ~Motion) | (wanted ? x11.sdlMotionCore : ButtonMotionMask));
+  }
+  if (!wanted) {
+    XFlush(x11.display);
+    return;
+  }
+  // The moves come again from the next one on; the place the pointer has now comes as a move,
+  // for whatever asks for the place before that.
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned int buttons = 0;
+  if (XQueryPointer(x11.display, x11.window, &root, &child, &rootX, &rootY, &x, &y, &buttons) == 0) return;
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.timestamp = SDL_GetTicks();
+  move.motion.windowID = SDL_GetWindowID(sdlWindow.window);
+  move.motion.x = x;
+  move.motion.y = y;
+  SDL_PushEvent(&move);
+}
+
+bool x11PressPlace(int* x, int* y) {
+  if (!x11.pressPlaced) return false;
+  x11.pressPlaced = false;
+  *x = x11.pressX;
+  *y = x11.pressY;
+  return true;
 }
 
 void closingX11Window() {
@@ -120,12 +220,23 @@ void closingX11Window() {
 void forgetX11Window() {
   x11.display = nullptr;
   x11.window = 0;
+  x11.plainMotion = true;
+  x11.pressPlaced = false;
   sdlWindow.realWidth = sdlWindow.realHeight = 0;
 }
 
 bool handleX11Event(const SDL_SysWMmsg* message) {
   if (x11.display == nullptr || message == nullptr || message->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& e = message->msg.x11.event;
+  // SDL comes with its own event of a press right after this one, at the place of the last move
+  // it saw; with no plain moves asked for, that may lie anywhere. Buttons 4 to 7 are the wheel.
+  if ((e.type == ButtonPress || e.type == ButtonRelease) && e.xbutton.window == x11.window &&
+      (e.xbutton.button < 4 || e.xbutton.button > 7)) {
+    x11.pressPlaced = true;
+    x11.pressX = e.xbutton.x;
+    x11.pressY = e.xbutton.y;
+    return false;
+  }
   if (e.type == ConfigureNotify && e.xconfigure.window == x11.window) {
     sdlWindow.realWidth = e.xconfigure.width;
     sdlWindow.realHeight = e.xconfigure.height;
