@@ -157,6 +157,49 @@ TEST_F(PictureTest, TisBlockIsDrawnByItsHeaderAndCutAtTheEdges) {
   EXPECT_EQ(countColour(200, 100, 230, 130, 0x23), 16);
 }
 
+// A face drawn over the view keeps the screen under each of its transparent pixels and under
+// nothing else, wherever they fall in a row and in any number side by side.
+TEST_F(PictureTest, MaskedTisKeepsTheScreenUnderEveryTransparentPixel) {
+  struct Case {
+    const char* what;
+    int width, height;
+    std::function<bool(int)> transparent;  // by the pixel's place in the block
+  };
+  const Case cases[] = {
+      {"none", 19, 3, [](int) { return false; }},
+      {"all", 19, 3, [](int) { return true; }},
+      {"every other", 17, 5, [](int k) { return k % 2 == 0; }},
+      {"scattered", 23, 7, [](int k) { return (k * k + 3 * k) % 7 < 3; }},
+      {"runs of nine", 41, 4, [](int k) { return k / 9 % 2 == 1; }},
+      {"only the last", 9, 1, [](int k) { return k == 8; }},
+      {"one pixel", 1, 1, [](int) { return false; }},
+  };
+  // Away from the cursor, whose hiding would put back what lay under it before.
+  constexpr int16_t Left = 301, Top = 203;
+  int named = 0;
+  for (const Case& c : cases) {
+    // A file of its own each: two writes within the clock's tick would look like one to the cache.
+    const std::string name = "face" + std::to_string(named++);
+    std::string block = tisBlock(c.width, c.height, 0);
+    for (int k = 0; k < c.width * c.height; ++k)
+      block[static_cast<size_t>(4 + k)] = static_cast<char>(c.transparent(k) ? TransparentColour : 0x40 + (k * 5) % 90);
+    writeFile("PIC/" + name + ".TIS", block);
+    auto under = [](int x, int y) { return static_cast<uint8_t>(1 + (x * 3 + y * 7) % 50); };
+    RunResult r = run([&] {
+      for (int y = Top; y < Top + 20; ++y)
+        for (int x = Left; x < Left + 60; ++x) putPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), under(x, y));
+      drawMaskedTisPicture(Left, Top, name);
+    });
+    ASSERT_FALSE(r.ended) << c.what << ": " << r.console;
+    for (int k = 0; k < c.width * c.height; ++k) {
+      const int x = Left + k % c.width, y = Top + k / c.width;
+      const uint8_t expected = c.transparent(k) ? under(x, y) : static_cast<uint8_t>(0x40 + (k * 5) % 90);
+      ASSERT_EQ(screenPixels()[y * ScreenWidth + x], expected) << c.what << " at " << x << "," << y;
+    }
+    EXPECT_EQ(screenPixels()[Top * ScreenWidth + Left + c.width], under(Left + c.width, Top)) << c.what;
+  }
+}
+
 TEST_F(PictureTest, BrokenTisFilesDrawOnlyWhatTheyHold) {
   std::string shortFile = tisBlock(4, 4, 0x23).substr(0, 4 + 8);  // two of four rows
   std::string lying = tisBlock(2, 2, 0x23);

@@ -224,6 +224,81 @@ TEST(WindowScaling, ChangedAreasLeaveTheSurfaceAsAWholeRedraw) {
   }
 }
 
+// Within a drawn box only what differs from the shown frame is sent: the smallest rectangle around
+// every difference inside the box, and none outside it.
+TEST(WindowScaling, ChangedWithinADrawnBoxIsTheSmallestRectangle) {
+  struct Change {
+    int x, y;
+  };
+  struct Case {
+    const char* what;
+    GameRect box;
+    std::vector<Change> changes;
+    GameRect expected;  // width 0: nothing to send
+  };
+  const Case cases[] = {
+      {"drawn again alike", {540, 384, 100, 96}, {}, {540, 384, 0, 0}},
+      {"the arrow's cell", {540, 384, 100, 96}, {{590, 430}, {597, 437}}, {590, 430, 8, 8}},
+      {"the box's corners", {10, 20, 30, 40}, {{10, 20}, {39, 59}}, {10, 20, 30, 40}},
+      {"one row, far apart", {0, 5, 640, 3}, {{3, 6}, {600, 6}}, {3, 6, 598, 1}},
+      {"only outside the box", {10, 10, 5, 5}, {{9, 10}, {15, 12}, {12, 9}, {12, 15}}, {10, 10, 0, 0}},
+      {"inside and outside", {10, 10, 5, 5}, {{9, 10}, {12, 12}}, {12, 12, 1, 1}},
+      {"the last pixel", {600, 470, 40, 10}, {{639, 479}}, {639, 479, 1, 1}},
+  };
+  const std::vector<uint8_t> shown(ScreenWidth * ScreenHeight, 7);
+  for (const Case& c : cases) {
+    std::vector<uint8_t> now = shown;
+    for (const Change& ch : c.changes) now[static_cast<size_t>(ch.y * ScreenWidth + ch.x)] = 8;
+    const GameRect got = changedWithin(shown.data(), now.data(), c.box);
+    EXPECT_EQ(got.width, c.expected.width) << c.what;
+    if (c.expected.width == 0) continue;
+    EXPECT_EQ(got.x, c.expected.x) << c.what;
+    EXPECT_EQ(got.y, c.expected.y) << c.what;
+    EXPECT_EQ(got.height, c.expected.height) << c.what;
+  }
+}
+
+// The boxes of a present are joined only where they cover the same pixels as one rectangle.
+TEST(WindowScaling, JoinedAreasCoverTheSamePixels) {
+  struct Case {
+    const char* what;
+    std::vector<GameRect> areas;
+    std::vector<GameRect> joined;
+  };
+  const Case cases[] = {
+      {"nothing", {}, {}},
+      {"one", {{5, 7, 3, 2}}, {{5, 7, 3, 2}}},
+      {"a view over three bands", {{101, 21, 439, 11}, {101, 32, 439, 16}, {101, 48, 439, 2}}, {{101, 21, 439, 29}}},
+      {"other columns below",
+       {{101, 336, 439, 14}, {569, 352, 41, 16}, {569, 368, 41, 16}, {540, 384, 100, 16}},
+       {{101, 336, 439, 14}, {569, 352, 41, 32}, {540, 384, 100, 16}}},
+      {"a row left out between", {{10, 0, 5, 15}, {10, 16, 5, 4}}, {{10, 0, 5, 15}, {10, 16, 5, 4}}},
+      {"as wide, moved by a pixel", {{10, 0, 5, 16}, {11, 16, 5, 4}}, {{10, 0, 5, 16}, {11, 16, 5, 4}}},
+      {"the same again after another",
+       {{0, 0, 8, 16}, {3, 16, 2, 16}, {0, 32, 8, 16}},
+       {{0, 0, 8, 16}, {3, 16, 2, 16}, {0, 32, 8, 16}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<GameRect> areas = c.areas;
+    const int count = joinAreas(areas.data(), static_cast<int>(areas.size()));
+    ASSERT_EQ(count, static_cast<int>(c.joined.size())) << c.what;
+    std::vector<uint8_t> before(ScreenWidth * ScreenHeight), after(ScreenWidth * ScreenHeight);
+    auto cover = [](std::vector<uint8_t>& pixels, const GameRect& a) {
+      for (int y = a.y; y < a.y + a.height; ++y)
+        for (int x = a.x; x < a.x + a.width; ++x) ++pixels[static_cast<size_t>(y * ScreenWidth + x)];
+    };
+    for (const GameRect& a : c.areas) cover(before, a);
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(areas[i].x, c.joined[i].x) << c.what << " " << i;
+      EXPECT_EQ(areas[i].y, c.joined[i].y) << c.what << " " << i;
+      EXPECT_EQ(areas[i].width, c.joined[i].width) << c.what << " " << i;
+      EXPECT_EQ(areas[i].height, c.joined[i].height) << c.what << " " << i;
+      cover(after, areas[i]);
+    }
+    EXPECT_TRUE(before == after) << c.what;
+  }
+}
+
 TEST(WindowScaling, DrawableAreaIsCutToTheDrawable) {
   PictureRect centred = pictureRect(1920, 1080);  // 2x at (320, 60)
   GameRect a = drawableArea({10, 20, 5, 3}, centred, 1920, 1080);

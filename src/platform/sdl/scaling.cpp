@@ -2,7 +2,13 @@
 #include "platform/sdl/scaling.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 int wholeFactor(int areaWidth, int areaHeight) {
   int factor = std::min(areaWidth / ScreenWidth, areaHeight / ScreenHeight);
@@ -67,20 +73,70 @@ GameRect drawableArea(GameRect area, const PictureRect& picture, int outWidth, i
   return {x1, y1, x2 - x1, y2 - y1};
 }
 
+GameRect changedWithin(const uint8_t* shown, const uint8_t* now, GameRect area) {
+  int left = area.x + area.width, right = area.x - 1, top = -1, bottom = -1;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const uint8_t* a = shown + y * ScreenWidth;
+    const uint8_t* b = now + y * ScreenWidth;
+    if (std::memcmp(a + area.x, b + area.x, static_cast<size_t>(area.width)) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    int l = area.x;
+    while (a[l] == b[l]) ++l;
+    int r = area.x + area.width - 1;
+    while (a[r] == b[r]) --r;
+    left = std::min(left, l);
+    right = std::max(right, r);
+  }
+  if (top < 0) return {area.x, area.y, 0, 0};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+int joinAreas(GameRect* areas, int count) {
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    const GameRect a = areas[i];
+    GameRect* last = kept > 0 ? &areas[kept - 1] : nullptr;
+    if (last != nullptr && a.x == last->x && a.width == last->width && a.y == last->y + last->height)
+      last->height += a.height;
+    else
+      areas[kept++] = a;
+  }
+  return kept;
+}
+
+namespace {
+
+// One drawable row from the converted line. The surface was last read by the X server, a frame or
+// more ago, and is far from the caches: streaming stores skip reading every line of it in first.
+void copyRow(uint32_t* to, const uint32_t* line, int width) {
+#if defined(__SSE2__)
+  int i = 0;
+  for (; i < width && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0; ++i) to[i] = line[i];
+  for (; i + 4 <= width; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)));
+  for (; i < width; ++i) to[i] = line[i];
+#else
+  std::memcpy(to, line, static_cast<size_t>(width) * 4);
+#endif
+}
+
+}  // namespace
+
 void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect area, const PictureRect& picture,
                uint32_t* out, int outPitch, int outWidth, int outHeight) {
   const GameRect d = drawableArea(area, picture, outWidth, outHeight);
+  if (d.width <= 0) return;
   const int n = picture.factor;
-  for (int y = d.y; y < d.y + d.height; ++y) {
-    const uint8_t* src = indexes + (y - picture.y) / n * ScreenWidth;
-    uint32_t* dst = out + static_cast<std::ptrdiff_t>(y) * outPitch;
-    // Rows of one source row repeat: copy the first one instead of converting again.
-    if ((y - picture.y) % n != 0 && y > d.y) {
-      std::memcpy(dst + d.x, dst - outPitch + d.x, static_cast<size_t>(d.width) * 4);
-      continue;
-    }
+  // A game row is converted once into this line, near at hand, and copied into each of its n rows.
+  static std::vector<uint32_t> line;
+  if (line.size() < static_cast<size_t>(d.width)) line.resize(static_cast<size_t>(d.width));
+  for (int y = d.y; y < d.y + d.height;) {
+    const int row = (y - picture.y) / n;
+    const uint8_t* src = indexes + row * ScreenWidth;
     // One colour look-up per game pixel, written n times: a division per drawable pixel would
     // cost most of a present.
+    uint32_t* dst = line.data() - d.x;
     const int end = d.x + d.width;
     int x = d.x;
     int sx = (x - picture.x) / n;
@@ -96,7 +152,13 @@ void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect are
       while (x < stop) dst[x++] = colour;
       run = n;
     }
+    const int last = std::min(d.y + d.height, picture.y + (row + 1) * n);
+    for (; y < last; ++y) copyRow(out + static_cast<std::ptrdiff_t>(y) * outPitch + d.x, line.data(), d.width);
   }
+#if defined(__SSE2__)
+  // The streamed rows reach memory before the X server is told to read them.
+  _mm_sfence();
+#endif
 }
 
 void scaleFrame(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* out, int outPitch, int outWidth,

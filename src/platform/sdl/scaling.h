@@ -53,5 +53,12 @@ void scaleFrame(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* o
 // Returns how many it wrote.
 constexpr int MaxChangedAreas = ChangeBands;
 int changedAreas(const uint8_t* shown, const uint8_t* now, GameRect* areas);
+// The smallest rectangle inside `area` that holds every pixel where two frames differ there; empty
+// (width 0) where they are alike.
+GameRect changedWithin(const uint8_t* shown, const uint8_t* now, GameRect area);
+// Joins each area to the one before it where both span the same columns and it begins on the row
+// after the other ends (a drawing taller than a band comes as one box per band). The areas must be
+// in order from top to bottom; returns how many are left, the same pixels as before.
+int joinAreas(GameRect* areas, int count);
 // Where a game area lands in the drawable, cut to it; empty (width 0) when it lies outside.
 GameRect drawableArea(GameRect area, const PictureRect& picture, int outWidth, int outHeight);

@@ -126,16 +126,31 @@ bool presentToSurface(const uint8_t* pixels, const DacColour* dac, bool graphics
   auto* out = static_cast<uint32_t*>(surface->pixels);
   const int pitch = surface->pitch / 4;
   GameRect areas[ChangeBands];
-  const int drawnCount = takeDrawnAreas(areas);
+  // One box per band of rows: a turn's view alone is twenty of them. The X server takes each
+  // rectangle as a request of its own, so those of one column are sent as one.
+  const int drawnCount = joinAreas(areas, takeDrawnAreas(areas));
   SDL_Rect rects[ChangeBands];
   int count = 0;
+  uint8_t* shown = sdlWindow.shownIndexes;
   if (full) {
     scaleFrame(pixels, palette, out, pitch, width, height);
+    sdlWindow.shownIndexesKept = graphicsFrame;
+    if (graphicsFrame) std::memcpy(shown, pixels, sizeof sdlWindow.shownIndexes);
   } else {
     const PictureRect picture = pictureRect(width, height);
     for (int i = 0; i < drawnCount; ++i) {
-      scaleArea(pixels, palette, areas[i], picture, out, pitch, width, height);
-      GameRect d = drawableArea(areas[i], picture, width, height);
+      // A drawing often repeats most of what was there (the mini-map around its arrow, a panel
+      // drawn afresh): only what differs from the shown frame is converted and sent.
+      GameRect area = areas[i];
+      if (sdlWindow.shownIndexesKept) {
+        area = changedWithin(shown, pixels, area);
+        for (int y = area.y; y < area.y + area.height; ++y)
+          std::memcpy(shown + y * ScreenWidth + area.x, pixels + y * ScreenWidth + area.x,
+                      static_cast<size_t>(area.width));
+      }
+      if (area.width == 0) continue;
+      scaleArea(pixels, palette, area, picture, out, pitch, width, height);
+      GameRect d = drawableArea(area, picture, width, height);
       if (d.width > 0) rects[count++] = {d.x, d.y, d.width, d.height};
     }
   }
@@ -268,6 +283,7 @@ void destroyWindow() {
   sdlWindow.fullscreen = false;
   sdlWindow.directSurface = false;
   sdlWindow.shownWidth = sdlWindow.shownHeight = 0;
+  sdlWindow.shownIndexesKept = false;
   sdlWindow.pictureShown = false;
 }
 
