@@ -52,9 +52,9 @@ void springCeilingTrap() {
   openMapSquare(11, 7);
   for (int number = 1; number <= 6; ++number) {
     auto damage = static_cast<uint8_t>(4 + randomNumber(20));
-    appendMessage(fill(tr("%1 nimmt %2 Schaden."), {party[number].name, std::to_string(damage)}));
+    appendMessage(fill(tr("%1 nimmt %2 Schaden."), {character(number).name, std::to_string(damage)}));
     // No check for zero: nothing else lowers health, so it stays well above.
-    party[number].health.current = static_cast<uint8_t>(party[number].health.current - damage);
+    damageCharacter(number, damage);
     {
       CursorHidden hidden;
       drawValueBars(number);
@@ -63,7 +63,7 @@ void springCeilingTrap() {
   }
   appendMessage(tr("Ihr rappelt euch auf."));
   int hinting = 1 + static_cast<int>(randomNumber(6));
-  appendMessage(fill(tr("%1 hat etwas seltsames bemerkt."), {party[hinting].name}));
+  appendMessage(fill(tr("%1 hat etwas seltsames bemerkt."), {character(hinting).name}));
   playTone(400, 80);
 }
 

@@ -31,15 +31,15 @@ void refuse(uint8_t item) {
   messageDialog(tr("Oops"), fill(tr("%1 können Sie dort nicht plazieren!"), {itemName(item)}), "", DialogOk);
 }
 
-// The one exchange rule for every place. afterCursor runs right after the carried item
-// changed, before the log line, so that the hands show the new state while it sounds.
-template <typename AfterCursor>
-Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
+// The one exchange rule for every place: held is what lies there, put lays an item there.
+// afterCursor runs right after the carried item changed, before the log line, so that the
+// hands show the new state while it sounds.
+template <typename Put, typename AfterCursor>
+Exchange exchangeItem(uint8_t held, Put put, int slot, AfterCursor afterCursor) {
   uint8_t carried = itemFromPictureName(cursorItem());
-  uint8_t held = place;
   if (held == 0 && carried == 0) return Exchange::Nothing;
   if (carried == 0) {
-    place = 0;
+    put(uint8_t{0});
     setCursorItem(held);
     afterCursor();
     appendMessage(fill(tr("%1 aufgenommen."), {itemName(held)}));
@@ -49,7 +49,7 @@ Exchange exchangeItem(uint8_t& place, int slot, AfterCursor afterCursor) {
     refuse(carried);
     return Exchange::Refused;
   }
-  place = carried;
+  put(carried);
   setCursorItem(held);
   afterCursor();
   if (held == 0)
@@ -86,8 +86,9 @@ void setCursorItem(uint8_t item) {
 }
 
 void handleHandClick(int number, int hand) {
-  uint8_t& place = party[number].hands[hand - 1];
-  if (exchangeItem(place, AnySlot, [number] { drawHandSlots(number); }) == Exchange::Nothing) return;
+  auto put = [number, hand](uint8_t item) { setHandItem(number, hand, item); };
+  if (exchangeItem(handItem(number, hand), put, AnySlot, [number] { drawHandSlots(number); }) == Exchange::Nothing)
+    return;
   waitForRelease();
 }
 
@@ -127,20 +128,20 @@ void scanEquipmentClicks() {
 }
 
 void handleBackpackClick(int number, int row, int column) {
-  uint8_t& place = party[number].backpack[row - 1][column - 1];
-  if (exchangeItem(place, AnySlot, [] {}) == Exchange::Nothing) return;
+  auto put = [number, row, column](uint8_t item) { setBackpackItem(number, row, column, item); };
+  if (exchangeItem(backpackItem(number, row, column), put, AnySlot, [] {}) == Exchange::Nothing) return;
   waitForRelease();
   int c = cellColumn(number), r = cellRow(number);
   CursorHidden hidden;
   setColour(96);
   setFill(56);
   drawBackpackBox(c, r, row, column);
-  drawBackpackItem(c, r, row, column, place);
+  drawBackpackItem(c, r, row, column, backpackItem(number, row, column));
 }
 
 void handleEquipmentClick(int number, int slot) {
-  uint8_t& place = party[number].equipment[slot - 1];
-  Exchange result = exchangeItem(place, slot, [] {});
+  auto put = [number, slot](uint8_t item) { setEquipmentItem(number, slot, item); };
+  Exchange result = exchangeItem(equipmentItem(number, slot), put, slot, [] {});
   if (result == Exchange::Nothing) return;
   if (result == Exchange::Done) updateProtection(number);
   waitForRelease();
@@ -149,7 +150,7 @@ void handleEquipmentClick(int number, int slot) {
   setColour(96);
   setFill(56);
   drawSlotBox(c, r, slot);
-  drawSlotItem(c, r, slot, place);
+  drawSlotItem(c, r, slot, equipmentItem(number, slot));
 }
 
 bool fitsEquipmentSlot(uint8_t item, int slot) { return slot >= 1 && slot <= 4 && equipmentSlotOf(item) == slot; }
@@ -158,16 +159,13 @@ void updateProtection(int number) {
   int c = cellColumn(number), r = cellRow(number);
   hideCursor();
   setTextSize(0);
-  Character& member = party[number];
-  member.protection = 0;
-  for (uint8_t item : member.equipment)
-    member.protection = static_cast<uint8_t>(member.protection + protectionValue(item));
+  recountProtection(number);
   setColour(96);
   setFill(48);
   int16_t x = static_cast<int16_t>(219 * c + 182);
   int16_t y = static_cast<int16_t>(110 * r + 95);
   drawBar(x, y, x + 46, y + 6);
-  drawText(x, y, tr("STZ ") + std::to_string(member.protection));
+  drawText(x, y, tr("STZ ") + std::to_string(character(number).protection));
   setTextSize(2);
   // Left off on purpose: the caller's next drawing puts the cursor back.
 }
@@ -195,7 +193,7 @@ void drawInventoryCell(int row, int column) {
 
 void drawInventoryItems(int number) {
   int c = cellColumn(number), r = cellRow(number);
-  const Character& member = party[number];
+  const Character& member = character(number);
   for (int k = 1; k <= 7; ++k) {
     drawBackpackItem(c, r, 1, k, member.backpack[0][k - 1]);
     drawBackpackItem(c, r, 2, k, member.backpack[1][k - 1]);

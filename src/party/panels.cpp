@@ -47,14 +47,14 @@ void drawCharacterPanel(int number) {
   drawTisPicture(rectOf(panel.x, panel.y, panel.x + 100, panel.y + 110), "char");
   drawPortrait(number);
   setColour(80);
-  drawText(panel.x + 6, panel.y + 92, party[number].name);
+  drawText(panel.x + 6, panel.y + 92, character(number).name);
   drawValueBars(number);
   drawHandItems(number);
 }
 
 void drawPortrait(int number) {
   const PanelOrigin panel = panelOrigin(number);
-  const Character& c = party[number];
+  const Character& c = character(number);
   std::string name = std::string("P") + (c.sex == SexMale ? "M" : "W") + itemPictureName(c.portrait);
   drawTisPicture(rectOf(panel.x + 1, panel.y + 1, panel.x + 77, panel.y + 88), name);
 }
@@ -64,12 +64,12 @@ void drawNameBox(int number) {
   CursorHidden hidden;
   drawPanelBox(panel, 2, 91, 98, 108);
   setColour(80);
-  drawText(panel.x + 6, panel.y + 92, party[number].name);
+  drawText(panel.x + 6, panel.y + 92, character(number).name);
 }
 
 void drawValueBars(int number) {
   const PanelOrigin panel = panelOrigin(number);
-  const Character& c = party[number];
+  const Character& c = character(number);
   drawValueBar(panel, {81, 85, 34, 82}, c.health);
   drawValueBar(panel, {87, 91, 37, 85}, c.stamina);
   drawValueBar(panel, {93, 97, 41, 105}, c.magic);
@@ -87,7 +87,7 @@ void drawHandSlots(int number) {
 
 void drawHandItems(int number) {
   const PanelOrigin panel = panelOrigin(number);
-  const Character& c = party[number];
+  const Character& c = character(number);
   if (c.hands[0] != 0) drawPofPicture(panel.x + 82, panel.y + 53, itemPictureName(c.hands[0]), PictureNormal);
   if (c.hands[1] != 0) drawPofPicture(panel.x + 82, panel.y + 73, itemPictureName(c.hands[1]), PictureNormal);
 }

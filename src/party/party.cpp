@@ -5,9 +5,17 @@
 #include "party/panels.h"
 #include "platform/machine.h"
 
-Party party{};
-
 namespace {
+
+PartyMembers members{};
+
+Character& member(int number) { return members[static_cast<std::size_t>(number - 1)]; }
+
+uint8_t& handPlace(int number, int hand) { return member(number).hands[static_cast<std::size_t>(hand - 1)]; }
+uint8_t& backpackPlace(int number, int row, int column) {
+  return member(number).backpack[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+uint8_t& equipmentPlace(int number, int slot) { return member(number).equipment[static_cast<std::size_t>(slot - 1)]; }
 
 struct StartingMember {
   const char* name;
@@ -33,7 +41,7 @@ uint8_t rollBaseValue() { return static_cast<uint8_t>(8 + randomNumber(10)); }
 void initParty() {
   for (int n = 1; n <= 6; ++n) {
     const StartingMember& start = StartingParty[n - 1];
-    Character& c = party[n];
+    Character& c = member(n);
     c.name = start.name;
     c.race = start.race;
     c.profession = start.profession;
@@ -42,7 +50,7 @@ void initParty() {
   }
   // The draws must stay in this order: five base values, then the hand item, per character.
   for (int n = 1; n <= 6; ++n) {
-    Character& c = party[n];
+    Character& c = member(n);
     c.strength = rollBaseValue();
     c.intelligence = rollBaseValue();
     c.dexterity = rollBaseValue();
@@ -58,5 +66,34 @@ void initParty() {
     c.experience = 0;
   }
   for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
-  party[1].backpack[0][0] = ItemLamp;
+  member(1).backpack[0][0] = ItemLamp;
+}
+
+const Character& character(int number) { return member(number); }
+
+const PartyMembers& partyMembers() { return members; }
+
+void clearParty() { members = {}; }
+
+void restoreParty(const PartyMembers& loaded) { members = loaded; }
+
+void setCharacterName(int number, const std::string& name) { member(number).name = name; }
+
+void damageCharacter(int number, uint8_t damage) {
+  ValuePair& health = member(number).health;
+  health.current = static_cast<uint8_t>(health.current - damage);
+}
+
+uint8_t handItem(int number, int hand) { return handPlace(number, hand); }
+uint8_t backpackItem(int number, int row, int column) { return backpackPlace(number, row, column); }
+uint8_t equipmentItem(int number, int slot) { return equipmentPlace(number, slot); }
+
+void setHandItem(int number, int hand, uint8_t item) { handPlace(number, hand) = item; }
+void setBackpackItem(int number, int row, int column, uint8_t item) { backpackPlace(number, row, column) = item; }
+void setEquipmentItem(int number, int slot, uint8_t item) { equipmentPlace(number, slot) = item; }
+
+void recountProtection(int number) {
+  Character& c = member(number);
+  c.protection = 0;
+  for (uint8_t item : c.equipment) c.protection = static_cast<uint8_t>(c.protection + protectionValue(item));
 }

@@ -34,11 +34,27 @@ struct Character {
 constexpr uint8_t SexMale = 10;
 constexpr uint8_t SexFemale = 11;
 
-// Characters are numbered 1 to 6.
-struct Party {
-  std::array<Character, 6> members;
-  Character& operator[](int number) { return members[number - 1]; }
-};
-extern Party party;
+// Characters are numbered 1 to 6 and kept by the party alone; what changes them is named below.
+using PartyMembers = std::array<Character, 6>;  // character 1 first
+const Character& character(int number);
+const PartyMembers& partyMembers();
 
+// A new game's party: names and codes, then the rolled values and hand items, the panels drawn.
 void initParty();
+// Six characters with every value zero, as before the first new game.
+void clearParty();
+// The party as a loaded game brings it, whole.
+void restoreParty(const PartyMembers& members);
+
+void setCharacterName(int number, const std::string& name);
+// Health lowered by the damage, without a floor: nothing else lowers it.
+void damageCharacter(int number, uint8_t damage);
+// The item in hand 1 or 2, in the backpack cell of row 1..2 and column 1..7, in slot 1..4.
+uint8_t handItem(int number, int hand);
+uint8_t backpackItem(int number, int row, int column);
+uint8_t equipmentItem(int number, int slot);
+void setHandItem(int number, int hand, uint8_t item);
+void setBackpackItem(int number, int row, int column, uint8_t item);
+void setEquipmentItem(int number, int slot, uint8_t item);
+// The protection figure summed again from the worn items.
+void recountProtection(int number);

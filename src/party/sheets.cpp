@@ -54,12 +54,12 @@ void shadowedText(int c, int y, uint8_t shadowColour, uint8_t colour, const std:
 
 }  // namespace
 
-std::string raceName(int number) { return codeName(RaceNames, party[number].race); }
-std::string professionName(int number) { return codeName(ProfessionNames, party[number].profession); }
-std::string sexLetter(int number) { return party[number].sex == SexFemale ? tr("F") : tr("M"); }
+std::string raceName(int number) { return codeName(RaceNames, character(number).race); }
+std::string professionName(int number) { return codeName(ProfessionNames, character(number).profession); }
+std::string sexLetter(int number) { return character(number).sex == SexFemale ? tr("F") : tr("M"); }
 
 void drawCharacterSheet(int n) {
-  const Character& member = party[n];
+  const Character& member = character(n);
   int c = (n - 1) % 2;
   int dy = 110 * ((n - 1) / 2);
   setTextSize(0);
@@ -84,19 +84,19 @@ void drawCharacterSheet(int n) {
 }
 
 void renameCharacter(int n) {
-  Character& member = party[n];
+  const std::string oldName = character(n).name;
   // Logged before the dialog, with the old name, whatever the answer.
-  appendMessage(fill(tr("Name von %1 geändert."), {member.name}));
+  appendMessage(fill(tr("Name von %1 geändert."), {oldName}));
   DialogAnswer answer =
-      askForText(fill(tr("Den Namen von %1 ändern"), {member.name}),
+      askForText(fill(tr("Den Namen von %1 ändern"), {oldName}),
                  tr("Geben Sie den neuen Namen ein (max. 11 Buchstaben):"), "", DialogOkCancelInput, "");
   if (!answer.confirmed) return;
-  member.name = answer.text.substr(0, 11);
+  setCharacterName(n, answer.text.substr(0, 11));
   drawNameBox(n);
 }
 
 void showCharacterValues(int n) {
-  const Character& member = party[n];
+  const Character& member = character(n);
   appendMessage(fill(tr("Werte von %1 angezeigt."), {member.name}));
   messageDialog(
       fill(tr("Werte von %1 zeigen"), {member.name}),

@@ -23,7 +23,7 @@ void resetStory() {
 void resetGameState() {
   resetStory();
   clearMessageLog();
-  party = {};
+  clearParty();
   resetPanelInput();
   resetMiniMap();
   resetFileDialog();

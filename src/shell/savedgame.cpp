@@ -30,7 +30,7 @@ bool captureGame(SavedGame& game, std::string& problem) {
     return false;
   }
   game.position = labPosition();
-  game.members = party.members;
+  game.members = partyMembers();
   game.cursorItem = cursorItem();
   game.flags = storyFlags();
   game.log = messageLog();
@@ -69,7 +69,7 @@ bool restoreGame(const SavedGame& game, std::string& problem) {
   if (!writeWorkingCopy(game, problem)) return false;
   // The map's name is the one map's: a file naming another is refused before it comes here.
   setLabPosition(game.position);
-  party.members = game.members;
+  restoreParty(game.members);
   setCursorPicture(game.cursorItem);
   setStoryFlags(game.flags);
   setMessageLog(game.log);

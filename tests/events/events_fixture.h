@@ -12,6 +12,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "support/labyrinth_fixtures.h"
+#include "support/party_changes.h"
 #include "support/probes.h"
 
 class EventsTest : public LabyrinthTest {
@@ -22,10 +23,12 @@ class EventsTest : public LabyrinthTest {
     writeMap(labWithOpenSquares({{9, 7}, {9, 23}, {11, 6}, {11, 8}, {11, 22}, {10, 23}, {12, 18}, {11, 25}}));
     const char* names[] = {"Eins", "Zwei", "Drei", "Vier", "Fuenf", "Sechs"};
     for (int n = 1; n <= 6; ++n) {
-      party[n] = {};
-      party[n].name = names[n - 1];
-      party[n].health = {100, 100};
-      party[n].stamina = {100, 100};
+      changeCharacter(n, [&](Character& c) {
+        c = {};
+        c.name = names[n - 1];
+        c.health = {100, 100};
+        c.stamina = {100, 100};
+      });
     }
   }
 

@@ -162,7 +162,7 @@ TEST_F(EventsTest, CeilingTrapHurtsEveryonePausesAfterTheFifthAndOpensTheWall) {
   EXPECT_EQ(square(11, 7), ' ');
   EXPECT_TRUE(isOpenSquare(586, 434)) << "the opened wall on the mini-map";
   std::vector<uint8_t> healthAfter;
-  for (int n = 1; n <= 6; ++n) healthAfter.push_back(party[n].health.current);
+  for (int n = 1; n <= 6; ++n) healthAfter.push_back(character(n).health.current);
   std::vector<std::string> log = logTail(6);
 
   // The same generator state again: six damages first, then the hinting character.
@@ -176,12 +176,12 @@ TEST_F(EventsTest, CeilingTrapHurtsEveryonePausesAfterTheFifthAndOpensTheWall) {
   EXPECT_EQ(healthAfter, expectedHealth);
   for (uint8_t h : healthAfter) EXPECT_TRUE(h >= 77 && h <= 96) << int(h);
   auto damageLine = [&](int n) {
-    return party[n].name + " nimmt " + std::to_string(100 - expectedHealth[static_cast<std::size_t>(n - 1)]) +
+    return character(n).name + " nimmt " + std::to_string(100 - expectedHealth[static_cast<std::size_t>(n - 1)]) +
            " Schaden.";
   };
   // The empty line is where the trap paused after the fifth character.
   EXPECT_EQ(log, (std::vector<std::string>{damageLine(4), damageLine(5), "", damageLine(6), "Ihr rappelt euch auf.",
-                                           party[hinting].name + " hat etwas seltsames bemerkt."}));
+                                           character(hinting).name + " hat etwas seltsames bemerkt."}));
   EXPECT_EQ(countTones(r, 600, 80), 6);
   ASSERT_FALSE(r.tones.empty());
   EXPECT_EQ(r.tones.back().frequency, 400u);

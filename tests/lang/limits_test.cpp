@@ -19,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "shell/title.h"
+#include "support/party_changes.h"
 #include "template_texts.h"
 
 namespace {
@@ -254,7 +255,7 @@ void checkSheetTexts() {
     std::size_t germanWidth = 0;
     std::vector<std::string> english;
     for (uint8_t code = 10; code <= 19; ++code) {
-      party[1].race = party[1].profession = code;
+      changeCharacter(1, [code](Character& member) { member.race = member.profession = code; });
       setLanguage(Language::German);
       germanWidth = std::max(germanWidth, (de(field.label) + field.value()).size());
       setLanguage(Language::English);

@@ -7,6 +7,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "support/game_dir.h"
+#include "support/party_changes.h"
 #include "support/party_fixtures.h"
 
 namespace {
@@ -22,9 +23,9 @@ class PanelInputTest : public PartyTest {
 
 TEST_F(PanelInputTest, EachAreaReactsUpToItsEdgesAndNotBeyond) {
   prepare();
-  party[1].hands = {1, 0};
-  party[3].hands = {0, 9};
-  party[4].hands = {30, 0};
+  changeCharacter(1, [](Character& member) { member.hands = {1, 0}; });
+  changeCharacter(3, [](Character& member) { member.hands = {0, 9}; });
+  changeCharacter(4, [](Character& member) { member.hands = {30, 0}; });
   struct Case {
     const char* what;
     std::vector<ScriptEvent> events;
@@ -64,14 +65,14 @@ TEST_F(PanelInputTest, EachAreaReactsUpToItsEdgesAndNotBeyond) {
     EXPECT_FALSE(allCharactersViewOpen());
   }
   EXPECT_EQ(cursorItem(), "000");
-  EXPECT_EQ((std::array<uint8_t, 2>{1, 0}), party[1].hands);
-  EXPECT_EQ((std::array<uint8_t, 2>{0, 9}), party[3].hands);
-  EXPECT_EQ((std::array<uint8_t, 2>{30, 0}), party[4].hands);
+  EXPECT_EQ((std::array<uint8_t, 2>{1, 0}), character(1).hands);
+  EXPECT_EQ((std::array<uint8_t, 2>{0, 9}), character(3).hands);
+  EXPECT_EQ((std::array<uint8_t, 2>{30, 0}), character(4).hands);
 }
 
 TEST_F(PanelInputTest, TheOpenViewKeepsTheCallBusyAndIgnoresClicksOnNothing) {
   prepare();
-  party[1].hands = {1, 0};
+  changeCharacter(1, [](Character& member) { member.hands = {1, 0}; });
   // Empty space in a cell, a label, the first and last rows of the view; then a hand, which
   // works while the view is open.
   harnessAppendScript(

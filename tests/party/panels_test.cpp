@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
+#include "support/party_changes.h"
 #include "support/party_fixtures.h"
 
 namespace {
@@ -32,10 +33,12 @@ TEST_F(PanelsTest, ValueBarsFillFromTheBottomRow) {
   };
   for (const Case& c : cases) {
     start();
-    party[2] = {};
-    party[2].health = {c.current, c.maximum};
-    party[2].stamina = {c.current, c.maximum};
-    party[2].magic = {c.current, c.maximum};
+    changeCharacter(2, [&c](Character& two) {
+      two = {};
+      two.health = {c.current, c.maximum};
+      two.stamina = {c.current, c.maximum};
+      two.magic = {c.current, c.maximum};
+    });
     run([] { drawValueBars(2); });
     SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.maximum));
     const struct {
@@ -62,8 +65,8 @@ TEST_F(PanelsTest, ValueBarsFillFromTheBottomRow) {
 
 TEST_F(PanelsTest, NameBoxAndHandSlotsAreRedrawnFromScratch) {
   start();
-  party[3].name = "";
-  party[3].hands = {0, 17};
+  changeCharacter(3, [](Character& member) { member.name = ""; });
+  changeCharacter(3, [](Character& member) { member.hands = {0, 17}; });
   run([] {
     setFill(9);
     drawBar(0, 130, 100, 240);
@@ -80,7 +83,7 @@ TEST_F(PanelsTest, NameBoxAndHandSlotsAreRedrawnFromScratch) {
   EXPECT_EQ(pixel(86, 207), itemColour(17));
   EXPECT_EQ(pixel(80, 201), 96);
   // A stored name is written as it is, in colour 80.
-  party[3].name = "Elster";
+  changeCharacter(3, [](Character& member) { member.name = "Elster"; });
   run([] { drawNameBox(3); });
   EXPECT_GT(countColour(6, 222, 6 + 6 * 8, 229, 80), 0);
   EXPECT_EQ(countColour(6 + 6 * 8, 222, 97, 229, 80), 0);

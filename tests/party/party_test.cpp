@@ -7,6 +7,7 @@
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "shell/mainloop.h"
+#include "support/party_changes.h"
 #include "support/party_fixtures.h"
 
 namespace {
@@ -30,13 +31,13 @@ TEST_F(InitPartyTest, FixedValuesAndRangesOverSeveralSeeds) {
     setStoryFlag(&StoryFlags::ironGateClosed, 0);
     setStoryFlag(&StoryFlags::keyFound, 1);
     setStoryFlag(&StoryFlags::doorQuestionShown, 1);
-    party[3].equipment = {54, 67, 62, 71};
-    party[5].backpack[1][6] = 12;
+    changeCharacter(3, [](Character& member) { member.equipment = {54, 67, 62, 71}; });
+    changeCharacter(5, [](Character& member) { member.backpack[1][6] = 12; });
     // A new game: the party and the story start again.
     RunResult r = run([] { restartGame(); });
     ASSERT_FALSE(r.ended) << r.console;
     for (int n = 1; n <= 6; ++n) {
-      const Character& c = party[n];
+      const Character& c = character(n);
       const Fixed& f = StartingTable[n - 1];
       SCOPED_TRACE("seed " + std::to_string(seed) + " character " + std::to_string(n));
       EXPECT_EQ(c.name, f.name);
@@ -83,7 +84,7 @@ TEST_F(InitPartyTest, DrawsTheRandomNumbersInTheWrittenOrder) {
   start({}, 4242);
   run([] { initParty(); });
   for (int n = 1; n <= 6; ++n) {
-    const Character& c = party[n];
+    const Character& c = character(n);
     std::vector<uint32_t> got = {c.strength, c.intelligence, c.dexterity, c.speed, c.karma, c.hands[0]};
     std::vector<uint32_t> want(draws.begin() + 6 * (n - 1), draws.begin() + 6 * n);
     EXPECT_EQ(got, want) << "character " << n;
@@ -117,7 +118,7 @@ TEST_F(InitPartyTest, DrawsAllSixPanels) {
     EXPECT_EQ(countColour(panel.x + 87, panel.y + 3, panel.x + 91, panel.y + 48, 85), 5 * 46);
     EXPECT_EQ(countColour(panel.x + 93, panel.y + 3, panel.x + 97, panel.y + 48, 41), 5 * 46);
     // The rolled weapon in hand 1, nothing in hand 2.
-    EXPECT_EQ(pixel(panel.x + 82, panel.y + 53), itemColour(party[n].hands[0]));
+    EXPECT_EQ(pixel(panel.x + 82, panel.y + 53), itemColour(character(n).hands[0]));
     EXPECT_EQ(pixel(panel.x + 82, panel.y + 73), PanelColour);
     // The name in colour 80 inside the name box.
     EXPECT_GT(countColour(panel.x + 6, panel.y + 92, panel.x + 98, panel.y + 99, 80), 0);

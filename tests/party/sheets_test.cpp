@@ -13,6 +13,7 @@
 #include "screen/video.h"
 #include "shell/title.h"
 #include "support/game_dir.h"
+#include "support/party_changes.h"
 #include "support/party_fixtures.h"
 
 namespace {
@@ -22,11 +23,13 @@ class SheetsTest : public PartyTest {
   void prepare() { startWithParty(); }
   // The values the second of Karoline's dialogs shows.
   static void giveKarolineValues() {
-    party[5].strength = 9;
-    party[5].intelligence = 16;
-    party[5].dexterity = 11;
-    party[5].speed = 14;
-    party[5].karma = 8;
+    changeCharacter(5, [](Character& five) {
+      five.strength = 9;
+      five.intelligence = 16;
+      five.dexterity = 11;
+      five.speed = 14;
+      five.karma = 8;
+    });
   }
 
   // Every pixel of the text in its main colour has, one pixel right and below, either the
@@ -46,17 +49,18 @@ class SheetsTest : public PartyTest {
 
 TEST_F(SheetsTest, ShowValuesOverThePortraitsAndTheRestInTheCells) {
   prepare();
-  Character& six = party[6];
-  six.health = {7, 100};
-  six.strength = 8;
-  six.intelligence = 17;
-  six.dexterity = 12;
-  six.speed = 9;
-  six.karma = 15;
-  six.race = 13;
-  six.profession = 18;
-  six.equipment = {57, 70, 66, 74};
-  six.backpack[1][6] = 110;
+  changeCharacter(6, [](Character& six) {
+    six.health = {7, 100};
+    six.strength = 8;
+    six.intelligence = 17;
+    six.dexterity = 12;
+    six.speed = 9;
+    six.karma = 15;
+    six.race = 13;
+    six.profession = 18;
+    six.equipment = {57, 70, 66, 74};
+    six.backpack[1][6] = 110;
+  });
   RunResult r = run([] { openAllCharactersView(); });
   ASSERT_FALSE(r.ended);
   EXPECT_TRUE(allCharactersViewOpen());
@@ -82,8 +86,9 @@ TEST_F(SheetsTest, ShowValuesOverThePortraitsAndTheRestInTheCells) {
   EXPECT_EQ(screenText(401, 315, 6, 96), "STZ 28");
   EXPECT_EQ(screenText(322, 333, 13, 96), "Rasse: Drache");
   EXPECT_EQ(screenText(322, 341, 12, 96), "Beruf: Mönch"_cp);
-  EXPECT_EQ(party[6].protection, 28);
-  for (int s = 1; s <= 4; ++s) EXPECT_EQ(pixel(219 + 294, 220 + 5 + 25 * s), itemColour(six.equipment[s - 1])) << s;
+  EXPECT_EQ(character(6).protection, 28);
+  for (int s = 1; s <= 4; ++s)
+    EXPECT_EQ(pixel(219 + 294, 220 + 5 + 25 * s), itemColour(character(6).equipment[s - 1])) << s;
   EXPECT_EQ(pixel(219 + 85 + 140, 220 + 4 + 40), itemColour(110));
 
   // Character 1 as the game starts it, and the frame of its cell.
@@ -125,7 +130,7 @@ TEST_F(SheetsTest, RenamingKeepsElevenCharactersAndLogsTheOldNameWhateverTheAnsw
     SCOPED_TRACE(c.what);
     prepare();
     playPanel(join({click(590, 120), typeText(c.typed)}), {"Name von Malth geändert."_cp});
-    EXPECT_EQ(party[2].name, c.name);
+    EXPECT_EQ(character(2).name, c.name);
     EXPECT_EQ(screenText(545, 112, 11, 80), c.name + std::string(11 - c.name.size(), ' '));
     // The box is drawn anew only for a new name; else the panel picture shows through.
     EXPECT_EQ(pixel(589, 125), c.redrawn ? 56 : PanelColour);
@@ -145,7 +150,7 @@ TEST_F(SheetsTest, TheRenameAndValueDialogsShowTheirTexts) {
   EXPECT_EQ(shownDialog(title, prompt, "", DialogOkCancelInput), (std::vector<std::string>{title, prompt, ""}));
 
   prepare();
-  party[5].health = {37, 100};
+  changeCharacter(5, [](Character& member) { member.health = {37, 100}; });
   giveKarolineValues();
   r = run([] {
     harnessAppendScript(click(90, 260));
@@ -188,12 +193,12 @@ TEST_F(SheetsTest, SnapshotsOfTheViewWithTheGamesPictures) {
     redrawLabyrinth();
   });
   ASSERT_FALSE(r.ended) << r.console;
-  party[1].backpack[0] = {110, 33, 37, 43, 50, 51, 52};
-  party[2].backpack[1] = {27, 28, 29, 30, 31, 34, 35};
-  party[3].backpack[0][2] = 36;
-  party[4].equipment = {54, 67, 62, 71};
-  party[5].backpack[0] = {76, 81, 94, 98, 38, 39, 0};
-  party[6].hands[1] = 24;
+  changeCharacter(1, [](Character& member) { member.backpack[0] = {110, 33, 37, 43, 50, 51, 52}; });
+  changeCharacter(2, [](Character& member) { member.backpack[1] = {27, 28, 29, 30, 31, 34, 35}; });
+  changeCharacter(3, [](Character& member) { member.backpack[0][2] = 36; });
+  changeCharacter(4, [](Character& member) { member.equipment = {54, 67, 62, 71}; });
+  changeCharacter(5, [](Character& member) { member.backpack[0] = {76, 81, 94, 98, 38, 39, 0}; });
+  changeCharacter(6, [](Character& member) { member.hands[1] = 24; });
   run([] {
     openAllCharactersView();
     harnessWritePng(snapshotPath("party-all-characters.png"));
@@ -206,18 +211,19 @@ TEST_F(SheetsTest, SnapshotsOfTheViewWithTheGamesPictures) {
     initParty();
     redrawLabyrinth();
   });
-  Character& one = party[1];
-  one.name = "Tisi Murrik";
-  one.health = {23, 100};
-  one.stamina = {64, 100};
-  one.equipment = {57, 70, 66, 74};
-  one.backpack = {{{110, 55, 58, 61, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 12}}};
+  changeCharacter(1, [](Character& one) {
+    one.name = "Tisi Murrik";
+    one.health = {23, 100};
+    one.stamina = {64, 100};
+    one.equipment = {57, 70, 66, 74};
+    one.backpack = {{{110, 55, 58, 61, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 12}}};
+  });
   run([] {
     drawCharacterPanel(1);
     openAllCharactersView();
     harnessWritePng(snapshotPath("party-character-sheet.png"));
   });
-  EXPECT_EQ(party[1].protection, 28);
+  EXPECT_EQ(character(1).protection, 28);
 }
 
 }  // namespace

@@ -190,14 +190,14 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   const std::array<std::string, 6> logWithout = messageLog();
   const std::string carried = cursorItem();
   ASSERT_NE(carried, "000") << "the hand item is on the cursor";
-  EXPECT_EQ(party[1].hands[0], 0);
+  EXPECT_EQ(character(1).hands[0], 0);
   EXPECT_EQ(labPosition().facing, Facing::West);
 
   RunResult with = play(session({before, {key('S', 300)}}));
   ASSERT_TRUE(with.ended) << with.console;
   EXPECT_EQ(bells(with), 0);
   EXPECT_EQ(cursorItem(), carried) << "the item stays carried";
-  EXPECT_NE(party[1].hands[0], 0) << "a new party with its hand items";
+  EXPECT_NE(character(1).hands[0], 0) << "a new party with its hand items";
   EXPECT_EQ(labPosition().row, 11);
   EXPECT_EQ(labPosition().column, 6);
   EXPECT_EQ(labPosition().facing, Facing::North);

@@ -60,12 +60,12 @@ TEST_F(ClassicShellTest, ATapIsOneClickOnACommandButtonAHandAndAPortrait) {
   RunResult taken = play(session({{tap(89, 80, 1, 300), moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(taken.ended) << taken.console;
   EXPECT_NE(cursorItem(), "000");
-  EXPECT_EQ(party[1].hands[0], 0);
+  EXPECT_EQ(character(1).hands[0], 0);
   EXPECT_EQ(countEnding(" aufgenommen."), 1);
   RunResult back = play(session({{tap(89, 80, 1, 300), tap(89, 80, 1, 300), moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(back.ended) << back.console;
   EXPECT_EQ(cursorItem(), "000");
-  EXPECT_NE(party[1].hands[0], 0);
+  EXPECT_NE(character(1).hands[0], 0);
   EXPECT_EQ(countEnding(" abgelegt."), 1);
 }
 
@@ -76,7 +76,7 @@ TEST_F(ShellTest, AHeldPressCarriesTheItemAlong) {
       {throughTitle(), {moveMouse(89, 80, 300), buttons(1, 300), moveMouse(200, 150, 100), moveMouse(300, 220, 100)}}));
   EXPECT_TRUE(r.scriptExhausted) << r.console;
   EXPECT_NE(cursorItem(), "000") << "the item is on the cursor";
-  EXPECT_EQ(party[1].hands[0], 0);
+  EXPECT_EQ(character(1).hands[0], 0);
   EXPECT_EQ(countEnding(" aufgenommen."), 1);
   EXPECT_EQ(countEnding(" abgelegt."), 0);
   EXPECT_EQ(mouseState().mouseButtons, 1);

@@ -152,7 +152,7 @@ TEST_F(ShellTest, AfterTheTitleTheLogHoldsTheGreetingAndThePartyStandsAtTheStart
   EXPECT_EQ(storyFlags().ironGateClosed, 1);
   EXPECT_EQ(storyFlags().latticeGateClosed, 1);
   EXPECT_EQ(storyFlags().spellScrollFound, 0);
-  EXPECT_EQ(party[1].backpack[0][0], 110) << "the lamp of the starting party";
+  EXPECT_EQ(character(1).backpack[0][0], 110) << "the lamp of the starting party";
 
   // The main screen: frame lines, bottom panel, the seven buttons in their normal look.
   EXPECT_EQ(pixel(300, 20), 96);

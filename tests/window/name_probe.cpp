@@ -12,7 +12,7 @@ namespace {
 
 void printFirstName() {
   std::printf("name:");
-  for (char c : party[1].name) std::printf(" %u", static_cast<unsigned>(static_cast<unsigned char>(c)));
+  for (char c : character(1).name) std::printf(" %u", static_cast<unsigned>(static_cast<unsigned char>(c)));
   std::printf("\n");
   std::fflush(stdout);
 }
