@@ -80,8 +80,10 @@ void restoreParty(const PartyMembers& loaded) { members = loaded; }
 void setCharacterName(int number, const std::string& name) { member(number).name = name; }
 
 void damageCharacter(int number, uint8_t damage) {
+  // Health never drops below nothing: a party loaded with little health left would otherwise
+  // wrap round to more than its maximum, and its next save could not be read again.
   ValuePair& health = member(number).health;
-  health.current = static_cast<uint8_t>(health.current - damage);
+  health.current = damage >= health.current ? 0 : static_cast<uint8_t>(health.current - damage);
 }
 
 uint8_t handItem(int number, int hand) { return handPlace(number, hand); }

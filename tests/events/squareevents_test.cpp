@@ -8,6 +8,7 @@
 #include "events_fixture.h"
 #include "labyrinth/minimap.h"
 #include "labyrinth/movement.h"
+#include "party/panels.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -186,6 +187,19 @@ TEST_F(EventsTest, CeilingTrapHurtsEveryonePausesAfterTheFifthAndOpensTheWall) {
   ASSERT_FALSE(r.tones.empty());
   EXPECT_EQ(r.tones.back().frequency, 400u);
   EXPECT_EQ(r.tones.back().duration, 80u);
+}
+
+TEST_F(EventsTest, CeilingTrapLeavesALoadedPartyWithLittleHealthAtNothing) {
+  start({key(' ', 300), key(' ', 300)});
+  for (int n = 1; n <= 6; ++n) changeCharacter(n, [](Character& c) { c.health.current = 3; });
+  standAt(11, 8, Facing::West);
+  RunResult r = run([] { runSquareEvents(); });
+  ASSERT_FALSE(r.ended) << r.console;
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(character(n).health.current, 0) << "character " << n;
+    EXPECT_EQ(valueBarHeight(character(n).health.current, character(n).health.maximum), 0);
+  }
+  EXPECT_EQ(countTones(r, 600, 80), 6) << "every damage is still told";
 }
 
 TEST_F(EventsTest, RestartKeepsOpenedSquaresOpenAndTheTrapFiresAgain) {
