@@ -7,7 +7,6 @@
 
 #include "dialogs/background.h"
 #include "dialogs/messagedialog.h"
-#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
 #include "screen/cursor.h"

@@ -8,7 +8,6 @@
 
 #include "labyrinth/position.h"
 #include "party/party.h"
-#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
 #include "screen/cursor.h"

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "platform/backend.h"
+#include "platform/core/mouseinput.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# check-layers.sh -- fails when a source file includes a header of a layer above its own.
+# check-layers.sh -- fails when a source file includes a header of a layer above its own, or when
+# includes go round in a circle.
 # The order, lowest first: platform < lang < screen < dialogs < labyrinth < party < events < shell < main.cpp.
 # Above the platform, nothing includes the platform's own headers for its core and backends.
+# In the platform (its core and every backend) a module is x.cpp with x.h (and the core's own
+# platform/core/x.h); module A depends on B when a file of A includes a header of B. Those
+# dependencies must have an order: no circle, however long. The layers above still have a few.
 # Usage: check-layers.sh [root]; the root holds src/ (the checkout unless given).
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -23,6 +27,14 @@ if [ ${#files[@]} -eq 0 ]; then
   exit 2
 fi
 status=0
+# The module of a source file (in REPLY): its path under src without the extension; the core's
+# own header platform/core/x.h belongs to platform/x.
+module() {
+  REPLY=${1%.*}
+  REPLY=${REPLY/#platform\/core\//platform/}
+}
+edges=""
+declare -A where
 for file in "${files[@]}"; do
   own=${file#src/}
   own=${own%%/*}
@@ -32,6 +44,16 @@ for file in "${files[@]}"; do
     sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1:\2/' || true)
   while IFS=: read -r line header; do
     [ -n "$line" ] || continue
+    if [ "$own" = platform ] && [ -f "src/$header" ]; then
+      module "${file#src/}"
+      from=$REPLY
+      module "$header"
+      to=$REPLY
+      if [ "$from" != "$to" ]; then
+        edges+="$from $to"$'\n'
+        [ -n "${where["$from $to"]:-}" ] || where["$from $to"]="$file:$line"
+      fi
+    fi
     target=${header%%/*}
     target_rank=$(rank "$target")
     [ "$target_rank" -lt 0 ] && continue  # a header of the same folder or of the system
@@ -39,12 +61,46 @@ for file in "${files[@]}"; do
       echo "$file:$line: includes $header, a layer above $own"
       status=1
     fi
-    # The platform's core and every backend (a folder of its own under platform/) are its own business.
-    if [ "$own" != platform ] && [[ "$header" =~ ^platform/(backend\.h|core\.h|[^/]+/) ]]; then
+    # What a backend supplies, the core's own headers (platform/core/) and every backend (a folder
+    # of its own under platform/) are the platform's own business.
+    if [ "$own" != platform ] && [[ "$header" =~ ^platform/(backend\.h|core/|[^/]+/) ]]; then
       echo "$file:$line: includes $header, which only the platform itself may use"
       status=1
     fi
   done <<<"$includes"
+  # Every module a node of its own, also one that includes nothing.
+  if [ "$own" = platform ]; then
+    module "${file#src/}"
+    edges+="$REPLY $REPLY"$'\n'
+  fi
 done
-[ $status -eq 0 ] && echo "check-layers.sh: every include points down (${#files[@]} files)"
+
+# tsort names every circle it finds, one module a line after a line that says so.
+sorted=0
+loops=$(LC_ALL=C tsort <<<"$edges" 2>&1 >/dev/null) || sorted=$?
+circle=()
+report_circle() {
+  [ ${#circle[@]} -gt 0 ] || return 0
+  local path=${circle[0]} i next
+  for i in "${circle[@]:1}"; do path+=" -> $i"; done
+  echo "a circle of includes: $path -> ${circle[0]}"
+  for i in "${!circle[@]}"; do
+    next=${circle[$(((i + 1) % ${#circle[@]}))]}
+    echo "  ${where["${circle[$i]} $next"]}: ${circle[$i]} includes $next"
+  done
+  circle=()
+  status=1
+}
+while read -r line; do
+  case "$line" in
+    *"input contains a loop"*) report_circle ;;
+    "tsort: "*) circle+=("${line#tsort: }") ;;
+  esac
+done <<<"$loops"
+report_circle
+if [ $sorted -ne 0 ] && [[ "$loops" != *"input contains a loop"* ]]; then
+  echo "check-layers.sh: tsort could not order the modules: $loops" >&2
+  exit 2
+fi
+[ $status -eq 0 ] && echo "check-layers.sh: every include points down, in no circle (${#files[@]} files)"
 exit $status

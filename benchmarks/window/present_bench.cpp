@@ -11,7 +11,7 @@
 
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
-#include "platform/backend.h"
+#include "platform/core/mouseinput.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/sdl/window.h"

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "platform/blockfile.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "platform/hostfile.h"
 #include "platform/machine.h"
 #include "screen/gamefiles.h"
 

@@ -9,8 +9,6 @@
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/heap.h"
 #include "platform/keyboard.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"

@@ -9,7 +9,6 @@
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/graphics.h"
-#include "platform/heap.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "screen/cursor.h"

@@ -9,6 +9,8 @@
 #include "lang/translate.h"
 #include "platform/displaymode.h"
 #include "platform/graphics.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/settings.h"

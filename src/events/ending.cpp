@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "platform/textscreen.h"
 #include "screen/messagelog.h"
 #include "screen/video.h"
 

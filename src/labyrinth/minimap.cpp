@@ -3,10 +3,10 @@
 
 #include "labyrinth/position.h"
 #include "lang/translate.h"
-#include "platform/dos.h"
-#include "platform/failure.h"
 #include "platform/filecache.h"
 #include "platform/graphics.h"
+#include "platform/hostfailure.h"
+#include "platform/textfile.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"

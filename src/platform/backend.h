@@ -1,5 +1,6 @@
 // backend.h -- what a backend (real window or headless) supplies to the platform core.
-// Only the platform's own files include this.
+// Only the platform's own files include this; what the core offers the backends in return is
+// declared by each of its owners under platform/core/.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +46,6 @@ void backendCatchQuitSignals();
 void backendShowMessageBox(const std::string& utf8);
 // Seed for randomize(): the time of day in hundredths of seconds.
 uint32_t backendTimeOfDaySeed();
-// The host's local time of day in hundredths of seconds: what a backend on a real clock returns above.
-uint32_t hostTimeOfDaySeed();
 // A file of the player's (a save) was written or removed; the browser keeps its copy of the
 // folder in step. Nothing to do where the file system is the disk itself.
 void backendPlayerFileWritten(const std::string& hostPath);
@@ -69,28 +68,3 @@ void backendShowPointerPicture(bool shown);
 // The text screen is on the display after graphics closed (a window stays until the program
 // ends); false where only the terminal shows it.
 bool backendShowsTextScreen();
-
-// Core entry points for the backends.
-void keyboardPush(uint8_t code);          // drops the key and beeps when the buffer is full
-void keyboardPushExtended(uint8_t scan);  // 0 then the scan code, as one buffer entry
-void keyboardClear();
-// Every change of the buttons, press and release alike: the next poll sees a press even when
-// it was released again before.
-void mouseSetState(int x, int y, uint16_t buttons);
-// The host wants the program to end; safe to call from a signal handler.
-void requestQuit();
-// A request is waiting to be served; a backend must not sleep then.
-bool quitRequested();
-// Restores every core state to its start-up value (the headless harness between runs).
-void platformReset(uint32_t heapSize);
-
-// What the display shows: the graphics screen while the mode is on, the text screen (80x25
-// cells of 8x16 pixels, centred) after it was closed. The version changes with every change
-// of either and at every switch between them.
-struct DacColour;
-struct DisplayFrame {
-  const uint8_t* pixels;  // ScreenWidth * ScreenHeight palette indexes
-  const DacColour* dac;   // 256 entries
-  uint32_t version;
-};
-DisplayFrame displayFrame();

@@ -1,4 +1,6 @@
 // blockfile.cpp -- untyped files of 1-byte records over host files.
+#include "platform/blockfile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -6,10 +8,9 @@
 #include <cerrno>
 
 #include "platform/backend.h"
-#include "platform/core.h"
-#include "platform/dos.h"
-#include "platform/dosview.h"
-#include "platform/machine.h"
+#include "platform/core/hostfile.h"
+#include "platform/core/machine.h"
+#include "platform/failure.h"
 
 bool blockOpen(BlockFile& file, const std::string& path) {
   file = {};

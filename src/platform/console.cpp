@@ -2,7 +2,8 @@
 #include "platform/console.h"
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/console.h"
+#include "platform/core/textscreen.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"

@@ -15,8 +15,8 @@
 #include <set>
 
 #include "platform/backend.h"
-#include "platform/core.h"
-#include "platform/dosview.h"
+#include "platform/core/dos.h"
+#include "platform/core/hostfailure.h"
 
 namespace {
 

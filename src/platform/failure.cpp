@@ -1,18 +1,19 @@
-// failure.cpp -- why the host refused something, the line on standard error and the fatal end.
+// failure.cpp -- the line on standard error, the fatal end and the run-time errors.
 #include "platform/failure.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/console.h"
+#include "platform/core/failure.h"
 
 namespace {
 
 struct FailureState {
-  std::string lastFailure;  // the host's account of the last refused operation
   std::string reported;     // every line this run wrote to standard error
   bool messageBox = false;  // --message-box: fatal messages also in a box on the display
+  std::string errorLine;    // the last run-time error as printed
 };
 
 FailureState failure;
@@ -25,17 +26,7 @@ void writeErrorLine(const std::string& text) {
   std::fflush(stderr);
 }
 
-void failureReset() {
-  failure.lastFailure.clear();
-  failure.reported.clear();
-  failure.messageBox = false;
-}
-
-void noteHostFailure(const std::string& text) { failure.lastFailure = text; }
-
-std::string hostReason(int error) { return std::strerror(error); }
-
-const std::string& lastHostFailure() { return failure.lastFailure; }
+void failureReset() { failure = {}; }
 
 void reportProblem(const std::string& text) { writeErrorLine("tarvosk: " + text); }
 
@@ -56,3 +47,17 @@ void showFailure(const std::string& cause) {
   while (!screen.empty() && screen.back() == '\n') screen.pop_back();
   backendShowMessageBox(screen.empty() ? cause : screen + "\n\n" + cause);
 }
+
+void runtimeError(int code, const std::string& what, const std::string& path, int hostErrno) {
+  std::string line = "Runtime error " + std::to_string(code);
+  if (!path.empty()) line += " at " + path;
+  line += ": " + what;
+  if (hostErrno != 0) line += std::string(" (") + std::strerror(hostErrno) + ")";
+  failure.errorLine = line;
+  writeErrorLine(line);
+  showFailure(line);
+  backendExit(code);
+}
+
+const std::string& lastRuntimeErrorLine() { return failure.errorLine; }
+void forgetRuntimeError() { failure.errorLine.clear(); }

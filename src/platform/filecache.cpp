@@ -6,9 +6,9 @@
 #include <list>
 #include <unordered_map>
 
-#include "platform/core.h"
-#include "platform/dos.h"
-#include "platform/dosview.h"
+#include "platform/blockfile.h"
+#include "platform/core/dos.h"
+#include "platform/textfile.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/gamepad.h"
+#include "platform/core/keyinput.h"
+#include "platform/core/mouseinput.h"
 #include "platform/graphics.h"
 
 namespace {

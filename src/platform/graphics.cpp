@@ -10,10 +10,11 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/dos.h"
+#include "platform/core/graphics.h"
+#include "platform/core/hostfailure.h"
 #include "platform/dos.h"
-#include "platform/dosview.h"
-#include "platform/failure.h"
+#include "platform/hostfailure.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/core.h"
-#include "platform/machine.h"
+#include "platform/core/heap.h"
+#include "platform/failure.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
 // hostfile.cpp -- what text and block files share: opening, their DOS name, the checks and the writes.
+#include "platform/hostfile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/core.h"
+#include "platform/core/dos.h"
+#include "platform/core/hostfailure.h"
+#include "platform/core/hostfile.h"
 #include "platform/dos.h"
-#include "platform/dosview.h"
-#include "platform/machine.h"
+#include "platform/failure.h"
 
 std::string fileDosPath(const HostFile& file) {
   return file.hostPath.empty() ? file.dosPath : dosPathOf(file.hostPath);

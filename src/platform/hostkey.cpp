@@ -1,7 +1,7 @@
 // hostkey.cpp -- the one translation of every backend's key presses into the keyboard buffer's codes.
 #include "platform/hostkey.h"
 
-#include "platform/backend.h"
+#include "platform/core/keyinput.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 

@@ -1,84 +1,36 @@
-// keyboard.cpp -- the 15-key type-ahead buffer the backends fill and the game reads.
+// keyboard.cpp -- the game's key test and key read: each polls the host and the pad first.
 #include "platform/keyboard.h"
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/keyboard.h"
+#include "platform/core/keyinput.h"
+#include "platform/core/machine.h"
 #include "platform/gamepad.h"
-#include "platform/machine.h"
 
 namespace {
 
-constexpr int BufferKeys = 15;
-constexpr uint16_t FullBeepFrequency = 880;
-constexpr uint32_t FullBeepMilliseconds = 100;
-
-struct KeyEntry {
-  uint8_t code;   // character, or the scan code of an extended key
-  bool extended;  // reads as 0, then code
-};
-
-struct KeyboardState {
-  KeyEntry keys[BufferKeys];  // ring buffer
-  int head = 0;               // oldest entry
-  int count = 0;              // entries waiting
-  bool zeroRead = false;      // the 0 of the oldest (extended) entry has been read
-  bool polling = false;       // inside the backend poll of a key test or read
-};
-
-KeyboardState kb;
-
-void push(KeyEntry entry) {
-  if (kb.count == BufferKeys) {
-    speakerOn(FullBeepFrequency);
-    backendWait(FullBeepMilliseconds);
-    speakerOff();
-    return;
-  }
-  kb.keys[(kb.head + kb.count) % BufferKeys] = entry;
-  ++kb.count;
-}
+bool polling = false;  // inside the backend poll of a key test or read
 
 void pollForKeys() {
-  kb.polling = true;
+  polling = true;
   backendPoll();
   padTick();
-  kb.polling = false;
+  polling = false;
   serviceQuitRequest();
 }
 
 }  // namespace
 
-void keyboardPush(uint8_t code) { push({code, false}); }
-void keyboardPushExtended(uint8_t scan) { push({scan, true}); }
+void keyboardReset() { polling = false; }
 
-void keyboardClear() {
-  kb.head = 0;
-  kb.count = 0;
-  kb.zeroRead = false;
-}
-
-void inputReset() {
-  keyboardClear();
-  kb.polling = false;
-}
-
-bool keyboardPollActive() { return kb.polling; }
+bool keyboardPollActive() { return polling; }
 
 bool keyPressed() {
   pollForKeys();
-  return kb.count > 0;
+  return keysWaiting() > 0;
 }
 
 uint8_t readKey() {
-  while (kb.count == 0) pollForKeys();
-  KeyEntry& entry = kb.keys[kb.head];
-  if (entry.extended && !kb.zeroRead) {
-    kb.zeroRead = true;
-    return 0;
-  }
-  uint8_t code = entry.code;
-  kb.zeroRead = false;
-  kb.head = (kb.head + 1) % BufferKeys;
-  --kb.count;
-  return code;
+  while (keysWaiting() == 0) pollForKeys();
+  return takeKeyByte();
 }

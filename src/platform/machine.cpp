@@ -1,23 +1,34 @@
-// machine.cpp -- speaker, clock, random numbers, program end and run-time errors.
+// machine.cpp -- speaker, clock, random numbers, the host's request to end and the program's end.
 #include "platform/machine.h"
 
-#include <cstring>
+#include <atomic>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/machine.h"
 
 namespace {
 
 struct MachineState {
   uint32_t randomState = 0;  // linear congruential generator
-  std::string errorLine;     // the last run-time error as printed
+};
+
+struct QuitState {
+  std::atomic<bool> requested{false};  // set by the backend, also from a signal handler
+  void (*handler)() = nullptr;         // the game's own orderly end
+  bool running = false;                // the handler is on its way; it must not start again
 };
 
 MachineState machine;
+QuitState quit;
 
 }  // namespace
 
-void machineReset() { machine = {}; }
+void machineReset() {
+  machine = {};
+  quit.requested.store(false);
+  quit.handler = nullptr;
+  quit.running = false;
+}
 
 void speakerOn(uint16_t frequency) { backendSpeakerOn(frequency); }
 void speakerOff() { backendSpeakerOff(); }
@@ -50,16 +61,17 @@ void endProgram(int code) { backendExit(code); }
 
 void catchQuitSignals() { backendCatchQuitSignals(); }
 
-void runtimeError(int code, const std::string& what, const std::string& path, int hostErrno) {
-  std::string line = "Runtime error " + std::to_string(code);
-  if (!path.empty()) line += " at " + path;
-  line += ": " + what;
-  if (hostErrno != 0) line += std::string(" (") + std::strerror(hostErrno) + ")";
-  machine.errorLine = line;
-  writeErrorLine(line);
-  showFailure(line);
-  backendExit(code);
-}
+void requestQuit() { quit.requested.store(true); }
 
-const std::string& lastRuntimeErrorLine() { return machine.errorLine; }
-void forgetRuntimeError() { machine.errorLine.clear(); }
+bool quitRequested() { return quit.requested.load(); }
+
+void setQuitHandler(void (*handler)()) { quit.handler = handler; }
+
+void serviceQuitRequest() {
+  if (quit.running || !quit.requested.exchange(false)) return;
+  quit.running = true;
+  // The request may come in the middle of a tone.
+  speakerOff();
+  if (quit.handler) quit.handler();
+  endProgram(0);
+}

@@ -11,9 +11,9 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "platform/core.h"
-#include "platform/dosview.h"
-#include "platform/failure.h"
+#include "platform/core/dos.h"
+#include "platform/core/hostfailure.h"
+#include "platform/hostfailure.h"
 
 namespace {
 

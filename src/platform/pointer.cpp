@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/pointer.h"
 #include "platform/graphics.h"
 #include "platform/settings.h"
 

@@ -10,9 +10,10 @@
 #include <filesystem>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/dos.h"
+#include "platform/core/failure.h"
+#include "platform/core/hostfailure.h"
 #include "platform/cp437.h"
-#include "platform/dosview.h"
 #include "platform/settings.h"
 
 Settings settings{};

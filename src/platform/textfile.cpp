@@ -1,4 +1,6 @@
 // textfile.cpp -- text files with the game's line rules over host files.
+#include "platform/textfile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -6,10 +8,9 @@
 #include <cerrno>
 
 #include "platform/backend.h"
-#include "platform/core.h"
-#include "platform/dos.h"
-#include "platform/dosview.h"
-#include "platform/machine.h"
+#include "platform/core/hostfile.h"
+#include "platform/core/machine.h"
+#include "platform/failure.h"
 
 namespace {
 

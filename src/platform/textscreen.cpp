@@ -2,11 +2,13 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/keyinput.h"
+#include "platform/core/textscreen.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "platform/textscreen.h"
 
 namespace {
 

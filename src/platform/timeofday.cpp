@@ -2,8 +2,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/backend.h"
-
+#include "platform/core/timeofday.h"
 uint32_t hostTimeOfDaySeed() {
   auto now = std::chrono::system_clock::now();
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "lang/translate.h"
-#include "platform/dos.h"
-#include "platform/failure.h"
 #include "platform/filecache.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "platform/hostfailure.h"
+#include "platform/textfile.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"

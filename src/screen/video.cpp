@@ -4,10 +4,10 @@
 #include <string>
 
 #include "lang/translate.h"
-#include "platform/dos.h"
-#include "platform/failure.h"
 #include "platform/graphics.h"
+#include "platform/hostfailure.h"
 #include "platform/machine.h"
+#include "platform/textfile.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"

@@ -5,7 +5,8 @@
 
 #include "party/panelinput.h"
 #include "platform/dos.h"
-#include "platform/failure.h"
+#include "platform/hostfailure.h"
+#include "platform/textfile.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/messagelog.h"

@@ -7,7 +7,7 @@
 #include "lang/translate.h"
 #include "party/panels.h"
 #include "platform/dos.h"
-#include "platform/failure.h"
+#include "platform/hostfailure.h"
 #include "platform/playerfiles.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"

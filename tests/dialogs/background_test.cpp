@@ -5,6 +5,8 @@
 
 #include "dialogs_fixture.h"
 #include "platform/cp437.h"
+#include "platform/failure.h"
+#include "platform/heap.h"
 
 namespace {
 

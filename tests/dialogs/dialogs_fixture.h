@@ -13,7 +13,6 @@
 #include "dialogs/background.h"
 #include "dialogs/filedialog.h"
 #include "dialogs/messagedialog.h"
-#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
 #include "platform/machine.h"

@@ -4,6 +4,9 @@
 
 #include "dialogs_fixture.h"
 #include "platform/cp437.h"
+#include "platform/dos.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "dialogs_fixture.h"
+#include "platform/dos.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/core/dos.h"
 #include "platform/dos.h"
-#include "platform/dosview.h"
+#include "platform/textfile.h"
 #include "platform_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "platform/failure.h"
 #include "platform/filecache.h"
+#include "platform/hostfailure.h"
 #include "platform_fixture.h"
 
 namespace {

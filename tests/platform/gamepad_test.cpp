@@ -2,7 +2,6 @@
 // speed, the jumps between the screen's places, several pads on one button, a pad pulled out.
 #include <cmath>
 
-#include "platform/core.h"
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"

@@ -1,5 +1,6 @@
 // heap_test.cpp -- first fit, merging of free neighbours, the figures, and misuse of the heap.
 #include "platform/heap.h"
+#include "platform/failure.h"
 #include "platform/machine.h"
 #include "platform_fixture.h"
 

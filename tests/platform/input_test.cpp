@@ -1,8 +1,8 @@
 // input_test.cpp -- keyboard buffer, mouse driver, script timing, the host's quit request and the console.
 #include <set>
 
-#include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/core/mouseinput.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
+#include "platform/blockfile.h"
 #include "platform/failure.h"
+#include "platform/hostfailure.h"
 #include "platform/machine.h"
+#include "platform/textfile.h"
 #include "platform_fixture.h"
 
 namespace {

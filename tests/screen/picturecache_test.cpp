@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/dos.h"
 #include "platform/filecache.h"
 #include "screen/gamefiles.h"
 #include "screen/pictures.h"

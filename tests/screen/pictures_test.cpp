@@ -8,7 +8,7 @@
 #include "screen/exitcodes.h"
 #include "screen/pictures.h"
 
-#include "platform/backend.h"
+#include "platform/core/machine.h"
 #include "platform/cp437.h"
 #include "platform/heap.h"
 #include "screen/gamefiles.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
 #include "screen/cursor.h"

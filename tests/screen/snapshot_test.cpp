@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/cp437.h"
+#include "platform/dos.h"
 #include "screen/gamefiles.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"

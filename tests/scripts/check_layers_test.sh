@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # check_layers_test.sh -- the layer check on small trees: every spelling of an include is seen,
-# a backend's header is refused above the platform, and a tree it cannot list is a failure.
+# a backend's header is refused above the platform, a circle of includes in the platform is named,
+# and a tree it cannot list is a failure.
 # Usage: check_layers_test.sh <source directory>
 set -u
 check="$1/scripts/check-layers.sh"
@@ -48,9 +49,42 @@ a tab after include|1|includes party/party.h|src/dialogs/up.cpp|#include\t"party
 angle brackets|1|src/lang/up.h:1: includes screen/screen.h, a layer above lang|src/lang/up.h|#include <screen/screen.h>\n
 the browser backend above the platform|1|includes platform/web/webstate.h, which only the platform|src/shell/web.cpp|#include "platform/web/webstate.h"\n
 another backend in angle brackets|1|includes platform/sdl/sdlstate.h, which only the platform|src/screen/sdl.cpp|#include <platform/sdl/sdlstate.h>\n
-the platform's core header|1|includes platform/core.h|src/lang/core.cpp|#include "platform/core.h"\n
-the platform's own backend|0|every include points down|src/platform/web/display.cpp|#include "platform/web/webstate.h"\n#include "platform/core.h"\n
+the platform's core header|1|includes platform/core/heap.h, which only the platform|src/lang/core.cpp|#include "platform/core/heap.h"\n
+the platform's own backend|0|every include points down|src/platform/web/display.cpp|#include "platform/web/webstate.h"\n#include "platform/core/heap.h"\n
 an include in a comment|0|every include points down|src/screen/note.cpp|// #include "shell/shell.h" would point up\n
+CASES
+
+# Circles in the platform: files=contents, several joined by ';', written into the tree of the
+# first table (which holds src/platform/platform.h and src/platform/web/webstate.h).
+circle() {
+  local name=$1 code=$2 text=$3 files=$4 entry
+  tree
+  IFS=';' read -ra entries <<<"$files"
+  for entry in "${entries[@]}"; do
+    mkdir -p "$(dirname "$work/tree/${entry%%=*}")"
+    printf '%b' "${entry#*=}" >"$work/tree/${entry%%=*}"
+  done
+  local out rc
+  out=$(bash "$check" "$work/tree" 2>&1)
+  rc=$?
+  if [ "$rc" != "$code" ] || [[ "$out" != *"$text"* ]]; then
+    echo "FAIL $name: exit $rc, wanted $code with \"$text\"; output:"
+    echo "$out"
+    failures=$((failures + 1))
+  fi
+}
+
+# One case a row: name | exit code | what the output holds | files.
+while IFS='|' read -r name code text files; do
+  circle "$name" "$code" "$text" "$files"
+done <<'CASES'
+two core files through their headers|1|src/platform/b.cpp:2: platform/b includes platform/a|src/platform/a.h=#pragma once\n;src/platform/a.cpp=#include "platform/a.h"\n#include "platform/b.h"\n;src/platform/b.h=#pragma once\n;src/platform/b.cpp=#include "platform/b.h"\n#include "platform/a.h"\n
+three modules round through a core header|1|platform/c includes platform/a|src/platform/core/b.h=#pragma once\n;src/platform/a.cpp=#include "platform/core/b.h"\n;src/platform/b.cpp=#include "platform/c.h"\n;src/platform/c.h=#pragma once\n;src/platform/c.cpp=#include "platform/a.h"\n;src/platform/a.h=#pragma once\n
+two headers that include each other|1|a circle of includes:|src/platform/a.h=#pragma once\n#include "platform/b.h"\n;src/platform/b.h=#pragma once\n#include "platform/a.h"\n
+a backend and the core|1|platform/web/input includes platform/keys|src/platform/web/input.cpp=#include "platform/keys.h"\n;src/platform/keys.h=#pragma once\n;src/platform/keys.cpp=#include "platform/web/input.h"\n;src/platform/web/input.h=#pragma once\n
+a module of a file, its header and its core header|0|in no circle|src/platform/a.h=#pragma once\n;src/platform/core/a.h=#pragma once\n#include "platform/a.h"\n;src/platform/a.cpp=#include "platform/a.h"\n#include "platform/core/a.h"\n#include "platform/b.h"\n;src/platform/b.h=#pragma once\n
+a chain that never comes back|0|in no circle|src/platform/a.cpp=#include "platform/b.h"\n;src/platform/b.h=#pragma once\n#include "platform/c.h"\n;src/platform/c.h=#pragma once\n;src/platform/c.cpp=#include "platform/c.h"\n#include "platform/web/webstate.h"\n
+a circle above the platform, not checked there yet|0|in no circle|src/screen/a.h=#pragma once\n#include "screen/b.h"\n;src/screen/b.h=#pragma once\n#include "screen/a.h"\n
 CASES
 
 # A tree without sources is not a tree whose includes all point down.

@@ -6,7 +6,6 @@
 #include "dialogs/filedialog.h"
 #include "labyrinth/minimap.h"
 #include "lang/translate.h"
-#include "platform/dos.h"
 #include "platform/settings.h"
 #include "shell/game.h"
 #include "support/labyrinth_fixtures.h"

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "platform/cp437.h"
-#include "platform/dos.h"
 #include "screen/exitcodes.h"
 #include "screen/gamefiles.h"
 #include "shell/game.h"

@@ -8,7 +8,6 @@
 
 #include "events/storyflags.h"
 #include "labyrinth/position.h"
-#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"

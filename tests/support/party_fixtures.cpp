@@ -12,7 +12,6 @@
 #include "labyrinth/view.h"
 #include "party/panelinput.h"
 #include "party/party.h"
-#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"

@@ -1,7 +1,7 @@
 // pagetext_test.cpp -- the text the end page carries: the text screen's lines as UTF-8.
 #include <gtest/gtest.h>
 
-#include "platform/core.h"
+#include "platform/core/textscreen.h"
 #include "platform/web/pagetext.h"
 
 namespace {

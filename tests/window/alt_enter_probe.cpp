@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/core/platformreset.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/windowstate.h"
 

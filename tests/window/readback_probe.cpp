@@ -13,6 +13,7 @@
 #include "platform/mouse.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/window.h"
+#include "platform/sdl/windowsize.h"
 #include "platform/sdl/windowstate.h"
 #include "x_readback.h"
 

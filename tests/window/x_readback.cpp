@@ -7,7 +7,8 @@
 
 #include <cstdio>
 
-#include "platform/backend.h"
+#include "platform/core/platformreset.h"
+#include "platform/core/textscreen.h"
 #include "platform/graphics.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/windowstate.h"

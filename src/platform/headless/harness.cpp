@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/console.h"
+#include "platform/core/dos.h"
+#include "platform/core/failure.h"
+#include "platform/core/platformreset.h"
+#include "platform/core/textscreen.h"
 #include "platform/graphics.h"
 #include "platform/headless/headlessstate.h"
 

@@ -2,12 +2,15 @@
 #include <algorithm>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/hostfailure.h"
+#include "platform/core/keyinput.h"
+#include "platform/core/machine.h"
+#include "platform/core/mouse.h"
+#include "platform/core/mouseinput.h"
 #include "platform/gamepad.h"
+#include "platform/headless/harness.h"
 #include "platform/headless/headlessstate.h"
 #include "platform/settings.h"
-
-HeadlessState headless;
 
 namespace {
 

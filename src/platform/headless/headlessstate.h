@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/harness.h"
+#include "platform/headless/records.h"
 
 struct ScheduledEvent {
   ScriptEvent event;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/core/timeofday.h"
 #include "platform/sdl/window.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/machine.h"
 #include "platform/sdl/wakeup.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/windowstate.h"

@@ -8,9 +8,12 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/keyboard.h"
+#include "platform/core/machine.h"
+#include "platform/core/mouse.h"
+#include "platform/core/mouseinput.h"
+#include "platform/core/textscreen.h"
 #include "platform/gamepad.h"
-#include "platform/graphics.h"
 #include "platform/hostkey.h"
 #include "platform/pointer.h"
 #include "platform/sdl/audio.h"
@@ -21,6 +24,7 @@
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/wakeup.h"
 #include "platform/sdl/window.h"
+#include "platform/sdl/windowsize.h"
 #include "platform/sdl/windowstate.h"
 #include "platform/sdl/x11.h"
 #include "platform/settings.h"

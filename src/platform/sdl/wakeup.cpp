@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/core/machine.h"
 #include "platform/sdl/wakeup.h"
 
 namespace {

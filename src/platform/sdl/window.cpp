@@ -7,7 +7,8 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/hostfailure.h"
+#include "platform/core/textscreen.h"
 #include "platform/graphics.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/pointer.h"
@@ -15,6 +16,7 @@
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/wakeup.h"
 #include "platform/sdl/window.h"
+#include "platform/sdl/windowsize.h"
 #include "platform/sdl/windowstate.h"
 #include "platform/sdl/x11.h"
 #include "platform/settings.h"
@@ -283,41 +285,6 @@ void destroyWindow() {
   sdlWindow.shownWidth = sdlWindow.shownHeight = 0;
   sdlWindow.shownIndexesKept = false;
   sdlWindow.pictureShown = false;
-}
-
-// SDL's drawable follows its own idea of the window: after a fullscreen request that was
-// refused, or not granted yet, it is larger than what the X server shows. X11 knows no HiDPI
-// scaling, so its real size is the drawable's.
-static void clipToRealSize(int* width, int* height) {
-  if (sdlWindow.realWidth <= 0 || sdlWindow.realHeight <= 0) return;
-  *width = std::min(*width, sdlWindow.realWidth);
-  *height = std::min(*height, sdlWindow.realHeight);
-}
-
-void windowSize(int* width, int* height) {
-  *width = 0;
-  *height = 0;
-  if (sdlWindow.window == nullptr) return;
-  SDL_GetWindowSize(sdlWindow.window, width, height);
-  if (sdlWindow.realWidth > 0 && sdlWindow.realHeight > 0) {
-    *width = sdlWindow.realWidth;
-    *height = sdlWindow.realHeight;
-  }
-}
-
-void drawableSize(int* width, int* height) {
-  *width = 0;
-  *height = 0;
-  if (sdlWindow.renderer != nullptr) {
-    SDL_GetRendererOutputSize(sdlWindow.renderer, width, height);
-  } else if (sdlWindow.window != nullptr) {
-    SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow.window);
-    if (surface != nullptr) {
-      *width = surface->w;
-      *height = surface->h;
-    }
-  }
-  clipToRealSize(width, height);
 }
 
 void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac) {

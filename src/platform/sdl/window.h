@@ -19,8 +19,3 @@ void destroyWindow();
 void drawPicture(SDL_Renderer* renderer, SDL_Texture* texture);
 // Fills the texture from the framebuffer and DAC.
 void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac);
-// Size in pixels of what the picture is drawn into (larger than the window on HiDPI screens),
-// as far as the window really shows it.
-void drawableSize(int* width, int* height);
-// The window's size in window coordinates, as it really is on the screen.
-void windowSize(int* width, int* height);

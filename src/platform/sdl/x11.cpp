@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/machine.h"
 #include "platform/sdl/windowstate.h"
 #include "platform/sdl/x11.h"
 

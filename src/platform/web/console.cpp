@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/failure.h"
+#include "platform/core/textscreen.h"
+#include "platform/core/timeofday.h"
 #include "platform/graphics.h"
 #include "platform/web/webstate.h"
 

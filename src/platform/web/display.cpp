@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/core.h"
+#include "platform/core/hostfailure.h"
+#include "platform/core/textscreen.h"
 #include "platform/web/pagetext.h"
 #include "platform/web/webstate.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/core/mouseinput.h"
 #include "platform/gamepad.h"
 #include "platform/hostkey.h"
 #include "platform/web/keys.h"

@@ -1,7 +1,7 @@
 // pagetext.cpp -- the text screen's lines as UTF-8 text for the end page.
 #include "platform/web/pagetext.h"
 
-#include "platform/core.h"
+#include "platform/core/textscreen.h"
 #include "platform/cp437.h"
 
 std::string textScreenPageText() {

@@ -1,13 +1,17 @@
-// dosview.h -- the DOS names of host directory entries, shared by the platform's file code.
+// dos.h -- the DOS view of the host's files as the rest of the platform's file code uses it.
 #pragma once
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
+void dosReset();
+// From now on a reset keeps the DOS form of the current directory for the next run in the same
+// directory (false forgets them): for a caller that starts many runs in one unchanging place.
+void keepStartDirectoryNames(bool keep);
 
 struct DosEntry {
   std::string dosName;   // upper-case 8.3 name or its alias
@@ -46,14 +50,8 @@ int lastUnresolvedError();
 // write(2) through the test's fault injection.
 ssize_t hostWrite(int fd, const std::string& host, const uint8_t* data, std::size_t count);
 
-// What text and block files share (hostfile.cpp). An open by DOS path, or a create (the host
-// file made new and empty), with these open(2) flags; false with the failure noted.
-bool hostFileOpen(HostFile& file, const std::string& path, int flags);
-bool hostFileCreate(HostFile& file, const std::string& path, int flags);
-// A run-time error unless the file is open.
-void requireOpen(const HostFile& file);
-// A write that failed: a run-time error, or where the caller holds write errors the first one
-// kept and noted.
-void writeFailed(HostFile& file, int error);
-// Writes all bytes, or up to the first failure, which writeFailed handles.
-void hostFileWrite(HostFile& file, const uint8_t* data, std::size_t count);
+// Fault injection for tests: asked before a host file is created (creating, offset 0) and
+// before every write (offset of the write, *count bytes). Returns 0 to let it through, or the
+// error number to fail with; for a write it may lower *count to let part of it through first.
+using HostFileFault = int (*)(const std::string& hostPath, bool creating, uint64_t offset, std::size_t* count);
+void setHostFileFault(HostFileFault fault);

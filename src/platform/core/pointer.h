@@ -1,0 +1,4 @@
+// pointer.h -- the reset of the host pointer's picture, for the platform's reset.
+#pragma once
+
+void pointerReset();
