@@ -8,7 +8,6 @@
 #include "dialogs/messagedialog.h"
 #include "lang/translate.h"
 #include "party/inventory.h"
-#include "party/panelinput.h"
 #include "party/panels.h"
 #include "party/party.h"
 #include "platform/graphics.h"

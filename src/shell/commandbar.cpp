@@ -16,8 +16,8 @@
 #include "screen/messagelog.h"
 #include "screen/rect.h"
 #include "screen/text.h"
+#include "shell/credits.h"
 #include "shell/savedialogs.h"
-#include "shell/title.h"
 
 namespace {
 

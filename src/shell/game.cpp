@@ -19,16 +19,15 @@
 #include "shell/autosave.h"
 #include "shell/gamestate.h"
 #include "shell/mainloop.h"
+#include "shell/startheap.h"
 #include "shell/title.h"
 
 namespace {
 
-StartHeap startFigures{};
-
 void shutdownReport() {
   writeLine(fill(tr("Speicher: %1/%2 von %3/%4"),
                  {std::to_string(heapTotalFree()), std::to_string(heapLargestFree()),
-                  std::to_string(startFigures.totalFree), std::to_string(startFigures.largestBlock)}));
+                  std::to_string(startHeap().totalFree), std::to_string(startHeap().largestBlock)}));
   consoleLineEnd();
   writeLine(tr("tarvosk wurde normal beendet."));
 }
@@ -68,13 +67,9 @@ void runGame() {
   endNormally();
 }
 
-StartHeap startHeap() { return startFigures; }
-
-void resetStartHeap() { startFigures = {}; }
-
 void checkMemory() {
-  startFigures = {heapTotalFree(), heapLargestFree()};
-  const int32_t startFreeHeap = startFigures.totalFree;
+  noteStartHeap();
+  const int32_t startFreeHeap = startHeap().totalFree;
   if (startFreeHeap >= MinimumFreeHeap) return;
   consoleClear();
   // The figure is in bytes although the text says kilobytes.

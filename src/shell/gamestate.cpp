@@ -12,8 +12,8 @@
 #include "screen/messagelog.h"
 #include "screen/padplaces.h"
 #include "shell/autosave.h"
-#include "shell/game.h"
 #include "shell/savedialogs.h"
+#include "shell/startheap.h"
 
 void resetStory() {
   resetStoryFlags();

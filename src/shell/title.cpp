@@ -1,6 +1,8 @@
 // title.cpp -- the title strip, the information dialogs, the main screen's frame and the greeting.
 #include "shell/title.h"
 
+#include <string>
+
 #include "dialogs/messagedialog.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
@@ -12,15 +14,10 @@
 #include "screen/messagelog.h"
 #include "screen/pictures.h"
 #include "shell/commandbar.h"
+#include "shell/credits.h"
 #include "shell/mainloop.h"
 
 namespace {
-
-const std::string GameName = "tarvosk";
-const std::string CreditLine = trKey("a role-playing game by the tarvosk developers");
-const std::string GermanCreditLine = trKey("- ein Rollenspiel der tarvosk-Entwickler -");
-const std::string CopyrightLine = trKey("Copyright (c) 2026 the tarvosk developers");
-const std::string RightsLine = trKey("All rights reserved.");
 
 // The greeting in the middle of a full log line, which ends in the separator character.
 std::string centredGreeting(const std::string& greeting) {
@@ -35,9 +32,6 @@ void setStandardText() {
 }
 
 }  // namespace
-
-std::string infoText1() { return GameName + "\r" + trText(CreditLine) + "\r"; }
-std::string infoText2() { return trText(CopyrightLine) + "\r" + trText(RightsLine); }
 
 void showTitleScreens() {
   setStandardText();
@@ -63,9 +57,9 @@ void drawWelcomeScreen() {
   clearMessageLog();
   // "Willkomen" is the greeting as the game has always spelled it.
   appendMessage(centredGreeting(tr("Willkomen zu Vurmhal")));
-  appendMessage(trText(GermanCreditLine));
+  appendMessage(germanCreditLine());
   appendMessage("");
-  appendMessage(trText(CopyrightLine));
-  appendMessage(trText(RightsLine));
+  appendMessage(copyrightLine());
+  appendMessage(rightsLine());
   appendMessage("");
 }

@@ -18,7 +18,7 @@
 #include "party/sheets.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
-#include "shell/title.h"
+#include "shell/credits.h"
 #include "support/party_changes.h"
 #include "template_texts.h"
 

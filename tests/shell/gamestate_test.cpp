@@ -8,6 +8,7 @@
 #include "lang/translate.h"
 #include "platform/settings.h"
 #include "shell/game.h"
+#include "shell/startheap.h"
 #include "support/labyrinth_fixtures.h"
 
 namespace {

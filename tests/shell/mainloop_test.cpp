@@ -11,7 +11,7 @@
 #include "platform/keys.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
-#include "shell/title.h"
+#include "shell/credits.h"
 #include "shell_fixture.h"
 #include "support/probes.h"
 

@@ -11,6 +11,7 @@
 #include "screen/exitcodes.h"
 #include "screen/gamefiles.h"
 #include "shell/game.h"
+#include "shell/startheap.h"
 #include "shell_fixture.h"
 
 namespace {

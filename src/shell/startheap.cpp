@@ -1,0 +1,14 @@
+// startheap.cpp -- the heap's figures as the start found them, for the report at the normal end.
+#include "shell/startheap.h"
+
+#include "platform/heap.h"
+
+namespace {
+StartHeap startFigures{};
+}  // namespace
+
+StartHeap startHeap() { return startFigures; }
+
+void noteStartHeap() { startFigures = {heapTotalFree(), heapLargestFree()}; }
+
+void resetStartHeap() { startFigures = {}; }
