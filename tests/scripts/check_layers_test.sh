@@ -23,12 +23,9 @@ tree() {
   printf '#include "shell/shell.h"\n#include "platform/platform.h"\n' >"$work/tree/src/main.cpp"
 }
 
-# expect <name> <exit code> <text the output holds> <file> <its lines>
-expect() {
-  local name=$1 code=$2 text=$3 file=$4 lines=$5
-  tree
-  [ -n "$file" ] && printf '%b' "$lines" >"$work/tree/$file"
-  local out rc
+# judge <name> <exit code> <text the output holds>: runs the check on the tree as it stands.
+judge() {
+  local name=$1 code=$2 text=$3 out rc
   out=$(bash "$check" "$work/tree" 2>&1)
   rc=$?
   if [ "$rc" != "$code" ] || [[ "$out" != *"$text"* ]]; then
@@ -36,6 +33,14 @@ expect() {
     echo "$out"
     failures=$((failures + 1))
   fi
+}
+
+# expect <name> <exit code> <text the output holds> <file> <its lines>
+expect() {
+  local name=$1 code=$2 text=$3 file=$4 lines=$5
+  tree
+  [ -n "$file" ] && printf '%b' "$lines" >"$work/tree/$file"
+  judge "$name" "$code" "$text"
 }
 
 # One case a row: name | exit code | what the output holds | file | its lines.
@@ -64,14 +69,7 @@ circle() {
     mkdir -p "$(dirname "$work/tree/${entry%%=*}")"
     printf '%b' "${entry#*=}" >"$work/tree/${entry%%=*}"
   done
-  local out rc
-  out=$(bash "$check" "$work/tree" 2>&1)
-  rc=$?
-  if [ "$rc" != "$code" ] || [[ "$out" != *"$text"* ]]; then
-    echo "FAIL $name: exit $rc, wanted $code with \"$text\"; output:"
-    echo "$out"
-    failures=$((failures + 1))
-  fi
+  judge "$name" "$code" "$text"
 }
 
 # One case a row: name | exit code | what the output holds | files.
