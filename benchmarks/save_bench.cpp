@@ -8,6 +8,7 @@
 
 #include "labyrinth/position.h"
 #include "party/party.h"
+#include "party/startparty.h"
 #include "platform/graphics.h"
 #include "platform/headless/harness.h"
 #include "screen/cursor.h"

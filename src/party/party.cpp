@@ -2,7 +2,6 @@
 #include "party/party.h"
 
 #include "party/catalogue.h"
-#include "party/panels.h"
 #include "platform/machine.h"
 
 namespace {
@@ -38,7 +37,7 @@ uint8_t rollBaseValue() { return static_cast<uint8_t>(8 + randomNumber(10)); }
 
 }  // namespace
 
-void initParty() {
+void rollStartingParty() {
   for (int n = 1; n <= 6; ++n) {
     const StartingMember& start = StartingParty[n - 1];
     Character& c = member(n);
@@ -65,7 +64,6 @@ void initParty() {
     c.equipment.fill(0);
     c.experience = 0;
   }
-  for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
   member(1).backpack[0][0] = ItemLamp;
 }
 

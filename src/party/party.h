@@ -39,8 +39,9 @@ using PartyMembers = std::array<Character, 6>;  // character 1 first
 const Character& character(int number);
 const PartyMembers& partyMembers();
 
-// A new game's party: names and codes, then the rolled values and hand items, the panels drawn.
-void initParty();
+// A new game's party: names and codes, then the rolled values and hand items, the lamp in the
+// first backpack cell. Nothing is drawn (initParty in party/startparty.h draws the panels too).
+void rollStartingParty();
 // Six characters with every value zero, as before the first new game.
 void clearParty();
 // The party as a loaded game brings it, whole.

@@ -8,7 +8,7 @@
 #include "platform/heap.h"
 #include "platform/mouse.h"
 #include "platform/pointer.h"
-#include "screen/pictures.h"
+#include "screen/pof.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void drawPicture() {
     if (cursorOnHost) return;
   }
   cursorOnHost = false;
-  drawPofPicture(cursorX, cursorY, carriedPicture, PictureCursor);
+  drawPofAsIs(cursorX, cursorY, carriedPicture);
 }
 
 // The screen at the cursor's place still holds the saved background.

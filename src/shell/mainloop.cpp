@@ -9,6 +9,7 @@
 #include "labyrinth/view.h"
 #include "party/panelinput.h"
 #include "party/party.h"
+#include "party/startparty.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/machine.h"

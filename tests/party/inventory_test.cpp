@@ -7,6 +7,7 @@
 #include "party/catalogue.h"
 #include "party/panelinput.h"
 #include "party/party.h"
+#include "party/startparty.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "screen/cursor.h"

@@ -4,6 +4,7 @@
 #include "events/storyflags.h"
 #include "party/catalogue.h"
 #include "party/panels.h"
+#include "party/startparty.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "shell/mainloop.h"

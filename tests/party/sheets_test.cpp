@@ -7,6 +7,7 @@
 #include "party/panelinput.h"
 #include "party/panels.h"
 #include "party/party.h"
+#include "party/startparty.h"
 #include "platform/cp437.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"

@@ -7,6 +7,7 @@
 
 #include "screen/exitcodes.h"
 #include "screen/pictures.h"
+#include "screen/pof.h"
 
 #include "platform/core/machine.h"
 #include "platform/cp437.h"

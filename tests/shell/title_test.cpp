@@ -6,6 +6,7 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "party/party.h"
+#include "party/startparty.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"

@@ -12,6 +12,7 @@
 #include "labyrinth/view.h"
 #include "party/panelinput.h"
 #include "party/party.h"
+#include "party/startparty.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
