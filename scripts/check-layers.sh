@@ -3,9 +3,9 @@
 # includes go round in a circle.
 # The order, lowest first: platform < lang < screen < dialogs < labyrinth < party < events < shell < main.cpp.
 # Above the platform, nothing includes the platform's own headers for its core and backends.
-# In the platform (its core and every backend) a module is x.cpp with x.h (and the core's own
-# platform/core/x.h); module A depends on B when a file of A includes a header of B. Those
-# dependencies must have an order: no circle, however long. The layers above still have a few.
+# A module is x.cpp with x.h (and in the platform the core's own platform/core/x.h); module A
+# depends on B when a file of A includes a header of B. Those dependencies must have an order:
+# no circle, however long, in any layer.
 # Usage: check-layers.sh [root]; the root holds src/ (the checkout unless given).
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -44,7 +44,7 @@ for file in "${files[@]}"; do
     sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1:\2/' || true)
   while IFS=: read -r line header; do
     [ -n "$line" ] || continue
-    if [ "$own" = platform ] && [ -f "src/$header" ]; then
+    if [ -f "src/$header" ]; then
       module "${file#src/}"
       from=$REPLY
       module "$header"
@@ -69,10 +69,8 @@ for file in "${files[@]}"; do
     fi
   done <<<"$includes"
   # Every module a node of its own, also one that includes nothing.
-  if [ "$own" = platform ]; then
-    module "${file#src/}"
-    edges+="$REPLY $REPLY"$'\n'
-  fi
+  module "${file#src/}"
+  edges+="$REPLY $REPLY"$'\n'
 done
 
 # tsort names every circle it finds, one module a line after a line that says so.

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "dialogs/dialogbox.h"
 #include "dialogs/dragoutline.h"
 #include "dialogs/filedialogfaces.h"
-#include "dialogs/messagedialog.h"
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/dos.h"
@@ -71,8 +71,9 @@ void dragThumb(int& listTop, int limit, int step, const ScreenRect& thumb, void 
 
 void askForDrive() {
   // The question opens over two backgrounds still on disk, so it keeps its own in another file.
-  DialogAnswer answer = askForText(tr("Laufwerk ändern"), tr("Geben Sie den Laufwerksbuchstaben ein:"), "",
-                                   DialogOkCancelInput, "", DriveDialogBackgroundFile);
+  // It has no search of its own: the file dialog is open already.
+  DialogAnswer answer = runDialogBox(tr("Laufwerk ändern"), tr("Geben Sie den Laufwerksbuchstaben ein:"), "",
+                                     DialogOkCancelInput, "", DriveDialogBackgroundFile, nullptr);
   if (answer.confirmed && !answer.text.empty()) {
     if (changeDirectory(std::string(1, answer.text[0]) + ":")) {
       fileDialog.currentDir = currentDirectory();

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "dialogs/dialogbox.h"
 #include "dialogs_fixture.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"

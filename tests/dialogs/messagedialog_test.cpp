@@ -1,4 +1,5 @@
 // messagedialog_test.cpp -- the message dialog's kinds, buttons, keys, input field and its answer.
+#include "dialogs/dialogbox.h"
 #include "dialogs_fixture.h"
 #include "platform/cp437.h"
 

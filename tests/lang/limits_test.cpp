@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 
+#include "dialogs/dialogbox.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/settingsdialog.h"
 #include "events/storytexts.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check_layers_test.sh -- the layer check on small trees: every spelling of an include is seen,
-# a backend's header is refused above the platform, a circle of includes in the platform is named,
+# a backend's header is refused above the platform, a circle of includes in any layer is named,
 # and a tree it cannot list is a failure.
 # Usage: check_layers_test.sh <source directory>
 set -u
@@ -59,7 +59,7 @@ the platform's own backend|0|every include points down|src/platform/web/display.
 an include in a comment|0|every include points down|src/screen/note.cpp|// #include "shell/shell.h" would point up\n
 CASES
 
-# Circles in the platform: files=contents, several joined by ';', written into the tree of the
+# Circles in any layer: files=contents, several joined by ';', written into the tree of the
 # first table (which holds src/platform/platform.h and src/platform/web/webstate.h).
 circle() {
   local name=$1 code=$2 text=$3 files=$4 entry
@@ -82,7 +82,9 @@ two headers that include each other|1|a circle of includes:|src/platform/a.h=#pr
 a backend and the core|1|platform/web/input includes platform/keys|src/platform/web/input.cpp=#include "platform/keys.h"\n;src/platform/keys.h=#pragma once\n;src/platform/keys.cpp=#include "platform/web/input.h"\n;src/platform/web/input.h=#pragma once\n
 a module of a file, its header and its core header|0|in no circle|src/platform/a.h=#pragma once\n;src/platform/core/a.h=#pragma once\n#include "platform/a.h"\n;src/platform/a.cpp=#include "platform/a.h"\n#include "platform/core/a.h"\n#include "platform/b.h"\n;src/platform/b.h=#pragma once\n
 a chain that never comes back|0|in no circle|src/platform/a.cpp=#include "platform/b.h"\n;src/platform/b.h=#pragma once\n#include "platform/c.h"\n;src/platform/c.h=#pragma once\n;src/platform/c.cpp=#include "platform/c.h"\n#include "platform/web/webstate.h"\n
-a circle above the platform, not checked there yet|0|in no circle|src/screen/a.h=#pragma once\n#include "screen/b.h"\n;src/screen/b.h=#pragma once\n#include "screen/a.h"\n
+a circle of two headers above the platform|1|src/screen/b.h:2: screen/b includes screen/a|src/screen/a.h=#pragma once\n#include "screen/b.h"\n;src/screen/b.h=#pragma once\n#include "screen/a.h"\n
+two modules of a layer through their files|1|src/dialogs/b.cpp:2: dialogs/b includes dialogs/a|src/dialogs/a.h=#pragma once\n;src/dialogs/a.cpp=#include "dialogs/a.h"\n#include "dialogs/b.h"\n;src/dialogs/b.h=#pragma once\n;src/dialogs/b.cpp=#include "dialogs/b.h"\n#include "dialogs/a.h"\n
+a layer's modules in a chain, one split off below both|0|in no circle|src/dialogs/box.h=#pragma once\n;src/dialogs/box.cpp=#include "dialogs/box.h"\n;src/dialogs/message.cpp=#include "dialogs/box.h"\n#include "dialogs/file.h"\n;src/dialogs/file.h=#pragma once\n;src/dialogs/file.cpp=#include "dialogs/box.h"\n
 CASES
 
 # A tree without sources is not a tree whose includes all point down.

@@ -1,5 +1,6 @@
 // mainloop_test.cpp -- the command bar's buttons, the keys of the main loop, restart and the two ends.
 #include "shell/mainloop.h"
+#include "dialogs/dialogbox.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "dialogs/dialogbox.h"
 #include "dialogs/filedialog.h"
 #include "platform/dos.h"
 

@@ -1,5 +1,6 @@
 // title_test.cpp -- the title strip, the two information dialogs, the main screen with its greeting, the note.
 #include "shell/title.h"
+#include "dialogs/dialogbox.h"
 #include "shell/credits.h"
 
 #include "events/storyflags.h"

@@ -1,5 +1,6 @@
 // party_fixtures.cpp -- the party tests' game directory and pictures.
 #include "support/party_fixtures.h"
+#include "dialogs/dialogbox.h"
 
 #include <algorithm>
 #include <array>

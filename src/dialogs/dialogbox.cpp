@@ -1,0 +1,246 @@
+// dialogbox.cpp -- the modal notice, question and text-input box with its own input loop.
+#include "dialogs/dialogbox.h"
+
+#include <algorithm>
+
+#include "dialogs/background.h"
+#include "dialogs/dragoutline.h"
+#include "dialogs/windowframe.h"
+#include "lang/translate.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "screen/cursor.h"
+#include "screen/text.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr std::size_t InputCapacity = 80;
+
+// Everything one open dialog needs; nested dialogs each have their own.
+struct MessageDialog {
+  std::string title;
+  std::string text1;
+  std::string text2;
+  DialogKind kind;
+  ScreenRect window;
+  std::string backgroundFile;
+  SavedBackground background;
+  std::string inputText;
+  int16_t inputX;
+  DialogOutcome outcome;
+  SearchAction search;
+};
+
+// The pair of buttons at the foot of a window w.
+ScreenRect leftButton(const ScreenRect& w) { return rectOf(w.x1 + 5, w.y2 - 25, w.x1 + 105, w.y2 - 5); }
+ScreenRect rightButton(const ScreenRect& w) { return rectOf(w.x2 - 105, w.y2 - 25, w.x2 - 5, w.y2 - 5); }
+
+// "Suche" takes the centre OK's place.
+bool hasSearch(const MessageDialog& d) { return d.kind.withInput && d.kind.withSearch && d.search != nullptr; }
+bool hasCentreOk(const MessageDialog& d) { return d.kind.buttons == DialogButtons::Ok && !hasSearch(d); }
+// A pair confirms on the left and cancels on the right.
+bool hasPair(DialogKind kind) {
+  return kind.buttons == DialogButtons::OkCancel || kind.buttons == DialogButtons::YesNo;
+}
+std::string confirmLabel(DialogKind kind) { return kind.buttons == DialogButtons::YesNo ? tr("Ja") : tr("OK"); }
+std::string cancelLabel(DialogKind kind) { return kind.buttons == DialogButtons::YesNo ? tr("Nein") : tr("Abbrechen"); }
+
+bool fitsInField(const MessageDialog& d) {
+  return d.inputX + 8 < d.window.x2 - 7 && d.inputText.size() < InputCapacity;
+}
+
+// Copies characters into the empty field until the first one that does not fit.
+void fillField(MessageDialog& d, const std::string& text) {
+  d.inputText.clear();
+  d.inputX = static_cast<int16_t>(d.window.x1 + 7);
+  for (char c : text) {
+    if (!fitsInField(d)) break;
+    d.inputText += c;
+    d.inputX = static_cast<int16_t>(d.inputX + 8);
+  }
+}
+
+// One text of the body: a carriage return starts the next line; characters that would pass
+// the right screen edge are left out.
+void drawBodyText(int16_t x, const std::string& text) {
+  for (char c : text) {
+    if (c == '\r') {
+      moveTo(x, static_cast<int16_t>(textY() + 14));
+    } else if (textX() + 8 <= 639) {
+      outText(std::string(1, c));
+    }
+  }
+}
+
+void drawMessageDialog(MessageDialog& d) {
+  const ScreenRect& w = d.window;
+  drawDialogWindow(w);
+
+  setColour(80);
+  int16_t textLeft = at(w.x1 + 5);
+  moveTo(textLeft, at(w.y1 + 25));
+  drawBodyText(textLeft, d.text1);
+  moveTo(textLeft, at(textY() + 14));
+  drawBodyText(textLeft, d.text2);
+
+  drawButtonFace(windowCloseBox(w), "x", false);
+  drawButtonFace(windowTitleBar(w), d.title, false);
+
+  if (hasCentreOk(d)) drawButtonFace(windowCentreButton(w), tr("OK"), false);
+  if (hasSearch(d)) drawButtonFace(windowCentreButton(w), tr("Suche"), false);
+  if (hasPair(d.kind)) {
+    drawButtonFace(leftButton(w), confirmLabel(d.kind), false);
+    drawButtonFace(rightButton(w), cancelLabel(d.kind), false);
+  }
+
+  if (d.kind.withInput) {
+    // The faces above put the cursor back; the field must not be painted under it. Left off on
+    // purpose: every caller draws the dialog inside a CursorHidden, whose end puts it back.
+    hideCursor();
+    setFill(24);
+    setColour(48);
+    drawBar3d(at(w.x1 + 5), at(w.y2 - 50), at(w.x2 - 5), at(w.y2 - 31));
+    setColour(48);
+    drawText(at(w.x1 + 7), at(w.y2 - 48), d.inputText);
+    d.inputX = at(w.x1 + 7 + 8 * static_cast<int>(d.inputText.size()));
+  }
+}
+
+void redrawDialog(MessageDialog& d) {
+  CursorHidden hidden;
+  drawMessageDialog(d);
+}
+
+void dragDialog(MessageDialog& d) {
+  drawButtonFace(windowTitleBar(d.window), d.title, true);
+  dragWindowOutline(d.window, d.backgroundFile, d.background, false);
+  CursorHidden hidden;
+  saveWindowBackground(d.window, d.backgroundFile, d.background);
+  drawMessageDialog(d);
+}
+
+void typeCharacter(MessageDialog& d, char c) {
+  if (!fitsInField(d)) return;  // a full field drops the character without a sound
+  CursorHidden hidden;
+  setColour(48);
+  drawText(d.inputX, static_cast<int16_t>(d.window.y2 - 48), std::string(1, c));
+  d.inputText += c;
+  d.inputX = static_cast<int16_t>(d.inputX + 8);
+}
+
+void eraseCharacter(MessageDialog& d) {
+  if (d.inputText.empty() || d.inputX - 8 < d.window.x1 + 7) return;
+  CursorHidden hidden;
+  d.inputX = at(d.inputX - 8);
+  d.inputText.pop_back();
+  setFill(24);
+  drawBar(d.inputX, at(d.window.y2 - 49), at(d.inputX + 8), at(d.window.y2 - 32));
+}
+
+void handleKey(MessageDialog& d) {
+  auto code = readKey();
+  if (code == KeyEnter) {
+    d.outcome = DialogOutcome::Confirmed;
+  } else if (code == KeyEscape) {
+    d.outcome = DialogOutcome::Cancelled;
+  } else if (code == KeyBackspace) {
+    eraseCharacter(d);  // never beeps, not even in an empty field
+  } else if (d.kind.withInput && code > 31) {
+    typeCharacter(d, static_cast<char>(code));
+  } else {
+    playTone(500, 30);
+  }
+}
+
+void runPass(MessageDialog& d) {
+  pollMouse();
+  if (mouseIn(windowTitleBar(d.window)) && mouseState().mouseButtons != 0) dragDialog(d);
+
+  const ScreenRect& w = d.window;
+  if (hasCentreOk(d) && buttonClicked(windowCentreButton(w), tr("OK"))) d.outcome = DialogOutcome::Confirmed;
+  if (hasSearch(d) && buttonClicked(windowCentreButton(w), tr("Suche"))) {
+    std::string path = d.search();
+    if (!path.empty()) {
+      fillField(d, path);
+      redrawDialog(d);
+    }
+  }
+  if (hasPair(d.kind)) {
+    if (buttonClicked(leftButton(w), confirmLabel(d.kind))) d.outcome = DialogOutcome::Confirmed;
+    if (buttonClicked(rightButton(w), cancelLabel(d.kind))) d.outcome = DialogOutcome::Cancelled;
+  }
+  if (buttonClicked(windowCloseBox(w), "x")) d.outcome = DialogOutcome::Cancelled;
+  if (keyPressed()) handleKey(d);
+}
+
+}  // namespace
+
+ScreenRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
+                               DialogKind kind) {
+  int w = 8 * static_cast<int>(title.size()) + 48;
+  int returns = 0;
+  for (const std::string* text : {&text1, &text2}) {
+    int count = 0;
+    for (char c : *text) {
+      if (c == '\r') {
+        w = std::max(w, 8 * count);
+        count = 0;
+        ++returns;
+      } else {
+        ++count;
+      }
+    }
+    w = std::max(w, 8 * count);
+  }
+  int lines = returns + (text1.empty() ? 0 : 2);
+  int h = 14 * lines + (text2.empty() ? 35 : 50);
+  int r = (h + 1) / 2;
+  int x1 = 320 - w / 2 - 4;
+  int x2 = 320 + w / 2 + 4;
+  int y1 = 240 - r - 2;
+  int y2 = 240 + r + 2;
+  x1 = std::min(x1, 210);
+  x2 = std::max(x2, 430);
+  if (kind.withInput) {
+    y1 -= 13;
+    y2 += 13;
+    x1 = std::min(x1, 162);
+    x2 = std::max(x2, 478);
+  }
+  return rectOf(x1, y1, x2, y2);
+}
+
+DialogAnswer runDialogBox(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,
+                          const std::string& startText, const std::string& backgroundFile, SearchAction search) {
+  MessageDialog d{title,          text1, text2, kind, layoutMessageDialog(title, text1, text2, kind),
+                  backgroundFile, {},    {},    0,    DialogOutcome::Open,
+                  search};
+  const ScreenRect& w = d.window;
+  if (!backgroundFitsHeap(w)) {
+    ringBell();
+    return {false, {}};
+  }
+  {
+    CursorHidden hidden;
+    saveWindowBackground(d.window, d.backgroundFile, d.background);
+  }
+
+  d.inputText.clear();
+  d.inputX = static_cast<int16_t>(w.x1 + 7);
+  if (kind.withInput) fillField(d, startText);
+  redrawDialog(d);
+
+  do {
+    runPass(d);
+  } while (d.outcome == DialogOutcome::Open);
+
+  bool result = d.outcome == DialogOutcome::Confirmed;
+  {
+    CursorHidden hidden;
+    restoreWindowBackground(d.window, d.backgroundFile, d.background);
+  }
+  pollMouse();
+  return {result, kind.withInput && result ? d.inputText : std::string()};
+}
