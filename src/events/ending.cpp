@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "platform/textscreen.h"
 #include "screen/messagelog.h"
+#include "screen/places.h"
 #include "screen/video.h"
 
 namespace {
@@ -27,6 +28,8 @@ void setGameWonHandler(void (*handler)()) { gameWonHandler = handler; }
   appendMessage(LogSeparator);
   appendMessage(tr("Ihr habt die Freiheit gefunden."));
   appendMessage(tr("[Enter]"));
+  // Enter ends the game here, whatever Tab focused before.
+  resetPlaces();
   // Only the keyboard is read here; the cursor stays where it was.
   while (readKey() != KeyEnter) {
   }

@@ -2,6 +2,7 @@
 #include "platform/keyboard.h"
 
 #include "platform/backend.h"
+#include "platform/core/focus.h"
 #include "platform/core/keyboard.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/machine.h"
@@ -17,6 +18,7 @@ void pollForKeys() {
   padTick();
   polling = false;
   serviceQuitRequest();
+  takeFocusKeys();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/console.h"
 #include "platform/core/dos.h"
 #include "platform/core/failure.h"
+#include "platform/core/focus.h"
 #include "platform/core/gamepad.h"
 #include "platform/core/graphics.h"
 #include "platform/core/heap.h"
@@ -26,6 +27,7 @@ void platformReset(uint32_t heapSize) {
   mouseInputReset();
   mouseReset();
   gamepadReset();
+  focusReset();
   textScreenReset();
   hostFailureReset();
   failureReset();

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/core/focus.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/textscreen.h"
 #include "platform/graphics.h"
@@ -109,7 +110,10 @@ std::string textScreenRow(int row) { return std::string(reinterpret_cast<const c
 DisplayFrame displayFrame() {
   // Even versions for the graphics screen, odd ones for the text screen: a switch between
   // the two always counts as a change.
-  if (graphicsOpen()) return {screenPixels(), dacRegisters(), screenVersion() * 2};
+  if (graphicsOpen()) {
+    const uint8_t* pixels = focusFramedPixels(screenPixels());
+    return {pixels, dacRegisters(), (screenVersion() + focusFrameVersion()) * 2};
+  }
   if (text.drawnVersion != text.version) drawPicture();
   return {text.pixels, text.dac, text.version * 2 + 1};
 }

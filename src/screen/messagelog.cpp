@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/places.h"
 #include "screen/text.h"
 #include "screen/video.h"
 
@@ -61,6 +62,8 @@ void clearMessageLog() {
 
 void waitForKeyPrompt() {
   appendMessage(tr("[Taste]"));
+  // Any key goes on here, Enter and Space too: no place of the screen under it takes them.
+  resetPlaces();
   for (;;) {
     pollMouse();
     if (mouseState().mouseButtons != 0 || keyPressed()) break;

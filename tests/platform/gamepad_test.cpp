@@ -2,6 +2,7 @@
 // speed, the jumps between the screen's places, several pads on one button, a pad pulled out.
 #include <cmath>
 
+#include "platform/focus.h"
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -17,6 +18,9 @@ struct Seen {
   std::vector<int> buttons;
   int x = 0, y = 0;
 };
+
+// A place of three by three pixels around its middle.
+FocusPlace at(int x, int y) { return {x - 1, y - 1, x + 1, y + 1, ""}; }
 
 class GamepadTest : public PlatformTest {
  protected:
@@ -99,11 +103,13 @@ TEST_F(GamepadTest, ThePointerSpeedHasADeadZoneAGentleStartAndCrossesTheScreenIn
 }
 
 TEST_F(GamepadTest, TheJumpButtonsVisitThePlacesInReadingOrder) {
-  const std::vector<PadPoint> places = {{500, 100}, {40, 100}, {40, 300}, {300, 20}};
+  const std::vector<FocusPlace> places = {at(500, 100), at(40, 100), at(40, 300), at(300, 20)};
   struct Case {
     const char* what;
     std::vector<ScriptEvent> script;
-    PadPoint at;
+    struct {
+      int x, y;
+    } at;
   };
   const Case cases[] = {
       {"the first place after the pointer", join({{moveMouse(0, 0)}, padPress(PadButton::RightShoulder)}), {300, 20}},
@@ -126,7 +132,7 @@ TEST_F(GamepadTest, TheJumpButtonsVisitThePlacesInReadingOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     start(c.script);
-    setPadTargets(places, false, {});
+    setFocusPlaces(places, false, {});
     Seen seen = watch(600);
     EXPECT_EQ(seen.x, c.at.x);
     EXPECT_EQ(seen.y, c.at.y);
@@ -137,7 +143,7 @@ TEST_F(GamepadTest, BackPressesTheEndButtonAndDoesNothingWhereThereIsNone) {
   for (bool hasEnd : {true, false}) {
     SCOPED_TRACE(hasEnd);
     start(join({{moveMouse(200, 200)}, padPress(PadButton::Back)}));
-    setPadTargets({{10, 10}}, hasEnd, {60, 470});
+    setFocusPlaces({at(10, 10)}, hasEnd, at(60, 470));
     Seen seen = watch(400);
     EXPECT_EQ(seen.x, hasEnd ? 60 : 200);
     EXPECT_EQ(seen.y, hasEnd ? 470 : 200);
