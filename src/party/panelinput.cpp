@@ -7,7 +7,7 @@
 #include "party/panels.h"
 #include "party/placewords.h"
 #include "party/sheets.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/places.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lang/translate.h"
-#include "platform/focus.h"
+#include "platform/input/focus.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/focus.h"
-#include "platform/graphics.h"
+#include "platform/files/cp437.h"
+#include "platform/input/focus.h"
+#include "platform/video/graphics.h"
 #include "platform/headless/harness.h"
-#include "platform/keys.h"
+#include "platform/input/keys.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell_fixture.h"

@@ -2,8 +2,8 @@
 // button, which asks before the game ends.
 #include <algorithm>
 
-#include "platform/focus.h"
-#include "platform/gamepad.h"
+#include "platform/input/focus.h"
+#include "platform/input/gamepad.h"
 #include "screen/messagelog.h"
 #include "shell_fixture.h"
 

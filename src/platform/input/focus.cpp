@@ -1,7 +1,7 @@
 // focus.cpp -- the keyboard's focus over the screen's places: Tab and Shift+Tab move it, Enter and
 // Space click at its middle as the mouse would, and its frame lies over what the display shows,
 // never in the game's own picture.
-#include "platform/focus.h"
+#include "platform/input/focus.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,8 +10,8 @@
 #include "platform/core/graphics.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/mouseinput.h"
-#include "platform/graphics.h"
-#include "platform/keys.h"
+#include "platform/video/graphics.h"
+#include "platform/input/keys.h"
 
 namespace {
 

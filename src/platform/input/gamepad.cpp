@@ -1,5 +1,5 @@
 // gamepad.cpp -- the pad's buttons and sticks as keys, the left mouse button and pointer motion.
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include "platform/core/gamepad.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/mouseinput.h"
-#include "platform/focus.h"
-#include "platform/graphics.h"
+#include "platform/input/focus.h"
+#include "platform/video/graphics.h"
 
 namespace {
 
