@@ -35,7 +35,7 @@ std::string nameBoxWords(int number) { return fill(tr("%1, Name"), {character(nu
 std::string valueBarsWords(int number) {
   const Character& c = character(number);
   return fill(tr("%1, %2, %3, %4"), {c.name, valueWords(tr("Gesundheit"), c.health),
-                                     valueWords(tr("Ausdauer"), c.stamina), valueWords(tr("Magie"), c.magic)});
+                                     valueWords(tr("Ausdauer"), c.stamina), valueWords(tr("Zauberkraft"), c.magic)});
 }
 
 std::string backpackWords(int number, int row, int column) {
@@ -45,6 +45,6 @@ std::string backpackWords(int number, int row, int column) {
 
 std::string slotWords(int number, int slot) {
   static const std::string Slots[] = {trKey("Kopf"), trKey("Oberkörper"), trKey("Beine"), trKey("Füße")};
-  return fill(tr("%1, %2, %3"), {character(number).name, trText(Slots[slot - 1]),
-                                 itemWords(equipmentItem(number, slot))});
+  return fill(tr("%1, %2, %3"),
+              {character(number).name, trText(Slots[slot - 1]), itemWords(equipmentItem(number, slot))});
 }

@@ -34,7 +34,9 @@ bool rest() {
 
 bool info() {
   appendMessage(tr("info-window"));
-  messageDialog(tr("Infos"), infoText1(), infoText2(), DialogOk);
+  // The default game tells where the keys are explained.
+  const std::string more = settings.classic ? "" : "\r" + tr("F1 zeigt alle Tasten.");
+  messageDialog(tr("Infos"), infoText1(), infoText2() + more, DialogOk);
   return false;
 }
 

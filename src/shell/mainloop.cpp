@@ -1,6 +1,7 @@
 // mainloop.cpp -- the game's heart beat: keys, the panels, the door question and the command bar.
 #include "shell/mainloop.h"
 
+#include "dialogs/helpdialog.h"
 #include "events/doors.h"
 #include "events/squareevents.h"
 #include "events/storyflags.h"
@@ -30,6 +31,7 @@ constexpr ArrowKey ArrowKeys[] = {
     {ScanUp, Move::Forward}, {ScanDown, Move::Back}, {ScanLeft, Move::TurnLeft}, {ScanRight, Move::TurnRight}};
 
 void handleExtendedKey(uint8_t scan) {
+  if (scan == ScanF1) return showHelp();
   for (const ArrowKey& a : ArrowKeys) {
     if (a.scan == scan) {
       handleArrowKey(a.move);

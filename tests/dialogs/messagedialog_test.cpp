@@ -179,7 +179,7 @@ TEST_F(MessageDialogTest, RefusedKeysBeepAndBackspaceNeverDoes) {
   } cases[] = {
       {"a control code in a field", 12, {key(1)}, 1, ""},
       {"a letter where there is no field", 1, {key('a')}, 1, ""},
-      {"Tab where there is no field", 3, {key(9)}, 1, ""},
+      {"Tab moves the focus, without a beep", 3, {key(9)}, 0, ""},
       {"the up arrow in a field types H", 12, {extendedKey(72)}, 1, "H"},
       {"the up arrow without a field", 2, {extendedKey(72)}, 2, ""},
       {"code 127 and above are typed", 12, {key(127), key(0x84)}, 0, "\x7F\x84"},

@@ -5,8 +5,8 @@
 #include "platform/input/focus.h"
 #include "platform/input/gamepad.h"
 #include "platform/input/keyboard.h"
-#include "platform/machine/machine.h"
 #include "platform/input/mouse.h"
+#include "platform/machine/machine.h"
 #include "platform_fixture.h"
 
 namespace {

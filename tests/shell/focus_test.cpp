@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/files/cp437.h"
-#include "platform/input/focus.h"
-#include "platform/video/graphics.h"
 #include "platform/headless/harness.h"
+#include "platform/input/focus.h"
 #include "platform/input/keys.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell_fixture.h"
@@ -43,15 +43,18 @@ TEST_F(FocusTest, TabGoesThroughThePlacesInReadingOrderAndSaysEach) {
     std::string words;
   };
   const Case cases[] = {
-      {"the first Tab: the top left bars", tabs(1), "Tisi, Gesundheit 100 von 100, Ausdauer 100 von 100, Magie 0 von 0"},
-      {"then right along the row", tabs(2), "Malth, Gesundheit 100 von 100, Ausdauer 100 von 100, Magie 0 von 0"},
+      {"the first Tab: the top left bars", tabs(1),
+       "Tisi, Gesundheit 100 von 100, Ausdauer 100 von 100, Zauberkraft 0 von 0"},
+      {"then right along the row", tabs(2), "Malth, Gesundheit 100 von 100, Ausdauer 100 von 100, Zauberkraft 0 von 0"},
       {"a row further down", tabs(3), "Tisi, Porträt"_cp},
       {"the right hand, with the rolled weapon", tabs(5), "Tisi, rechte Hand, "},
       {"the left hand", tabs(7), "Tisi, linke Hand, leer"},
       {"the name box", tabs(9), "Tisi, Name"},
       {"Shift+Tab first: the last place", tabs(1, ScanBackTab), "Ende, Knopf"},
-      {"Shift+Tab goes back", join({tabs(3), tabs(1, ScanBackTab)}), "Malth, Gesundheit 100 von 100, Ausdauer 100 von 100, Magie 0 von 0"},
-      {"past the last round to the first", join({tabs(1, ScanBackTab), tabs(1)}), "Tisi, Gesundheit 100 von 100, Ausdauer 100 von 100, Magie 0 von 0"},
+      {"Shift+Tab goes back", join({tabs(3), tabs(1, ScanBackTab)}),
+       "Malth, Gesundheit 100 von 100, Ausdauer 100 von 100, Zauberkraft 0 von 0"},
+      {"past the last round to the first", join({tabs(1, ScanBackTab), tabs(1)}),
+       "Tisi, Gesundheit 100 von 100, Ausdauer 100 von 100, Zauberkraft 0 von 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,8 +123,9 @@ TEST_F(FocusTest, TheFrameLiesOverTheDisplayAndNeverInThePicture) {
   const FocusPlace* focused = focusedPlace();
   ASSERT_NE(focused, nullptr);
   // One pixel around the place, inside the screen where the place meets its edge.
-  const ScreenRect frame = rectOf(std::max(focused->x1 - 1, 0), std::max(focused->y1 - 1, 0),
-                                  std::min(focused->x2 + 1, ScreenWidth - 1), std::min(focused->y2 + 1, ScreenHeight - 1));
+  const ScreenRect frame =
+      rectOf(std::max(focused->x1 - 1, 0), std::max(focused->y1 - 1, 0), std::min(focused->x2 + 1, ScreenWidth - 1),
+             std::min(focused->y2 + 1, ScreenHeight - 1));
 
   harnessWriteDisplayPng(testOutputPath("focus-frame.png"));
   // The display differs from the picture exactly on the frame's one-pixel outline, in one colour.

@@ -10,8 +10,8 @@
 #include "platform/core/graphics.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/mouseinput.h"
-#include "platform/video/graphics.h"
 #include "platform/input/keys.h"
+#include "platform/video/graphics.h"
 
 namespace {
 
@@ -174,12 +174,12 @@ const FocusPlace* placeAfter(int x, int y, int direction) {
   here.x1 = here.x2 = x;
   here.y1 = here.y2 = y;
   if (direction > 0) {
-    auto next = std::find_if(focus.places.begin(), focus.places.end(),
-                             [&](const FocusPlace& p) { return before(here, p); });
+    auto next =
+        std::find_if(focus.places.begin(), focus.places.end(), [&](const FocusPlace& p) { return before(here, p); });
     return next != focus.places.end() ? &*next : &focus.places.front();
   }
-  auto prev = std::find_if(focus.places.rbegin(), focus.places.rend(),
-                           [&](const FocusPlace& p) { return before(p, here); });
+  auto prev =
+      std::find_if(focus.places.rbegin(), focus.places.rend(), [&](const FocusPlace& p) { return before(p, here); });
   return prev != focus.places.rend() ? &*prev : &focus.places.back();
 }
 
