@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "dialogs/dragoutline.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
 #include "screen/video.h"
