@@ -288,7 +288,8 @@ std::vector<DialogControl> controls(const SettingsDialog& d) {
   const ScreenRect& w = d.box.area;
   std::vector<DialogControl> list;
   for (int row = 0; row < RowCount; ++row)
-    if (offered(row)) list.push_back({valueFace(w, row), trText(RowNames[row]) + " " + valueText(row)});
+    if (offered(row))
+      list.push_back({valueFace(w, row), trText(RowNames[row]) + " " + valueText(row), DialogControlKind::Setting});
   list.push_back({windowCentreButton(w), tr("OK")});
   list.push_back({windowCloseBox(w), "x"});
   return list;

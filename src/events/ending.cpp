@@ -29,7 +29,7 @@ void setGameWonHandler(void (*handler)()) { gameWonHandler = handler; }
   appendMessage(tr("Ihr habt die Freiheit gefunden."));
   appendMessage(tr("[Enter]"));
   // Enter ends the game here, whatever Tab focused before.
-  resetPlaces();
+  forgetPlaces();
   // Only the keyboard is read here; the cursor stays where it was.
   while (readKey() != KeyEnter) {
   }

@@ -63,7 +63,7 @@ void clearMessageLog() {
 void waitForKeyPrompt() {
   appendMessage(tr("[Taste]"));
   // Any key goes on here, Enter and Space too: no place of the screen under it takes them.
-  resetPlaces();
+  forgetPlaces();
   for (;;) {
     pollMouse();
     if (mouseState().mouseButtons != 0 || keyPressed()) break;

@@ -2,6 +2,7 @@
 #include "screen/places.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "lang/translate.h"
@@ -13,6 +14,7 @@ struct Places {
   std::vector<FocusPlace> pass;  // the places of the pass under way
   bool endInPass = false;
   FocusPlace end{};
+  int listing = 0;  // windows open that list their own places
 };
 
 Places places;
@@ -32,6 +34,7 @@ void publish() {
 }  // namespace
 
 void notePlace(const ScreenRect& place, const std::string& words) {
+  if (places.listing > 0) return;
   const FocusPlace p = placeOf(place, words);
   // The same place twice in a row is one look at it (the end button is noted, then tested).
   if (!places.pass.empty() && same(places.pass.back(), p)) {
@@ -43,9 +46,17 @@ void notePlace(const ScreenRect& place, const std::string& words) {
 }
 
 void noteEndButton(const ScreenRect& place, const std::string& words) {
+  if (places.listing > 0) return;
   notePlace(place, words);
   places.endInPass = true;
   places.end = placeOf(place, words);
+}
+
+void forgetPlaces() {
+  const int listing = places.listing;
+  places = Places{};
+  places.listing = listing;
+  setFocusPlaces({}, false, {});
 }
 
 void resetPlaces() {
@@ -54,3 +65,25 @@ void resetPlaces() {
 }
 
 std::string buttonWords(const std::string& label) { return fill(tr("%1, Knopf"), {label}); }
+
+void listPlaces(const std::vector<ListedPlace>& listed) {
+  std::vector<FocusPlace> list;
+  list.reserve(listed.size());
+  for (const ListedPlace& l : listed) {
+    list.push_back(placeOf(l.area, l.words));
+    list.back().field = l.field;
+  }
+  setFocusPlaces(list, false, {});
+}
+
+PlacesListed::PlacesListed() : endingAtStart(std::uncaught_exceptions()) {
+  ++places.listing;
+  places.pass.clear();
+  places.endInPass = false;
+}
+
+PlacesListed::~PlacesListed() {
+  if (std::uncaught_exceptions() != endingAtStart) return;
+  // The screen under the window gathers its places afresh, pass by pass.
+  if (--places.listing == 0) forgetPlaces();
+}

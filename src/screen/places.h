@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "screen/rect.h"
 
@@ -15,6 +16,27 @@ void notePlace(const ScreenRect& place, const std::string& words);
 void noteEndButton(const ScreenRect& place, const std::string& words);
 // No places until the next loop looks at its own: a wait for a key has none, and Enter there
 // must reach the wait rather than click a place of the screen under it.
+void forgetPlaces();
+// The same, and no window listing its places, as before the first game.
 void resetPlaces();
 // A button's words: its label and its kind.
 std::string buttonWords(const std::string& label);
+
+// A dialog window lists its own places, with their words, at every pass of its loop: from the
+// first list until the last such window closes, the notes of the loops inside it (its buttons')
+// count for nothing, so that the window's list alone is the focus's and the pad's.
+struct ListedPlace {
+  ScreenRect area;
+  std::string words;
+  bool field = false;  // typed into: Enter and Space stay its keys
+};
+void listPlaces(const std::vector<ListedPlace>& places);
+// Open while a window lists its places; a window inside another has a scope of its own. Left by
+// the end of the program, it changes nothing, as the cursor's scope does.
+struct PlacesListed {
+  PlacesListed();
+  ~PlacesListed();
+  PlacesListed(const PlacesListed&) = delete;
+  PlacesListed& operator=(const PlacesListed&) = delete;
+  int endingAtStart;  // ends already unwinding when the scope began
+};

@@ -641,6 +641,10 @@ void checkSpokenTexts() {
       {trKey("Oberkörper"), 0},
       {trKey("Beine"), 0},
       {trKey("Füße"), 0},
+      {trKey("Eingabefeld, %1"), 1},
+      {trKey("Schließen"), 0},
+      {trKey("hoch"), 0},
+      {trKey("runter"), 0},
   };
   for (const auto& [key, values] : texts) {
     const std::string english = en(key);

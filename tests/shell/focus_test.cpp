@@ -115,6 +115,39 @@ TEST_F(FocusTest, WithoutTheFocusEnterAndSpaceStayKeys) {
   }
 }
 
+TEST_F(FocusTest, ADialogsControlsTakeTheFocusAndItsFieldKeepsItsKeys) {
+  // Info's dialog: the close box, then OK; Enter on OK closes it as the dialog's own Enter does.
+  play(join({throughTitle(),
+             click(InfoButton.centreX(), InfoButton.centreY()),
+             {key(KeyEnter, 300)},
+             {moveMouse(RestX, RestY, 300)}}));
+  const std::vector<uint8_t> mainScreen = framebuffer();
+  const int toInfo = tabsTo(InfoButton.centreX(), InfoButton.centreY());
+  RunResult r = play(join({throughTitle(), tabs(toInfo), {key(KeyEnter, 100)}, tabs(1)}));
+  ASSERT_FALSE(r.ended);
+  ASSERT_NE(focusedPlace(), nullptr);
+  EXPECT_EQ(focusedPlace()->words, "Schließen, Knopf"_cp);
+  EXPECT_EQ(focusPlaces().size(), 2u);
+  r = play(join({throughTitle(), tabs(toInfo), {key(KeyEnter, 100)}, tabs(2)}));
+  ASSERT_NE(focusedPlace(), nullptr);
+  EXPECT_EQ(focusedPlace()->words, "OK, Knopf");
+  r = play(join({throughTitle(),
+                 tabs(toInfo),
+                 {key(KeyEnter, 100)},
+                 tabs(2),
+                 {key(KeyEnter, 100)},
+                 {moveMouse(RestX, RestY, 300)}}));
+  EXPECT_TRUE(framebuffer() == mainScreen) << "the dialog closed";
+
+  // The name box's question: the field says what it holds, and there Space is typed and Enter
+  // takes the dialog's OK, as without the focus.
+  const int toName = tabsTo(50, 119);
+  r = play(join({throughTitle(), tabs(toName), {key(KeyEnter, 100)}, tabs(2)}));
+  ASSERT_NE(focusedPlace(), nullptr);
+  EXPECT_TRUE(focusedPlace()->field);
+  EXPECT_EQ(focusedPlace()->words.rfind("Eingabefeld, ", 0), 0u) << focusedPlace()->words;
+}
+
 TEST_F(FocusTest, TheFrameLiesOverTheDisplayAndNeverInThePicture) {
   play(throughTitle());
   const std::vector<uint8_t> before = framebuffer();

@@ -84,7 +84,8 @@ bool takesKey(uint8_t code, bool extended) {
   }
   if (extended || (code != KeyEnter && code != ' ')) return false;
   const FocusPlace* place = findFocused();
-  if (place == nullptr) return false;
+  // In a field Space is typed and Enter takes the dialog's button, as without the focus.
+  if (place == nullptr || place->field) return false;
   // The same click the mouse makes there, so that nothing a click does can differ.
   mouseTap(place->centreX(), place->centreY());
   // The tap moved the pointer as the game's own jump: the frame stays.

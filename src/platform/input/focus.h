@@ -8,6 +8,7 @@
 struct FocusPlace {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the place's rectangle in game pixels, edges included
   std::string words;                   // what it is and holds, as speech says it (code page 437)
+  bool field = false;                  // a text field: Enter and Space stay its keys
   int centreX() const { return (x1 + x2) / 2; }
   int centreY() const { return (y1 + y2) / 2; }
 };
