@@ -27,13 +27,17 @@ class FocusTest : public ShellTest {
  protected:
   // How many Tabs from the start reach the place whose middle is (x, y) on the main screen.
   int tabsTo(int x, int y) {
-    play(throughTitle());
-    const std::vector<FocusPlace>& places = focusPlaces();
+    if (mainPlaces.empty()) {
+      play(throughTitle());
+      mainPlaces = focusPlaces();
+    }
+    const std::vector<FocusPlace>& places = mainPlaces;
     auto at = std::find_if(places.begin(), places.end(),
                            [&](const FocusPlace& p) { return p.centreX() == x && p.centreY() == y; });
     EXPECT_NE(at, places.end()) << x << "," << y;
     return static_cast<int>(at - places.begin()) + 1;
   }
+  std::vector<FocusPlace> mainPlaces;  // the main screen's, once looked at
 };
 
 TEST_F(FocusTest, TabGoesThroughThePlacesInReadingOrderAndSaysEach) {
