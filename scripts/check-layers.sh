@@ -28,10 +28,13 @@ if [ ${#files[@]} -eq 0 ]; then
 fi
 status=0
 # The module of a source file (in REPLY): its path under src without the extension; the core's
-# own header platform/core/x.h belongs to platform/x.
+# own header platform/core/x.h belongs to platform/x, and a host's pair x_posix.cpp and
+# x_windows.cpp are the one module x.
 module() {
   REPLY=${1%.*}
   REPLY=${REPLY/#platform\/core\//platform/}
+  REPLY=${REPLY%_posix}
+  REPLY=${REPLY%_windows}
 }
 edges=""
 declare -A where

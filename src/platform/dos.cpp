@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/dos.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
 
 namespace {
@@ -30,7 +30,7 @@ struct DosState {
   std::string unresolved;       // the host path at which the last resolution failed
   std::string unresolvedWhole;  // the whole path it was on its way to
   int unresolvedError;          // and why: ENOENT, ENOTDIR, ENXIO for a drive that is not there
-  int lockFd;                   // the game directory, held locked for the whole run; -1 before
+  intptr_t lock;                // the game directory, held for the whole run; -1 before
   int listingError;             // why the last directory listing found nothing: 0 when it was read
 };
 
@@ -115,13 +115,15 @@ std::string aliasFor(const std::string& host, const std::set<std::string>& taken
   }
 }
 
+// Only a drive's root ends with a slash ("/", or "C:/" on Windows).
 std::string joinHost(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
+  return !dir.empty() && dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
 std::string parentHost(const std::string& dir) {
+  const std::string root = hostRootOf(dir);
   std::size_t slash = dir.rfind('/');
-  return slash == 0 || slash == std::string::npos ? "/" : dir.substr(0, slash);
+  return slash == std::string::npos || slash < root.size() ? root : dir.substr(0, slash);
 }
 
 const DosEntry* findEntry(const std::vector<DosEntry>& entries, const std::string& component) {
@@ -183,8 +185,7 @@ void keepStartDirectoryNames(bool keep) {
 
 void dosReset() {
   if (kept.keep && dos.cwdKnown && !dos.cwdDos.empty()) kept.dosOf[dos.cwd] = dos.cwdDos;
-  if (dos.lockFd >= 0) ::close(dos.lockFd);
-  dos.lockFd = -1;
+  hostReleaseFolder(dos.lock);
   dos.unresolved.clear();
   dos.unresolvedError = 0;
   dos.cwd.clear();
@@ -196,9 +197,10 @@ void dosReset() {
 const std::string& currentHostDirectory() {
   if (!dos.cwdKnown) {
     std::filesystem::path start = std::filesystem::path(backendStartDirectory()).lexically_normal();
-    dos.cwd = start.string();
-    while (dos.cwd.size() > 1 && dos.cwd.back() == '/') dos.cwd.pop_back();
-    if (dos.cwd.empty() || dos.cwd[0] != '/') dos.cwd = "/";
+    dos.cwd = start.generic_string();
+    const std::string root = hostRootOf(dos.cwd);
+    while (dos.cwd.size() > root.size() && dos.cwd.back() == '/') dos.cwd.pop_back();
+    if (dos.cwd.rfind(root, 0) != 0) dos.cwd = root;
     dos.cwdKnown = true;
   }
   return dos.cwd;
@@ -212,13 +214,13 @@ std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
     if (name == "." || name == "..") continue;
-    bool directory = e->d_type == DT_DIR;
-    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+    int directory = hostEntryIsDirectory(*e);
+    if (directory < 0) {
       struct stat st;
       if (::stat(joinHost(hostDirectory, name).c_str(), &st) != 0) continue;
       directory = S_ISDIR(st.st_mode);
     }
-    entries.push_back({"", name, directory, name[0] == '.'});
+    entries.push_back({"", name, directory == 1, name[0] == '.'});
   }
   ::closedir(d);
 
@@ -278,7 +280,13 @@ std::string dosPathFrom(std::string prefix, std::string host, const std::string&
     }
     name.clear();
   }
-  return prefix == "C:" ? "C:\\" : prefix;
+  return prefix.size() == 2 ? prefix + "\\" : prefix;
+}
+
+// The DOS form of a host path on one of the host's drives.
+std::string dosPathOnDrive(const std::string& host) {
+  const std::string root = hostRootOf(host);
+  return dosPathFrom(std::string(1, hostDriveOf(host)) + ":", root, host.substr(std::min(root.size(), host.size())));
 }
 
 }  // namespace
@@ -286,16 +294,24 @@ std::string dosPathFrom(std::string prefix, std::string host, const std::string&
 namespace {
 
 // Where the names of a DOS path start: the host directory they are looked up in, and the path
-// with its drive and that directory taken off. False for a drive other than C:.
+// with its drive and that directory taken off. False for a drive the host does not have (on
+// Linux every drive but C:).
 bool startOfPath(const std::string& dosPath, std::string& host, std::string& path) {
   path = dosPath;
-  if (path.size() >= 2 && path[1] == ':') {
-    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C') return false;
-    path.erase(0, 2);
-  }
   host = currentHostDirectory();
+  if (path.size() >= 2 && path[1] == ':') {
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+    const std::string root = hostRootOfDrive(drive);
+    if (root.empty()) return false;
+    path.erase(0, 2);
+    // Another drive than the current directory's is seen from its root.
+    if (drive != hostDriveOf(host)) {
+      host = root;
+      return true;
+    }
+  }
   if (!path.empty() && (path[0] == '\\' || path[0] == '/')) {
-    host = "/";
+    host = hostRootOf(host);
     // Paths built on gameDir() start with the current directory: begin there instead of
     // listing every directory above it again.
     std::string here = currentDirectory().substr(2);
@@ -314,7 +330,7 @@ bool startOfPath(const std::string& dosPath, std::string& host, std::string& pat
 // -1 with errno set; `kind` then holds the mode of what was there instead, 0 when nothing opened.
 int openRegular(const std::string& host, int flags, mode_t& kind) {
   kind = 0;
-  int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  int fd = hostOpen(host, flags);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -423,12 +439,12 @@ std::string currentDirectory() {
     auto known = kept.dosOf.find(currentHostDirectory());
     if (known != kept.dosOf.end()) dos.cwdDos = known->second;
   }
-  if (dos.cwdDos.empty()) dos.cwdDos = dosPathFrom("C:", "/", currentHostDirectory());
+  if (dos.cwdDos.empty()) dos.cwdDos = dosPathOnDrive(currentHostDirectory());
   return dos.cwdDos;
 }
 
 bool changeDirectory(const std::string& path) {
-  if (path.size() == 2 && path[1] == ':') return std::toupper(static_cast<unsigned char>(path[0])) == 'C';
+  if (path.size() == 2 && path[1] == ':') return !hostRootOfDrive(path[0]).empty();
   if (path.empty()) return false;
   std::string host = resolveDosPath(path, false);
   if (host.empty()) return false;
@@ -450,7 +466,7 @@ bool findFirst(const std::string& pattern, uint8_t attributes, FindState& state,
   if (dirHost.empty() || ::stat(dirHost.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   bool wantDirs = attributes & AttrDirectory;
   bool wantHidden = attributes & AttrHidden;
-  if (dirHost != "/" && wantDirs)
+  if (dirHost != hostRootOf(dirHost) && wantDirs)
     for (const char* dot : {".", ".."})
       if (patternMatches(namePart, dot)) state.names.push_back(dot);
   for (const DosEntry& e : dosListing(dirHost)) {
@@ -483,11 +499,11 @@ std::string hostPathOf(const std::string& dosPath) { return resolveDosPath(dosPa
 std::string dosPathOf(const std::string& hostPath) {
   std::filesystem::path p = std::filesystem::path(hostPath);
   if (p.is_relative()) p = std::filesystem::path(currentHostDirectory()) / p;
-  std::string normal = p.lexically_normal().string();
+  std::string normal = p.lexically_normal().generic_string();
   const std::string& here = currentHostDirectory();
-  if (here != "/" && (normal == here || normal.rfind(here + "/", 0) == 0))
+  if (here != hostRootOf(here) && (normal == here || normal.rfind(here + "/", 0) == 0))
     return dosPathFrom(currentDirectory(), here, normal.substr(here.size()));
-  return dosPathFrom("C:", "/", normal);
+  return dosPathOnDrive(normal);
 }
 
 const char* hostFileKind(mode_t mode) {
@@ -495,7 +511,7 @@ const char* hostFileKind(mode_t mode) {
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
+  if (hostIsSocket(mode)) return "a socket";
   return "no regular file";
 }
 
@@ -556,25 +572,16 @@ ssize_t hostWrite(int fd, const std::string& host, const uint8_t* data, std::siz
       count = allowed;
     }
   }
-  return ::write(fd, data, count);
+  return hostWriteRaw(fd, data, count);
 }
 
 bool lockGameDirectory() {
   const std::string& here = currentHostDirectory();
-  int fd = ::open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   // A directory that cannot be opened cannot be locked either; the game's own checks follow.
-  if (fd < 0) return true;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int error = errno;
-    ::close(fd);
-    if (error != EWOULDBLOCK) return true;
-    noteHostFailure("another game holds the lock of its game directory " + here +
-                    " (one game per game directory; the installed tarvosk launcher gives every run its own)");
-    return false;
-  }
-  if (dos.lockFd >= 0) ::close(dos.lockFd);
-  dos.lockFd = fd;
-  return true;
+  if (hostLockFolder(here, dos.lock) != EWOULDBLOCK) return true;
+  noteHostFailure("another game holds the lock of its game directory " + here +
+                  " (one game per game directory; the installed tarvosk launcher gives every run its own)");
+  return false;
 }
 
 bool removeFile(const std::string& path) {
@@ -606,8 +613,8 @@ bool replaceFile(const std::string& from, const std::string& to) {
     noteHostFailure("cannot replace " + target + ": " + hostReason(EACCES));
     return false;
   }
-  if (::rename(source.c_str(), target.c_str()) != 0) {
-    noteHostFailure("cannot rename " + source + " to " + target + ": " + hostReason(errno));
+  if (int error = hostReplace(source, target); error != 0) {
+    noteHostFailure("cannot rename " + source + " to " + target + ": " + hostReason(error));
     return false;
   }
   return true;

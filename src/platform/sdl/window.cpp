@@ -11,6 +11,7 @@
 #include "platform/core/textscreen.h"
 #include "platform/graphics.h"
 #include "platform/sdl/audio.h"
+#include "platform/sdl/hostsystem.h"
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/probe.h"
 #include "platform/sdl/scaling.h"
@@ -36,7 +37,7 @@ bool initRealVideo() {
     return false;
   }
   std::string reasons;
-  for (const char* driver : {"x11", "wayland", "kmsdrm"}) {
+  for (const char* driver : videoDrivers()) {
     if (SDL_VideoInit(driver) == 0) return true;
     reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
   }
