@@ -10,12 +10,12 @@
 #include <filesystem>
 
 #include "platform/backend.h"
-#include "platform/core/dos.h"
 #include "platform/core/failure.h"
 #include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
 #include "platform/core/hostfolders.h"
-#include "platform/cp437.h"
+#include "platform/core/hostopen.h"
+#include "platform/files/cp437.h"
 #include "platform/settings.h"
 
 Settings settings{};

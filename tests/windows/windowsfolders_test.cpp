@@ -1,6 +1,6 @@
 // windowsfolders_test.cpp -- the Windows forms of host paths and of the player's folders, worked out
 // from the environment's words on any host.
-#include "platform/windowsfolders.h"
+#include "platform/files/windowsfolders.h"
 
 #include <gtest/gtest.h>
 

@@ -64,5 +64,7 @@ void hostReleaseFolder(intptr_t& handle);
 std::string hostRootOfDrive(char letter);
 char hostDriveOf(const std::string& hostPath);
 std::string hostRootOf(const std::string& hostPath);
+// The drives there are, for a message: "C:", or "C:, D:" ...
+std::string hostDriveLetters();
 
 std::tm hostLocalTime(std::time_t seconds);

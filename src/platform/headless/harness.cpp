@@ -11,10 +11,11 @@
 #include "platform/core/console.h"
 #include "platform/core/dos.h"
 #include "platform/core/failure.h"
+#include "platform/core/hostopen.h"
 #include "platform/core/platformreset.h"
 #include "platform/core/textscreen.h"
-#include "platform/graphics.h"
 #include "platform/headless/headlessstate.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

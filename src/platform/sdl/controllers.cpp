@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 #include "platform/sdl/controllers.h"
 #include "platform/sdl/padwatch.h"
 

@@ -1,0 +1,217 @@
+// gamepad.cpp -- the pad's buttons and sticks as keys, the left mouse button and pointer motion.
+#include "platform/input/gamepad.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/backend.h"
+#include "platform/core/gamepad.h"
+#include "platform/core/keyinput.h"
+#include "platform/core/mouseinput.h"
+#include "platform/video/graphics.h"
+
+namespace {
+
+constexpr int MaxPads = 8;
+// A held arrow repeats as a held key does on the PC: after half a second, about 11 a second.
+constexpr uint32_t RepeatDelay = 500;
+constexpr uint32_t RepeatInterval = 91;
+constexpr float DeadZone = 0.15f;
+// The right stick jumps once it is pushed this far, and again only after coming back.
+constexpr float FlickOn = 0.6f, FlickOff = 0.3f;
+constexpr uint32_t MotionStep = 16;  // milliseconds: one display frame
+
+struct PadState {
+  std::array<std::array<bool, PadButtonCount>, MaxPads> down{};
+  std::array<std::array<float, PadAxisCount>, MaxPads> axes{};
+  std::array<int, PadButtonCount> held{};  // pads holding each button
+  uint32_t repeatAt = 0;                   // when the held arrow repeats next
+  int repeating = -1;                      // the arrow that repeats, -1 for none
+  uint32_t lastMotion = 0;                 // backendClock() of the last pointer motion
+  bool moving = false;                     // the left stick is out of its dead zone
+  float pointerX = 0, pointerY = 0;        // the pointer with its fraction of a pixel
+  bool flicked = false;                    // the right stick has jumped and not come back yet
+  std::vector<PadPoint> targets;
+  bool hasEnd = false;
+  PadPoint end{};
+};
+
+PadState pad;
+
+constexpr uint8_t arrowScan(PadButton b) {
+  return b == PadButton::Up ? 72 : b == PadButton::Down ? 80 : b == PadButton::Left ? 75 : 77;
+}
+
+float stick(PadAxis axis) {
+  float strongest = 0;
+  for (const auto& axes : pad.axes) {
+    float v = axes[static_cast<int>(axis)];
+    if (std::fabs(v) > std::fabs(strongest)) strongest = v;
+  }
+  return strongest;
+}
+
+// The next or previous place in reading order from where the pointer stands.
+void jump(int direction) {
+  if (pad.targets.empty()) return;
+  int x = 0, y = 0;
+  mousePosition(&x, &y);
+  auto before = [](PadPoint a, PadPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+  std::vector<PadPoint> places = pad.targets;
+  std::stable_sort(places.begin(), places.end(), before);
+  const PadPoint here{x, y};
+  PadPoint to = direction > 0 ? places.front() : places.back();
+  if (direction > 0) {
+    auto next = std::find_if(places.begin(), places.end(), [&](PadPoint p) { return before(here, p); });
+    if (next != places.end()) to = *next;
+  } else {
+    auto prev = std::find_if(places.rbegin(), places.rend(), [&](PadPoint p) { return before(p, here); });
+    if (prev != places.rend()) to = *prev;
+  }
+  mouseMoveTo(to.x, to.y, true);
+}
+
+void pressed(PadButton b) {
+  switch (b) {
+    case PadButton::South:
+      mouseSetPadButtons(1);
+      break;
+    case PadButton::East:
+      keyboardPush(27);
+      break;
+    case PadButton::Start:
+      keyboardPush(13);
+      break;
+    case PadButton::Back:
+      // The end button with its question, never the end itself.
+      if (pad.hasEnd) {
+        mouseMoveTo(pad.end.x, pad.end.y, true);
+        mouseSetPadButtons(1);
+        mouseSetPadButtons(0);
+      }
+      break;
+    case PadButton::LeftShoulder:
+      jump(-1);
+      break;
+    case PadButton::RightShoulder:
+      jump(1);
+      break;
+    default:
+      keyboardPushExtended(arrowScan(b));
+      pad.repeating = static_cast<int>(b);
+      pad.repeatAt = backendClock() + RepeatDelay;
+      break;
+  }
+}
+
+void released(PadButton b) {
+  if (b == PadButton::South) mouseSetPadButtons(0);
+  if (static_cast<int>(b) == pad.repeating) pad.repeating = -1;
+}
+
+void flick() {
+  const float x = stick(PadAxis::RightX), y = stick(PadAxis::RightY);
+  const float reach = std::max(std::fabs(x), std::fabs(y));
+  if (pad.flicked) {
+    pad.flicked = reach > FlickOff;
+    return;
+  }
+  if (reach < FlickOn) return;
+  pad.flicked = true;
+  jump((std::fabs(x) >= std::fabs(y) ? x : y) > 0 ? 1 : -1);
+}
+
+}  // namespace
+
+void gamepadReset() { pad = PadState{}; }
+
+void setPadTargets(const std::vector<PadPoint>& places, bool hasEnd, PadPoint end) {
+  pad.targets = places;
+  pad.hasEnd = hasEnd;
+  pad.end = end;
+}
+
+const std::vector<PadPoint>& padTargets() { return pad.targets; }
+
+bool padEndButton(PadPoint* end) {
+  *end = pad.end;
+  return pad.hasEnd;
+}
+
+float padPointerSpeed(float deflection) {
+  const float d = std::clamp(deflection, 0.0f, 1.0f);
+  if (d <= DeadZone) return 0;
+  const float t = (d - DeadZone) / (1 - DeadZone);
+  // Slow near the dead zone for aiming at a 15-pixel hand, the whole width a second at the end.
+  return static_cast<float>(ScreenWidth) * t * t;
+}
+
+void padButtonChanged(int number, PadButton button, bool down) {
+  if (number < 0 || number >= MaxPads) return;
+  const int b = static_cast<int>(button);
+  bool& was = pad.down[static_cast<std::size_t>(number)][static_cast<std::size_t>(b)];
+  if (was == down) return;
+  was = down;
+  int& holders = pad.held[static_cast<std::size_t>(b)];
+  holders += down ? 1 : -1;
+  // Two pads on one button act as one: the first press and the last release count.
+  if (down && holders == 1) pressed(button);
+  if (!down && holders == 0) released(button);
+}
+
+void padAxisChanged(int number, PadAxis axis, float value) {
+  if (number < 0 || number >= MaxPads) return;
+  padTick();
+  pad.axes[static_cast<std::size_t>(number)][static_cast<std::size_t>(axis)] = std::clamp(value, -1.0f, 1.0f);
+  if (axis == PadAxis::RightX || axis == PadAxis::RightY) flick();
+  const bool moving = padPointerSpeed(std::hypot(stick(PadAxis::LeftX), stick(PadAxis::LeftY))) > 0;
+  if (moving && !pad.moving) {
+    int x = 0, y = 0;
+    mousePosition(&x, &y);
+    pad.pointerX = static_cast<float>(x);
+    pad.pointerY = static_cast<float>(y);
+    pad.lastMotion = backendClock();
+  }
+  if (!moving && pad.moving) {
+    int x = 0, y = 0;
+    mousePosition(&x, &y);
+    mouseMoveTo(x, y, true);
+  }
+  pad.moving = moving;
+}
+
+void padRemoved(int number) {
+  if (number < 0 || number >= MaxPads) return;
+  for (int b = 0; b < PadButtonCount; ++b) padButtonChanged(number, static_cast<PadButton>(b), false);
+  for (int a = 0; a < PadAxisCount; ++a) padAxisChanged(number, static_cast<PadAxis>(a), 0);
+}
+
+void padTick() {
+  const uint32_t now = backendClock();
+  if (pad.repeating >= 0 && static_cast<int32_t>(now - pad.repeatAt) >= 0) {
+    keyboardPushExtended(arrowScan(static_cast<PadButton>(pad.repeating)));
+    pad.repeatAt = now + RepeatInterval;
+  }
+  if (!pad.moving) return;
+  const float x = stick(PadAxis::LeftX), y = stick(PadAxis::LeftY);
+  const float length = std::hypot(x, y);
+  const float seconds = static_cast<float>(now - pad.lastMotion) / 1000.0f;
+  pad.lastMotion = now;
+  if (length <= 0 || seconds <= 0) return;
+  const float step = padPointerSpeed(length) * seconds / length;
+  pad.pointerX = std::clamp(pad.pointerX + x * step, 0.0f, static_cast<float>(ScreenWidth - 1));
+  pad.pointerY = std::clamp(pad.pointerY + y * step, 0.0f, static_cast<float>(ScreenHeight - 1));
+  int cx = 0, cy = 0;
+  mousePosition(&cx, &cy);
+  const int nx = static_cast<int>(std::lround(pad.pointerX)), ny = static_cast<int>(std::lround(pad.pointerY));
+  if (nx != cx || ny != cy) mouseMoveTo(nx, ny, false);
+}
+
+int padTickDue() {
+  const uint32_t now = backendClock();
+  int due = -1;
+  if (pad.repeating >= 0) due = std::max(0, static_cast<int>(static_cast<int32_t>(pad.repeatAt - now)));
+  if (pad.moving) due = due < 0 ? static_cast<int>(MotionStep) : std::min(due, static_cast<int>(MotionStep));
+  return due;
+}
