@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/core/dos.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostopen.h"
 #include "platform/files/cp437.h"
 #include "platform/settings/settingstext.h"
 
