@@ -44,6 +44,7 @@ int height() { return FirstRowDy + rowCount() * RowPitch + 31; }
 constexpr int RowHeight = 17;
 constexpr int ValueDx = 128;
 constexpr int VolumeCells = 10;
+constexpr uint8_t OffInk = 26;  // grey: a row that another setting makes moot
 constexpr int FigureDx = 134;  // the volume's figure, from the value's left edge
 constexpr int ValueWidth = Width - 8 - ValueDx;
 
@@ -85,6 +86,12 @@ bool offered(int row) {
   const Setting& setting = rowSetting(row);
   return setting.hostHighest == nullptr || setting.hostHighest() > 0;
 }
+// And it can be changed while no other setting makes it moot (the volume while the sound is off).
+bool active(int row) {
+  const Setting& setting = rowSetting(row);
+  return offered(row) && (setting.inactive == nullptr || !setting.inactive());
+}
+
 int rowValue(int row) {
   const Setting& setting = rowSetting(row);
   return setting.hostValue != nullptr ? setting.hostValue() : settingValue(setting);
@@ -98,6 +105,7 @@ int rowHighest(int row) {
 std::string valueText(int row) {
   const Setting& setting = rowSetting(row);
   if (!offered(row)) return "-";
+  if (!active(row)) return tr("aus");
   if (setting.figure) return fill(trText(setting.shownAs.front()), {std::to_string(rowValue(row))});
   return trText(setting.shownAs[static_cast<std::size_t>(rowValue(row))]);
 }
@@ -108,12 +116,14 @@ void drawRow(const SettingsDialog& d, int row) {
   const ScreenRect area = rowArea(w, row);
   const ScreenRect value = valueFace(w, row);
   const bool chosen = row == d.selected;
+  const bool off = offered(row) && !active(row);
   setFill(32);
   drawBar(area.x1, area.y1, at(value.x1 - 1), area.y2);
-  setColour(chosen ? 96 : 80);
+  setColour(off ? OffInk : chosen ? 96 : 80);
   drawText(at(w.x1 + 8), at(area.y1 + 5), (chosen ? ">" : " ") + trText(rowSetting(row).name));
-  // The chosen row's value looks like a field to type into; the others like buttons.
-  const uint8_t ink = chosen ? 48 : 96;
+  // The chosen row's value looks like a field to type into; the others like buttons, and one
+  // that is off like a button without its arrows, in a faint ink.
+  const uint8_t ink = off ? OffInk : chosen ? 48 : 96;
   if (chosen) {
     setFill(24);
     setColour(48);
@@ -125,7 +135,7 @@ void drawRow(const SettingsDialog& d, int row) {
   CursorHidden again;
   setColour(ink);
   const int y = value.y1 + 5;
-  if (offered(row)) {
+  if (active(row)) {
     drawText(at(value.x1 + 4), at(y), "<");
     drawText(at(value.x2 - 11), at(y), ">");
   }
@@ -134,7 +144,7 @@ void drawRow(const SettingsDialog& d, int row) {
     // A bar of ten cells, one for every ten per cent, and the figure beside it.
     for (int cell = 0; cell < VolumeCells; ++cell) {
       const int x = value.x1 + 18 + cell * 11;
-      setFill(cell * 10 < rowValue(row) ? ink : (chosen ? 24 : 56));
+      setFill(!off && cell * 10 < rowValue(row) ? ink : (chosen ? 24 : 56));
       setColour(ink);
       drawBar3d(at(x), at(value.y1 + 4), at(x + 8), at(value.y2 - 4));
     }
@@ -199,19 +209,19 @@ bool stepValue(SettingsDialog& d, int row, int direction) {
 }
 
 void change(SettingsDialog& d, int row, int direction) {
-  if (!offered(row)) return;
+  if (!active(row)) return;
   if (stepValue(d, row, direction)) {
     d.changed = true;
     drawRow(d, row);
   }
 }
 
-// Up and down pass over a row that is not offered.
+// Up and down pass over a row that is not offered or is off.
 void select(SettingsDialog& d, int direction) {
   int row = d.selected;
   do {
     row = (row + direction + rowCount()) % rowCount();
-  } while (!offered(row));
+  } while (!active(row));
   const int before = d.selected;
   d.selected = row;
   drawRow(d, before);
@@ -246,7 +256,7 @@ void drag(SettingsDialog& d) {
 // One press is one step: the rest of it is waited out.
 void handleRowPress(SettingsDialog& d) {
   for (int row = 0; row < rowCount(); ++row) {
-    if (!mouseIn(rowArea(d.window, row)) || !offered(row)) continue;
+    if (!mouseIn(rowArea(d.window, row)) || !active(row)) continue;
     if (row != d.selected) {
       const int before = d.selected;
       d.selected = row;
