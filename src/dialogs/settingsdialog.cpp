@@ -44,7 +44,7 @@ constexpr int RowHeight = 17;
 constexpr int ValueDx = 128;
 constexpr int VolumeCells = 10;
 constexpr uint8_t OffInk = 26;  // grey: a row that another setting makes moot
-constexpr int FigureDx = 134;  // the volume's figure, from the value's left edge
+constexpr int FigureDx = 134;   // the volume's figure, from the value's left edge
 constexpr int ValueWidth = Width - 8 - ValueDx;
 
 // A name starts 8 pixels in, after the mark of the chosen row, and ends before the value.

@@ -220,13 +220,15 @@ TEST_F(SettingsTest, TheWindowSizeIsNotOfferedInFullscreen) {
 }
 
 // The volume's figure, or the word that stands in its place, read back in the ink it is drawn in.
-std::string volumeText(uint8_t ink) { return screenText(Window.x1 + 128 + 134, Window.y1 + 28 + 20 * Volume + 5, 5, ink); }
+std::string volumeText(uint8_t ink) {
+  return screenText(Window.x1 + 128 + 134, Window.y1 + 28 + 20 * Volume + 5, 5, ink);
+}
 
 TEST_F(SettingsTest, WhileTheSoundIsOffTheVolumeIsShownAsOffAndPassedOver) {
   // Off from the start: Down from the sound goes on to the speaker, a click on the volume does nothing.
   settings.mute = true;
-  RunResult r = inDialog(join({keys({ScanDown, ScanDown, ScanDown, ScanDown, ScanLeft}),
-                               click(ValueLeftX, rowY(Volume), 1, 100)}));
+  RunResult r = inDialog(
+      join({keys({ScanDown, ScanDown, ScanDown, ScanDown, ScanLeft}), click(ValueLeftX, rowY(Volume), 1, 100)}));
   ASSERT_TRUE(r.scriptExhausted);
   snapshot("settings-volume-off.png");
   EXPECT_EQ(volumeText(26), "aus  "_cp) << "the volume stands as off, in the faint ink";
