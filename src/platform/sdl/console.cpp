@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 void backendConsoleWrite(const std::string& utf8) {
   std::string text = utf8;
