@@ -10,7 +10,7 @@
 #include "platform/headless/harness.h"
 #include "platform/headless/headlessstate.h"
 #include "platform/input/gamepad.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace {
 
@@ -101,6 +101,8 @@ bool backendShowsTextScreen() {
 }
 
 void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push_back(utf8); }
+
+bool backendHasTerminal() { return true; }
 
 bool backendHasPointerPicture() { return headless.setup.pointerPicture || headless.setup.refusePointerPicture; }
 

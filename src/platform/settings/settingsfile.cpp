@@ -1,4 +1,6 @@
-// settingsfile.cpp -- the remembered settings in the player's configuration directory, and how a start settles them.
+// settingsfile.cpp -- the remembered settings in the player's configuration directory: where, read and written.
+#include "platform/settings/settingsfile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,76 +11,38 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/backend.h"
-#include "platform/core/failure.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostfolders.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/cp437.h"
-#include "platform/settings.h"
-
-Settings settings{};
+#include "platform/settings/settingstext.h"
 
 namespace {
 
 // A settings file is a few lines; anything this large is not one, and is not read into memory.
 constexpr std::size_t MaxSettingsSize = 64 * 1024;
 
-void warn(const std::string& line) {
-  std::string text = cp437::toUtf8("tarvosk: " + line) + "\n";
-  std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
 // A host path or the system's words, as a problem line shows them.
 std::string shown(const std::string& text) { return cp437::fromUtf8Escaped(text); }
 
 std::string reason(int error) { return shown(hostReason(error)); }
-
-void apply(const SettingsChoice& choice) {
-  if (choice.language) settings.language = *choice.language;
-  if (choice.fullscreen) settings.fullscreen = *choice.fullscreen;
-  if (choice.mute) settings.mute = *choice.mute;
-  if (choice.classic) settings.classic = *choice.classic;
-  if (choice.drawnCursor) settings.drawnCursor = *choice.drawnCursor;
-  if (choice.volume) settings.volume = *choice.volume;
-  if (choice.softSpeaker) settings.softSpeaker = *choice.softSpeaker;
-  if (choice.scale) settings.scale = *choice.scale;
-}
-
-// Writes what changes into the file; the rest of the file stays as it was.
-// The reason it could not, or an empty text.
-std::string remember(SettingsChoice change) {
-  if (settings.file.empty()) return {};
-  // The classic game by option lasts one run; only the player's own line keeps it.
-  change.classic.reset();
-  std::string text, problem;
-  // A file that cannot be read or understood is the player's to mend; it is not overwritten.
-  if (!readSettingsText(settings.file, text, problem)) return {};
-  parseSettingsText(text, problem);
-  if (!problem.empty()) return {};
-  if (writeSettingsText(settings.file, settingsTextWith(text, change), problem)) backendKeepSettings(settings.file);
-  return problem;
-}
 
 // The file a path names once its links are followed: a dotfiles link or a dangling one is
 // written through, at the place it points to. Empty with errno set when there is none.
 std::string linkTarget(const std::string& path) {
   std::string at = path;
   for (int hops = 0;; ++hops) {
-    struct stat st {};
-    if (::lstat(at.c_str(), &st) != 0) {
-      if (errno == ENOENT) return at;
+    std::string next;
+    if (!hostLinkAt(at, next)) {
+      if (errno == 0 || errno == ENOENT) return at;
       return {};
     }
-    if (!S_ISLNK(st.st_mode)) return at;
     // As many as the system itself follows.
     if (hops == 40) {
       errno = ELOOP;
       return {};
     }
-    char link[PATH_MAX];
-    ssize_t n = ::readlink(at.c_str(), link, sizeof link - 1);
-    if (n < 0) return {};
-    std::string next(link, static_cast<std::size_t>(n));
     at = next[0] == '/' ? next : (std::filesystem::path(at).parent_path() / next).string();
   }
 }
@@ -93,24 +57,12 @@ int writeAll(int fd, const std::string& host, const std::string& text) {
     done += static_cast<std::size_t>(n);
   }
   // A power cut after the rename must not leave an empty file behind.
-  return ::fsync(fd) != 0 ? errno : 0;
+  return hostSyncFile(fd);
 }
 
 }  // namespace
 
-std::string settingsFilePath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::filesystem::path base;
-  // A relative XDG_CONFIG_HOME is to be ignored, as the desktop's rules say.
-  if (config != nullptr && config[0] == '/') {
-    base = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') return {};
-    base = std::filesystem::path(home) / ".config";
-  }
-  return (base / "tarvosk" / "settings.ini").string();
-}
+std::string settingsFilePath() { return hostSettingsFile(); }
 
 bool readSettingsText(const std::string& path, std::string& text, std::string& problem) {
   text.clear();
@@ -120,7 +72,7 @@ bool readSettingsText(const std::string& path, std::string& text, std::string& p
     return false;
   };
   // Never waits: a FIFO in its place would hold up every start, before any window.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = hostOpen(path, O_RDONLY);
   if (fd < 0) {
     if (errno == ENOENT) return true;
     return unreadable(reason(errno));
@@ -139,7 +91,7 @@ bool readSettingsText(const std::string& path, std::string& text, std::string& p
   std::string bytes(MaxSettingsSize + 1, '\0');
   std::size_t filled = 0;
   while (static_cast<std::size_t>(st.st_size) <= MaxSettingsSize && filled < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    ssize_t n = hostRead(fd, bytes.data() + filled, bytes.size() - filled);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int error = errno;
@@ -186,28 +138,25 @@ bool writeSettingsText(const std::string& path, const std::string& text, std::st
   ::unlink(temporary.c_str());
   int fd = -1;
   if (int fault = hostCreateFault(temporary); fault != 0) return failed("cannot create", temporary, fault);
-  fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // A link planted at the temporary name is refused by O_EXCL, which never follows one.
+  fd = hostOpen(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
   if (fd < 0) return failed("cannot create", temporary, errno);
   int written = writeAll(fd, temporary, text);
-  if (written == 0 && existed && ::fchmod(fd, old.st_mode & 07777) != 0) written = errno;
+  if (written == 0 && existed) written = hostKeepMode(fd, old.st_mode);
   if (::close(fd) != 0 && written == 0) written = errno;
   if (written != 0) {
     ::unlink(temporary.c_str());
     return failed("cannot write", temporary, written);
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    int renameError = errno;
+  if (int renameError = hostReplace(temporary, target); renameError != 0) {
     ::unlink(temporary.c_str());
     return failed("cannot rename it to", target, renameError);
   }
   // The rename itself is on the disk only once its folder is.
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    int synced = ::fsync(dir) != 0 ? errno : 0;
-    ::close(dir);
-    // Some file systems cannot sync a folder at all; the file is in place all the same.
-    if (synced != 0 && synced != EINVAL) return failed("cannot sync the folder", folder.string(), synced);
-  }
+  // A folder that cannot be opened was still written to; one whose file system cannot sync it at
+  // all has the file in place all the same.
+  if (int synced = hostSyncFolder(folder.string()); synced != 0 && synced != EACCES && synced != ENOENT)
+    return failed("cannot sync the folder", folder.string(), synced);
   return true;
 }
 
@@ -215,48 +164,4 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& change, st
   std::string text;
   if (!readSettingsText(path, text, problem)) return false;
   return writeSettingsText(path, settingsTextWith(text, change), problem);
-}
-
-std::vector<std::string> settleSettings(const CommandLine& commandLine) {
-  std::vector<std::string> problems;
-  settings = Settings{};
-  settings.language = languageFromEnvironment();
-  settings.file = settingsFilePath();
-  if (!settings.file.empty()) {
-    backendRestoreSettings(settings.file);
-    std::string problem;
-    apply(readSettingsFile(settings.file, problem));
-    if (!problem.empty()) problems.push_back(problem);
-  }
-  apply(commandLine.choice);
-  // --scale counts for its run; the file's size, chosen in the game, otherwise.
-  if (commandLine.scale > 0) settings.scale = commandLine.scale;
-  settings.continueGame = commandLine.continueGame;
-  setMessageBoxes(commandLine.messageBox);
-  const SettingsChoice& chosen = commandLine.choice;
-  if (commandLine.action == CommandAction::Play && (chosen.language || chosen.fullscreen || chosen.mute))
-    if (std::string problem = remember(chosen); !problem.empty()) problems.push_back(problem);
-  return problems;
-}
-
-bool speakerIsSoft() { return settings.softSpeaker && !settings.classic; }
-
-int speakerVolume() { return settings.classic ? 100 : settings.volume; }
-
-void rememberScale(int factor) {
-  settings.scale = factor;
-  SettingsChoice change;
-  change.scale = factor;
-  rememberSettings(change);
-}
-
-void rememberSettings(const SettingsChoice& change) {
-  if (std::string problem = remember(change); !problem.empty()) warn(problem);
-}
-
-void rememberFullscreen(bool fullscreen) {
-  settings.fullscreen = fullscreen;
-  SettingsChoice change;
-  change.fullscreen = fullscreen;
-  if (std::string problem = remember(change); !problem.empty()) warn(problem);
 }
