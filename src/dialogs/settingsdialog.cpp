@@ -274,7 +274,8 @@ std::vector<DialogControl> controls(const SettingsDialog& d) {
   std::vector<DialogControl> list;
   for (int row = 0; row < rowCount(); ++row)
     if (active(row))
-      list.push_back({valueFace(w, row), trText(rowSetting(row).name) + " " + valueText(row), DialogControlKind::Setting});
+      list.push_back(
+          {valueFace(w, row), trText(rowSetting(row).name) + " " + valueText(row), DialogControlKind::Setting});
   list.push_back({windowCentreButton(w), tr("OK")});
   list.push_back({windowCloseBox(w), "x"});
   return list;
