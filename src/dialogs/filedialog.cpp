@@ -34,9 +34,9 @@ ScreenRect placed(const ScreenRect& relative) { return relative.shifted(fileDial
 // A face placed relative to the window's top-left corner, tested as a button.
 bool clicked(const ScreenRect& relative, const std::string& label) { return buttonClicked(placed(relative), label); }
 
-void redraw(void (*piece)()) {
+void redraw(void (*piece)(const FileDialog&)) {
   CursorHidden hidden;
-  piece();
+  piece(fileDialog);
 }
 
 void dragFileDialog() {
@@ -47,12 +47,12 @@ void dragFileDialog() {
     CursorHidden hidden;
     saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
   }
-  drawFileDialog();
+  drawFileDialog(fileDialog);
 }
 
 // Holds a scroll thumb while the button is down; each pixel of mouse travel moves the list
 // top by `step` rows. The thumb's face is given as it lies with the list at its top.
-void dragThumb(int& listTop, int limit, int step, const ScreenRect& thumb, void (*drawRows)()) {
+void dragThumb(int& listTop, int limit, int step, const ScreenRect& thumb, void (*drawRows)(const FileDialog&)) {
   auto drawThumb = [&](bool pressed) {
     drawButtonFace(placed(thumb.shifted(0, step == 1 ? listTop : listTop / 2)), "", pressed);
   };
@@ -81,7 +81,7 @@ void askForDrive() {
       readDirectoryListing();
     }
   }
-  drawFileDialog();
+  drawFileDialog(fileDialog);
 }
 
 void runPass() {
@@ -178,7 +178,7 @@ void enterDirectory(const std::string& name) {
   if (name.empty()) return;
   changeDirectory(name);
   readDirectoryListing();
-  drawFileDialog();
+  drawFileDialog(fileDialog);
 }
 
 void stepDrive(bool next) {
@@ -190,7 +190,7 @@ void stepDrive(bool next) {
     return;
   }
   readDirectoryListing();
-  drawFileDialog();
+  drawFileDialog(fileDialog);
 }
 
 std::string chooseFile() {
@@ -209,7 +209,7 @@ std::string chooseFile() {
   // A folder the caller named is entered like any other, and left again below.
   if (!fileDialogStart.empty()) changeDirectory(fileDialogStart);
   readDirectoryListing();
-  drawFileDialog();
+  drawFileDialog(fileDialog);
 
   outcome = DialogOutcome::Open;
   do {
