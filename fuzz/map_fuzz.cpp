@@ -12,6 +12,7 @@
 #include "line_rules.h"
 #include "screen/exitcodes.h"
 #include "shell/game.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 

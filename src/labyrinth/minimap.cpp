@@ -11,6 +11,7 @@
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
 #include "screen/gamefiles.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/video/graphics.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/video/graphics.h"
+#include "platform/video/font8x8.h"
 
 std::filesystem::path builtGameDir() { return TARVOSK_GAME_DIR; }
 

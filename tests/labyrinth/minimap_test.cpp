@@ -10,6 +10,7 @@
 #include "screen/exitcodes.h"
 #include "screen/gamefiles.h"
 #include "support/labyrinth_fixtures.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 

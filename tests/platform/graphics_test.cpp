@@ -6,6 +6,7 @@
 
 #include "platform/video/graphics.h"
 #include "platform_fixture.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "shell/gamestate.h"
 #include "support/game_dir.h"
 #include "support/labyrinth_fixtures.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 

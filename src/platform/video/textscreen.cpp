@@ -9,6 +9,7 @@
 #include "platform/machine/machine.h"
 #include "platform/video/graphics.h"
 #include "platform/video/textscreen.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 

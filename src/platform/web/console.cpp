@@ -11,6 +11,7 @@
 #include "platform/core/timeofday.h"
 #include "platform/video/graphics.h"
 #include "platform/web/webstate.h"
+#include "platform/web/display.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "platform/core/textscreen.h"
 #include "platform/web/pagetext.h"
 #include "platform/web/webstate.h"
+#include "platform/web/display.h"
+#include "platform/web/pointer.h"
 
 WebDisplayState webDisplay;
 

@@ -10,6 +10,7 @@
 #include "platform/input/hostkey.h"
 #include "platform/web/keys.h"
 #include "platform/web/webstate.h"
+#include "platform/web/display.h"
 
 WebInputState webInput;
 

@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/web/webstate.h"
+#include "platform/web/pointer.h"
 
 namespace {
 
