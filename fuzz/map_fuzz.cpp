@@ -10,9 +10,9 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "line_rules.h"
+#include "platform/video/font8x8.h"
 #include "screen/exitcodes.h"
 #include "shell/game.h"
-#include "platform/video/font8x8.h"
 
 namespace {
 

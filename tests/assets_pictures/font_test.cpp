@@ -5,8 +5,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/video/graphics.h"
 #include "platform/video/font8x8.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/video/graphics.h"
 #include "platform/video/font8x8.h"
+#include "platform/video/graphics.h"
 
 std::filesystem::path builtGameDir() { return TARVOSK_GAME_DIR; }
 

@@ -6,11 +6,11 @@
 #include "labyrinth/minimap.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "screen/exitcodes.h"
 #include "screen/gamefiles.h"
 #include "support/labyrinth_fixtures.h"
-#include "platform/video/font8x8.h"
 
 namespace {
 

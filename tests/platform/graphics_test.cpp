@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "platform_fixture.h"
-#include "platform/video/font8x8.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "shell/game.h"
-#include "platform/video/font8x8.h"
 
 const BarButton SearchButton{"Suchen", 482, 352, 538, 368};
 const BarButton RestButton{"Rasten", 482, 370, 538, 386};

@@ -10,8 +10,8 @@
 #include "platform/core/textscreen.h"
 #include "platform/core/timeofday.h"
 #include "platform/video/graphics.h"
-#include "platform/web/webstate.h"
 #include "platform/web/display.h"
+#include "platform/web/webstate.h"
 
 namespace {
 

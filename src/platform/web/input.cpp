@@ -8,9 +8,9 @@
 #include "platform/core/mouseinput.h"
 #include "platform/input/gamepad.h"
 #include "platform/input/hostkey.h"
+#include "platform/web/display.h"
 #include "platform/web/keys.h"
 #include "platform/web/webstate.h"
-#include "platform/web/display.h"
 
 WebInputState webInput;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/web/webstate.h"
 #include "platform/web/pointer.h"
+#include "platform/web/webstate.h"
 
 namespace {
 
