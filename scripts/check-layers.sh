@@ -23,6 +23,9 @@ layers=(platform lang screen dialogs labyrinth party events shell)
 rooms=(files input video machine settings speech)
 backends=(sdl web headless)
 backend_folders=$(IFS='|' && echo "${backends[*]/%//}")
+# Headers still shared by several files, until each is split by owner: the settings header
+# declares what the command line, the settings text and the settings file define.
+shared_headers=(src/platform/settings.h)
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done
@@ -113,11 +116,13 @@ for file in "${files[@]}"; do
     found=""
     if [ "$quote" = '"' ]; then
       normalise "$folder/$header"
-      if [ -n "$REPLY" ] && { [ -n "${exists[$REPLY]:-}" ] || [[ "$header" == .* ]]; }; then found=$REPLY; fi
-      if [ -z "$REPLY" ]; then
-        echo "$file:$line: includes $header, above the source tree"
-        status=1
-        continue
+      if { [ -n "$REPLY" ] && [ -n "${exists[$REPLY]:-}" ]; } || [[ "$header" == .* ]]; then
+        found=$REPLY
+        if [[ "$found" != src/* && "$found" != tools/* ]]; then
+          echo "$file:$line: includes $header, outside the source folders"
+          status=1
+          continue
+        fi
       fi
     fi
     if [ -z "$found" ]; then
@@ -252,6 +257,8 @@ FNR == 1 { depth = 0; stmt = ""; paren = 0; incomment = 0 }
     }
     if (c == "/" && substr(line, i + 1, 1) == "/") break
     if (c == "/" && substr(line, i + 1, 1) == "*") { incomment = 1; ++i; continue }
+    # A quote after a digit separates the digits of a number (40'000'000).
+    if (c == "'" && substr(line, i - 1, 1) ~ /[0-9A-Fa-f]/) continue
     if (c == "\"" || c == "'") {
       q = c
       for (++i; i <= n; ++i) {
@@ -288,7 +295,7 @@ while read -r file what name; do
 done <<<"$names"
 while read -r file what name; do
   [ "$what" = decl ] && [[ "$file" == *.h ]] || continue
-  [ "$file" != src/platform/backend.h ] || continue
+  [[ " src/platform/backend.h ${shared_headers[*]} " != *" $file "* ]] || continue
   [ -z "${declared_here["$file $name"]:-}" ] || continue
   definers=${defined_in["${file%%/*} $name"]:-}
   [ -n "$definers" ] || continue
