@@ -7,12 +7,13 @@
 
 // What the dialog shows, as its last step left it; kept between openings.
 const FileDialog& fileDialogState();
-// Empty lists, no directory, no selection and no start folder, as before the first opening.
+// Empty lists, no directory and no selection, as before the first opening.
 void resetFileDialog();
-// The DOS path of the folder the next opening starts in; the game directory when empty.
-void setFileDialogStart(const std::string& dosPath);
 
-std::string chooseFile();
+// The chosen file's DOS path, empty when the window was closed without a choice. It opens in
+// startFolder (a DOS path), or in the game directory when that is empty, and leaves the current
+// directory at the game directory again.
+std::string chooseFile(const std::string& startFolder);
 void readDirectoryListing();
 void enterDirectory(const std::string& name);
 void stepDrive(bool next);

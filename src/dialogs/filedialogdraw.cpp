@@ -15,14 +15,14 @@ const std::string DownArrow(1, static_cast<char>(31));
 
 // A face placed relative to the window's top-left corner.
 void face(const FileDialog& fileDialog, const ScreenRect& relative, const std::string& label, bool pressed = false) {
-  const ScreenRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.box.area;
   drawButtonFace(relative.shifted(w.x1, w.y1), label, pressed);
 }
 
 }  // namespace
 
 void drawFileDialog(const FileDialog& fileDialog) {
-  const ScreenRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.box.area;
   CursorHidden hidden;
   drawWindowFrame(w);
   face(fileDialog, MinimiseFace, "-");
@@ -66,7 +66,7 @@ void drawDirectoryRows(const FileDialog& fileDialog) {
 void drawSelectionField(const FileDialog& fileDialog) { face(fileDialog, SelectionFace, fileDialog.selection); }
 
 void drawPathLine(const FileDialog& fileDialog) {
-  const ScreenRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.box.area;
   face(fileDialog, PathFace, "", true);
   CursorHidden hidden;
   setColour(89);

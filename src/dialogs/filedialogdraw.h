@@ -4,17 +4,16 @@
 #include <array>
 #include <string>
 
-#include "dialogs/background.h"
+#include "dialogs/dialogwindow.h"
 
 struct FileDialog {
-  ScreenRect window;
+  DialogWindow box;  // the window, its background and how its loop stands
   std::string currentDir;
   std::array<std::string, 65> directories;  // 1..64
   std::array<std::string, 54> files;        // 1..53
   int directoryTop;                         // 1..60
   int fileTop;                              // 1..49
   std::string selection;
-  SavedBackground background;
 };
 
 // The whole dialog, or one of its parts drawn afresh.

@@ -1,6 +1,7 @@
 // fontsheet.cpp -- a contact sheet of the 8x8 font, to look the glyphs over.
 #include "fontsheet.h"
 
+#include "imagefile.h"
 #include "palette.h"
 #include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
