@@ -23,9 +23,6 @@ layers=(platform lang screen dialogs labyrinth party events shell)
 rooms=(files input video machine settings speech)
 backends=(sdl web headless)
 backend_folders=$(IFS='|' && echo "${backends[*]/%//}")
-# Headers still shared by several files, until each is split by owner: the settings header
-# declares what the command line, the settings text and the settings file define.
-shared_headers=(src/platform/settings.h)
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done
@@ -295,7 +292,7 @@ while read -r file what name; do
 done <<<"$names"
 while read -r file what name; do
   [ "$what" = decl ] && [[ "$file" == *.h ]] || continue
-  [[ " src/platform/backend.h ${shared_headers[*]} " != *" $file "* ]] || continue
+  [ "$file" != src/platform/backend.h ] || continue
   [ -z "${declared_here["$file $name"]:-}" ] || continue
   definers=${defined_in["${file%%/*} $name"]:-}
   [ -n "$definers" ] || continue
