@@ -61,13 +61,18 @@ declare -A owner
 for file in "${files[@]}"; do
   [[ "$file" =~ ^src/platform/(([^/]+)/)?([^/]+)\.cpp$ ]] || continue
   [ -z "${BASH_REMATCH[2]}" ] || [[ " ${rooms[*]} " == *" ${BASH_REMATCH[2]} "* ]] || continue
-  owner[${BASH_REMATCH[3]}]="platform/${BASH_REMATCH[1]}${BASH_REMATCH[3]}"
+  name=${BASH_REMATCH[3]%_posix}
+  name=${name%_windows}
+  owner[$name]="platform/${BASH_REMATCH[1]}$name"
 done
 # The module of a source file named from the root (in REPLY): its path without the extension,
-# under src without src/; the inner header platform/core/x.h belongs to its owner's module.
+# under src without src/; the inner header platform/core/x.h belongs to its owner's module, and
+# a host's pair x_posix.cpp and x_windows.cpp are the one module x.
 module() {
   REPLY=${1%.*}
   REPLY=${REPLY#src/}
+  REPLY=${REPLY%_posix}
+  REPLY=${REPLY%_windows}
   if [[ "$REPLY" == platform/core/* ]] && [ -n "${owner[${REPLY#platform/core/}]:-}" ]; then
     REPLY=${owner[${REPLY#platform/core/}]}
   fi
@@ -301,7 +306,9 @@ while read -r file what name; do
     module "$file"
     own="src/$REPLY.cpp"
   fi
-  [[ " $definers " == *" $own "* ]] && continue
+  # A host's pair of files is the header's own file twice.
+  [[ " $definers " == *" $own "* || " $definers " == *" ${own%.cpp}_posix.cpp "* ||
+    " $definers " == *" ${own%.cpp}_windows.cpp "* ]] && continue
   echo "$file: declares $name, which${definers} defines, not $own"
   status=1
 done <<<"$names"
