@@ -1,31 +1,19 @@
 // keyboard.cpp -- the game's key test and key read: each polls the host and the pad first.
 #include "platform/input/keyboard.h"
 
-#include "platform/backend.h"
 #include "platform/core/focus.h"
-#include "platform/core/keyboard.h"
+#include "platform/core/hostpoll.h"
 #include "platform/core/keyinput.h"
-#include "platform/core/machine.h"
-#include "platform/input/gamepad.h"
 
 namespace {
 
-bool polling = false;  // inside the backend poll of a key test or read
-
+// The focus takes its own keys out of the buffer before the game looks at it.
 void pollForKeys() {
-  polling = true;
-  backendPoll();
-  padTick();
-  polling = false;
-  serviceQuitRequest();
+  pollHost(HostPollReader::Keyboard);
   takeFocusKeys();
 }
 
 }  // namespace
-
-void keyboardReset() { polling = false; }
-
-bool keyboardPollActive() { return polling; }
 
 bool keyPressed() {
   pollForKeys();
