@@ -1,6 +1,8 @@
 // saves.cpp -- keeping a game in the save folder and bringing it back: names, files, the redraw.
 #include "shell/saves.h"
 
+#include <algorithm>
+
 #include "events/doors.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
@@ -47,7 +49,8 @@ SaveTarget saveTargetOf(const std::string& typed) {
     target.hostPath = hostPathOf(typed);
     if (target.hostPath.empty()) return target;
     target.valid = true;
-    target.shownName = typed;
+    // A save of the save folder picked as a path goes by its plain name.
+    target.shownName = shownNameOf(target.hostPath);
     return target;
   }
   std::string name = upper(typed);
@@ -92,7 +95,7 @@ bool writeGame(const SaveTarget& target, std::string& problem) {
 
 namespace {
 
-void drawLoadedGame() {
+void drawLoadedGame(const std::string& shownName) {
   // The door question shows as the loaded story has it.
   bool doorQuestion = storyFlags().doorQuestionShown != 0;
   hideDoorQuestion();
@@ -101,7 +104,7 @@ void drawLoadedGame() {
   for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
   redrawLabyrinth();
   redrawCursor();
-  appendMessage(tr("Spiel geladen"));
+  appendMessage(logLineWithName(tr("Spiel geladen: %1"), shownName));
 }
 
 }  // namespace
@@ -130,8 +133,16 @@ SaveProblem loadGame(const SaveTarget& target, std::string& cause) {
   SavedGame game{};
   if (SaveProblem problem = parseSave(text, delivered, game); problem != SaveProblem::None) return problem;
   if (!restoreGame(game, cause)) return SaveProblem::NotRestored;
-  drawLoadedGame();
+  drawLoadedGame(target.shownName);
   return SaveProblem::None;
+}
+
+std::string logLineWithName(const std::string& pattern, const std::string& shownName) {
+  constexpr std::size_t LogWidth = 51;
+  const std::string line = fill(pattern, {shownName});
+  if (line.size() <= LogWidth) return line;
+  const std::size_t over = line.size() - LogWidth + 2;
+  return fill(pattern, {".." + shownName.substr(std::min(over, shownName.size()))});
 }
 
 std::string problemText(SaveProblem problem, const std::string& name) {
