@@ -139,7 +139,7 @@ SaveProblem loadGame(const SaveTarget& target, std::string& cause) {
 
 std::string logLineWithName(const std::string& pattern, const std::string& shownName) {
   constexpr std::size_t LogWidth = 51;
-  const std::string line = fill(pattern, {shownName});
+  std::string line = fill(pattern, {shownName});
   if (line.size() <= LogWidth) return line;
   const std::size_t over = line.size() - LogWidth + 2;
   return fill(pattern, {".." + shownName.substr(std::min(over, shownName.size()))});
