@@ -9,7 +9,7 @@
 #include "lang/translate.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/text.h"

@@ -12,7 +12,7 @@
 #include "platform/files/dosfind.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/text.h"

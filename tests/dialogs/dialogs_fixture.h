@@ -15,7 +15,7 @@
 #include "dialogs/messagedialog.h"
 #include "platform/headless/harness.h"
 #include "platform/machine/machine.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
