@@ -5,6 +5,7 @@
 #include "dialogs_fixture.h"
 #include "platform/files/dos.h"
 #include "platform/input/keys.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 
