@@ -51,6 +51,7 @@ windowsGame=$work/unpacked/tarvosk
 for file in tarvosk.exe README.txt LICENSE.txt GRAPH/PALETTE.POF GRAPH/VGAVESA.DRV PIC/001.LAB TEMPORY; do
   [ -e "$windowsGame/$file" ] || fail "the zip holds no tarvosk/$file"
 done
+[ -d "$windowsGame/TEMPORY" ] && [ -z "$(ls -A "$windowsGame/TEMPORY")" ] || fail "TEMPORY in the zip is not an empty folder"
 # The program stands alone: every library it loads is one of Windows' own.
 if command -v x86_64-w64-mingw32-objdump >/dev/null; then
   foreign=$(x86_64-w64-mingw32-objdump -p "$windowsGame/tarvosk.exe" | awk '/DLL Name:/ { print $3 }' |
