@@ -3,17 +3,16 @@
 
 #include <algorithm>
 
-#include "events/doors.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "lang/translate.h"
-#include "party/panels.h"
 #include "platform/files/dos.h"
 #include "platform/files/hostfailure.h"
 #include "platform/files/playerfiles.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/messagelog.h"
+#include "shell/screenredraw.h"
 
 namespace {
 
@@ -96,12 +95,8 @@ bool writeGame(const SaveTarget& target, std::string& problem) {
 namespace {
 
 void drawLoadedGame(const std::string& shownName) {
-  // The door question shows as the loaded story has it.
-  bool doorQuestion = storyFlags().doorQuestionShown != 0;
-  hideDoorQuestion();
-  if (doorQuestion) showDoorQuestion();
   // The panels first, then the labyrinth, as a new party is drawn: the view's edge lies on the panels' column.
-  for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
+  redrawDoorQuestionAndPanels();
   redrawLabyrinth();
   redrawCursor();
   appendMessage(logLineWithName(tr("Spiel geladen: %1"), shownName));
