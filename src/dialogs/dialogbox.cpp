@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "screen/cursor.h"
+#include "screen/spoken.h"
 #include "screen/text.h"
 #include "screen/video.h"
 
@@ -154,6 +155,14 @@ void handleKey(MessageDialog& d) {
   }
 }
 
+void sayOpenedDialog(const MessageDialog& d) {
+  SpokenDialog spoken{d.title, d.text1, d.text2, d.kind.withInput, d.inputText, {}, confirmLabel(d.kind)};
+  if (hasCentreOk(d)) spoken.buttons.push_back(tr("OK"));
+  if (hasSearch(d)) spoken.buttons.push_back(tr("Suche"));
+  if (hasPair(d.kind)) spoken.buttons = {confirmLabel(d.kind), cancelLabel(d.kind)};
+  sayDialog(spoken);
+}
+
 void runPass(MessageDialog& d) {
   pollMouse();
   if (mouseIn(windowTitleBar(d.window)) && mouseState().mouseButtons != 0) dragDialog(d);
@@ -231,6 +240,7 @@ DialogAnswer runDialogBox(const std::string& title, const std::string& text1, co
   d.inputX = static_cast<int16_t>(w.x1 + 7);
   if (kind.withInput) fillField(d, startText);
   redrawDialog(d);
+  sayOpenedDialog(d);
 
   do {
     runPass(d);

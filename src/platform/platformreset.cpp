@@ -14,6 +14,7 @@
 #include "platform/core/mouse.h"
 #include "platform/core/mouseinput.h"
 #include "platform/core/pointer.h"
+#include "platform/core/speech.h"
 #include "platform/core/textscreen.h"
 #include "platform/filecache.h"
 
@@ -31,6 +32,7 @@ void platformReset(uint32_t heapSize) {
   failureReset();
   consoleReset();
   pointerReset();
+  speechReset();
   setFileCacheLimit(DefaultFileCacheLimit);
   fileCacheClear();
   machineReset();

@@ -15,6 +15,7 @@
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
 #include "screen/gamefiles.h"
+#include "screen/spoken.h"
 #include "screen/video.h"
 #include "shell/autosave.h"
 #include "shell/gamestate.h"
@@ -54,6 +55,7 @@ void runGame() {
   }
   checkMemory();
   setQuitHandler([] { endNormally(); });
+  setUpSpeechKeys();
   startGraphics();
   loadPalette();
   copyMapsToWorkDir();

@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
+#include "screen/spoken.h"
 #include "screen/text.h"
 #include "shell/autosave.h"
 #include "shell/commandbar.h"
@@ -68,6 +69,7 @@ void mainLoop() {
 
 void handleArrowKey(Move move) {
   moveParty(move);
+  SpokenEvent square;
   runSquareEvents();
 }
 

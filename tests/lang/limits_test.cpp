@@ -605,6 +605,21 @@ void checkTextScreen() {
   }
 }
 
+// What is only spoken has no room to keep, but every value keeps its place in the words.
+void checkSpokenTexts() {
+  const std::vector<std::pair<std::string, std::size_t>> spoken = {
+      {trKey("Sprachausgabe an"), 0},  {trKey("Sprachausgabe aus"), 0}, {trKey("weiter mit einer Taste"), 0},
+      {trKey("Eingabefeld leer."), 0}, {trKey("Eingabefeld: %1."), 1},  {trKey("Knöpfe: %1."), 1},
+      {trKey("Enter wählt %1."), 1},
+  };
+  for (const auto& [key, values] : spoken) {
+    std::string english = en(key);
+    EXPECT_FALSE(english.empty()) << cp437::toUtf8(key);
+    for (std::size_t i = 0; i < values; ++i)
+      EXPECT_NE(english.find("%" + std::to_string(i + 1)), std::string::npos) << cp437::toUtf8(key);
+  }
+}
+
 class Limits : public ::testing::Test {
  protected:
   void TearDown() override { setLanguage(Language::German); }
@@ -616,6 +631,7 @@ TEST_F(Limits, SheetTextsKeepTheGermanWidths) { checkSheetTexts(); }
 TEST_F(Limits, SettingsTextsKeepInsideTheirRows) { checkSettingsDialog(); }
 TEST_F(Limits, DialogsOpenWholeOnTheScreen) { checkDialogs(); }
 TEST_F(Limits, TextScreenLinesFitTheTerminal) { checkTextScreen(); }
+TEST_F(Limits, SpokenTextsKeepTheirValues) { checkSpokenTexts(); }
 
 // Every text of the template is named by one of the tables.
 TEST_F(Limits, EveryTextHasItsPlaceInATable) {
@@ -626,6 +642,7 @@ TEST_F(Limits, EveryTextHasItsPlaceInATable) {
   checkSettingsDialog();
   checkDialogs();
   checkTextScreen();
+  checkSpokenTexts();
   for (const std::string& text : templateTexts())
     EXPECT_TRUE(covered.count(text)) << "no limit known for \"" << cp437::toUtf8(text) << "\"";
 }

@@ -1,0 +1,86 @@
+// speech_test.cpp -- what the game says, as the headless speech sink records it.
+#include <string>
+#include <vector>
+
+#include "platform/headless/harness.h"
+#include "platform/keys.h"
+#include "platform/settings.h"
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr uint8_t ScanF2 = ScanF1 + 1;
+constexpr uint8_t ScanF3 = ScanF1 + 2;
+
+class SpeechTest : public ShellTest {
+ protected:
+  void SetUp() override { settings = Settings{}; }
+  void TearDown() override { settings = Settings{}; }
+
+  // The game with speech chosen on or off, as settings.ini or --speech leave it.
+  RunResult playSpeaking(const std::vector<ScriptEvent>& script, bool on = true) {
+    settings.speech = on;
+    settings.speechChosen = true;
+    return play(script);
+  }
+
+  // The arrow keys of a walk: F forward, B back, L and R turns.
+  static std::vector<ScriptEvent> walk(const std::string& moves, uint32_t apart = 300) {
+    std::vector<ScriptEvent> keys;
+    for (char m : moves)
+      keys.push_back(extendedKey(m == 'F' ? ScanUp : m == 'B' ? ScanDown : m == 'L' ? ScanLeft : ScanRight, apart));
+    return keys;
+  }
+};
+
+TEST_F(SpeechTest, TheTitleIsSaidInOrderTheInformationInEnglish) {
+  RunResult r = playSpeaking(session({}));
+  ASSERT_GE(r.utterances.size(), 7u);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"tarvosk informations. tarvosk a role-playing game by the tarvosk developers Copyright (c) 2026 the tarvosk "
+       "developers All rights reserved. Buttons: OK. Enter chooses OK.",
+       "en"},
+      {"the tarvosk aim. to win the game, search the right key to pick the lock on the western wall. good luck! "
+       "Buttons: OK. Enter chooses OK.",
+       "en"},
+      {"Willkomen zu Vurmhal", "de"},
+      {"- ein Rollenspiel der tarvosk-Entwickler -", "de"},
+      {"Copyright (c) 2026 the tarvosk developers", "de"},
+      {"All rights reserved.", "de"},
+      {"note. tarvosk does not run with windows 95 and 98! Buttons: OK. Enter chooses OK.", "en"},
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(r.utterances[i].text, expected[i].first);
+    EXPECT_EQ(r.utterances[i].language, expected[i].second);
+    EXPECT_TRUE(r.utterances[i].voiced);
+  }
+}
+
+TEST_F(SpeechTest, F2SwitchesSpeechFromADialogAndSaysSo) {
+  // Off at the start; F2 in the first dialog switches it on, F2 in the main loop off again.
+  settings.speechChosen = true;
+  std::vector<ScriptEvent> script = {
+      extendedKey(ScanF2, 10), key(13), key(13), key(13), moveMouse(RestX, RestY, 3000), extendedKey(ScanF2, 300),
+      extendedKey(ScanUp, 300)};
+  RunResult r = play(join({script, rightButtonEnd()}));
+  ASSERT_FALSE(r.utterances.empty());
+  EXPECT_FALSE(r.utterances[0].voiced) << "the first dialog opened before F2";
+  std::vector<std::string> voiced;
+  for (const Utterance& u : r.utterances)
+    if (u.voiced) voiced.push_back(u.text);
+  ASSERT_GE(voiced.size(), 3u);
+  EXPECT_EQ(voiced.front(), "Sprachausgabe an");
+  EXPECT_EQ(voiced.back(), "Sprachausgabe aus") << "nothing voiced after it";
+  EXPECT_FALSE(settings.speech);
+}
+
+TEST_F(SpeechTest, F3SaysAgainWhatWasSaidSinceTheLastKey) {
+  RunResult r = playSpeaking(session({walk("FFRF"), {extendedKey(ScanF3, 300)}}));
+  ASSERT_FALSE(r.utterances.empty());
+  const Utterance& again = r.utterances.back();
+  EXPECT_TRUE(again.interrupt);
+  EXPECT_EQ(again.text.rfind("Als ihr müden Schrittes", 0), 0u) << again.text;
+  EXPECT_NE(again.text.find("heit vorherrscht."), std::string::npos) << again.text;
+}
+
+}  // namespace
