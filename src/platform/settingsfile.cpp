@@ -13,7 +13,7 @@
 #include "platform/core/dos.h"
 #include "platform/core/failure.h"
 #include "platform/core/hostfailure.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "platform/settings.h"
 
 Settings settings{};

@@ -2,7 +2,7 @@
 #include "screen/spoken.h"
 
 #include "lang/translate.h"
-#include "platform/keys.h"
+#include "platform/input/keys.h"
 #include "platform/speech/speech.h"
 
 namespace {
@@ -19,7 +19,8 @@ bool takeSpeechKey(uint8_t scan) {
     if (!on) setSpeechOn(false);
     return true;
   }
-  if (scan == ScanF3) {
+  // With speech off F3 is as unassigned as it always was.
+  if (scan == ScanF3 && speechOn()) {
     if (!lastUtterance().empty()) speak(std::string(lastUtterance()));
     return true;
   }

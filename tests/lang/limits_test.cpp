@@ -17,8 +17,8 @@
 #include "party/catalogue.h"
 #include "party/party.h"
 #include "party/sheets.h"
-#include "platform/cp437.h"
-#include "platform/graphics.h"
+#include "platform/files/cp437.h"
+#include "platform/video/graphics.h"
 #include "shell/credits.h"
 #include "support/party_changes.h"
 #include "template_texts.h"
@@ -608,9 +608,36 @@ void checkTextScreen() {
 // What is only spoken has no room to keep, but every value keeps its place in the words.
 void checkSpokenTexts() {
   const std::vector<std::pair<std::string, std::size_t>> spoken = {
-      {trKey("Sprachausgabe an"), 0},  {trKey("Sprachausgabe aus"), 0}, {trKey("weiter mit einer Taste"), 0},
-      {trKey("Eingabefeld leer."), 0}, {trKey("Eingabefeld: %1."), 1},  {trKey("Knöpfe: %1."), 1},
+      {trKey("Sprachausgabe an"), 0},
+      {trKey("Sprachausgabe aus"), 0},
+      {trKey("weiter mit einer Taste"), 0},
+      {trKey("Eingabefeld leer."), 0},
+      {trKey("Eingabefeld: %1."), 1},
+      {trKey("Knöpfe: %1."), 1},
       {trKey("Enter wählt %1."), 1},
+      {trKey("Norden"), 0},
+      {trKey("Osten"), 0},
+      {trKey("Süden"), 0},
+      {trKey("Westen"), 0},
+      {trKey("frei"), 0},
+      {trKey("ein Tor"), 0},
+      {trKey("ein Stein"), 0},
+      {trKey("ein Felsbrocken"), 0},
+      {trKey("eine Kiste"), 0},
+      {trKey("eine bemalte Wand"), 0},
+      {trKey("Geröll"), 0},
+      {trKey("Bäume"), 0},
+      {trKey("Wasser"), 0},
+      {trKey("Wand"), 0},
+      {trKey("%1. vorn %2, links %3, rechts %4"), 4},
+      {trKey("%1. vorn %2, links %3, rechts %4, hinten %5. %6"), 6},
+      {trKey("Geradeaus geht es nicht weiter."), 0},
+      {trKey("Geradeaus mindestens %1 Felder frei."), 1},
+      {trKey("Geradeaus 1 Feld frei."), 0},
+      {trKey("Geradeaus %1 Felder frei."), 1},
+      {trKey("%1, Gesundheit %2 von %3."), 3},
+      {trKey("Nichts am Mauszeiger."), 0},
+      {trKey("Am Mauszeiger: %1."), 1},
   };
   for (const auto& [key, values] : spoken) {
     std::string english = en(key);

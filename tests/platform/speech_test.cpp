@@ -1,8 +1,8 @@
 // speech_test.cpp -- the voice: what reaches the speech service, what a key cuts, what F3 repeats.
 #include "platform/speech/speech.h"
 
-#include "platform/keyboard.h"
-#include "platform/keys.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/keys.h"
 #include "platform/settings.h"
 #include "platform_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/headless/harness.h"
-#include "platform/keys.h"
+#include "platform/input/keys.h"
 #include "platform/settings.h"
 #include "shell_fixture.h"
 
@@ -74,12 +74,54 @@ TEST_F(SpeechTest, F2SwitchesSpeechFromADialogAndSaysSo) {
   EXPECT_FALSE(settings.speech);
 }
 
+// A step, a turn, a bump, F6, F4 and F3 after the title, each said as the situation is.
+TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
+  constexpr uint8_t ScanF4 = ScanF1 + 3, ScanF6 = ScanF1 + 5;
+  RunResult r = playSpeaking(
+      session({walk("FFRFLFB"), {extendedKey(ScanF6, 300), extendedKey(ScanF4, 300), extendedKey(ScanF3, 300)}}));
+  const std::string party =
+      "Tisi, Gesundheit 100 von 100. Malth, Gesundheit 100 von 100. Elster, Gesundheit 100 von 100. Monica, "
+      "Gesundheit 100 von 100. Karoline, Gesundheit 100 von 100. Haasi, Gesundheit 100 von 100. Nichts am "
+      "Mauszeiger.";
+  struct Said {
+    const char* situation;
+    std::string text;
+    bool interrupt;
+  };
+  const Said expected[] = {
+      {"a step", "Norden. vorn frei, links Wand, rechts Wand", true},
+      {"its log line", "Bewegt.", false},
+      {"a step to a wall", "Norden. vorn Wand, links Wand, rechts frei", true},
+      {"a turn", "Osten. vorn frei, links Wand, rechts frei", true},
+      {"a step to the gate", "Osten. vorn ein Tor, links Wand, rechts Wand", true},
+      {"the gate's story", "Als ihr müden Schrittes ein paar vage Bewegungen", false},
+      {"its last line", "heit vorherrscht.", false},
+      {"a turn", "Norden. vorn Wand, links frei, rechts ein Tor", true},
+      {"a bump ahead", "Wand", true},
+      {"a bump behind", "Wand", true},
+      {"F6", "Norden. vorn Wand, links frei, rechts ein Tor, hinten Wand. Geradeaus geht es nicht weiter.", true},
+      {"F4", party, true},
+      {"F3", party, true},
+  };
+  std::size_t at = 0;
+  for (const Said& said : expected) {
+    SCOPED_TRACE(said.situation);
+    while (at < r.utterances.size() && r.utterances[at].text != said.text) ++at;
+    ASSERT_LT(at, r.utterances.size()) << said.text;
+    EXPECT_EQ(r.utterances[at].interrupt, said.interrupt);
+    EXPECT_TRUE(r.utterances[at].voiced);
+    ++at;
+  }
+  EXPECT_EQ(at, r.utterances.size()) << "F3 is the last thing said";
+}
+
 TEST_F(SpeechTest, F3SaysAgainWhatWasSaidSinceTheLastKey) {
   RunResult r = playSpeaking(session({walk("FFRF"), {extendedKey(ScanF3, 300)}}));
   ASSERT_FALSE(r.utterances.empty());
   const Utterance& again = r.utterances.back();
   EXPECT_TRUE(again.interrupt);
-  EXPECT_EQ(again.text.rfind("Als ihr müden Schrittes", 0), 0u) << again.text;
+  EXPECT_EQ(again.text.rfind("Osten. vorn ein Tor, links Wand, rechts Wand Als ihr müden Schrittes", 0), 0u)
+      << again.text;
   EXPECT_NE(again.text.find("heit vorherrscht."), std::string::npos) << again.text;
 }
 

@@ -3,7 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/speech.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "platform/settings.h"
 
 namespace {

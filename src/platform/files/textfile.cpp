@@ -1,5 +1,5 @@
 // textfile.cpp -- text files with the game's line rules over host files.
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include "platform/backend.h"
 #include "platform/core/hostfile.h"
 #include "platform/core/machine.h"
-#include "platform/failure.h"
+#include "platform/machine/failure.h"
 
 namespace {
 

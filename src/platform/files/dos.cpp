@@ -1,5 +1,5 @@
 // dos.cpp -- the host file system seen as drive C: with 8.3 names, aliases and the current directory.
-#include "platform/dos.h"
+#include "platform/files/dos.h"
 
 #include <dirent.h>
 #include <fcntl.h>

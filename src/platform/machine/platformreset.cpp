@@ -16,7 +16,7 @@
 #include "platform/core/pointer.h"
 #include "platform/core/speech.h"
 #include "platform/core/textscreen.h"
-#include "platform/filecache.h"
+#include "platform/files/filecache.h"
 
 void platformReset(uint32_t heapSize) {
   graphicsReset();
