@@ -638,6 +638,10 @@ void checkSpokenTexts() {
       {trKey("%1, Gesundheit %2 von %3."), 3},
       {trKey("Nichts am Mauszeiger."), 0},
       {trKey("Am Mauszeiger: %1."), 1},
+      {trKey("keine"), 0},
+      {trKey("Auswahl: %1."), 1},
+      {trKey("Gewählt: %1."), 1},
+      {trKey("Dateiauswahl. Verzeichnis %1. Dateien: %2. Verzeichnisse: %3. Auswahl: %4."), 4},
   };
   for (const auto& [key, values] : spoken) {
     std::string english = en(key);

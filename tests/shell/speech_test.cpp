@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialogbox.h"
+#include "dialogs/windowframe.h"
 #include "platform/headless/harness.h"
 #include "platform/input/keys.h"
 #include "platform/settings.h"
@@ -123,6 +125,62 @@ TEST_F(SpeechTest, F3SaysAgainWhatWasSaidSinceTheLastKey) {
   EXPECT_EQ(again.text.rfind("Osten. vorn ein Tor, links Wand, rechts Wand Als ihr müden Schrittes", 0), 0u)
       << again.text;
   EXPECT_NE(again.text.find("heit vorherrscht."), std::string::npos) << again.text;
+}
+
+// Each kind of dialog as it opens, a refusal, the file selection and the settings' rows as
+// they are chosen and changed: what is said after the title's last utterance.
+TEST_F(SpeechTest, EveryDialogIsSaidAsItOpens) {
+  const ScreenRect save =
+      layoutMessageDialog("Spiel speichern", "Name des Spielstands:", "", DialogOkCancelInputSearch);
+  const ScreenRect search = windowCentreButton(save);
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> script;
+    std::vector<std::string> said;  // in order; one ending in "..." is a beginning
+  };
+  const Case cases[] = {
+      {"a notice",
+       click(RestButton.centreX(), RestButton.centreY()),
+       {"Resten. Ihr benötigt keine Rast, denn Ihr seid frisch. Knöpfe: OK. Enter wählt OK."}},
+      {"a question that stays English",
+       click(EndButton.centreX(), EndButton.centreY()),
+       {"game exitet.", "end tarvosk. really exit tarvosk? Buttons: Ja, Nein. Enter chooses Ja."}},
+      {"a field, and a refusal",
+       join({click(SaveButton.centreX(), SaveButton.centreY()),
+             {key('a', 300), key(' ', 50), key(13, 50), key(13, 300), key(27, 300)}}),
+       {"Ein Spiel speichern. Name des Spielstands: Eingabefeld leer. Knöpfe: OK, Suche, Abbrechen. Enter wählt OK.",
+        "Kein gültiger Name. Ein Name hat 1 bis 8 Buchstaben, Ziffern oder _-!#$%&'()@^`{}~, oder er ist ein ganzer "
+        "Pfad wie C:\\SPIELE\\NAME.SAV. Knöpfe: OK. Enter wählt OK.",
+        "Ein Spiel speichern. Name des Spielstands: Eingabefeld: a . Knöpfe: OK, Suche, Abbrechen. Enter wählt OK."}},
+      {"the file selection",
+       join({click(SaveButton.centreX(), SaveButton.centreY()),
+             click((search.x1 + search.x2) / 2, (search.y1 + search.y2) / 2, 1, 300)}),
+       {"Ein Spiel speichern. Name des Spielstands: Eingabefeld leer. Knöpfe: OK, Suche, Abbrechen. Enter wählt OK.",
+        "Dateiauswahl. Verzeichnis C:\\..."}},
+      {"the settings' rows",
+       join({click(SettingsButton.centreX(), SettingsButton.centreY()),
+             {extendedKey(ScanDown, 300), extendedKey(ScanDown, 300), extendedKey(ScanDown, 300),
+              extendedKey(ScanRight, 300), key(27, 300)}}),
+       {"Einstellungen. Sprache: Deutsch. Anzeige: Fenster. Fenstergröße: 3x. Ton: an. Lautstärke: 100 %. "
+        "Lautsprecher: weich. Gewählt: Sprache.",
+        "Anzeige: Fenster", "Fenstergröße: 3x", "Ton: an", "Ton: aus", "Einstelungen verändert"}},
+  };
+  constexpr std::size_t TitleUtterances = 7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings = Settings{};
+    RunResult r = playSpeaking(session({c.script}));
+    ASSERT_EQ(r.utterances.size(), TitleUtterances + c.said.size());
+    for (std::size_t i = 0; i < c.said.size(); ++i) {
+      const std::string& text = r.utterances[TitleUtterances + i].text;
+      const std::string& expected = c.said[i];
+      if (expected.ends_with("...")) {
+        EXPECT_TRUE(text.starts_with(expected.substr(0, expected.size() - 3))) << text;
+      } else {
+        EXPECT_EQ(text, expected);
+      }
+    }
+  }
 }
 
 }  // namespace
