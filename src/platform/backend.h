@@ -80,6 +80,8 @@ void backendStopSpeaking();
 // Speech was switched on or off, or its rate changed (settings.speech, settings.speechRate):
 // a service is connected only once speech is on, and never waited for.
 void backendSpeechChanged();
+// The program ends: returns once the service has been handed every text, or after a second.
+void backendFinishSpeaking();
 // The desktop says a screen reader runs; asked once, where neither the settings file nor the
 // command line chose speech. Answers at once, false where it cannot tell.
 bool backendScreenReaderRunning();

@@ -77,6 +77,8 @@ void sayLogLine(const std::string& line) {
   // The log's lines follow each other; only a key press cuts them.
   if (line == tr("[Taste]")) {
     speakQueued(tr("weiter mit einer Taste"));
+  } else if (line == tr("[Enter]")) {
+    speakQueued(tr("weiter mit Enter"));
   } else {
     speakQueued(line);
   }

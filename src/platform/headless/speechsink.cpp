@@ -13,4 +13,6 @@ void backendStopSpeaking() {
 
 void backendSpeechChanged() { ++headless.speechChanges; }
 
+void backendFinishSpeaking() {}
+
 bool backendScreenReaderRunning() { return headless.setup.screenReader; }

@@ -4,4 +4,5 @@
 void backendSpeak(const SpokenText&) {}
 void backendStopSpeaking() {}
 void backendSpeechChanged() {}
+void backendFinishSpeaking() {}
 bool backendScreenReaderRunning() { return false; }

@@ -103,6 +103,8 @@ void setSpeechKeyHandler(bool (*handler)(uint8_t scan)) { voice.keys = handler; 
 
 const std::string& lastUtterance() { return voice.last; }
 
+void finishSpeaking() { backendFinishSpeaking(); }
+
 // The game's handler stays: it is set once for the program, not for a run.
 void speechReset() {
   bool (*keys)(uint8_t) = voice.keys;

@@ -34,5 +34,9 @@ bool insideSpokenEvent();
 bool speechKeyPressed(bool extended, uint8_t code);
 void setSpeechKeyHandler(bool (*handler)(uint8_t scan));
 
+// The program is about to end: returns once the speech service has been handed everything said
+// (not once it is spoken), or after a second at most.
+void finishSpeaking();
+
 // What was said last: the last utterance that cut, and what was queued after it (F3).
 const std::string& lastUtterance();

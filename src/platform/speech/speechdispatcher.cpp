@@ -7,6 +7,7 @@
 // A host without the library (Windows) leaves this file out and links nospeech.cpp.
 #include <libspeechd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,8 @@ struct Service {
   std::deque<Order> orders;
   bool started = false;  // the thread was started
   bool failed = false;   // the service could not be reached: nothing more is handed on
+  bool handing = false;  // the thread is handing an order to the service
+  std::condition_variable handed;  // the orders ran out
 };
 
 // Made once and never destroyed: the thread may still hold it while the program ends.
@@ -78,6 +81,7 @@ void serve(int rate) {
     std::lock_guard<std::mutex> hold(s.lock);
     s.failed = true;
     s.orders.clear();
+    s.handed.notify_all();
     return;
   }
   spd_set_data_mode(connection, SPD_DATA_TEXT);
@@ -87,9 +91,12 @@ void serve(int rate) {
     Order order;
     {
       std::unique_lock<std::mutex> hold(s.lock);
+      s.handing = false;
+      s.handed.notify_all();
       s.wake.wait(hold, [&] { return !s.orders.empty(); });
       order = std::move(s.orders.front());
       s.orders.pop_front();
+      s.handing = true;
     }
     hand(connection, order, language);
   }
@@ -126,6 +133,13 @@ bool connected() {
 
 void backendStopSpeaking() {
   if (connected()) queue({Order::Stop, {}, {}});
+}
+
+void backendFinishSpeaking() {
+  Service& s = service();
+  std::unique_lock<std::mutex> hold(s.lock);
+  if (!s.started) return;
+  s.handed.wait_for(hold, std::chrono::seconds(1), [&] { return s.failed || (s.orders.empty() && !s.handing); });
 }
 
 void backendSpeechChanged() {
