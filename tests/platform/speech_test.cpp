@@ -3,7 +3,7 @@
 
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "platform_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "dialogs/windowframe.h"
 #include "platform/headless/harness.h"
 #include "platform/input/keys.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -162,7 +162,7 @@ TEST_F(SpeechTest, EveryDialogIsSaidAsItOpens) {
              {extendedKey(ScanDown, 300), extendedKey(ScanDown, 300), extendedKey(ScanDown, 300),
               extendedKey(ScanRight, 300), key(27, 300)}}),
        {"Einstellungen. Sprache: Deutsch. Anzeige: Fenster. Fenstergröße: 3x. Ton: an. Lautstärke: 100 %. "
-        "Lautsprecher: weich. Gewählt: Sprache.",
+        "Lautsprecher: weich. Sprachausgabe: an. Sprechtempo: 50 %. Gewählt: Sprache.",
         "Anzeige: Fenster", "Fenstergröße: 3x", "Ton: an", "Ton: aus", "Einstelungen verändert"}},
   };
   constexpr std::size_t TitleUtterances = 7;

@@ -4,7 +4,8 @@
 #include "platform/backend.h"
 #include "platform/core/speech.h"
 #include "platform/files/cp437.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
+#include "platform/settings/settle.h"
 
 namespace {
 
@@ -67,19 +68,15 @@ bool speechOn() {
 
 void setSpeechOn(bool on) {
   settings.speechChosen = true;
-  if (settings.speech == on) return;
-  settings.speech = on;
+  if (settings.speech != on) changeSetting(&Settings::speech, on);
+}
+
+void speechSettingChanged() {
+  settings.speechChosen = true;
   backendSpeechChanged();
 }
 
 int speechRate() { return settings.speechRate; }
-
-void setSpeechRate(int rate) {
-  rate = rate < 0 ? 0 : rate > 100 ? 100 : rate;
-  if (settings.speechRate == rate) return;
-  settings.speechRate = rate;
-  backendSpeechChanged();
-}
 
 void speak(const std::string& text, const std::string& language) { say(text, language, true); }
 void speakQueued(const std::string& text, const std::string& language) { say(text, language, false); }

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ struct Service {
   std::mutex lock;
   std::condition_variable wake;
   std::deque<Order> orders;
-  bool started = false;  // the thread was started
-  bool failed = false;   // the service could not be reached: nothing more is handed on
-  bool handing = false;  // the thread is handing an order to the service
+  bool started = false;            // the thread was started
+  bool failed = false;             // the service could not be reached: nothing more is handed on
+  bool handing = false;            // the thread is handing an order to the service
   std::condition_variable handed;  // the orders ran out
 };
 

@@ -2,7 +2,7 @@
 #include <emscripten.h>
 
 #include "platform/backend.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace {
 
