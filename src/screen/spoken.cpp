@@ -3,6 +3,7 @@
 
 #include "lang/translate.h"
 #include "platform/input/keys.h"
+#include "platform/settings/settle.h"
 #include "platform/speech/speech.h"
 
 namespace {
@@ -13,10 +14,11 @@ constexpr uint8_t ScanF3 = ScanF1 + 2;
 bool takeSpeechKey(uint8_t scan) {
   if (scan == ScanF2) {
     // Said while the voice is still on, and the first words once it is.
+    // Kept in settings.ini like the settings window's row.
     bool on = !speechOn();
-    if (on) setSpeechOn(true);
+    if (on) changeSetting(&Settings::speech, true);
     speak(on ? tr("Sprachausgabe an") : tr("Sprachausgabe aus"));
-    if (!on) setSpeechOn(false);
+    if (!on) changeSetting(&Settings::speech, false);
     return true;
   }
   // With speech off F3 is as unassigned as it always was.

@@ -6,7 +6,7 @@
 
 #include "platform/files/gametext.h"
 #include "platform/machine/machine.h"
-#include "platform/speech/speech.h"
+#include "platform/speech/speechchange.h"
 #include "platform/video/displaymode.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "platform/core/speech.h"
 #include "platform/files/cp437.h"
 #include "platform/settings/settings.h"
-#include "platform/settings/settle.h"
 
 namespace {
 
@@ -68,11 +67,8 @@ bool speechOn() {
 
 void setSpeechOn(bool on) {
   settings.speechChosen = true;
-  if (settings.speech != on) changeSetting(&Settings::speech, on);
-}
-
-void speechSettingChanged() {
-  settings.speechChosen = true;
+  if (settings.speech == on) return;
+  settings.speech = on;
   backendSpeechChanged();
 }
 

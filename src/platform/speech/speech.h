@@ -9,10 +9,8 @@
 // Speech switched on or off (settings, F2, --speech). Off: the speech service is never asked
 // for anything, not even a connection; the browser's live region still gets every text.
 bool speechOn();
-// Kept in settings.ini like any setting the player changes.
+// For this run; what the player switches goes through the settings (changeSetting), which keep it.
 void setSpeechOn(bool on);
-// The settings changed speech or its rate: the backend is told.
-void speechSettingChanged();
 // How fast the voice speaks: 0 (slowest) to 100 (fastest), 50 the service's own pace.
 int speechRate();
 
