@@ -149,8 +149,8 @@ TEST_F(SpeechTest, EveryDialogIsSaidAsItOpens) {
        join({click(SaveButton.centreX(), SaveButton.centreY()),
              {key('a', 300), key(' ', 50), key(13, 50), key(13, 300), key(27, 300)}}),
        {"Ein Spiel speichern. Name des Spielstands: Eingabefeld leer. Knöpfe: OK, Suche, Abbrechen. Enter wählt OK.",
-        "Kein gültiger Name. Ein Name hat 1 bis 8 Buchstaben, Ziffern oder _-!#$%&'()@^`{}~, oder er ist ein ganzer "
-        "Pfad wie C:\\SPIELE\\NAME.SAV. Knöpfe: OK. Enter wählt OK.",
+        std::string("Kein gültiger Name. Ein Name hat 1 bis 8 Buchstaben, Ziffern oder _-!#$%&'()@^`{}~, oder er ") +
+            "ist ein ganzer Pfad wie C:\\SPIELE\\NAME.SAV. Knöpfe: OK. Enter wählt OK.",
         "Ein Spiel speichern. Name des Spielstands: Eingabefeld: a . Knöpfe: OK, Suche, Abbrechen. Enter wählt OK."}},
       {"the file selection",
        join({click(SaveButton.centreX(), SaveButton.centreY()),
@@ -161,8 +161,8 @@ TEST_F(SpeechTest, EveryDialogIsSaidAsItOpens) {
        join({click(SettingsButton.centreX(), SettingsButton.centreY()),
              {extendedKey(ScanDown, 300), extendedKey(ScanDown, 300), extendedKey(ScanDown, 300),
               extendedKey(ScanRight, 300), key(27, 300)}}),
-       {"Einstellungen. Sprache: Deutsch. Anzeige: Fenster. Fenstergröße: 3x. Ton: an. Lautstärke: 100 %. "
-        "Lautsprecher: weich. Sprachausgabe: an. Sprechtempo: 50 %. Gewählt: Sprache.",
+       {std::string("Einstellungen. Sprache: Deutsch. Anzeige: Fenster. Fenstergröße: 3x. Ton: an. Lautstärke: ") +
+            "100 %. Lautsprecher: weich. Sprachausgabe: an. Sprechtempo: 50 %. Gewählt: Sprache.",
         "Anzeige: Fenster", "Fenstergröße: 3x", "Ton: an", "Ton: aus", "Einstelungen verändert"}},
   };
   constexpr std::size_t TitleUtterances = 7;
