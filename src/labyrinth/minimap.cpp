@@ -6,11 +6,13 @@
 #include "platform/files/filecache.h"
 #include "platform/files/hostfailure.h"
 #include "platform/files/textfile.h"
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
 #include "screen/gamefiles.h"
+#include "screen/text.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ void drawMiniMap() {
   if (map.direct() && !textOpenRead(map.file, path)) mapNotFound();
   map.readLine();
   map.readLine();
-  setTextSize(0);
+  SmallText small;
   drawWindowRows(map);
   if (map.direct()) textClose(map.file);
 
@@ -112,7 +114,6 @@ void drawMiniMap() {
     moveTo(586, 354);
     outText(std::string(1, facingLetter(labPosition().facing)));
   }
-  setTextSize(2);
 }
 
 bool isOpenSquare(int16_t x, int16_t y) { return getPixel(x, y) == MiniMapBackground; }

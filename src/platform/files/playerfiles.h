@@ -6,8 +6,14 @@
 #include <string>
 
 // $XDG_DATA_HOME/tarvosk/saves, or ~/.local/share/tarvosk/saves (a relative XDG_DATA_HOME
-// counts as unset); empty without either. No slash at the end.
+// counts as unset); on Windows %LOCALAPPDATA%\tarvosk\saves. Empty without either. No slash at
+// the end.
 std::string saveFolderPath();
+// What the problem is when saveFolderPath() is "": the variables that name it are not set.
+std::string whySaveFolderUnknown();
+// Whether the player's files lie in a Windows profile's application data, not in the desktop's
+// XDG folders: the usage names the one of its host.
+bool playerFilesInProfile();
 // Creates the folder and the missing ones above it. False with the cause in plain words.
 bool makeFolder(const std::string& hostPath, std::string& problem);
 

@@ -3,9 +3,9 @@
 
 #include "platform/backend.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostpoll.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/machine.h"
-#include "platform/core/mouse.h"
 #include "platform/core/mouseinput.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/headlessstate.h"
@@ -86,6 +86,8 @@ bool backendShowsTextScreen() {
 
 void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push_back(utf8); }
 
+bool backendHasTerminal() { return true; }
+
 bool backendHasPointerPicture() { return headless.setup.pointerPicture || headless.setup.refusePointerPicture; }
 
 bool backendSetPointerPicture(const uint32_t* argb, int width, int height) {
@@ -114,7 +116,7 @@ void backendCheckQuit() {}
 void backendPoll() {
   ++headless.clock;
   deliverInput();
-  if (mousePollActive()) applyOneMouseEvent();
+  if (hostPollReader() == HostPollReader::Mouse) applyOneMouseEvent();
   checkIdle();
 }
 

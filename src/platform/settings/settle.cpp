@@ -52,7 +52,7 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
   // Speech nobody chose follows the desktop's screen reader (asked at the first text).
   settings.speechChosen = settings.speechChosen || commandLine.choice.said.count(&settingOf(&Settings::speech)) > 0;
   settings.continueGame = commandLine.continueGame;
-  setMessageBoxes(commandLine.messageBox);
+  setMessageBoxes(commandLine.messageBox || !backendHasTerminal());
   if (commandLine.action != CommandAction::Play) return problems;
   // The classic game and the window's size by option last one run; the file keeps the player's own.
   SettingsChoice kept;
