@@ -7,7 +7,7 @@
 namespace {
 
 EM_JS(void, webSpeak, (const char* text, const char* language, int interrupt, int voiced),
-      { tarvoskPage.speak(UTF8ToString(text), UTF8ToString(language), interrupt != = 0, voiced != = 0); });
+      { tarvoskPage.speak(UTF8ToString(text), UTF8ToString(language), interrupt != 0, voiced != 0); });
 EM_JS(void, webStopSpeaking, (), { tarvoskPage.stopSpeaking(); });
 EM_JS(void, webSpeechRate, (int rate), { tarvoskPage.speechRate = rate; });
 
