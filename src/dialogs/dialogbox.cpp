@@ -201,7 +201,8 @@ bool handleKey(MessageDialog& d, uint8_t code) {
 }
 
 void sayOpenedDialog(const MessageDialog& d) {
-  SpokenDialog spoken{d.title, d.text1, d.text2, d.kind.withInput, d.inputText, {}, confirmLabel(d.kind)};
+  SpokenDialog spoken{
+      d.title, d.text1, d.text2, d.kind.withInput, d.editable ? d.field.text : d.inputText, {}, confirmLabel(d.kind)};
   // In reading order: the left button, the centre one, the right one.
   if (hasPair(d.kind)) spoken.buttons.push_back(confirmLabel(d.kind));
   if (hasCentreOk(d)) spoken.buttons.push_back(tr("OK"));
