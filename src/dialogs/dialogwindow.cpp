@@ -78,6 +78,8 @@ void dragDialogWindow(DialogWindow& window, const DialogActions& actions) {
 
 void runDialogLoop(DialogWindow& window, const DialogActions& actions) {
   PlacesListed listed;
+  // Every dialog is said once, as it opens; a drag or a redraw says nothing again.
+  if (actions.say) actions.say();
   while (window.outcome == DialogOutcome::Open) {
     listPlaces(placesOf(actions.controls()));
     pollMouse();
