@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "lang/translate.h"
@@ -19,7 +20,17 @@ struct Places {
 
 Places places;
 
-FocusPlace placeOf(const ScreenRect& r, const std::string& words) { return {r.x1, r.y1, r.x2, r.y2, words}; }
+FocusPlace placeOf(const ScreenRect& r, const std::string& words) {
+  FocusPlace p;
+  p.x1 = r.x1;
+  p.y1 = r.y1;
+  p.x2 = r.x2;
+  p.y2 = r.y2;
+  p.words = words;
+  return p;
+}
+
+std::string buttonWordsOf(const std::string& label, int, int, int) { return buttonWords(label); }
 
 bool same(const FocusPlace& a, const FocusPlace& b) {
   return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
@@ -33,23 +44,31 @@ void publish() {
 
 }  // namespace
 
-void notePlace(const ScreenRect& place, const std::string& words) {
+void notePlace(const ScreenRect& place, PlaceWordsMaker make, const std::string& text, int a, int b, int c) {
   if (places.listing > 0) return;
-  const FocusPlace p = placeOf(place, words);
+  FocusPlace p = placeOf(place, text);
+  p.make = make;
+  p.a = a;
+  p.b = b;
+  p.c = c;
   // The same place twice in a row is one look at it (the end button is noted, then tested).
   if (!places.pass.empty() && same(places.pass.back(), p)) {
-    places.pass.back().words = words;
+    places.pass.back() = std::move(p);
     return;
   }
   if (std::any_of(places.pass.begin(), places.pass.end(), [&](const FocusPlace& r) { return same(r, p); })) publish();
-  places.pass.push_back(p);
+  places.pass.push_back(std::move(p));
 }
 
-void noteEndButton(const ScreenRect& place, const std::string& words) {
+void notePlace(const ScreenRect& place, const std::string& words) { notePlace(place, nullptr, words); }
+
+void noteButtonPlace(const ScreenRect& place, const std::string& label) { notePlace(place, &buttonWordsOf, label); }
+
+void noteEndButton(const ScreenRect& place, const std::string& label) {
   if (places.listing > 0) return;
-  notePlace(place, words);
+  noteButtonPlace(place, label);
   places.endInPass = true;
-  places.end = placeOf(place, words);
+  places.end = places.pass.back();
 }
 
 void forgetPlaces() {

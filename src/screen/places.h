@@ -6,14 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/focus.h"
 #include "screen/rect.h"
 
 // A place the game looks at in this pass of its loop, with the words that say what it is and
 // holds ("Suchen, Knopf"). A place seen again starts the next pass: the places of the pass
 // before become the focus's and the pad's.
 void notePlace(const ScreenRect& place, const std::string& words);
+// The same, with words made only when they are said, from the text and the figures.
+void notePlace(const ScreenRect& place, PlaceWordsMaker make, const std::string& text, int a = 0, int b = 0,
+               int c = 0);
+// A button with its label, said as "Suchen, Knopf".
+void noteButtonPlace(const ScreenRect& place, const std::string& label);
 // The same for the button that ends the game (the pad's Back presses it).
-void noteEndButton(const ScreenRect& place, const std::string& words);
+void noteEndButton(const ScreenRect& place, const std::string& label);
 // No places until the next loop looks at its own: a wait for a key has none, and Enter there
 // must reach the wait rather than click a place of the screen under it.
 void forgetPlaces();

@@ -54,7 +54,7 @@ void drawButtonFace(const ScreenRect& face, const std::string& label, bool press
 }
 
 bool buttonClicked(const ScreenRect& face, const std::string& label) {
-  notePlace(face, buttonWords(label));
+  noteButtonPlace(face, label);
   if (!mouseIn(face) || mouseState().mouseButtons == 0) return false;
   pollMouse();
   drawButtonFace(face, label, true);

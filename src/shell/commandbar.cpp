@@ -95,7 +95,7 @@ bool testCommandBar() {
   bool ending = false;
   for (const CommandButton& button : CommandBar) {
     // The pad's Back presses the button that ends the game, with its question.
-    if (button.action == end) noteEndButton(button.face, buttonWords(trText(button.label)));
+    if (button.action == end) noteEndButton(button.face, trText(button.label));
     if (buttonClicked(button.face, trText(button.label)) && button.action()) ending = true;
   }
   return ending;

@@ -67,10 +67,10 @@ TEST_F(FocusTest, TabGoesThroughThePlacesInReadingOrderAndSaysEach) {
     const FocusPlace* focused = focusedPlace();
     ASSERT_NE(focused, nullptr);
     if (c.words.back() == ' ') {
-      EXPECT_EQ(focused->words.rfind(c.words, 0), 0u) << focused->words;
-      EXPECT_NE(focused->words, c.words + "leer");
+      EXPECT_EQ(placeWords(*focused).rfind(c.words, 0), 0u) << placeWords(*focused);
+      EXPECT_NE(placeWords(*focused), c.words + "leer");
     } else {
-      EXPECT_EQ(focused->words, c.words);
+      EXPECT_EQ(placeWords(*focused), c.words);
     }
   }
 }
@@ -130,11 +130,11 @@ TEST_F(FocusTest, ADialogsControlsTakeTheFocusAndItsFieldKeepsItsKeys) {
   RunResult r = play(join({throughTitle(), tabs(toInfo), {key(KeyEnter, 100)}, tabs(1)}));
   ASSERT_FALSE(r.ended);
   ASSERT_NE(focusedPlace(), nullptr);
-  EXPECT_EQ(focusedPlace()->words, "Schließen, Knopf"_cp);
+  EXPECT_EQ(placeWords(*focusedPlace()), "Schließen, Knopf"_cp);
   EXPECT_EQ(focusPlaces().size(), 2u);
   r = play(join({throughTitle(), tabs(toInfo), {key(KeyEnter, 100)}, tabs(2)}));
   ASSERT_NE(focusedPlace(), nullptr);
-  EXPECT_EQ(focusedPlace()->words, "OK, Knopf");
+  EXPECT_EQ(placeWords(*focusedPlace()), "OK, Knopf");
   r = play(join({throughTitle(),
                  tabs(toInfo),
                  {key(KeyEnter, 100)},
@@ -149,7 +149,7 @@ TEST_F(FocusTest, ADialogsControlsTakeTheFocusAndItsFieldKeepsItsKeys) {
   r = play(join({throughTitle(), tabs(toName), {key(KeyEnter, 100)}, tabs(2)}));
   ASSERT_NE(focusedPlace(), nullptr);
   EXPECT_TRUE(focusedPlace()->field);
-  EXPECT_EQ(focusedPlace()->words.rfind("Eingabefeld, ", 0), 0u) << focusedPlace()->words;
+  EXPECT_EQ(placeWords(*focusedPlace()).rfind("Eingabefeld, ", 0), 0u) << placeWords(*focusedPlace());
 }
 
 TEST_F(FocusTest, TheFrameLiesOverTheDisplayAndNeverInThePicture) {

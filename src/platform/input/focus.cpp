@@ -56,6 +56,14 @@ const FocusPlace* findFocused() {
   return nullptr;
 }
 
+}  // namespace
+
+std::string placeWords(const FocusPlace& place) {
+  return place.make ? place.make(place.words, place.a, place.b, place.c) : place.words;
+}
+
+namespace {
+
 void say(const std::string& words) {
   // The speech service reads it once it is there; until then the place only shows.
   (void)words;
@@ -69,7 +77,7 @@ void moveFocus(int direction) {
   focus.focused = *to;
   focus.active = true;
   focus.movesAtFocus = mouseMoves();
-  say(to->words);
+  say(placeWords(*to));
 }
 
 bool takesKey(uint8_t code, bool extended) {
@@ -196,7 +204,7 @@ void jumpPointer(int direction) {
   const FocusPlace* to = placeAfter(x, y, direction);
   if (to == nullptr) return;
   mouseMoveTo(to->centreX(), to->centreY(), true);
-  say(to->words);
+  say(placeWords(*to));
 }
 
 const uint8_t* focusFramedPixels(const uint8_t* framebuffer) {

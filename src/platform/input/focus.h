@@ -5,9 +5,15 @@
 #include <string>
 #include <vector>
 
+// A place's words are made only when they are said: the game's loops note their places at every
+// pass, many times a second, and the panels' words look up names, items and translations.
+using PlaceWordsMaker = std::string (*)(const std::string& text, int a, int b, int c);
+
 struct FocusPlace {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the place's rectangle in game pixels, edges included
-  std::string words;                   // what it is and holds, as speech says it (code page 437)
+  std::string words;                   // what it is and holds (code page 437), or its maker's text
+  PlaceWordsMaker make = nullptr;      // makes the words from the text and a, b, c where set
+  int a = 0, b = 0, c = 0;
   bool field = false;                  // a text field: Enter and Space stay its keys
   int centreX() const { return (x1 + x2) / 2; }
   int centreY() const { return (y1 + y2) / 2; }
@@ -18,6 +24,8 @@ struct FocusPlace {
 // left to right within a row).
 void setFocusPlaces(const std::vector<FocusPlace>& places, bool hasEnd, const FocusPlace& end);
 const std::vector<FocusPlace>& focusPlaces();
+// What the place is and holds, as speech says it.
+std::string placeWords(const FocusPlace& place);
 // The end button, false where the screen has none.
 bool focusEndButton(FocusPlace* end);
 
