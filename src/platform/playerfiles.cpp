@@ -14,6 +14,7 @@
 #include "platform/core/dos.h"
 #include "platform/core/hostfailure.h"
 #include "platform/hostfailure.h"
+#include "platform/writebeside.h"
 
 namespace {
 
@@ -21,35 +22,6 @@ std::string folderOf(const std::string& hostPath) {
   std::size_t slash = hostPath.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : hostPath.substr(0, slash);
-}
-
-// A folder's entries reach the disk only with the folder itself: without this a power cut
-// after the rename may bring back the old name, or none.
-bool syncFolder(const std::string& folder, std::string& problem) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    problem = "cannot open the folder " + folder + ": " + hostReason(errno);
-    return false;
-  }
-  // Some file systems cannot flush a folder; the rename is as safe there as they allow.
-  bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-  if (!ok) problem = "cannot flush the folder " + folder + " to disk: " + hostReason(errno);
-  ::close(fd);
-  return ok;
-}
-
-bool writeAll(int fd, const std::string& host, const std::string& content, std::string& problem) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    ssize_t wrote = hostWrite(fd, host, reinterpret_cast<const uint8_t*>(content.data()) + done, content.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      problem = "cannot write " + host + ": " + hostReason(wrote < 0 ? errno : ENOSPC);
-      return false;
-    }
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
 }
 
 }  // namespace
@@ -90,30 +62,8 @@ bool makeFolder(const std::string& hostPath, std::string& problem) {
 }
 
 bool writeWholeFile(const std::string& hostPath, const std::string& content, std::string& problem) {
-  const std::string fresh = hostPath + ".new";
-  int fd = openHostFile(fresh, O_WRONLY | O_CREAT | O_TRUNC);
-  if (fd < 0) {
-    problem = lastHostFailure();
-    return false;
-  }
-  bool ok = writeAll(fd, fresh, content, problem);
-  if (ok && ::fsync(fd) != 0) {
-    problem = "cannot flush " + fresh + " to disk: " + hostReason(errno);
-    ok = false;
-  }
-  if (::close(fd) != 0 && ok) {
-    problem = "cannot write " + fresh + ": " + hostReason(errno);
-    ok = false;
-  }
-  if (ok && ::rename(fresh.c_str(), hostPath.c_str()) != 0) {
-    problem = "cannot rename " + fresh + " to " + hostPath + ": " + hostReason(errno);
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(fresh.c_str());
-    return false;
-  }
-  if (!syncFolder(folderOf(hostPath), problem)) return false;
+  problem = writeBeside(hostPath, content);
+  if (!problem.empty()) return false;
   backendPlayerFileWritten(hostPath);
   return true;
 }

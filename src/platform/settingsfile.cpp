@@ -15,6 +15,7 @@
 #include "platform/core/hostfailure.h"
 #include "platform/cp437.h"
 #include "platform/settings.h"
+#include "platform/writebeside.h"
 
 Settings settings{};
 
@@ -81,19 +82,6 @@ std::string linkTarget(const std::string& path) {
     std::string next(link, static_cast<std::size_t>(n));
     at = next[0] == '/' ? next : (std::filesystem::path(at).parent_path() / next).string();
   }
-}
-
-// Written to the file and to the disk under it, or the error number.
-int writeAll(int fd, const std::string& host, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = hostWrite(fd, host, reinterpret_cast<const uint8_t*>(text.data()) + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? errno : ENOSPC;
-    done += static_cast<std::size_t>(n);
-  }
-  // A power cut after the rename must not leave an empty file behind.
-  return ::fsync(fd) != 0 ? errno : 0;
 }
 
 }  // namespace
@@ -177,36 +165,12 @@ bool writeSettingsText(const std::string& path, const std::string& text, std::st
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return failed("cannot make the folder", folder.string(), error.value());
-  // The file keeps the mode the player gave it; a new one gets the usual one.
-  struct stat old {};
-  const bool existed = ::stat(target.c_str(), &old) == 0;
   // A reader never sees half a file: the new one takes the old one's name in one step, in the
-  // folder of the file the link points to, where the rename can replace it.
-  std::string temporary = target + ".tmp" + std::to_string(::getpid());
-  ::unlink(temporary.c_str());
-  int fd = -1;
-  if (int fault = hostCreateFault(temporary); fault != 0) return failed("cannot create", temporary, fault);
-  fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return failed("cannot create", temporary, errno);
-  int written = writeAll(fd, temporary, text);
-  if (written == 0 && existed && ::fchmod(fd, old.st_mode & 07777) != 0) written = errno;
-  if (::close(fd) != 0 && written == 0) written = errno;
-  if (written != 0) {
-    ::unlink(temporary.c_str());
-    return failed("cannot write", temporary, written);
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    int renameError = errno;
-    ::unlink(temporary.c_str());
-    return failed("cannot rename it to", target, renameError);
-  }
-  // The rename itself is on the disk only once its folder is.
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    int synced = ::fsync(dir) != 0 ? errno : 0;
-    ::close(dir);
-    // Some file systems cannot sync a folder at all; the file is in place all the same.
-    if (synced != 0 && synced != EINVAL) return failed("cannot sync the folder", folder.string(), synced);
+  // folder of the file the link points to, where the rename can replace it; it keeps the mode
+  // the player gave the old one.
+  if (std::string cause = writeBeside(target, text); !cause.empty()) {
+    problem = "settings file " + shown(path) + " not written: " + shown(cause);
+    return false;
   }
   return true;
 }

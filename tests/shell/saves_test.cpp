@@ -187,18 +187,18 @@ TEST_F(SavesGameTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
   fs::create_directories(folder());
   writeBytes(file("SPIEL1"), "old");
   HarnessSetup setup = dir.setup(session({press(SaveButton), keys("spiel1\r"), keys("\r"), {key(13, 300)}, step()}));
-  setup.faults = {{"SPIEL1.SAV.new", ENOSPC, false, 100}};
+  setup.faults = {{"SPIEL1.SAV", ENOSPC, false, 100}};
   RunResult r = play(setup);
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(readBytes(file("SPIEL1")), "old");
-  EXPECT_FALSE(fs::exists(file("SPIEL1") + ".new"));
+  EXPECT_TRUE(leftBeside(file("SPIEL1")).empty());
   EXPECT_NE(messageLog()[5], "Spiel gespeichert");
   EXPECT_EQ(rowColumn(), "10,6") << "the game went on after the notice";
 }
 
 TEST_F(SavesGameTest, AnEndThatCannotKeepTheGameStillEndsAndSaysWhy) {
   HarnessSetup setup = dir.setup(session({step()}));
-  setup.faults = {{"AUTOSAVE.SAV.new", ENOSPC, false, 0}};
+  setup.faults = {{"AUTOSAVE.SAV", ENOSPC, false, 0}};
   RunResult r = play(setup);
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(r.exitCode, 0);
