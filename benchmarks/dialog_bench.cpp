@@ -7,8 +7,8 @@
 
 #include "dialogs/background.h"
 #include "dialogs/messagedialog.h"
-#include "platform/graphics.h"
 #include "platform/headless/harness.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "support/game_dir.h"
 

@@ -3,7 +3,7 @@
 // culprit from what was typed, and the line that shows it holds no raw control code.
 #include <cstdlib>
 
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "platform/settings.h"
 
 namespace {

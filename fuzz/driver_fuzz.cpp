@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "fuzz_game_dir.h"
-#include "platform/hostfailure.h"
+#include "platform/files/hostfailure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static const char Signature[] = "TARVOSK-VGAVESA 640x480x256";

@@ -8,9 +8,9 @@
 
 #include <unistd.h>
 
-#include "platform/dos.h"
-#include "platform/graphics.h"
+#include "platform/files/dos.h"
 #include "platform/headless/harness.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 

@@ -4,7 +4,7 @@
 
 #include "fuzz_game_dir.h"
 #include "line_rules.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   prepareFuzzRun("F.TXT", data, size);

@@ -2,14 +2,20 @@
 # check-layers.sh -- fails when a source file includes a header of a layer above its own, or when
 # includes go round in a circle.
 # The order, lowest first: platform < lang < screen < dialogs < labyrinth < party < events < shell < main.cpp.
-# Above the platform, nothing includes the platform's own headers for its core and backends.
-# A module is x.cpp with x.h (and in the platform the core's own platform/core/x.h); module A
+# The platform is in rooms of one concern each (platform/files/, platform/input/, ...) beside the
+# backends' folders (platform/sdl/, platform/web/, platform/headless/) and the core's inner
+# headers (platform/core/). Above the platform, nothing includes backend.h, an inner header or a
+# backend's; a folder of the platform that is neither a room nor a backend is an error.
+# A module is x.cpp with x.h (and for a room's x.cpp the inner header platform/core/x.h); module A
 # depends on B when a file of A includes a header of B. Those dependencies must have an order:
 # no circle, however long, in any layer.
 # Usage: check-layers.sh [root]; the root holds src/ (the checkout unless given).
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 layers=(platform lang screen dialogs labyrinth party events shell)
+rooms=(files input video machine settings speech)
+backends=(sdl web headless)
+backend_folders=$(IFS='|' && echo "${backends[*]/%//}")
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done
@@ -27,11 +33,29 @@ if [ ${#files[@]} -eq 0 ]; then
   exit 2
 fi
 status=0
-# The module of a source file (in REPLY): its path under src without the extension; the core's
-# own header platform/core/x.h belongs to platform/x.
+# Every folder of the platform is a room, a backend or the inner headers.
+for dir in src/platform/*/; do
+  dir=${dir%/}
+  dir=${dir#src/platform/}
+  [[ " ${rooms[*]} ${backends[*]} core " == *" $dir "* ]] && continue
+  echo "src/platform/$dir: a folder of the platform that is neither a room nor a backend"
+  status=1
+done
+# The owner of each inner header: the file of the same name in a room (or in the platform's own
+# folder).
+declare -A owner
+for file in "${files[@]}"; do
+  [[ "$file" =~ ^src/platform/(([^/]+)/)?([^/]+)\.cpp$ ]] || continue
+  [ -z "${BASH_REMATCH[2]}" ] || [[ " ${rooms[*]} " == *" ${BASH_REMATCH[2]} "* ]] || continue
+  owner[${BASH_REMATCH[3]}]="platform/${BASH_REMATCH[1]}${BASH_REMATCH[3]}"
+done
+# The module of a source file (in REPLY): its path under src without the extension; the inner
+# header platform/core/x.h belongs to its owner's module.
 module() {
   REPLY=${1%.*}
-  REPLY=${REPLY/#platform\/core\//platform/}
+  if [[ "$REPLY" == platform/core/* ]] && [ -n "${owner[${REPLY#platform/core/}]:-}" ]; then
+    REPLY=${owner[${REPLY#platform/core/}]}
+  fi
 }
 edges=""
 declare -A where
@@ -61,9 +85,8 @@ for file in "${files[@]}"; do
       echo "$file:$line: includes $header, a layer above $own"
       status=1
     fi
-    # What a backend supplies, the core's own headers (platform/core/) and every backend (a folder
-    # of its own under platform/) are the platform's own business.
-    if [ "$own" != platform ] && [[ "$header" =~ ^platform/(backend\.h|core/|[^/]+/) ]]; then
+    # What a backend supplies, the inner headers and every backend are the platform's own business.
+    if [ "$own" != platform ] && [[ "$header" =~ ^platform/(backend\.h|core/|$backend_folders) ]]; then
       echo "$file:$line: includes $header, which only the platform itself may use"
       status=1
     fi

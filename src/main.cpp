@@ -1,7 +1,7 @@
 // main.cpp -- the game program: the game with its window backend.
 #include <cstdio>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "shell/commandline.h"
 #include "shell/game.h"
 

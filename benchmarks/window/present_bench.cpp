@@ -12,9 +12,9 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "platform/core/mouseinput.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
+#include "platform/files/dos.h"
 #include "platform/sdl/window.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 

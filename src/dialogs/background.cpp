@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "platform/blockfile.h"
-#include "platform/dos.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
-#include "platform/heap.h"
-#include "platform/hostfile.h"
-#include "platform/machine.h"
+#include "platform/files/blockfile.h"
+#include "platform/files/dos.h"
+#include "platform/files/hostfile.h"
+#include "platform/machine/failure.h"
+#include "platform/machine/heap.h"
+#include "platform/machine/machine.h"
+#include "platform/video/graphics.h"
 #include "screen/gamefiles.h"
 
 const std::string MessageDialogBackgroundFile = "FENSTER.TMP";

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/graphics.h"
-#include "platform/heap.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
+#include "platform/machine/heap.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "dialogs/filedialogfaces.h"
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
 

@@ -1,7 +1,7 @@
 // windowframe.cpp -- the frame every dialog window is drawn in.
 #include "dialogs/windowframe.h"
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 void drawWindowFrame(const ScreenRect& w) {
   setColour(0);

@@ -5,7 +5,7 @@
 #include "events/storyflags.h"
 #include "events/storytexts.h"
 #include "lang/translate.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"

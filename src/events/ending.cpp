@@ -5,12 +5,12 @@
 
 #include "events/storyflags.h"
 #include "lang/translate.h"
-#include "platform/console.h"
-#include "platform/heap.h"
-#include "platform/keyboard.h"
-#include "platform/keys.h"
-#include "platform/machine.h"
-#include "platform/textscreen.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/keys.h"
+#include "platform/machine/heap.h"
+#include "platform/machine/machine.h"
+#include "platform/video/console.h"
+#include "platform/video/textscreen.h"
 #include "screen/messagelog.h"
 #include "screen/video.h"
 

@@ -13,7 +13,7 @@
 #include "lang/translate.h"
 #include "party/panels.h"
 #include "party/party.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/video.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 enum class Language : uint8_t { German, English };
 

@@ -8,7 +8,7 @@
 #include "party/inventory.h"
 #include "party/panels.h"
 #include "party/sheets.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 

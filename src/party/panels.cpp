@@ -6,7 +6,7 @@
 
 #include "party/catalogue.h"
 #include "party/party.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/pictures.h"
 #include "screen/rect.h"

@@ -2,7 +2,7 @@
 #include "party/party.h"
 
 #include "party/catalogue.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "party/inventory.h"
 #include "party/panels.h"
 #include "party/party.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"

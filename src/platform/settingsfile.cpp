@@ -13,9 +13,9 @@
 #include "platform/core/dos.h"
 #include "platform/core/failure.h"
 #include "platform/core/hostfailure.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
+#include "platform/files/writebeside.h"
 #include "platform/settings.h"
-#include "platform/writebeside.h"
 
 Settings settings{};
 

@@ -1,7 +1,7 @@
 // settingstext.cpp -- the settings file's text: what it says, and the same text with some choices changed.
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "platform/settings.h"
 
 namespace {

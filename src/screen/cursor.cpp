@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/heap.h"
-#include "platform/mouse.h"
-#include "platform/pointer.h"
+#include "platform/input/mouse.h"
+#include "platform/input/pointer.h"
+#include "platform/machine/heap.h"
+#include "platform/video/graphics.h"
 #include "screen/pof.h"
 
 namespace {

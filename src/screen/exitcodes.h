@@ -1,5 +1,5 @@
 // exitcodes.h -- the program's exit codes: one for each fatal message of the game's own.
-// Run-time errors end with their own number (100 and up, see platform/machine.h).
+// Run-time errors end with their own number (100 and up, see platform/machine/machine.h).
 #pragma once
 
 constexpr int ExitNormal = 0;

@@ -1,9 +1,9 @@
 // fatal.cpp -- the text-mode lines the game writes, and its ending when it cannot go on.
 #include "screen/fatal.h"
 
-#include "platform/console.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
+#include "platform/machine/failure.h"
+#include "platform/video/console.h"
+#include "platform/video/graphics.h"
 
 void writeLine(const std::string& text) {
   consoleWrite(text);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "platform/filecache.h"
-#include "platform/graphics.h"
-#include "platform/heap.h"
+#include "platform/files/filecache.h"
+#include "platform/machine/heap.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/pof.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "lang/translate.h"
-#include "platform/filecache.h"
-#include "platform/graphics.h"
-#include "platform/hostfailure.h"
-#include "platform/textfile.h"
+#include "platform/files/filecache.h"
+#include "platform/files/hostfailure.h"
+#include "platform/files/textfile.h"
+#include "platform/video/graphics.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
 #include "screen/gamefiles.h"

@@ -4,9 +4,9 @@
 #include "screen/padplaces.h"
 
 #include "lang/translate.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
+#include "platform/video/console.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "lang/translate.h"
-#include "platform/graphics.h"
-#include "platform/hostfailure.h"
-#include "platform/machine.h"
-#include "platform/textfile.h"
+#include "platform/files/hostfailure.h"
+#include "platform/files/textfile.h"
+#include "platform/machine/machine.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"

@@ -4,9 +4,9 @@
 #include "shell/savedgame.h"
 
 #include "party/panelinput.h"
-#include "platform/dos.h"
-#include "platform/hostfailure.h"
-#include "platform/textfile.h"
+#include "platform/files/dos.h"
+#include "platform/files/hostfailure.h"
+#include "platform/files/textfile.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/messagelog.h"

@@ -4,9 +4,9 @@
 #include "dialogs/filedialog.h"
 #include "dialogs/messagedialog.h"
 #include "lang/translate.h"
-#include "platform/cp437.h"
-#include "platform/dos.h"
-#include "platform/playerfiles.h"
+#include "platform/files/cp437.h"
+#include "platform/files/dos.h"
+#include "platform/files/playerfiles.h"
 #include "screen/messagelog.h"
 #include "shell/saves.h"
 

@@ -12,7 +12,7 @@
 
 #include "labyrinth/minimap.h"
 #include "party/catalogue.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // startheap.cpp -- the heap's figures as the start found them, for the report at the normal end.
 #include "shell/startheap.h"
 
-#include "platform/heap.h"
+#include "platform/machine/heap.h"
 
 namespace {
 StartHeap startFigures{};

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 std::filesystem::path builtGameDir() { return TARVOSK_GAME_DIR; }
 

@@ -5,9 +5,9 @@
 
 #include "dialogs/dialogbox.h"
 #include "dialogs_fixture.h"
-#include "platform/cp437.h"
-#include "platform/failure.h"
-#include "platform/heap.h"
+#include "platform/files/cp437.h"
+#include "platform/machine/failure.h"
+#include "platform/machine/heap.h"
 
 namespace {
 

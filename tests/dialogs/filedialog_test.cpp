@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "dialogs_fixture.h"
-#include "platform/cp437.h"
-#include "platform/dos.h"
-#include "platform/heap.h"
-#include "platform/keyboard.h"
+#include "platform/files/cp437.h"
+#include "platform/files/dos.h"
+#include "platform/input/keyboard.h"
+#include "platform/machine/heap.h"
 
 namespace {
 

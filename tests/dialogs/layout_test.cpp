@@ -1,7 +1,7 @@
 // layout_test.cpp -- where a message dialog opens, how it is drawn, and when it refuses to open.
 #include "dialogs/dialogbox.h"
 #include "dialogs_fixture.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // messagedialog_test.cpp -- the message dialog's kinds, buttons, keys, input field and its answer.
 #include "dialogs/dialogbox.h"
 #include "dialogs_fixture.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "dialogs_fixture.h"
-#include "platform/dos.h"
+#include "platform/files/dos.h"
 
 namespace {
 

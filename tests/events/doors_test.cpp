@@ -4,7 +4,7 @@
 #include "events/squareevents.h"
 #include "events_fixture.h"
 #include "labyrinth/minimap.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "events/squareevents.h"
 #include "events_fixture.h"
-#include "platform/cp437.h"
-#include "platform/keys.h"
+#include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 
 namespace {
 

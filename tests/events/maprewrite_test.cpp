@@ -15,8 +15,8 @@
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
-#include "platform/cp437.h"
-#include "platform/filecache.h"
+#include "platform/files/cp437.h"
+#include "platform/files/filecache.h"
 #include "screen/exitcodes.h"
 #include "support/labyrinth_fixtures.h"
 

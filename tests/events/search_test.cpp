@@ -6,8 +6,8 @@
 #include "events_fixture.h"
 #include "labyrinth/minimap.h"
 #include "party/catalogue.h"
-#include "platform/cp437.h"
-#include "platform/keyboard.h"
+#include "platform/files/cp437.h"
+#include "platform/input/keyboard.h"
 
 namespace {
 

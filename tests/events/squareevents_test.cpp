@@ -9,9 +9,9 @@
 #include "labyrinth/minimap.h"
 #include "labyrinth/movement.h"
 #include "party/panels.h"
-#include "platform/cp437.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/files/cp437.h"
+#include "platform/input/keyboard.h"
+#include "platform/machine/machine.h"
 #include "shell/mainloop.h"
 
 namespace {

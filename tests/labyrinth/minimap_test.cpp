@@ -6,7 +6,7 @@
 #include "labyrinth/minimap.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/exitcodes.h"
 #include "screen/gamefiles.h"
 #include "support/labyrinth_fixtures.h"

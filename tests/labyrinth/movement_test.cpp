@@ -5,7 +5,7 @@
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/mainloop.h"

@@ -6,7 +6,7 @@
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"
 #include "support/labyrinth_fixtures.h"

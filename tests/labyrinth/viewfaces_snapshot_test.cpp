@@ -6,9 +6,9 @@
 
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
+#include "platform/files/dos.h"
 #include "platform/headless/harness.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/video.h"

@@ -10,7 +10,7 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "labyrinth/viewfaces.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "support/game_dir.h"
 #include "support/labyrinth_fixtures.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "lang/translate.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "template_texts.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 namespace {
 

@@ -45,7 +45,7 @@ done
 
 # Every exit code of the program is explained, and no other.
 sed -nE 's/^constexpr int (Exit|Error)[A-Za-z]+ = ([0-9]+);.*/\2/p' \
-  "$source_dir/src/screen/exitcodes.h" "$source_dir/src/platform/failure.h" | sort -n >"$work/codes"
+  "$source_dir/src/screen/exitcodes.h" "$source_dir/src/platform/machine/failure.h" | sort -n >"$work/codes"
 [ "$(wc -l <"$work/codes")" -ge 10 ] || fail "the exit codes were not found in the sources"
 tags "EXIT STATUS" | grep -oE '[0-9]+' | sort -n >"$work/man-codes"
 if ! cmp -s "$work/codes" "$work/man-codes"; then

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "party/inventory.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 namespace {
 

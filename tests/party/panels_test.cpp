@@ -2,7 +2,7 @@
 #include "party/panels.h"
 
 #include "party/party.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "support/party_changes.h"
 #include "support/party_fixtures.h"

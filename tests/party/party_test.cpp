@@ -5,7 +5,7 @@
 #include "party/catalogue.h"
 #include "party/panels.h"
 #include "party/startparty.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "screen/cursor.h"
 #include "shell/mainloop.h"
 #include "support/party_changes.h"

@@ -8,7 +8,7 @@
 #include "party/panels.h"
 #include "party/party.h"
 #include "party/startparty.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/video.h"

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "platform/core/dos.h"
-#include "platform/dos.h"
-#include "platform/textfile.h"
+#include "platform/files/dos.h"
+#include "platform/files/textfile.h"
 #include "platform_fixture.h"
 
 namespace {

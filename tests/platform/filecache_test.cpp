@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/filecache.h"
-#include "platform/hostfailure.h"
+#include "platform/files/dos.h"
+#include "platform/files/filecache.h"
+#include "platform/files/hostfailure.h"
 #include "platform_fixture.h"
 
 namespace {

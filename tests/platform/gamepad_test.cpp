@@ -2,10 +2,10 @@
 // speed, the jumps between the screen's places, several pads on one button, a pad pulled out.
 #include <cmath>
 
-#include "platform/gamepad.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
+#include "platform/input/gamepad.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/mouse.h"
+#include "platform/machine/machine.h"
 #include "platform_fixture.h"
 
 namespace {

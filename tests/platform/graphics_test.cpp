@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "platform_fixture.h"
 
 namespace {

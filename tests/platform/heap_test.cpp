@@ -1,7 +1,7 @@
 // heap_test.cpp -- first fit, merging of free neighbours, the figures, and misuse of the heap.
-#include "platform/heap.h"
-#include "platform/failure.h"
-#include "platform/machine.h"
+#include "platform/machine/heap.h"
+#include "platform/machine/failure.h"
+#include "platform/machine/machine.h"
 #include "platform_fixture.h"
 
 namespace {

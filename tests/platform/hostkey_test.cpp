@@ -1,10 +1,10 @@
 // hostkey_test.cpp -- every backend's key presses into the keyboard buffer's codes, through the one translation.
-#include "platform/hostkey.h"
+#include "platform/input/hostkey.h"
 
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/keys.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/keys.h"
 #include "platform_fixture.h"
 
 namespace {

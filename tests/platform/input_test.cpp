@@ -1,12 +1,12 @@
 // input_test.cpp -- keyboard buffer, mouse driver, script timing, the host's quit request and the console.
 #include <set>
 
-#include "platform/console.h"
 #include "platform/core/mouseinput.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/mouse.h"
+#include "platform/machine/machine.h"
+#include "platform/video/console.h"
+#include "platform/video/graphics.h"
 #include "platform_fixture.h"
 
 namespace {

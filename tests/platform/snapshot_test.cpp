@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "platform_fixture.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/blockfile.h"
-#include "platform/failure.h"
-#include "platform/hostfailure.h"
-#include "platform/machine.h"
-#include "platform/textfile.h"
+#include "platform/files/blockfile.h"
+#include "platform/files/hostfailure.h"
+#include "platform/files/textfile.h"
+#include "platform/machine/failure.h"
+#include "platform/machine/machine.h"
 #include "platform_fixture.h"
 
 namespace {

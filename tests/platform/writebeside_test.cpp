@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/core/dos.h"
-#include "platform/writebeside.h"
+#include "platform/files/writebeside.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -140,13 +140,25 @@ TEST_F(WriteBesideTest, AFailedWriteSaysWhyAndLeavesTheOldFileAndNothingBeside) 
   };
   const std::string at = file().string();
   const Case cases[] = {
-      {"no space at once", {"AUTOSAVE.SAV", false, 0, ENOSPC}, WriteProtected::Replace, false,
+      {"no space at once",
+       {"AUTOSAVE.SAV", false, 0, ENOSPC},
+       WriteProtected::Replace,
+       false,
        "cannot write " + at + ": No space left on device"},
-      {"no space after a block", {"AUTOSAVE.SAV", false, 4096, ENOSPC}, WriteProtected::Replace, false,
+      {"no space after a block",
+       {"AUTOSAVE.SAV", false, 4096, ENOSPC},
+       WriteProtected::Replace,
+       false,
        "cannot write " + at + ": No space left on device"},
-      {"an I/O error half-way", {"AUTOSAVE.SAV", false, 30000, EIO}, WriteProtected::Replace, false,
+      {"an I/O error half-way",
+       {"AUTOSAVE.SAV", false, 30000, EIO},
+       WriteProtected::Replace,
+       false,
        "cannot write " + at + ": Input/output error"},
-      {"not allowed to create", {"AUTOSAVE.SAV", true, 0, EACCES}, WriteProtected::Replace, false,
+      {"not allowed to create",
+       {"AUTOSAVE.SAV", true, 0, EACCES},
+       WriteProtected::Replace,
+       false,
        "cannot create a new file beside " + at + ": Permission denied"},
       {"a write-protected DOS file", {}, WriteProtected::Refuse, true, "cannot replace " + at + ": Permission denied"},
   };

@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "lang/translate.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "platform/headless/harness.h"
 #include "platform/settings.h"
 #include "play_script.h"

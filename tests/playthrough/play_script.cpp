@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/keys.h"
+#include "platform/input/keys.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"

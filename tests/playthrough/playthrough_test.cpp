@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "platform/headless/harness.h"
 #include "play_script.h"
 #include "routes.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/dos.h"
-#include "platform/playerfiles.h"
+#include "platform/files/dos.h"
+#include "platform/files/playerfiles.h"
 #include "saves/saves_fixture.h"
 #include "screen/gamefiles.h"
 #include "shell/saves.h"

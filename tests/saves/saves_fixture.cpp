@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "party/catalogue.h"
-#include "platform/cp437.h"
-#include "platform/playerfiles.h"
+#include "platform/files/cp437.h"
+#include "platform/files/playerfiles.h"
 #include "screen/gamefiles.h"
 #include "screen/messagelog.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/heap.h"
-#include "platform/machine.h"
+#include "platform/machine/heap.h"
+#include "platform/machine/machine.h"
 #include "screen_fixture.h"
 
 namespace {

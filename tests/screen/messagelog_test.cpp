@@ -1,7 +1,7 @@
 // messagelog_test.cpp -- scrolling, cutting, the sounds of messages and the key prompt.
 #include "screen/messagelog.h"
 
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
 #include "screen_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/filecache.h"
+#include "platform/files/dos.h"
+#include "platform/files/filecache.h"
 #include "screen/gamefiles.h"
 #include "screen/pictures.h"
 #include "screen_fixture.h"

@@ -10,8 +10,8 @@
 #include "screen/pof.h"
 
 #include "platform/core/machine.h"
-#include "platform/cp437.h"
-#include "platform/heap.h"
+#include "platform/files/cp437.h"
+#include "platform/machine/heap.h"
 #include "screen/gamefiles.h"
 #include "screen_fixture.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
 #include "platform/headless/harness.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "shell/game.h"
 #include "support/game_dir.h"

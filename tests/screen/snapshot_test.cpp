@@ -1,8 +1,8 @@
 // snapshot_test.cpp -- a screen of buttons, a full log and a carried item, written as PNG for review.
 #include <filesystem>
 
-#include "platform/cp437.h"
-#include "platform/dos.h"
+#include "platform/files/cp437.h"
+#include "platform/files/dos.h"
 #include "screen/gamefiles.h"
 #include "screen/messagelog.h"
 #include "screen/text.h"

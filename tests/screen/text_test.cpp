@@ -2,7 +2,7 @@
 #include "screen/text.h"
 
 #include "lang/translate.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
 #include "screen_fixture.h"
 
 namespace {

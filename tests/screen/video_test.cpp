@@ -2,7 +2,7 @@
 #include "screen/video.h"
 #include "screen/exitcodes.h"
 
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "screen_fixture.h"
 
 namespace {

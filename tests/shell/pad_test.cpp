@@ -2,7 +2,7 @@
 // button, which asks before the game ends.
 #include <algorithm>
 
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 #include "screen/messagelog.h"
 #include "shell_fixture.h"
 

@@ -4,11 +4,11 @@
 
 #include "dialogs/dialogbox.h"
 #include "dialogs/filedialog.h"
-#include "platform/dos.h"
+#include "platform/files/dos.h"
 
 #include "labyrinth/position.h"
-#include "platform/keys.h"
-#include "platform/playerfiles.h"
+#include "platform/files/playerfiles.h"
+#include "platform/input/keys.h"
 #include "platform/settings.h"
 #include "screen/messagelog.h"
 #include "shell/saveformat.h"

@@ -7,8 +7,8 @@
 
 #include "dialogs/settingsdialog.h"
 #include "lang/translate.h"
-#include "platform/cp437.h"
-#include "platform/keys.h"
+#include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 #include "platform/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "shell/game.h"
 
 const BarButton SearchButton{"Suchen", 482, 352, 538, 368};

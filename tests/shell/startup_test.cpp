@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "screen/exitcodes.h"
 #include "screen/gamefiles.h"
 #include "shell/game.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "party/party.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell_fixture.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/cp437.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
+#include "platform/files/cp437.h"
+#include "platform/files/dos.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 

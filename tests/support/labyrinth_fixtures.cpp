@@ -8,7 +8,7 @@
 
 #include "events/storyflags.h"
 #include "labyrinth/position.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/graphics.h"
 #include "platform/headless/harness.h"
+#include "platform/video/graphics.h"
 
 // The palette index at a screen position.
 inline uint8_t pixel(int x, int y) { return screenPixels()[static_cast<std::size_t>(y * ScreenWidth + x)]; }

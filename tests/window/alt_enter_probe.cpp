@@ -8,7 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/platformreset.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
 #include "platform/sdl/windowstate.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/mouse.h"
+#include "platform/input/mouse.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/window.h"
+#include "platform/video/graphics.h"
 #include "x_readback.h"
 
 namespace {

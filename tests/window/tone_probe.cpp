@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
+#include "platform/input/mouse.h"
+#include "platform/machine/machine.h"
 #include "platform/sdl/probe.h"
 
 namespace {

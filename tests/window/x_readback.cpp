@@ -9,9 +9,9 @@
 
 #include "platform/core/platformreset.h"
 #include "platform/core/textscreen.h"
-#include "platform/graphics.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/windowstate.h"
+#include "platform/video/graphics.h"
 
 bool shownAsBlocks(Display* display, Window window, int width, int height, int n, int ox, int oy) {
   XSync(display, False);

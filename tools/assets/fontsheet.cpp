@@ -1,7 +1,7 @@
 // fontsheet.cpp -- a contact sheet of the 8x8 font, to look the glyphs over.
 #include "artwork.h"
 #include "palette.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 void writeFontSheet(const std::string& sheetDir) {
   // 16 x 16 glyphs, each in a 10 x 10 cell: the grid lines show where one cell ends.

@@ -2,7 +2,7 @@
 #include "sheet_text.h"
 
 #include "palette.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 void drawSheetText(Canvas& canvas, int x, int y, const std::string& text, uint8_t index) {
   for (size_t i = 0; i < text.size(); ++i) {

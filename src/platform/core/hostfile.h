@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/hostfile.h"
+#include "platform/files/hostfile.h"
 
 // An open by DOS path, or a create (the host file made new and empty), with these open(2)
 // flags; false with the failure noted.

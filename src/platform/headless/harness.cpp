@@ -13,8 +13,8 @@
 #include "platform/core/failure.h"
 #include "platform/core/platformreset.h"
 #include "platform/core/textscreen.h"
-#include "platform/graphics.h"
 #include "platform/headless/headlessstate.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

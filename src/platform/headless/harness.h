@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gamepad.h"
 #include "platform/headless/records.h"
+#include "platform/input/gamepad.h"
 
 // Shorthands for readable scripts.
 ScriptEvent key(uint8_t code, uint32_t after = 20);

@@ -7,9 +7,9 @@
 #include "platform/core/machine.h"
 #include "platform/core/mouse.h"
 #include "platform/core/mouseinput.h"
-#include "platform/gamepad.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/headlessstate.h"
+#include "platform/input/gamepad.h"
 #include "platform/settings.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 #include "platform/sdl/controllers.h"
 #include "platform/sdl/wakeup.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/hostkey.h"
+#include "platform/input/hostkey.h"
 
 // The key as it is, not what it types: typed text arrives apart, as text input.
 HostKey sdlHostKey(SDL_Keycode key, uint16_t modifiers);

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/graphics.h"
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/windowsize.h"
 #include "platform/sdl/windowstate.h"
 #include "platform/sdl/x11.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

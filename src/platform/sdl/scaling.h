@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 // The picture inside a drawable area: a whole-number enlargement, centred, the rest letterbox.
 struct PictureRect {

@@ -9,7 +9,6 @@
 #include "platform/backend.h"
 #include "platform/core/hostfailure.h"
 #include "platform/core/textscreen.h"
-#include "platform/graphics.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/probe.h"
@@ -20,6 +19,7 @@
 #include "platform/sdl/windowstate.h"
 #include "platform/sdl/x11.h"
 #include "platform/settings.h"
+#include "platform/video/graphics.h"
 
 SdlWindowState sdlWindow;
 SdlProbe sdlProbe;

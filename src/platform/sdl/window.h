@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 // Shows the newest frame if it changed (or force); without vsync at most once per frame
 // interval unless force. True when it presented.

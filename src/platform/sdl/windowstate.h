@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 struct SdlWindowState {
   SDL_Window* window = nullptr;                        // the game's one window, null while no display is open

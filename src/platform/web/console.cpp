@@ -9,7 +9,7 @@
 #include "platform/core/failure.h"
 #include "platform/core/textscreen.h"
 #include "platform/core/timeofday.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "platform/web/webstate.h"
 
 namespace {

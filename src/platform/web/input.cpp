@@ -6,8 +6,8 @@
 
 #include "platform/backend.h"
 #include "platform/core/mouseinput.h"
-#include "platform/gamepad.h"
-#include "platform/hostkey.h"
+#include "platform/input/gamepad.h"
+#include "platform/input/hostkey.h"
 #include "platform/web/keys.h"
 #include "platform/web/webstate.h"
 

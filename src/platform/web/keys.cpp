@@ -1,7 +1,7 @@
 // keys.cpp -- the table of the browser's key names for the keys the keyboard buffer has a code for.
 #include "platform/web/keys.h"
 
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/hostkey.h"
+#include "platform/input/hostkey.h"
 
 // Modifier bits the page sends with a key.
 constexpr uint8_t WebShift = 1;

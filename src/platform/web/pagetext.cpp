@@ -2,7 +2,7 @@
 #include "platform/web/pagetext.h"
 
 #include "platform/core/textscreen.h"
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 std::string textScreenPageText() {
   std::string all, blankRun;

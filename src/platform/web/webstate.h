@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 struct WebDisplayState {
   bool canvas = false;            // the page has its canvas and the game opened it

@@ -1,5 +1,5 @@
 // cp437.cpp -- conversion between code page 437 and the terminal's UTF-8.
-#include "platform/cp437.h"
+#include "platform/files/cp437.h"
 
 namespace cp437 {
 

@@ -1,5 +1,5 @@
 // dos.cpp -- the host file system seen as drive C: with 8.3 names, aliases and the current directory.
-#include "platform/dos.h"
+#include "platform/files/dos.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -585,29 +585,6 @@ bool removeFile(const std::string& path) {
   }
   if (::unlink(host.c_str()) != 0) {
     noteHostFailure("cannot remove " + host + ": " + hostReason(errno));
-    return false;
-  }
-  return true;
-}
-
-bool replaceFile(const std::string& from, const std::string& to) {
-  std::string source = resolveDosPath(from, false);
-  if (source.empty()) {
-    noteUnresolved("cannot rename", from);
-    return false;
-  }
-  std::string target = resolveDosPath(to, true);
-  if (target.empty()) {
-    noteUnresolved("cannot replace", to);
-    return false;
-  }
-  // DOS rewrites no write-protected file, and the rename would not ask.
-  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
-    noteHostFailure("cannot replace " + target + ": " + hostReason(EACCES));
-    return false;
-  }
-  if (::rename(source.c_str(), target.c_str()) != 0) {
-    noteHostFailure("cannot rename " + source + " to " + target + ": " + hostReason(errno));
     return false;
   }
   return true;

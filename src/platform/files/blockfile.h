@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/hostfile.h"
+#include "platform/files/hostfile.h"
 
 // Untyped files of 1-byte records, read and written in blocks of up to 65535 bytes; a read is
 // taken from the host this much at a time, with a look for a quit request between.

@@ -1,11 +1,11 @@
 // mouse.cpp -- the mouse driver's functions over the pointer state the backend reports.
-#include "platform/mouse.h"
+#include "platform/input/mouse.h"
 
 #include "platform/backend.h"
 #include "platform/core/machine.h"
 #include "platform/core/mouse.h"
 #include "platform/core/mouseinput.h"
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 
 namespace {
 

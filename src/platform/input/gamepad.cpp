@@ -1,5 +1,5 @@
 // gamepad.cpp -- the pad's buttons and sticks as keys, the left mouse button and pointer motion.
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "platform/core/gamepad.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/mouseinput.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

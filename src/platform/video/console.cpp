@@ -1,12 +1,12 @@
 // console.cpp -- the text console: code page 437 text to the terminal, the bell as a beep.
-#include "platform/console.h"
+#include "platform/video/console.h"
 
 #include "platform/backend.h"
 #include "platform/core/console.h"
 #include "platform/core/textscreen.h"
-#include "platform/cp437.h"
-#include "platform/graphics.h"
-#include "platform/machine.h"
+#include "platform/files/cp437.h"
+#include "platform/machine/machine.h"
+#include "platform/video/graphics.h"
 
 namespace {
 constexpr char Bell = 7;

@@ -4,11 +4,11 @@
 #include "platform/backend.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/textscreen.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
-#include "platform/textscreen.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/mouse.h"
+#include "platform/machine/machine.h"
+#include "platform/video/graphics.h"
+#include "platform/video/textscreen.h"
 
 namespace {
 

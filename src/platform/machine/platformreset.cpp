@@ -15,7 +15,7 @@
 #include "platform/core/mouseinput.h"
 #include "platform/core/pointer.h"
 #include "platform/core/textscreen.h"
-#include "platform/filecache.h"
+#include "platform/files/filecache.h"
 
 void platformReset(uint32_t heapSize) {
   graphicsReset();

@@ -1,5 +1,5 @@
 // heap.cpp -- the simulated heap: one fixed arena, first fit, free neighbours merged.
-#include "platform/heap.h"
+#include "platform/machine/heap.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/core/heap.h"
-#include "platform/failure.h"
+#include "platform/machine/failure.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // filecache.cpp -- the least-recently-used cache of files read whole, checked by one stat per use.
-#include "platform/filecache.h"
+#include "platform/files/filecache.h"
 
 #include <sys/stat.h>
 
 #include <list>
 #include <unordered_map>
 
-#include "platform/blockfile.h"
 #include "platform/core/dos.h"
-#include "platform/textfile.h"
+#include "platform/files/blockfile.h"
+#include "platform/files/textfile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/backend.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

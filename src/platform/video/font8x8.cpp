@@ -8,7 +8,7 @@
 // signs hold it; the space and the light punctuation do not.
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

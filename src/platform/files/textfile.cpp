@@ -1,5 +1,5 @@
 // textfile.cpp -- text files with the game's line rules over host files.
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,9 +12,9 @@
 #include "platform/core/hostfailure.h"
 #include "platform/core/hostfile.h"
 #include "platform/core/machine.h"
-#include "platform/failure.h"
-#include "platform/hostfailure.h"
-#include "platform/writebeside.h"
+#include "platform/files/hostfailure.h"
+#include "platform/files/writebeside.h"
+#include "platform/machine/failure.h"
 
 namespace {
 

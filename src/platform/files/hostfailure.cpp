@@ -1,5 +1,5 @@
 // hostfailure.cpp -- why the host refused something, in plain words, until it is asked for.
-#include "platform/hostfailure.h"
+#include "platform/files/hostfailure.h"
 
 #include <cstring>
 

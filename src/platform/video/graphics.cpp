@@ -1,5 +1,5 @@
 // graphics.cpp -- the framebuffer, the colour registers and the drawing operations.
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include "platform/core/dos.h"
 #include "platform/core/graphics.h"
 #include "platform/core/hostfailure.h"
-#include "platform/dos.h"
-#include "platform/hostfailure.h"
+#include "platform/files/dos.h"
+#include "platform/files/hostfailure.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // keyboard.cpp -- the game's key test and key read: each polls the host and the pad first.
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
 
 #include "platform/backend.h"
 #include "platform/core/keyboard.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/machine.h"
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 
 namespace {
 

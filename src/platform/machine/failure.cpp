@@ -1,5 +1,5 @@
 // failure.cpp -- the line on standard error, the fatal end and the run-time errors.
-#include "platform/failure.h"
+#include "platform/machine/failure.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
 // displaymode.cpp -- fullscreen and the window's enlargement, changed by the backend and remembered.
-#include "platform/displaymode.h"
+#include "platform/video/displaymode.h"
 
 #include "platform/backend.h"
 #include "platform/settings.h"

@@ -1,5 +1,5 @@
 // hostfile.cpp -- what text and block files share: opening, their DOS name, the checks and the writes.
-#include "platform/hostfile.h"
+#include "platform/files/hostfile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include "platform/core/dos.h"
 #include "platform/core/hostfailure.h"
 #include "platform/core/hostfile.h"
-#include "platform/dos.h"
-#include "platform/failure.h"
+#include "platform/files/dos.h"
+#include "platform/machine/failure.h"
 
 std::string fileDosPath(const HostFile& file) {
   return file.hostPath.empty() ? file.dosPath : dosPathOf(file.hostPath);

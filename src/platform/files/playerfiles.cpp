@@ -1,6 +1,6 @@
 // playerfiles.cpp -- the player's own files on the host: the save folder, whole writes that survive faults, bounded
 // reads.
-#include "platform/playerfiles.h"
+#include "platform/files/playerfiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,8 +13,8 @@
 #include "platform/backend.h"
 #include "platform/core/dos.h"
 #include "platform/core/hostfailure.h"
-#include "platform/hostfailure.h"
-#include "platform/writebeside.h"
+#include "platform/files/hostfailure.h"
+#include "platform/files/writebeside.h"
 
 namespace {
 

@@ -34,9 +34,6 @@ int fileAttributes(const std::string& path);
 
 // Removes a file; false when it cannot be.
 bool removeFile(const std::string& path);
-// Puts file `from` in the place of file `to` in one step, so that `to` is always either the
-// old or the new file; false (nothing changed) when `to` is write-protected or the rename fails.
-bool replaceFile(const std::string& from, const std::string& to);
 // The exclusive lock of the current directory for the whole run, so that two games never share
 // one TEMPORY; false when another program holds it. The host drops it when the program ends,
 // however it ends.

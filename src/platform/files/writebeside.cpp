@@ -1,5 +1,5 @@
 // writebeside.cpp -- a file replaced whole: written under a name of its own beside it, flushed, renamed over it.
-#include "platform/writebeside.h"
+#include "platform/files/writebeside.h"
 
 #include <dirent.h>
 #include <fcntl.h>

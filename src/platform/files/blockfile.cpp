@@ -1,5 +1,5 @@
 // blockfile.cpp -- untyped files of 1-byte records over host files.
-#include "platform/blockfile.h"
+#include "platform/files/blockfile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include "platform/backend.h"
 #include "platform/core/hostfile.h"
 #include "platform/core/machine.h"
-#include "platform/failure.h"
+#include "platform/machine/failure.h"
 
 bool blockOpen(BlockFile& file, const std::string& path) {
   file = {};

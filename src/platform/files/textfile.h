@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hostfile.h"
+#include "platform/files/hostfile.h"
 
 // Text files with the game's line rules: a line ends at CR, an LF right after it belongs
 // to the line end, a lone LF is a character, code 26 ends the file, a line keeps 255

@@ -1,9 +1,9 @@
 // hostkey.cpp -- the one translation of every backend's key presses into the keyboard buffer's codes.
-#include "platform/hostkey.h"
+#include "platform/input/hostkey.h"
 
 #include "platform/core/keyinput.h"
-#include "platform/cp437.h"
-#include "platform/keys.h"
+#include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 
 namespace {
 

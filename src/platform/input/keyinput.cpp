@@ -2,7 +2,7 @@
 #include "platform/core/keyinput.h"
 
 #include "platform/backend.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

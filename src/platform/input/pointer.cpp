@@ -1,13 +1,13 @@
 // pointer.cpp -- the cursor picture in the host's colours, handed to the backend when it changed.
-#include "platform/pointer.h"
+#include "platform/input/pointer.h"
 
 #include <cstring>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/core/pointer.h"
-#include "platform/graphics.h"
 #include "platform/settings.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // machine.cpp -- speaker, clock, random numbers, the host's request to end and the program's end.
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 #include <atomic>
 
