@@ -9,6 +9,7 @@
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/files/dos.h"
+#include "platform/files/dosfind.h"
 #include "platform/input/keyboard.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"

@@ -5,6 +5,7 @@
 #include "dialogs_fixture.h"
 #include "platform/files/cp437.h"
 #include "platform/files/dos.h"
+#include "platform/files/dosfind.h"
 #include "platform/input/keyboard.h"
 #include "platform/machine/heap.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/dos.h"
+#include "platform/core/hostopen.h"
 #include "platform/files/writebeside.h"
 #include "platform_fixture.h"
 

@@ -182,7 +182,7 @@ def play(page, url):
     page.key("Enter")
     settle(page)
     glyphs = font(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "platform",
-                               "font8x8.cpp"))
+                               "video", "font8x8.cpp"))
     name = [74, 132, 148, 129, 32, 142, 153, 154, 225]
     shown = page.canvas_rgb(6, 112, 8 * len(name), 8)
     check(shown == text_rgb(glyphs, name, colours[80], colours[56]),
@@ -226,7 +226,7 @@ def settings_dialog(page, url):
     and is kept in the browser's storage for the next start of the page."""
     colours = palette(os.path.join(data, "GRAPH", "PALETTE.POF"))
     glyphs = font(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "platform",
-                               "font8x8.cpp"))
+                               "video", "font8x8.cpp"))
 
     def search_label_is(word):
         # The label of the button beside the log, 4 pixels into its face, in colour 96 on 56.

@@ -255,7 +255,7 @@ def playing(page, url):
     press_key(page, "Enter")
     page.screenshot(os.path.join(shots, "touch-renamed.png"))
     colours = palette(os.path.join(data, "GRAPH", "PALETTE.POF"))
-    glyphs = font(os.path.join(root, "src", "platform", "font8x8.cpp"))
+    glyphs = font(os.path.join(root, "src", "platform", "video", "font8x8.cpp"))
     name = [74, 132, 225]  # J, a-umlaut, sharp s in code page 437
     check(page.canvas_rgb(6, 112, 8 * len(name), 8) == text_rgb(glyphs, name, colours[80], colours[56]),
           "'Jäß' from the device keyboard is the first character's name, in code page 437")

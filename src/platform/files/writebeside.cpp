@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <ctime>
 
-#include "platform/core/dos.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostopen.h"
 
 namespace {
 

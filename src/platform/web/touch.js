@@ -1,5 +1,5 @@
 // touch.js -- the on-screen keys and the device's own keyboard, for playing on a touch screen.
-// The keys go into the game's queue like typed ones (page.js); a held arrow repeats like a held key.
+// The keys go into the game's queue like typed ones (page/input.js); a held arrow repeats like a held key.
 (function () {
   "use strict";
   var page = window.tarvoskPage;
