@@ -37,11 +37,12 @@ void shutdownReport() {
 
 // The normal end; also what a host request to quit (closing the window, a signal) leads to.
 [[noreturn]] void endNormally() {
-  // Whatever ended it, a game not won is kept before the screen goes.
-  autosaveGame();
+  // Whatever ended it, a game not won is kept before the screen goes; the exit code says
+  // when it could not be, since the end leaves no time for a dialog.
+  bool kept = autosaveGame();
   closeScreen();
   shutdownReport();
-  endProgram(0);
+  endProgram(kept ? ExitNormal : ExitGameNotKept);
 }
 
 }  // namespace
