@@ -8,7 +8,7 @@
 
 #include "events/maprewrite.h"
 #include "platform/core/hostopen.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "shell/autosave.h"
 #include "support/labyrinth_fixtures.h"
 
@@ -32,13 +32,16 @@ class AutosaveTest : public LabyrinthTest {
     LabyrinthTest::TearDown();
   }
   std::filesystem::path autosave() const { return dir / "data" / "tarvosk" / "saves" / "AUTOSAVE.SAV"; }
-  // Enter for every dialog that may come; one that is not shown leaves its key unread.
-  void startWithKeys(int keys) {
+  // An 'x' and Enter for every dialog that may come: a dialog refuses the 'x' with its tone,
+  // then closes; the keys of a dialog that is not shown stay unread.
+  void startWithKeys(int dialogs) {
     std::vector<ScriptEvent> script;
-    for (int k = 0; k < keys; ++k) script.push_back(key(13, 400));
+    for (int k = 0; k < dialogs; ++k) {
+      script.push_back(key('x', 400));
+      script.push_back(key(13, 200));
+    }
     start(script);
   }
-  // A dialog of the OK kind sounds its one tone as it opens.
   static int dialogsShown(const RunResult& r) { return countTones(r, 500, 30); }
 };
 

@@ -9,7 +9,7 @@
 #include "labyrinth/position.h"
 #include "platform/files/playerfiles.h"
 #include "platform/input/keys.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "screen/exitcodes.h"
 #include "screen/messagelog.h"
 #include "shell/saveformat.h"
@@ -221,13 +221,15 @@ TEST_F(SavesGameTest, AnEndThatCannotKeepTheGameStillEndsAndSaysSoByItsCode) {
 }
 
 TEST_F(SavesGameTest, SOnAFullDiskSaysWhyAndGoesOnWithTheGame) {
-  // Two steps north, 'S', Enter for the notice: no new party at the start square.
-  HarnessSetup setup = dir.setup(session({step(), step(), {key('S', 300)}, {key(13, 400)}}));
+  // Two steps north, 'S', then an 'x' the notice refuses with its tone and Enter for it: no new
+  // party at the start square.
+  HarnessSetup setup = dir.setup(session({step(), step(), {key('S', 300)}, {key('x', 400), key(13, 200)}}));
   setup.faults = {{"AUTOSAVE.SAV", ENOSPC, false, 0}};
   RunResult r = play(setup);
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(rowColumn(), "9,6") << "the game went on where it was";
   EXPECT_EQ(countTones(r, 500, 30), 1) << "the notice";
+  EXPECT_EQ(bells(r), 0) << "the main loop read no key meant for the notice";
   EXPECT_EQ(r.exitCode, ExitGameNotKept) << "its end could not keep it either";
 }
 
