@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/core/dos.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
 
 bool removeFile(const std::string& path) {

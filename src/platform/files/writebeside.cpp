@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
 #include "platform/core/hostopen.h"
 
@@ -24,6 +24,14 @@ constexpr int NameAttempts = 100;
 constexpr time_t StaleAfterSeconds = 60;
 // A leftover this old goes whoever wrote it: its process number may since belong to another program.
 constexpr time_t AbandonedAfterSeconds = 24 * 60 * 60;
+
+// Where the host has links a file could be opened through, never through one: O_EXCL alone
+// already refuses a name that is one.
+#ifdef O_NOFOLLOW
+constexpr int NeverThroughALink = O_NOFOLLOW;
+#else
+constexpr int NeverThroughALink = 0;
+#endif
 
 unsigned temporaryCount = 0;
 
@@ -43,12 +51,9 @@ Place placeOf(const std::string& hostPath) {
 std::string temporaryPrefix(const Place& place) { return "." + place.leaf + "."; }
 
 std::string temporaryPath(const Place& place, unsigned count) {
-  std::string name = temporaryPrefix(place) + std::to_string(::getpid()) + "." + std::to_string(count) + ".tmp";
+  std::string name = temporaryPrefix(place) + std::to_string(hostProcessId()) + "." + std::to_string(count) + ".tmp";
   return place.folder == "/" ? "/" + name : place.folder + "/" + name;
 }
-
-// The only host-specific step: puts the new file in the old one's place in one step.
-bool renameOver(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
 int writeAll(int fd, const std::string& hostPath, const std::string& content) {
   std::size_t done = 0;
@@ -60,29 +65,18 @@ int writeAll(int fd, const std::string& hostPath, const std::string& content) {
     done += static_cast<std::size_t>(n);
   }
   // A power cut after the rename must not leave an empty file behind.
-  return ::fsync(fd) != 0 ? errno : 0;
-}
-
-// A folder's entries reach the disk only with the folder itself: without this a power cut
-// after the rename may bring back the old name, or none.
-int syncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = ::fsync(fd) != 0 ? errno : 0;
-  ::close(fd);
-  // Some file systems cannot flush a folder; the rename is as safe there as they allow.
-  return error == EINVAL || error == EROFS ? 0 : error;
+  return hostSyncFile(fd);
 }
 
 // The writer's process number in a temporary's name, or 0 when the name is not one of ours.
-pid_t writerOf(const std::string& name, const std::string& prefix) {
+int writerOf(const std::string& name, const std::string& prefix) {
   if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
       name.compare(name.size() - 4, 4, ".tmp") != 0)
     return 0;
   std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
   std::size_t dot = middle.find('.');
   if (dot == 0 || dot == std::string::npos || dot > 9) return 0;
-  pid_t pid = 0;
+  int pid = 0;
   for (std::size_t k = 0; k < middle.size(); ++k) {
     if (k == dot) continue;
     if (middle[k] < '0' || middle[k] > '9') return 0;
@@ -100,13 +94,13 @@ void removeLeftovers(const Place& place) {
   const time_t now = ::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
-    pid_t writer = writerOf(name, prefix);
+    int writer = writerOf(name, prefix);
     if (writer == 0) continue;
     std::string path = place.folder + "/" + name;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) continue;
     time_t age = now - st.st_mtime;
-    bool gone = writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+    bool gone = writer != hostProcessId() && hostProcessGone(writer);
     if ((gone && age > StaleAfterSeconds) || age > AbandonedAfterSeconds) ::unlink(path.c_str());
   }
   ::closedir(dir);
@@ -128,24 +122,26 @@ std::string writeBeside(const std::string& hostPath, const std::string& content,
   for (int attempt = 0; attempt < NameAttempts && fd < 0; ++attempt) {
     temporary = temporaryPath(place, ++temporaryCount);
     // Exclusive: never a file another writer has open, never through a link put at the name.
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    fd = hostOpen(temporary, O_WRONLY | O_CREAT | O_EXCL | NeverThroughALink, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return "cannot create a new file beside " + hostPath + ": " + hostReason(errno);
   int error = writeAll(fd, hostPath, content);
-  if (error == 0 && existed && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+  if (error == 0 && existed) error = hostKeepMode(fd, old.st_mode);
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     return "cannot write " + hostPath + ": " + hostReason(error);
   }
-  if (!renameOver(temporary, hostPath)) {
-    error = errno;
+  if (error = hostReplace(temporary, hostPath); error != 0) {
     ::unlink(temporary.c_str());
     return "cannot replace " + hostPath + ": " + hostReason(error);
   }
   removeLeftovers(place);
-  if (int synced = syncFolder(place.folder); synced != 0)
+  // A folder's entries reach the disk only with the folder itself: without this a power cut
+  // after the rename may bring back the old name, or none. A folder that cannot be opened was
+  // written to all the same: the file is in place.
+  if (int synced = hostSyncFolder(place.folder); synced != 0 && synced != EACCES && synced != ENOENT)
     return "cannot flush the folder " + place.folder + " to disk: " + hostReason(synced);
   return {};
 }

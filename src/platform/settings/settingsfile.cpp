@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostfolders.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/cp437.h"
 #include "platform/files/writebeside.h"
@@ -32,40 +34,23 @@ std::string reason(int error) { return shown(hostReason(error)); }
 std::string linkTarget(const std::string& path) {
   std::string at = path;
   for (int hops = 0;; ++hops) {
-    struct stat st {};
-    if (::lstat(at.c_str(), &st) != 0) {
-      if (errno == ENOENT) return at;
+    std::string next;
+    if (!hostLinkAt(at, next)) {
+      if (errno == 0 || errno == ENOENT) return at;
       return {};
     }
-    if (!S_ISLNK(st.st_mode)) return at;
     // As many as the system itself follows.
     if (hops == 40) {
       errno = ELOOP;
       return {};
     }
-    char link[PATH_MAX];
-    ssize_t n = ::readlink(at.c_str(), link, sizeof link - 1);
-    if (n < 0) return {};
-    std::string next(link, static_cast<std::size_t>(n));
     at = next[0] == '/' ? next : (std::filesystem::path(at).parent_path() / next).string();
   }
 }
 
 }  // namespace
 
-std::string settingsFilePath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::filesystem::path base;
-  // A relative XDG_CONFIG_HOME is to be ignored, as the desktop's rules say.
-  if (config != nullptr && config[0] == '/') {
-    base = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') return {};
-    base = std::filesystem::path(home) / ".config";
-  }
-  return (base / "tarvosk" / "settings.ini").string();
-}
+std::string settingsFilePath() { return hostSettingsFile(); }
 
 bool readSettingsText(const std::string& path, std::string& text, std::string& problem) {
   text.clear();
@@ -75,7 +60,7 @@ bool readSettingsText(const std::string& path, std::string& text, std::string& p
     return false;
   };
   // Never waits: a FIFO in its place would hold up every start, before any window.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = hostOpen(path, O_RDONLY);
   if (fd < 0) {
     if (errno == ENOENT) return true;
     return unreadable(reason(errno));
@@ -94,7 +79,7 @@ bool readSettingsText(const std::string& path, std::string& text, std::string& p
   std::string bytes(MaxSettingsSize + 1, '\0');
   std::size_t filled = 0;
   while (static_cast<std::size_t>(st.st_size) <= MaxSettingsSize && filled < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    ssize_t n = hostRead(fd, bytes.data() + filled, bytes.size() - filled);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int error = errno;
