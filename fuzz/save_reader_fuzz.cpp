@@ -119,8 +119,8 @@ const std::vector<SavedGame>& reachableStates() {
   static const std::vector<SavedGame> states = [] {
     std::vector<SavedGame> found;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TARVOSK_SOURCE_DIR) +
-                                                                 "/fuzz/corpus/save_reader"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TARVOSK_SOURCE_DIR) + "/fuzz/corpus/save_reader"))
       if (entry.path().filename().string().rfind("play-", 0) == 0) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
@@ -208,8 +208,8 @@ void change(SavedGame& g, Input& in) {
       break;
     case 8: {
       uint8_t flag = in.next();
-      uint8_t* flags[] = {&g.flags.doorQuestionShown, &g.flags.ironGateClosed, &g.flags.keyFound,
-                          &g.flags.boulderMoved, &g.flags.ceilingTrapSprung};
+      uint8_t* flags[] = {&g.flags.doorQuestionShown, &g.flags.ironGateClosed, &g.flags.keyFound, &g.flags.boulderMoved,
+                          &g.flags.ceilingTrapSprung};
       *flags[flag % std::size(flags)] = flag / 8 % 2;
       break;
     }

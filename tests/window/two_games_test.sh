@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # two_games_test.sh -- two games sharing one save folder, ended together by one SIGTERM (a
 # logout), again and again: each keeps its game without a word of failure, and AUTOSAVE.SAV is
-# one of them, whole, every time; the last one is what --continue brings back.
+# one of them, whole, every time; the last one is what --continue brings back. Then links put at
+# the temporary names are never followed, and an end that cannot keep the game exits with 18.
 # Usage: two_games_test.sh <game directory> [runs]; inside xvfb_run.sh.
 set -u
 # shellcheck source=window_wait.sh
@@ -88,6 +89,27 @@ done
 run=last
 startInto a --continue
 grep -q "was not loaded" "$work/a.stderr" && fail "the last automatic save was not loaded"
+# Links at every name the game's end save would take first, and at the name writers used
+# before: none is followed, and the save is written whole all the same.
+echo "the player's other file" >"$work/elsewhere"
+ln -s "$work/elsewhere" "$autosave.new"
+for n in $(seq 1 60); do
+  ln -s "$work/elsewhere" "$(dirname "$autosave")/.AUTOSAVE.SAV.$game.$n.tmp"
+done
 kill -TERM "$game"
 endsWithin 150 "the game did not end after SIGTERM"
-echo "PASS: $runs times two games ended by one signal, AUTOSAVE.SAV whole each time and loaded at the end"
+[ "$code" -eq 0 ] || fail "the end beside the links ended with code $code"
+[ "$(cat "$work/elsewhere")" = "the player's other file" ] || fail "a link at a temporary name was followed"
+[ ! -L "$autosave" ] && whole "$autosave" || fail "AUTOSAVE.SAV is not a whole file of its own"
+
+run="a save folder that cannot be made"
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$XDG_DATA_HOME"
+echo "not a folder" >"$XDG_DATA_HOME/tarvosk"
+startInto a
+kill -TERM "$game"
+endsWithin 150 "the game did not end after SIGTERM"
+[ "$code" -eq 18 ] || fail "an end that could not keep the game exited with $code, not 18"
+grep -q "could not be kept in AUTOSAVE.SAV" "$work/a.stderr" || fail "the failed save is not named on stderr"
+echo "PASS: $runs times two games ended by one signal, AUTOSAVE.SAV whole each time and loaded at the end;" \
+  "no link at a temporary name followed; an end that could not keep the game exits with 18"
