@@ -30,6 +30,8 @@ std::string folderOf(const std::string& hostPath) {
 
 std::string saveFolderPath() { return hostSaveFolder(); }
 
+bool playerFilesInProfile() { return hostFoldersInProfile(); }
+
 std::string whySaveFolderUnknown() {
   return std::string("no place to keep the save (neither ") + hostSaveFolderVariables() + " is set)";
 }
