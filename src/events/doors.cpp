@@ -2,6 +2,7 @@
 #include "events/doors.h"
 
 #include "events/maprewrite.h"
+#include "events/openedsquares.h"
 #include "events/storyflags.h"
 #include "events/storytexts.h"
 #include "lang/translate.h"
@@ -66,7 +67,7 @@ void pickLock() {
 void removeIronGate() {
   hideDoorQuestion();
   setStoryFlag(&StoryFlags::ironGateClosed, 0);
-  openMapSquare(9, 8);
+  openMapSquare(IronGateSquare.row, IronGateSquare.column);
 }
 
 void forceDoor() { appendMessage(tr("Ihr besitzt nicht genügend Kraft.")); }
@@ -76,7 +77,7 @@ void useKey() {
   if (!storyFlags().ironGateClosed && storyFlags().latticeGateClosed && storyFlags().keyFound) {
     appendMessage(LogSeparator);
     appendMessage(tr("Ihr seid aus dem Vurmhal entkommen."));
-    openMapSquare(9, 24);
+    openMapSquare(LatticeGateSquare.row, LatticeGateSquare.column);
   } else {
     appendMessage(tr("Ihr besitzt keinen pasenden Schlüssel."));
   }

@@ -5,7 +5,6 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "lang/translate.h"
-#include "platform/files/dosfiles.h"
 #include "platform/files/hostfailure.h"
 #include "platform/files/textfile.h"
 #include "screen/cursor.h"
@@ -28,19 +27,11 @@ uint32_t rewrites = 0;
   rewriteFailed(fill(tr("Die Datei %1.LAB konnte nicht geändert werden."), {currentMapName()}), cause);
 }
 
-// The new map beside the working copy is thrown away; the working copy stays as it was.
-[[noreturn]] void newMapFailed(const std::string& newMap) {
-  std::string cause = lastHostFailure();
-  removeFile(newMap);
-  mapNotChanged(cause);
-}
-
 }  // namespace
 
 void openMapSquare(uint8_t row, uint8_t column) {
   // Relative to the current directory, unlike the mini-map's read through gameDir().
   const std::string workCopy = "TEMPORY\\" + currentMapName() + ".LAB";
-  const std::string newMap = "TEMPORY\\" + currentMapName() + ".$$$";
 
   TextFile map;
   if (!textOpenRead(map, workCopy)) mapNotChanged(lastHostFailure());
@@ -54,27 +45,19 @@ void openMapSquare(uint8_t row, uint8_t column) {
   if (temp.writeError != 0)
     rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht angelegt werden."), lastHostFailure());
 
-  // The changed map is written as a new file and only then put in the working copy's place, so
-  // the working copy is always either the old map or the new one, never half of it.
-  if (!textCreate(map, newMap)) mapNotChanged(lastHostFailure());
-  map.holdWriteErrors = true;
-  if (!textOpenRead(temp, TempCopy)) {
-    std::string cause = lastHostFailure();
-    textClose(map);
-    removeFile(newMap);
-    rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht gefunden werden."), cause);
-  }
+  if (!textOpenRead(temp, TempCopy))
+    rewriteFailed(tr("Im Verzeichnis TEMPORY konnte die Datei LAB.TMP nicht gefunden werden."), lastHostFailure());
+  // As many lines as LAB.TMP holds: a map of fewer than three lines does not grow.
+  std::vector<std::string> lines = textReadLines(temp);
+  textClose(temp);
   const char rowCharacter = static_cast<char>(48 + row);
   const std::size_t position = static_cast<std::size_t>(column) + 2;
-  // As many lines as LAB.TMP holds: a map of fewer than three lines does not grow.
-  textCopyLines(temp, map, [&](int lineNumber, std::string& line) {
-    // The two header lines are never changed.
-    if (lineNumber >= 2 && !line.empty() && line[0] == rowCharacter && line.size() >= position)
-      line[position - 1] = ' ';
-  });
-  textClose(map);
-  textClose(temp);
-  if (map.writeError != 0 || !replaceFile(newMap, workCopy)) newMapFailed(newMap);
+  // The two header lines are never changed.
+  for (std::size_t n = 2; n < lines.size(); ++n)
+    if (!lines[n].empty() && lines[n][0] == rowCharacter && lines[n].size() >= position) lines[n][position - 1] = ' ';
+  // The changed map takes the working copy's place in one step, so the working copy is always
+  // either the old map or the new one, never half of it.
+  if (std::string cause = textReplace(workCopy, lines); !cause.empty()) mapNotChanged(cause);
   ++rewrites;
 
   drawMiniMap();

@@ -3,6 +3,7 @@
 
 #include "dialogs/messagedialog.h"
 #include "events/maprewrite.h"
+#include "events/openedsquares.h"
 #include "events/storyflags.h"
 #include "events/storytexts.h"
 #include "labyrinth/position.h"
@@ -26,13 +27,13 @@ void takeSpell() {
 }
 
 void pushFirstStone() {
-  openMapSquare(11, 23);
+  openMapSquare(FirstStoneSquare.row, FirstStoneSquare.column);
   setStoryFlag(&StoryFlags::firstStoneMoved, 1);
   tellStory(firstStoneText());
 }
 
 void pushSecondStone() {
-  openMapSquare(11, 24);
+  openMapSquare(SecondStoneSquare.row, SecondStoneSquare.column);
   setStoryFlag(&StoryFlags::secondStoneMoved, 1);
   tellStory(secondStoneText());
 }
@@ -40,7 +41,7 @@ void pushSecondStone() {
 void tryChest() { tellLines(chestText()); }
 
 void shiftBoulder() {
-  openMapSquare(13, 18);
+  openMapSquare(BoulderSquare.row, BoulderSquare.column);
   setStoryFlag(&StoryFlags::boulderMoved, 1);
   tellStory(boulderShiftedText());
 }

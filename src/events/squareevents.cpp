@@ -7,6 +7,7 @@
 #include "events/doors.h"
 #include "events/ending.h"
 #include "events/maprewrite.h"
+#include "events/openedsquares.h"
 #include "events/storyflags.h"
 #include "events/storytexts.h"
 #include "labyrinth/position.h"
@@ -49,7 +50,7 @@ void tellJingling() {
 void springCeilingTrap() {
   setStoryFlag(&StoryFlags::ceilingTrapSprung, 1);
   tellStory(ceilingTrapText());
-  openMapSquare(11, 7);
+  openMapSquare(CeilingTrapSquare.row, CeilingTrapSquare.column);
   for (int number = 1; number <= 6; ++number) {
     auto damage = static_cast<uint8_t>(4 + randomNumber(20));
     appendMessage(fill(tr("%1 nimmt %2 Schaden."), {character(number).name, std::to_string(damage)}));

@@ -118,14 +118,25 @@ void drawMiniMap() {
 
 bool isOpenSquare(int16_t x, int16_t y) { return getPixel(x, y) == MiniMapBackground; }
 
-uint8_t miniMapCharacter(int16_t x, int16_t y) {
+namespace {
+
+// The character printed into the window cell around (x, y), or nullptr where none was.
+const char* printedAt(int16_t x, int16_t y) {
   // Window row 1 has its centres at y = 394, square 1 at x = 546.
   int row = (y - 394) / 8, square = (x - 546) / 8;
-  if (y < 394 || x < 546 || row >= MiniMapRows) return ' ';
+  if (y < 394 || x < 546 || row >= MiniMapRows) return nullptr;
   const std::string& drawn = miniMapRows[row];
-  return static_cast<std::size_t>(square) < drawn.size() ? static_cast<uint8_t>(drawn[static_cast<std::size_t>(square)])
-                                                         : ' ';
+  return static_cast<std::size_t>(square) < drawn.size() ? &drawn[static_cast<std::size_t>(square)] : nullptr;
 }
+
+}  // namespace
+
+uint8_t miniMapCharacter(int16_t x, int16_t y) {
+  const char* printed = printedAt(x, y);
+  return printed != nullptr ? static_cast<uint8_t>(*printed) : ' ';
+}
+
+bool miniMapCellPrinted(int16_t x, int16_t y) { return printedAt(x, y) != nullptr; }
 
 // A cell's centre is its glyph's column 4, row 4 (the window's cells start 4 pixels left
 // and above the centres the movement tests).

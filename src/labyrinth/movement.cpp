@@ -24,10 +24,11 @@ constexpr Step Steps[] = {
     {Move::Back, Facing::South, 594, 426, -1, 0},    {Move::Back, Facing::West, 602, 434, 0, 1},
 };
 
-// As in the view: the cell is read without the cursor picture on it.
+// As in the view: the cell is read without the cursor picture on it. Past the map's edge the
+// window shows its background too, but there is no square to step on.
 bool cellOpen(int16_t x, int16_t y) {
   CursorHidden hidden;
-  return isOpenSquare(x, y);
+  return isOpenSquare(x, y) && miniMapCellPrinted(x, y);
 }
 
 // True when the party stepped.

@@ -33,7 +33,9 @@ const StartingMember StartingParty[6] = {
     {"Haasi", 17, 19, SexFemale, 3},     // Fee, Bischof
 };
 
-uint8_t rollBaseValue() { return static_cast<uint8_t>(8 + randomNumber(10)); }
+uint8_t rollBaseValue() {
+  return static_cast<uint8_t>(LowestBaseValue + randomNumber(HighestBaseValue - LowestBaseValue + 1));
+}
 
 }  // namespace
 
@@ -55,9 +57,9 @@ void rollStartingParty() {
     c.dexterity = rollBaseValue();
     c.speed = rollBaseValue();
     c.karma = rollBaseValue();
-    c.health = {100, 100};
-    c.stamina = {100, 100};
-    c.magic = {0, 0};
+    c.health = {HealthGiven, HealthGiven};
+    c.stamina = {StaminaGiven, StaminaGiven};
+    c.magic = {MagicGiven, MagicGiven};
     c.hands[0] = static_cast<uint8_t>(1 + randomNumber(30));
     c.hands[1] = 0;
     for (auto& row : c.backpack) row.fill(0);

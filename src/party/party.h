@@ -34,6 +34,14 @@ struct Character {
 constexpr uint8_t SexMale = 10;
 constexpr uint8_t SexFemale = 11;
 
+// What the game gives a character and never raises: a value past these comes from no game.
+constexpr uint8_t HealthGiven = 100;
+constexpr uint8_t StaminaGiven = 100;
+constexpr uint8_t MagicGiven = 0;
+// The base values (strength, intelligence, dexterity, speed, karma) are rolled in this range.
+constexpr uint8_t LowestBaseValue = 8;
+constexpr uint8_t HighestBaseValue = 17;
+
 // Characters are numbered 1 to 6 and kept by the party alone; what changes them is named below.
 using PartyMembers = std::array<Character, 6>;  // character 1 first
 const Character& character(int number);

@@ -12,3 +12,5 @@ constexpr int ExitPictureMissing = 14;
 constexpr int ExitMapMissing = 15;
 constexpr int ExitMapNotChanged = 16;
 constexpr int ExitAlreadyRunning = 17;
+// A normal end at which the automatic save could not be written: the game in progress is lost.
+constexpr int ExitGameNotKept = 18;

@@ -15,6 +15,9 @@ namespace {
 bool keeping = false;
 bool won = false;
 uint32_t rewritesSeen = 0;
+// A failed automatic save was told in a dialog; the next one is told only after a save succeeded.
+bool failureTold = false;
+std::string lastFailure;
 
 }  // namespace
 
@@ -23,17 +26,31 @@ void startKeepingGame() {
   rewritesSeen = mapRewriteCount();
 }
 
-void autosaveGame() {
-  if (settings.classic || !keeping || won) return;
-  std::string problem;
-  if (!writeGame(saveTargetOf(AutosaveName), problem))
-    reportProblem("the game could not be kept in " + AutosaveName + ".SAV: " + problem);
+bool autosaveGame() {
+  if (settings.classic || !keeping || won) return true;
+  if (writeGame(saveTargetOf(AutosaveName), lastFailure)) {
+    failureTold = false;
+    return true;
+  }
+  reportProblem("the game could not be kept in " + AutosaveName + ".SAV: " + lastFailure);
+  return false;
 }
 
 void autosaveAfterMapChange() {
   if (mapRewriteCount() == rewritesSeen) return;
   rewritesSeen = mapRewriteCount();
-  autosaveGame();
+  // Once is enough: a full disk would otherwise stop the party at every gate it opens.
+  if (autosaveGame() || failureTold) return;
+  failureTold = true;
+  showSaveFailure(tr("Nicht gespeichert"), tr("Das Spiel konnte nicht automatisch gespeichert werden:"), lastFailure);
+}
+
+bool keepGameBeforeRestart() {
+  if (autosaveGame()) return true;
+  // The player asked for the restart: told every time why it did not come.
+  failureTold = true;
+  showSaveFailure(tr("Kein neues Spiel"), tr("Das Spiel konnte nicht gesichert werden:"), lastFailure);
+  return false;
 }
 
 void forgetAutosave() {
@@ -63,5 +80,7 @@ void continueLastGame() {
 void resetAutosave() {
   keeping = false;
   won = false;
+  failureTold = false;
+  lastFailure.clear();
   rewritesSeen = mapRewriteCount();
 }

@@ -38,11 +38,12 @@ void shutdownReport() {
 
 // The normal end; also what a host request to quit (closing the window, a signal) leads to.
 [[noreturn]] void endNormally() {
-  // Whatever ended it, a game not won is kept before the screen goes.
-  autosaveGame();
+  // Whatever ended it, a game not won is kept before the screen goes; the exit code says
+  // when it could not be, since the end leaves no time for a dialog.
+  bool kept = autosaveGame();
   closeScreen();
   shutdownReport();
-  endProgram(0);
+  endProgram(kept ? ExitNormal : ExitGameNotKept);
 }
 
 }  // namespace
@@ -104,22 +105,10 @@ void copyMap(const std::string& name) {
     if (fileAttributes("TEMPORY\\" + name) >= 0) removeFile("TEMPORY\\" + name);
     return;
   }
-  const std::string fresh = "TEMPORY\\" + name.substr(0, name.find('.')) + ".$$$";
-  TextFile copy;
-  if (!textCreate(copy, fresh)) {
-    textClose(source);
-    temporyNotWritable(lastHostFailure());
-  }
-  copy.holdWriteErrors = true;
   // At least one line: an empty map yields a copy of one empty line.
-  textCopyLines(source, copy);
+  std::vector<std::string> lines = textReadLines(source);
   textClose(source);
-  textClose(copy);
-  if (copy.writeError != 0 || !replaceFile(fresh, "TEMPORY\\" + name)) {
-    std::string cause = lastHostFailure();
-    removeFile(fresh);
-    temporyNotWritable(cause);
-  }
+  if (std::string cause = textReplace("TEMPORY\\" + name, lines); !cause.empty()) temporyNotWritable(cause);
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ void handleKey() {
   if (code == ExtendedPrefix) {
     handleExtendedKey(readKey());
   } else if (code == 'S' || code == 's') {
-    autosaveGame();
-    restartGame();
+    // A game that could not be kept is not thrown away.
+    if (keepGameBeforeRestart()) restartGame();
   } else {
     ringBell();
   }

@@ -4,7 +4,6 @@
 #include "shell/savedgame.h"
 
 #include "party/panelinput.h"
-#include "platform/files/dosfiles.h"
 #include "platform/files/hostfailure.h"
 #include "platform/files/textfile.h"
 #include "screen/cursor.h"
@@ -16,9 +15,7 @@ bool readMapLines(const std::string& dosPath, std::vector<std::string>& lines) {
   TextFile file;
   if (!textOpenRead(file, dosPath)) return false;
   // As the rewrite copies it: at least one line, an empty file being one empty line.
-  do {
-    lines.push_back(textReadLine(file));
-  } while (!textEof(file));
+  lines = textReadLines(file);
   textClose(file);
   return true;
 }
@@ -40,27 +37,10 @@ bool captureGame(SavedGame& game, std::string& problem) {
 
 namespace {
 
-// Beside the working copy first, then in its place in one step, as the rewrite does.
+// Replaced in one step, as the rewrite does: a failure leaves the working copy as it was.
 bool writeWorkingCopy(const SavedGame& game, std::string& problem) {
-  const std::string workCopy = temporyPath(game.mapName + ".LAB");
-  const std::string fresh = temporyPath(game.mapName + ".$$$");
-  TextFile copy;
-  if (!textCreate(copy, fresh)) {
-    problem = lastHostFailure();
-    return false;
-  }
-  copy.holdWriteErrors = true;
-  for (const std::string& line : game.map) {
-    textWriteLine(copy, line);
-    if (copy.writeError != 0) break;
-  }
-  textClose(copy);
-  if (copy.writeError != 0 || !replaceFile(fresh, workCopy)) {
-    problem = lastHostFailure();
-    removeFile(fresh);
-    return false;
-  }
-  return true;
+  problem = textReplace(temporyPath(game.mapName + ".LAB"), game.map);
+  return problem.empty();
 }
 
 }  // namespace

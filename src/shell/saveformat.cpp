@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "events/openedsquares.h"
 #include "labyrinth/minimap.h"
 #include "party/catalogue.h"
 #include "platform/files/cp437.h"
@@ -346,16 +347,21 @@ SaveProblem checkGame(const SavedGame& g, const std::vector<std::string>& delive
     const std::string& shipped = delivered[k];
     if (saved.size() != shipped.size() || saved.size() > MapLineLimit) return SaveProblem::MapDiffers;
     for (std::size_t i = 0; i < saved.size(); ++i) {
-      // A square can only have been opened, and the headers and row codes never change.
-      bool opened = k >= 2 && i >= 1 && saved[i] == ' ';
+      // Only a square an event opens can have changed, and only to open; the headers and row
+      // codes never change.
+      bool opened = k >= 2 && i >= 1 && saved[i] == ' ' && !saved.empty() &&
+                    eventOpensSquare(static_cast<uint8_t>(saved[0]) - 48u, static_cast<unsigned>(i - 1));
       if (saved[i] != shipped[i] && !opened) return SaveProblem::MapDiffers;
     }
   }
   const LabPosition& p = g.position;
-  if (facingLetter(p.facing) == 0) return SaveProblem::OutsideMap;
+  if (facingLetter(p.facing) == 0) return SaveProblem::UnknownFacing;
   const std::string* line = p.row <= 207 ? rowLine(g.map, p.row) : nullptr;
   std::size_t at = static_cast<std::size_t>(p.column) + 1;
   if (line == nullptr || p.column < 1 || at >= line->size() || !isOpen(static_cast<uint8_t>((*line)[at])))
+    return SaveProblem::OutsideMap;
+  // The edge of the map is a wall (column 0 is refused above): a party there could step off it.
+  if (!rowLine(g.map, p.row - 1u) || !rowLine(g.map, p.row + 1u) || at + 1 >= line->size())
     return SaveProblem::OutsideMap;
 
   if (g.cursorItem != "000") {
@@ -383,6 +389,10 @@ SaveProblem checkGame(const SavedGame& g, const std::vector<std::string>& delive
       return SaveProblem::ValueOutOfRange;
     for (const ValuePair* v : {&c.health, &c.stamina, &c.magic})
       if (v->current > v->maximum) return SaveProblem::ValueOutOfRange;
+    if (c.health.maximum > HealthGiven || c.stamina.maximum > StaminaGiven || c.magic.maximum > MagicGiven)
+      return SaveProblem::ValueOutOfRange;
+    for (uint8_t base : {c.strength, c.intelligence, c.dexterity, c.speed, c.karma})
+      if (base < LowestBaseValue || base > HighestBaseValue) return SaveProblem::ValueOutOfRange;
     if (!std::isfinite(c.experience) || c.experience < 0 || c.experience > ExperienceLimit)
       return SaveProblem::ValueOutOfRange;
   }

@@ -18,10 +18,11 @@ enum class SaveProblem : uint8_t {
   NotASave,         // the first line does not name the format
   NewerFormat,      // written by a later version of the game
   Damaged,          // cut short, a field missing or malformed, the checksum wrong
-  OutsideMap,       // the position is no open square of the map, or the facing none of four
+  OutsideMap,       // the position is no open square of the map, or on its edge
+  UnknownFacing,    // the facing is none of the four letters
   UnknownItem,      // an item that is not in the catalogue, or worn where it does not fit
   NameTooLong,      // a character's name longer than the game allows, or with control codes
-  MapDiffers,       // the labyrinth is not this game's map with squares opened
+  MapDiffers,       // the labyrinth is not this game's map with only the events' squares opened
   ValueOutOfRange,  // any other value the game never gives
   // Before and after the file's text: the host's part.
   NoFile,      // no file of that name

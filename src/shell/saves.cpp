@@ -158,6 +158,8 @@ std::string problemText(SaveProblem problem, const std::string& name) {
       return fill(tr("%1 stammt von einer neueren Version."), {name});
     case SaveProblem::OutsideMap:
       return tr("Die Gruppe stünde in einer Wand.");
+    case SaveProblem::UnknownFacing:
+      return tr("Die Blickrichtung ist keine der vier.");
     case SaveProblem::UnknownItem:
       return tr("Ein Gegenstand ist unbekannt oder falsch getragen.");
     case SaveProblem::NameTooLong:

@@ -188,7 +188,7 @@ TEST_F(MapRewriteTest, ReadOnlyWorkingCopyIsCopiedButNotReplaced) {
   EXPECT_EQ(r.console.rfind("Die Datei 001.LAB konnte nicht geändert werden."_cp, 0), 0u) << r.console;
   EXPECT_EQ(workCopy(), map);
   EXPECT_EQ(readFile("TEMPORY/LAB.TMP"), map) << "the complete map is safe in LAB.TMP";
-  EXPECT_FALSE(std::filesystem::exists(dir / "TEMPORY/001.$$$"));
+  EXPECT_TRUE(leftBeside(dir / "TEMPORY/001.LAB").empty());
 }
 
 // A full or failing disk while the map is rewritten: the working copy stays the map it was,
@@ -215,12 +215,12 @@ TEST_F(MapRewriteTest, WriteFailuresLeaveTheWorkingCopyWhole) {
        "cannot write {dir}/TEMPORY/LAB.TMP: No space left on device"},
       {"LAB.TMP failing after 200 bytes", "LAB.TMP", EIO, false, 200, noTemp,
        "cannot write {dir}/TEMPORY/LAB.TMP: Input/output error"},
-      {"new map not permitted", "001.$$$", EACCES, true, 0, notChanged,
-       "cannot create {dir}/TEMPORY/001.$$$: Permission denied"},
-      {"new map on a full disk", "001.$$$", ENOSPC, false, 0, notChanged,
-       "cannot write {dir}/TEMPORY/001.$$$: No space left on device"},
-      {"new map failing after 300 bytes", "001.$$$", EIO, false, 300, notChanged,
-       "cannot write {dir}/TEMPORY/001.$$$: Input/output error"},
+      {"new map not permitted", "001.LAB", EACCES, true, 0, notChanged,
+       "cannot create a new file beside {dir}/TEMPORY/001.LAB: Permission denied"},
+      {"new map on a full disk", "001.LAB", ENOSPC, false, 0, notChanged,
+       "cannot write {dir}/TEMPORY/001.LAB: No space left on device"},
+      {"new map failing after 300 bytes", "001.LAB", EIO, false, 300, notChanged,
+       "cannot write {dir}/TEMPORY/001.LAB: Input/output error"},
   };
   const std::string map = labWithOpenSquares({{9, 7}, {11, 6}});
   ASSERT_GT(map.size(), 600u) << "the faults must strike in the middle of the map";
@@ -236,7 +236,7 @@ TEST_F(MapRewriteTest, WriteFailuresLeaveTheWorkingCopyWhole) {
     EXPECT_EQ(r.console, c.message + "\n");
     EXPECT_EQ(r.problems, "tarvosk: " + cause + "\n");
     EXPECT_EQ(workCopy(), map);
-    EXPECT_FALSE(std::filesystem::exists(dir / "TEMPORY/001.$$$"));
+    EXPECT_TRUE(leftBeside(dir / "TEMPORY/001.LAB").empty());
   }
 }
 

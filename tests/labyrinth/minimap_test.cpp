@@ -166,7 +166,7 @@ TEST_F(MiniMapTest, ArrowAndCompassLetterFollowTheFacing) {
   }
 }
 
-TEST_F(MiniMapTest, NoLinesAboveRowZeroLeaveAnEmptyWindowThatIsOpenEverywhere) {
+TEST_F(MiniMapTest, NoLinesAboveRowZeroLeaveAnEmptyWindowThatLooksOpenButHoldsNoSquare) {
   // Rows 0 to 20, walls all round the party at row 3: the line of row -3 does not exist.
   writeMap(labWithOpenSquares({{3, 6}}, 21, 20));
   setLabPosition({3, 6, Facing::North});
@@ -182,7 +182,7 @@ TEST_F(MiniMapTest, NoLinesAboveRowZeroLeaveAnEmptyWindowThatIsOpenEverywhere) {
       }
     }
   }
-  EXPECT_EQ(labPosition().row, 2) << "the wall to the north was not drawn, so the step passes";
+  EXPECT_EQ(labPosition().row, 3) << "the empty window shows no square to step on, though it looks open";
 }
 
 TEST_F(MiniMapTest, SquaresBeyondAShortLineReadOpen) {

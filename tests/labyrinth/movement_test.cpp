@@ -74,6 +74,33 @@ TEST_F(MovementTest, BlockedStepBeepsAndStillRedrawsAndRunsTheEvents) {
   EXPECT_EQ(newestMessage(), "Bewegt.");
 }
 
+// The edge of a map is a wall even where a square on it is open: past it the mini-map prints
+// nothing, and the party never leaves the map.
+TEST_F(MovementTest, NoStepLeavesTheMap) {
+  struct EdgeCase {
+    const char* edge;
+    LabPosition from;
+  };
+  const EdgeCase cases[] = {
+      {"the first row", {0, 6, Facing::North}},
+      {"the last row", {29, 6, Facing::South}},
+      {"the last column", {5, 39, Facing::East}},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.edge);
+    writeMap(labWithOpenSquares({{0, 6}, {1, 6}, {29, 6}, {28, 6}, {5, 39}, {5, 38}}));
+    setLabPosition(c.from);
+    RunResult r = run([] {
+      redrawLabyrinth();
+      moveParty(Move::Forward);
+    });
+    ASSERT_FALSE(r.ended) << r.console;
+    EXPECT_EQ(labPosition().row, c.from.row);
+    EXPECT_EQ(labPosition().column, c.from.column);
+    EXPECT_TRUE(beeped(r));
+  }
+}
+
 TEST_F(MovementTest, AnUnknownFacingCannotStepOrTurn) {
   struct Case {
     Move move;

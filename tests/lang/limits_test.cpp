@@ -407,6 +407,20 @@ void checkDialogs() {
                             std::string(60, 'x') + "\r" + std::string(60, 'x')};
        },
        DialogOk},
+      {"not kept automatically",
+       {"Nicht gespeichert", "Das Spiel konnte nicht automatisch gespeichert werden:"},
+       [&] {
+         return DialogTexts{t("Nicht gespeichert"), t("Das Spiel konnte nicht automatisch gespeichert werden:"),
+                            std::string(60, 'x') + "\r" + std::string(60, 'x')};
+       },
+       DialogOk},
+      {"no new game",
+       {"Kein neues Spiel", "Das Spiel konnte nicht gesichert werden:"},
+       [&] {
+         return DialogTexts{t("Kein neues Spiel"), t("Das Spiel konnte nicht gesichert werden:"),
+                            std::string(60, 'x') + "\r" + std::string(60, 'x')};
+       },
+       DialogOk},
       {"continue without a save",
        {"Weiterspielen", "Es gibt noch keinen Spielstand.", "Ein neues Spiel beginnt."},
        [&] {
@@ -459,6 +473,13 @@ void checkDialogs() {
        {"Nicht geladen", "Die Gruppe stünde in einer Wand.", "Das Spiel geht weiter, wie es war."},
        [&] {
          return DialogTexts{t("Nicht geladen"), fill(t("Die Gruppe stünde in einer Wand."), {"AUTOSAVE"}),
+                            t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
+      {"refused: Die Blickrichtung ist keine der vier.",
+       {"Nicht geladen", "Die Blickrichtung ist keine der vier.", "Das Spiel geht weiter, wie es war."},
+       [&] {
+         return DialogTexts{t("Nicht geladen"), t("Die Blickrichtung ist keine der vier."),
                             t("Das Spiel geht weiter, wie es war.")};
        },
        DialogOk},

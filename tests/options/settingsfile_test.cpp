@@ -185,7 +185,7 @@ TEST_F(SettingsFileTest, EveryShapeOfTheFileStartsTheGameAndSaysWhyOnce) {
                          fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
        },
        {"--lang", "en"},
-       "not written: cannot create " + std::string(file().c_str()) + ".tmp",
+       "not written: cannot create a new file beside " + std::string(file().c_str()) + ": Permission denied",
        true,
        [&] {
          fs::permissions(folder, fs::perms::owner_all);

@@ -111,10 +111,10 @@ TEST_F(SavesTest, AWriteThatFailsLeavesTheOldSaveWholeAndNothingBeside) {
     const char* reason;
   };
   const Case cases[] = {
-      {"no space after 100 bytes", {"KEEP.SAV.new", ENOSPC, false, 100}, "No space left on device"},
-      {"no space at once", {"KEEP.SAV.new", ENOSPC, false, 0}, "No space left on device"},
-      {"an I/O error half-way", {"KEEP.SAV.new", EIO, false, fresh.size() / 2}, "Input/output error"},
-      {"not allowed to create", {"KEEP.SAV.new", EACCES, true, 0}, "Permission denied"},
+      {"no space after 100 bytes", {"KEEP.SAV", ENOSPC, false, 100}, "No space left on device"},
+      {"no space at once", {"KEEP.SAV", ENOSPC, false, 0}, "No space left on device"},
+      {"an I/O error half-way", {"KEEP.SAV", EIO, false, fresh.size() / 2}, "Input/output error"},
+      {"not allowed to create", {"KEEP.SAV", EACCES, true, 0}, "Permission denied"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,13 +125,13 @@ TEST_F(SavesTest, AWriteThatFailsLeavesTheOldSaveWholeAndNothingBeside) {
     harnessRun([&] { EXPECT_FALSE(writeWholeFile(file, fresh, problem)); });
     EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
     EXPECT_EQ(readBytes(file), old);
-    EXPECT_FALSE(fs::exists(file + ".new"));
+    EXPECT_TRUE(leftBeside(file).empty());
   }
   startHarnessIn(dir.path, dir.setup());
   std::string problem;
   harnessRun([&] { EXPECT_TRUE(writeWholeFile(file, fresh, problem)) << problem; });
   EXPECT_EQ(readBytes(file), fresh);
-  EXPECT_FALSE(fs::exists(file + ".new"));
+  EXPECT_TRUE(leftBeside(file).empty());
 }
 
 TEST_F(SavesTest, ASaveFolderThatIsAFileIsRefusedWithItsCause) {

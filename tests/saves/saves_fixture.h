@@ -18,6 +18,8 @@ class SavesTest : public ::testing::Test {
   void SetUp() override;
   // The save folder of this test's games, as a host path.
   std::string saveFolder() const;
+
+ public:
   // The file with its checksum line written anew, so that only the rule under test is broken.
   static std::string resigned(const std::string& text);
   // The file with the field's line replaced (or removed, for an empty line); resigned.

@@ -10,6 +10,7 @@
 #include "platform/files/playerfiles.h"
 #include "platform/input/keys.h"
 #include "platform/settings/settings.h"
+#include "screen/exitcodes.h"
 #include "screen/messagelog.h"
 #include "shell/saveformat.h"
 #include "shell_fixture.h"
@@ -194,24 +195,49 @@ TEST_F(SavesGameTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
   fs::create_directories(folder());
   writeBytes(file("SPIEL1"), "old");
   HarnessSetup setup = dir.setup(session({press(SaveButton), keys("spiel1\r"), keys("\r"), {key(13, 300)}, step()}));
-  setup.faults = {{"SPIEL1.SAV.new", ENOSPC, false, 100}};
+  setup.faults = {{"SPIEL1.SAV", ENOSPC, false, 100}};
   RunResult r = play(setup);
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(readBytes(file("SPIEL1")), "old");
-  EXPECT_FALSE(fs::exists(file("SPIEL1") + ".new"));
+  EXPECT_TRUE(leftBeside(file("SPIEL1")).empty());
   EXPECT_NE(messageLog()[5].rfind("Spiel gespeichert", 0), 0u);
   EXPECT_EQ(rowColumn(), "10,6") << "the game went on after the notice";
 }
 
-TEST_F(SavesGameTest, AnEndThatCannotKeepTheGameStillEndsAndSaysWhy) {
-  HarnessSetup setup = dir.setup(session({step()}));
-  setup.faults = {{"AUTOSAVE.SAV.new", ENOSPC, false, 0}};
+TEST_F(SavesGameTest, AnEndThatCannotKeepTheGameStillEndsAndSaysSoByItsCode) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> end;
+  };
+  const Case cases[] = {
+      {"right click", rightButtonEnd()},
+      {"Ende and Ja", join({press(EndButton), {key(13, 300)}})},
+      {"the window closed", {closeWindow(300)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HarnessSetup setup = dir.setup(join({throughTitle(), step(), c.end}));
+    setup.faults = {{"AUTOSAVE.SAV", ENOSPC, false, 0}};
+    RunResult r = play(setup);
+    ASSERT_TRUE(r.ended);
+    EXPECT_EQ(r.exitCode, ExitGameNotKept);
+    EXPECT_FALSE(exists("AUTOSAVE"));
+    EXPECT_NE(r.problems.find("the game could not be kept in AUTOSAVE.SAV"), std::string::npos) << r.problems;
+    EXPECT_NE(r.problems.find("No space left on device"), std::string::npos) << r.problems;
+  }
+}
+
+TEST_F(SavesGameTest, SOnAFullDiskSaysWhyAndGoesOnWithTheGame) {
+  // Two steps north, 'S', then an 'x' the notice refuses with its tone and Enter for it: no new
+  // party at the start square.
+  HarnessSetup setup = dir.setup(session({step(), step(), {key('S', 300)}, {key('x', 400), key(13, 200)}}));
+  setup.faults = {{"AUTOSAVE.SAV", ENOSPC, false, 0}};
   RunResult r = play(setup);
-  ASSERT_TRUE(r.ended);
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_FALSE(exists("AUTOSAVE"));
-  EXPECT_NE(r.problems.find("AUTOSAVE.SAV"), std::string::npos) << r.problems;
-  EXPECT_NE(r.problems.find("No space left on device"), std::string::npos) << r.problems;
+  ASSERT_TRUE(r.ended) << r.console;
+  EXPECT_EQ(rowColumn(), "9,6") << "the game went on where it was";
+  EXPECT_EQ(countTones(r, 500, 30), 1) << "the notice";
+  EXPECT_EQ(bells(r), 0) << "the main loop read no key meant for the notice";
+  EXPECT_EQ(r.exitCode, ExitGameNotKept) << "its end could not keep it either";
 }
 
 TEST_F(SavesGameTest, SucheOpensInTheSaveFolder) {

@@ -98,21 +98,22 @@ TEST_F(ShellTest, EveryFatalPathGivesItsMessageItsCauseAndItsExitCode) {
          fs::remove_all(d.path / "TEMPORY");
          d.write("TEMPORY", "kein Verzeichnis");
        },
-       TemporyMessage, "tarvosk: cannot create {dir}/TEMPORY/001.$$$: {dir}/TEMPORY: Not a directory",
+       TemporyMessage, "tarvosk: cannot create {dir}/TEMPORY/001.LAB: {dir}/TEMPORY: Not a directory",
        ExitTemporyNotWritable},
       {"TEMPORY missing", [](TempGameDir& d, HarnessSetup&) { fs::remove_all(d.path / "TEMPORY"); }, TemporyMessage,
-       "tarvosk: cannot create {dir}/TEMPORY/001.$$$: {dir}/TEMPORY: No such file or directory",
+       "tarvosk: cannot create {dir}/TEMPORY/001.LAB: {dir}/TEMPORY: No such file or directory",
        ExitTemporyNotWritable},
       {"TEMPORY not writable",
        [](TempGameDir&, HarnessSetup& s) {
-         s.faults = {{"001.$$$", EACCES, true}};
+         s.faults = {{"001.LAB", EACCES, true}};
        },
-       TemporyMessage, "tarvosk: cannot create {dir}/TEMPORY/001.$$$: Permission denied", ExitTemporyNotWritable},
+       TemporyMessage, "tarvosk: cannot create a new file beside {dir}/TEMPORY/001.LAB: Permission denied",
+       ExitTemporyNotWritable},
       {"TEMPORY full",
        [](TempGameDir&, HarnessSetup& s) {
-         s.faults = {{"001.$$$", ENOSPC, false, 100}};
+         s.faults = {{"001.LAB", ENOSPC, false, 100}};
        },
-       TemporyMessage, "tarvosk: cannot write {dir}/TEMPORY/001.$$$: No space left on device", ExitTemporyNotWritable},
+       TemporyMessage, "tarvosk: cannot write {dir}/TEMPORY/001.LAB: No space left on device", ExitTemporyNotWritable},
       {"title picture unreadable",
        [](TempGameDir& d, HarnessSetup&) {
          fs::remove(d.path / "PIC" / "title.TIS");
@@ -155,7 +156,7 @@ TEST_F(ShellTest, EveryFatalPathGivesItsMessageItsCauseAndItsExitCode) {
     }
     if (fs::is_directory(fresh.path / "TEMPORY") && f.exitCode == ExitTemporyNotWritable) {
       EXPECT_FALSE(fs::exists(fresh.path / "TEMPORY" / "001.LAB"));
-      EXPECT_FALSE(fs::exists(fresh.path / "TEMPORY" / "001.$$$")) << "no half-written copy stays";
+      EXPECT_TRUE(leftBeside(fresh.path / "TEMPORY" / "001.LAB").empty()) << "no half-written copy stays";
     }
   }
 }

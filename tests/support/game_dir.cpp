@@ -62,6 +62,15 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write fixture " + file.string());
 }
 
+std::vector<std::string> leftBeside(const fs::path& file) {
+  std::vector<std::string> left;
+  const std::string prefix = "." + file.filename().string() + ".";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), error))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) left.push_back(entry.path().filename().string());
+  return left;
+}
+
 std::string readBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;

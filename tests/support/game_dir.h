@@ -44,6 +44,8 @@ struct TempGameDir {
 // Writes and reads host files byte for byte.
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 std::string readBytes(const std::filesystem::path& file);
+// The temporaries a write of this file left beside it: hidden names ".NAME." and more.
+std::vector<std::string> leftBeside(const std::filesystem::path& file);
 
 // A picture file of one colour: the 4-byte header, the pixels row by row, the 2 spare bytes.
 std::string tisBlock(int width, int height, uint8_t colour);

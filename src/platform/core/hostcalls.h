@@ -24,6 +24,10 @@ int hostSyncFile(int fd);
 int hostSyncFolder(const std::string& folder);
 // Renames `from` over `to` in one step, replacing a file there. 0 or the error number.
 int hostReplace(const std::string& from, const std::string& to);
+// This process's number, and whether the process of a number has ended (false where the host
+// cannot tell: a leftover file of it then waits for its age alone).
+int hostProcessId();
+bool hostProcessGone(int pid);
 // Makes one folder. 0 or the error number (EEXIST when something is there).
 int hostMakeFolder(const std::string& path);
 // Gives the file the permission bits of an old one it replaces (nothing to give on Windows).

@@ -1,6 +1,7 @@
 // hostcalls_posix.cpp -- the host's calls on Linux and other POSIX systems: the whole file system is drive C:.
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -31,6 +32,10 @@ int hostSyncFolder(const std::string& folder) {
 int hostReplace(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
+
+int hostProcessId() { return static_cast<int>(::getpid()); }
+
+bool hostProcessGone(int pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
 int hostMakeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 ? 0 : errno; }
 

@@ -83,6 +83,16 @@ int hostReplace(const std::string& from, const std::string& to) {
   return errnoOf(GetLastError());
 }
 
+int hostProcessId() { return static_cast<int>(GetCurrentProcessId()); }
+
+bool hostProcessGone(int pid) {
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
+}
+
 int hostMakeFolder(const std::string& path) { return ::_mkdir(path.c_str()) == 0 ? 0 : errno; }
 
 int hostKeepMode(int, mode_t) { return 0; }

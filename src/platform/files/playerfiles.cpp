@@ -15,6 +15,7 @@
 #include "platform/core/hostfolders.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/hostfailure.h"
+#include "platform/files/writebeside.h"
 
 namespace {
 
@@ -23,28 +24,6 @@ std::string folderOf(const std::string& hostPath) {
   if (slash == std::string::npos) return ".";
   const std::string root = hostRootOf(hostPath);
   return slash < root.size() ? root : hostPath.substr(0, slash);
-}
-
-// A folder's entries reach the disk only with the folder itself: without this a power cut
-// after the rename may bring back the old name, or none.
-bool syncFolder(const std::string& folder, std::string& problem) {
-  int error = hostSyncFolder(folder);
-  if (error != 0) problem = "cannot flush the folder " + folder + " to disk: " + hostReason(error);
-  return error == 0;
-}
-
-bool writeAll(int fd, const std::string& host, const std::string& content, std::string& problem) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    ssize_t wrote = hostWrite(fd, host, reinterpret_cast<const uint8_t*>(content.data()) + done, content.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      problem = "cannot write " + host + ": " + hostReason(wrote < 0 ? errno : ENOSPC);
-      return false;
-    }
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
 }
 
 }  // namespace
@@ -78,30 +57,8 @@ bool makeFolder(const std::string& hostPath, std::string& problem) {
 }
 
 bool writeWholeFile(const std::string& hostPath, const std::string& content, std::string& problem) {
-  const std::string fresh = hostPath + ".new";
-  int fd = openHostFile(fresh, O_WRONLY | O_CREAT | O_TRUNC);
-  if (fd < 0) {
-    problem = lastHostFailure();
-    return false;
-  }
-  bool ok = writeAll(fd, fresh, content, problem);
-  if (int error = ok ? hostSyncFile(fd) : 0; error != 0) {
-    problem = "cannot flush " + fresh + " to disk: " + hostReason(error);
-    ok = false;
-  }
-  if (::close(fd) != 0 && ok) {
-    problem = "cannot write " + fresh + ": " + hostReason(errno);
-    ok = false;
-  }
-  if (int error = ok ? hostReplace(fresh, hostPath) : 0; error != 0) {
-    problem = "cannot rename " + fresh + " to " + hostPath + ": " + hostReason(error);
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(fresh.c_str());
-    return false;
-  }
-  if (!syncFolder(folderOf(hostPath), problem)) return false;
+  problem = writeBeside(hostPath, content);
+  if (!problem.empty()) return false;
   backendPlayerFileWritten(hostPath);
   return true;
 }

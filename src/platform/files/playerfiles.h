@@ -17,9 +17,9 @@ bool playerFilesInProfile();
 // Creates the folder and the missing ones above it. False with the cause in plain words.
 bool makeFolder(const std::string& hostPath, std::string& problem);
 
-// Writes the file new beside its place, flushes it and then its folder to disk and only then
-// renames it over the old one: the file is always either the old one or the new one, whole.
-// False with the cause; the old file is then untouched and nothing is left beside it.
+// Writes the file whole through writeBeside (any number of writers at once leave one whole file)
+// and tells the backend. False with the cause; the old file is then untouched and nothing is left
+// beside it.
 bool writeWholeFile(const std::string& hostPath, const std::string& content, std::string& problem);
 
 enum class ReadOutcome { Read, Missing, NotAFile, TooLarge, Failed };

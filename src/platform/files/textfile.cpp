@@ -8,9 +8,13 @@
 #include <cerrno>
 
 #include "platform/backend.h"
+#include "platform/core/dos.h"
 #include "platform/core/hostcalls.h"
+#include "platform/core/hostfailure.h"
 #include "platform/core/hostfile.h"
 #include "platform/core/machine.h"
+#include "platform/files/hostfailure.h"
+#include "platform/files/writebeside.h"
 #include "platform/machine/failure.h"
 
 namespace {
@@ -128,6 +132,14 @@ bool textCopyLines(TextFile& from, TextFile& to, const std::function<void(int, s
   return to.writeError == 0;
 }
 
+std::vector<std::string> textReadLines(TextFile& file) {
+  std::vector<std::string> lines;
+  do {
+    lines.push_back(textReadLine(file));
+  } while (!textEof(file));
+  return lines;
+}
+
 void textClose(TextFile& file) {
   requireOpen(file);
   if (file.writing) flush(file);
@@ -138,4 +150,17 @@ void textClose(TextFile& file) {
     writeFailed(file, errno);
   else
     runtimeError(ErrorDiskRead, "disk read error", fileDosPath(file), errno);
+}
+
+std::string textReplace(const std::string& dosPath, const std::vector<std::string>& lines) {
+  std::string host = resolveDosPath(dosPath, true);
+  if (host.empty()) {
+    noteUnresolved("cannot create", dosPath);
+    return lastHostFailure();
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  std::string cause = writeBeside(host, text, WriteProtected::Refuse);
+  if (!cause.empty()) noteHostFailure(cause);
+  return cause;
 }

@@ -32,3 +32,10 @@ void textClose(TextFile& file);
 // changed on the way by `edit` where given (numbered from 0): at least one line, so that an empty
 // file gives one empty line, until `from` ends or a write fails. True when no write failed.
 bool textCopyLines(TextFile& from, TextFile& to, const std::function<void(int, std::string&)>& edit = nullptr);
+// The lines of a file up to its end, as textCopyLines copies them: at least one, so that an empty
+// file is one empty line.
+std::vector<std::string> textReadLines(TextFile& file);
+// Puts a file of these lines (each ended by CR LF) in the place of the file at a DOS path in one
+// step (writeBeside): readers find the old file or the new one, whole. A write-protected file is
+// not replaced, as DOS would not write it. The empty text, or the cause in plain words.
+std::string textReplace(const std::string& dosPath, const std::vector<std::string>& lines);

@@ -16,6 +16,7 @@
 #include "platform/core/hostfolders.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/cp437.h"
+#include "platform/files/writebeside.h"
 #include "platform/settings/settingstext.h"
 
 namespace {
@@ -45,19 +46,6 @@ std::string linkTarget(const std::string& path) {
     }
     at = next[0] == '/' ? next : (std::filesystem::path(at).parent_path() / next).string();
   }
-}
-
-// Written to the file and to the disk under it, or the error number.
-int writeAll(int fd, const std::string& host, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = hostWrite(fd, host, reinterpret_cast<const uint8_t*>(text.data()) + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? errno : ENOSPC;
-    done += static_cast<std::size_t>(n);
-  }
-  // A power cut after the rename must not leave an empty file behind.
-  return hostSyncFile(fd);
 }
 
 }  // namespace
@@ -129,34 +117,13 @@ bool writeSettingsText(const std::string& path, const std::string& text, std::st
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return failed("cannot make the folder", folder.string(), error.value());
-  // The file keeps the mode the player gave it; a new one gets the usual one.
-  struct stat old {};
-  const bool existed = ::stat(target.c_str(), &old) == 0;
   // A reader never sees half a file: the new one takes the old one's name in one step, in the
-  // folder of the file the link points to, where the rename can replace it.
-  std::string temporary = target + ".tmp" + std::to_string(::getpid());
-  ::unlink(temporary.c_str());
-  int fd = -1;
-  if (int fault = hostCreateFault(temporary); fault != 0) return failed("cannot create", temporary, fault);
-  // A link planted at the temporary name is refused by O_EXCL, which never follows one.
-  fd = hostOpen(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
-  if (fd < 0) return failed("cannot create", temporary, errno);
-  int written = writeAll(fd, temporary, text);
-  if (written == 0 && existed) written = hostKeepMode(fd, old.st_mode);
-  if (::close(fd) != 0 && written == 0) written = errno;
-  if (written != 0) {
-    ::unlink(temporary.c_str());
-    return failed("cannot write", temporary, written);
+  // folder of the file the link points to, where the rename can replace it; it keeps the mode
+  // the player gave the old one.
+  if (std::string cause = writeBeside(target, text); !cause.empty()) {
+    problem = "settings file " + shown(path) + " not written: " + shown(cause);
+    return false;
   }
-  if (int renameError = hostReplace(temporary, target); renameError != 0) {
-    ::unlink(temporary.c_str());
-    return failed("cannot rename it to", target, renameError);
-  }
-  // The rename itself is on the disk only once its folder is.
-  // A folder that cannot be opened was still written to; one whose file system cannot sync it at
-  // all has the file in place all the same.
-  if (int synced = hostSyncFolder(folder.string()); synced != 0 && synced != EACCES && synced != ENOENT)
-    return failed("cannot sync the folder", folder.string(), synced);
   return true;
 }
 
