@@ -17,6 +17,7 @@ void pollForKeys() {
   padTick();
   polling = false;
   serviceQuitRequest();
+  serviceKeepRequest();
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ MouseRegisters mouseDriver(uint16_t function) {
       padTick();
       polling = false;
       serviceQuitRequest();
+      serviceKeepRequest();
       uint16_t seen = takeMouseButtons();
       mousePosition(&x, &y);
       return {function, seen, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
