@@ -5,6 +5,7 @@
 #include <set>
 
 #include "fuzz_game_dir.h"
+#include "platform/files/dosfind.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "labyrinth/view.h"
 #include "platform/core/mouseinput.h"
 #include "platform/files/dos.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/present.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"

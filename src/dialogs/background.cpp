@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/files/blockfile.h"
-#include "platform/files/dos.h"
+#include "platform/files/dosfiles.h"
 #include "platform/files/hostfile.h"
 #include "platform/machine/failure.h"
 #include "platform/machine/heap.h"

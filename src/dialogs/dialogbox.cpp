@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "dialogs/background.h"
-#include "dialogs/dragoutline.h"
+#include "dialogs/dialogwindow.h"
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/input/keyboard.h"
@@ -24,12 +23,9 @@ struct MessageDialog {
   std::string text1;
   std::string text2;
   DialogKind kind;
-  ScreenRect window;
-  std::string backgroundFile;
-  SavedBackground background;
+  DialogWindow box;
   std::string inputText;
   int16_t inputX;
-  DialogOutcome outcome;
   SearchAction search;
 };
 
@@ -38,7 +34,7 @@ ScreenRect leftButton(const ScreenRect& w) { return rectOf(w.x1 + 5, w.y2 - 25, 
 ScreenRect rightButton(const ScreenRect& w) { return rectOf(w.x2 - 105, w.y2 - 25, w.x2 - 5, w.y2 - 5); }
 
 // "Suche" takes the centre OK's place.
-bool hasSearch(const MessageDialog& d) { return d.kind.withInput && d.kind.withSearch && d.search != nullptr; }
+bool hasSearch(const MessageDialog& d) { return d.kind.withInput && d.kind.withSearch && d.search.choose != nullptr; }
 bool hasCentreOk(const MessageDialog& d) { return d.kind.buttons == DialogButtons::Ok && !hasSearch(d); }
 // A pair confirms on the left and cancels on the right.
 bool hasPair(DialogKind kind) {
@@ -48,13 +44,13 @@ std::string confirmLabel(DialogKind kind) { return kind.buttons == DialogButtons
 std::string cancelLabel(DialogKind kind) { return kind.buttons == DialogButtons::YesNo ? tr("Nein") : tr("Abbrechen"); }
 
 bool fitsInField(const MessageDialog& d) {
-  return d.inputX + 8 < d.window.x2 - 7 && d.inputText.size() < InputCapacity;
+  return d.inputX + 8 < d.box.area.x2 - 7 && d.inputText.size() < InputCapacity;
 }
 
 // Copies characters into the empty field until the first one that does not fit.
 void fillField(MessageDialog& d, const std::string& text) {
   d.inputText.clear();
-  d.inputX = static_cast<int16_t>(d.window.x1 + 7);
+  d.inputX = static_cast<int16_t>(d.box.area.x1 + 7);
   for (char c : text) {
     if (!fitsInField(d)) break;
     d.inputText += c;
@@ -75,7 +71,7 @@ void drawBodyText(int16_t x, const std::string& text) {
 }
 
 void drawMessageDialog(MessageDialog& d) {
-  const ScreenRect& w = d.window;
+  const ScreenRect& w = d.box.area;
   drawDialogWindow(w);
 
   setColour(80);
@@ -113,66 +109,70 @@ void redrawDialog(MessageDialog& d) {
   drawMessageDialog(d);
 }
 
-void dragDialog(MessageDialog& d) {
-  drawButtonFace(windowTitleBar(d.window), d.title, true);
-  dragWindowOutline(d.window, d.backgroundFile, d.background, false);
-  CursorHidden hidden;
-  saveWindowBackground(d.window, d.backgroundFile, d.background);
-  drawMessageDialog(d);
-}
-
 void typeCharacter(MessageDialog& d, char c) {
   if (!fitsInField(d)) return;  // a full field drops the character without a sound
   CursorHidden hidden;
   setColour(48);
-  drawText(d.inputX, static_cast<int16_t>(d.window.y2 - 48), std::string(1, c));
+  drawText(d.inputX, static_cast<int16_t>(d.box.area.y2 - 48), std::string(1, c));
   d.inputText += c;
   d.inputX = static_cast<int16_t>(d.inputX + 8);
 }
 
 void eraseCharacter(MessageDialog& d) {
-  if (d.inputText.empty() || d.inputX - 8 < d.window.x1 + 7) return;
+  const ScreenRect& w = d.box.area;
+  if (d.inputText.empty() || d.inputX - 8 < w.x1 + 7) return;
   CursorHidden hidden;
   d.inputX = at(d.inputX - 8);
   d.inputText.pop_back();
   setFill(24);
-  drawBar(d.inputX, at(d.window.y2 - 49), at(d.inputX + 8), at(d.window.y2 - 32));
+  drawBar(d.inputX, at(w.y2 - 49), at(d.inputX + 8), at(w.y2 - 32));
 }
 
-void handleKey(MessageDialog& d) {
-  auto code = readKey();
+bool handleKey(MessageDialog& d, uint8_t code) {
   if (code == KeyEnter) {
-    d.outcome = DialogOutcome::Confirmed;
+    d.box.outcome = DialogOutcome::Confirmed;
   } else if (code == KeyEscape) {
-    d.outcome = DialogOutcome::Cancelled;
+    d.box.outcome = DialogOutcome::Cancelled;
   } else if (code == KeyBackspace) {
     eraseCharacter(d);  // never beeps, not even in an empty field
   } else if (d.kind.withInput && code > 31) {
     typeCharacter(d, static_cast<char>(code));
   } else {
-    playTone(500, 30);
+    return false;
   }
+  return true;
 }
 
-void runPass(MessageDialog& d) {
-  pollMouse();
-  if (mouseIn(windowTitleBar(d.window)) && mouseState().mouseButtons != 0) dragDialog(d);
-
-  const ScreenRect& w = d.window;
-  if (hasCentreOk(d) && buttonClicked(windowCentreButton(w), tr("OK"))) d.outcome = DialogOutcome::Confirmed;
+void handleClicks(MessageDialog& d) {
+  const ScreenRect& w = d.box.area;
+  DialogOutcome& outcome = d.box.outcome;
+  if (hasCentreOk(d) && buttonClicked(windowCentreButton(w), tr("OK"))) outcome = DialogOutcome::Confirmed;
   if (hasSearch(d) && buttonClicked(windowCentreButton(w), tr("Suche"))) {
-    std::string path = d.search();
+    std::string path = d.search.choose(d.search.startFolder);
     if (!path.empty()) {
       fillField(d, path);
       redrawDialog(d);
     }
   }
   if (hasPair(d.kind)) {
-    if (buttonClicked(leftButton(w), confirmLabel(d.kind))) d.outcome = DialogOutcome::Confirmed;
-    if (buttonClicked(rightButton(w), cancelLabel(d.kind))) d.outcome = DialogOutcome::Cancelled;
+    if (buttonClicked(leftButton(w), confirmLabel(d.kind))) outcome = DialogOutcome::Confirmed;
+    if (buttonClicked(rightButton(w), cancelLabel(d.kind))) outcome = DialogOutcome::Cancelled;
   }
-  if (buttonClicked(windowCloseBox(w), "x")) d.outcome = DialogOutcome::Cancelled;
-  if (keyPressed()) handleKey(d);
+  if (buttonClicked(windowCloseBox(w), "x")) outcome = DialogOutcome::Cancelled;
+}
+
+std::vector<DialogControl> controlsOf(const MessageDialog& d) {
+  const ScreenRect& w = d.box.area;
+  std::vector<DialogControl> controls;
+  if (d.kind.withInput) controls.push_back({rectOf(w.x1 + 5, w.y2 - 50, w.x2 - 5, w.y2 - 31), d.inputText});
+  if (hasCentreOk(d)) controls.push_back({windowCentreButton(w), tr("OK")});
+  if (hasSearch(d)) controls.push_back({windowCentreButton(w), tr("Suche")});
+  if (hasPair(d.kind)) {
+    controls.push_back({leftButton(w), confirmLabel(d.kind)});
+    controls.push_back({rightButton(w), cancelLabel(d.kind)});
+  }
+  controls.push_back({windowCloseBox(w), "x"});
+  return controls;
 }
 
 }  // namespace
@@ -213,33 +213,21 @@ ScreenRect layoutMessageDialog(const std::string& title, const std::string& text
 }
 
 DialogAnswer runDialogBox(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,
-                          const std::string& startText, const std::string& backgroundFile, SearchAction search) {
-  MessageDialog d{title,          text1, text2, kind, layoutMessageDialog(title, text1, text2, kind),
-                  backgroundFile, {},    {},    0,    DialogOutcome::Open,
-                  search};
-  const ScreenRect& w = d.window;
-  if (!backgroundFitsHeap(w)) {
-    ringBell();
-    return {false, {}};
-  }
+                          const std::string& startText, const std::string& backgroundFile, const SearchAction& search) {
+  const ScreenRect area = layoutMessageDialog(title, text1, text2, kind);
+  MessageDialog d{title, text1, text2, kind, dialogWindowAt(area, backgroundFile, title, windowTitleBar),
+                  {},    0,     search};
+  bool result = false;
   {
-    CursorHidden hidden;
-    saveWindowBackground(d.window, d.backgroundFile, d.background);
-  }
-
-  d.inputText.clear();
-  d.inputX = static_cast<int16_t>(w.x1 + 7);
-  if (kind.withInput) fillField(d, startText);
-  redrawDialog(d);
-
-  do {
-    runPass(d);
-  } while (d.outcome == DialogOutcome::Open);
-
-  bool result = d.outcome == DialogOutcome::Confirmed;
-  {
-    CursorHidden hidden;
-    restoreWindowBackground(d.window, d.backgroundFile, d.background);
+    DialogWindowScope scope(d.box);
+    if (!scope.opened()) return {false, {}};
+    d.inputText.clear();
+    d.inputX = static_cast<int16_t>(area.x1 + 7);
+    if (kind.withInput) fillField(d, startText);
+    redrawDialog(d);
+    runDialogLoop(d.box, {[&] { drawMessageDialog(d); }, [&] { handleClicks(d); },
+                          [&](uint8_t code) { return handleKey(d, code); }, [&] { return controlsOf(d); }});
+    result = d.box.outcome == DialogOutcome::Confirmed;
   }
   pollMouse();
   return {result, kind.withInput && result ? d.inputText : std::string()};

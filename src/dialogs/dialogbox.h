@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/background.h"
+#include "dialogs/dialogwindow.h"
 #include "screen/rect.h"
 
 // The buttons along a dialog's foot; a dialog without any ends by keyboard or the close box.
@@ -35,9 +35,6 @@ constexpr DialogKind dialogKindNumbered(int number) {
   return {static_cast<DialogButtons>(buttons), addOns != 0, addOns == 11};
 }
 
-// How a dialog's loop stands; each open dialog keeps its own.
-enum class DialogOutcome : uint8_t { Open, Confirmed, Cancelled };
-
 // What a dialog with a field gives back: whether it was confirmed, and the field's text then
 // (empty when it was not, or when the dialog had no field).
 struct DialogAnswer {
@@ -47,11 +44,15 @@ struct DialogAnswer {
 
 ScreenRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
                                DialogKind kind);
-// What the "Suche" button fills the field with; an empty answer leaves the field as it was.
-using SearchAction = std::string (*)();
+// What the "Suche" button runs: a choice of a file that starts in startFolder (a DOS path; the
+// game directory when empty). Its answer fills the field; an empty one leaves the field as it was.
+struct SearchAction {
+  std::string (*choose)(const std::string& startFolder);
+  std::string startFolder;
+};
 
 // True when confirmed. A carriage return in a text starts a line. The screen under the window
 // is kept in backgroundFile under TEMPORY while it is open. The field starts with as much of
 // startText as fits. A kind with a search button shows it only when there is a search to run.
 DialogAnswer runDialogBox(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,
-                          const std::string& startText, const std::string& backgroundFile, SearchAction search);
+                          const std::string& startText, const std::string& backgroundFile, const SearchAction& search);

@@ -4,11 +4,12 @@
 #include <algorithm>
 
 #include "dialogs/dialogbox.h"
-#include "dialogs/dragoutline.h"
+#include "dialogs/dialogwindow.h"
 #include "dialogs/filedialogfaces.h"
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/files/dos.h"
+#include "platform/files/dosfind.h"
 #include "platform/input/keyboard.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
@@ -17,18 +18,15 @@
 namespace {
 
 FileDialog fileDialog{};
-// The DOS path of the folder the next opening starts in; the game directory when empty.
-std::string fileDialogStart{};
 
 constexpr std::size_t MaxDirectories = 64;
 constexpr std::size_t MaxFiles = 53;
 constexpr ScreenRect FileDialogWindow = {180, 148, 460, 351};
 
-// The open dialog's loop; the file dialog never opens inside itself.
-DialogOutcome outcome = DialogOutcome::Open;
-
 // A face placed relative to the window's top-left corner, on the screen.
-ScreenRect placed(const ScreenRect& relative) { return relative.shifted(fileDialog.window.x1, fileDialog.window.y1); }
+ScreenRect placed(const ScreenRect& relative) {
+  return relative.shifted(fileDialog.box.area.x1, fileDialog.box.area.y1);
+}
 
 // A face placed relative to the window's top-left corner, tested as a button.
 bool clicked(const ScreenRect& relative, const std::string& label) { return buttonClicked(placed(relative), label); }
@@ -36,17 +34,6 @@ bool clicked(const ScreenRect& relative, const std::string& label) { return butt
 void redraw(void (*piece)()) {
   CursorHidden hidden;
   piece();
-}
-
-void dragFileDialog() {
-  FileDialog& f = fileDialog;
-  drawButtonFace(fileDialogTitleBar(f.window), tr("Eine Datei suchen"), true);
-  dragWindowOutline(f.window, FileDialogBackgroundFile, f.background, true);
-  {
-    CursorHidden hidden;
-    saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
-  }
-  drawFileDialog();
 }
 
 // Holds a scroll thumb while the button is down; each pixel of mouse travel moves the list
@@ -73,7 +60,7 @@ void askForDrive() {
   // The question opens over two backgrounds still on disk, so it keeps its own in another file.
   // It has no search of its own: the file dialog is open already.
   DialogAnswer answer = runDialogBox(tr("Laufwerk ändern"), tr("Geben Sie den Laufwerksbuchstaben ein:"), "",
-                                     DialogOkCancelInput, "", DriveDialogBackgroundFile, nullptr);
+                                     DialogOkCancelInput, "", DriveDialogBackgroundFile, {});
   if (answer.confirmed && !answer.text.empty()) {
     if (changeDirectory(std::string(1, answer.text[0]) + ":")) {
       fileDialog.currentDir = currentDirectory();
@@ -83,12 +70,9 @@ void askForDrive() {
   drawFileDialog();
 }
 
-void runPass() {
+void handleClicks() {
   FileDialog& f = fileDialog;
-  pollMouse();
-  if (keyPressed()) readKey();  // the dialog is driven by the mouse alone
-  const ScreenRect& w = f.window;
-  if (mouseIn(fileDialogTitleBar(w)) && mouseState().mouseButtons != 0) dragFileDialog();
+  const ScreenRect& w = f.box.area;
 
   const std::string up(1, static_cast<char>(30));
   const std::string down(1, static_cast<char>(31));
@@ -134,20 +118,40 @@ void runPass() {
 
   clicked(SelectionLabelFace, tr("Auswahl:"));
   clicked(SelectionFace, f.selection);
-  if (clicked(OkFace, tr("OK"))) outcome = DialogOutcome::Confirmed;
-  if (buttonClicked(windowCloseBox(w), "x")) outcome = DialogOutcome::Cancelled;
+  if (clicked(OkFace, tr("OK"))) f.box.outcome = DialogOutcome::Confirmed;
+  if (buttonClicked(windowCloseBox(w), "x")) f.box.outcome = DialogOutcome::Cancelled;
+}
+
+// The dialog is driven by the mouse alone: every key is read and dropped without a sound.
+bool handleKey(uint8_t) { return false; }
+
+std::vector<DialogControl> controls() {
+  const FileDialog& f = fileDialog;
+  const std::string up(1, static_cast<char>(30));
+  const std::string down(1, static_cast<char>(31));
+  std::vector<DialogControl> list = {{placed(DriveUpFace), up},
+                                     {placed(DriveFace), f.currentDir.substr(0, 1) + ":"},
+                                     {placed(DriveDownFace), down},
+                                     {placed(FilesUpFace), up}};
+  for (int i = 0; i < 5; ++i)
+    list.push_back({placed(FileRowFace.shifted(0, RowSpacing * i)), f.files[static_cast<std::size_t>(f.fileTop + i)]});
+  list.push_back({placed(FilesDownFace), down});
+  list.push_back({placed(DirectoriesUpFace), up});
+  for (int i = 0; i < 5; ++i)
+    list.push_back({placed(DirectoryRowFace.shifted(0, RowSpacing * i)),
+                    f.directories[static_cast<std::size_t>(f.directoryTop + i)]});
+  list.push_back({placed(DirectoriesDownFace), down});
+  list.push_back({placed(SelectionFace), f.selection});
+  list.push_back({placed(OkFace), tr("OK")});
+  list.push_back({windowCloseBox(f.box.area), "x"});
+  return list;
 }
 
 }  // namespace
 
 const FileDialog& fileDialogState() { return fileDialog; }
 
-void resetFileDialog() {
-  fileDialog = {};
-  fileDialogStart.clear();
-}
-
-void setFileDialogStart(const std::string& dosPath) { fileDialogStart = dosPath; }
+void resetFileDialog() { fileDialog = {}; }
 
 void readDirectoryListing() {
   FileDialog& f = fileDialog;
@@ -192,33 +196,23 @@ void stepDrive(bool next) {
   drawFileDialog();
 }
 
-std::string chooseFile() {
+std::string chooseFile(const std::string& startFolder) {
   FileDialog& f = fileDialog;
   std::string result;
   f.currentDir = gameDir();
-  f.window = FileDialogWindow;
-  if (!backgroundFitsHeap(f.window)) {
-    ringBell();
-    return result;
-  }
+  f.box = dialogWindowAt(FileDialogWindow, FileDialogBackgroundFile, tr("Eine Datei suchen"), fileDialogTitleBar);
+  f.box.cursorShownInDrag = true;
+  f.box.keysQuiet = true;
   {
-    CursorHidden hidden;
-    saveWindowBackground(f.window, FileDialogBackgroundFile, f.background);
-  }
-  // A folder the caller named is entered like any other, and left again below.
-  if (!fileDialogStart.empty()) changeDirectory(fileDialogStart);
-  readDirectoryListing();
-  drawFileDialog();
+    DialogWindowScope scope(f.box);
+    if (!scope.opened()) return result;
+    // A folder the caller named is entered like any other, and left again below.
+    if (!startFolder.empty()) changeDirectory(startFolder);
+    readDirectoryListing();
+    drawFileDialog();
 
-  outcome = DialogOutcome::Open;
-  do {
-    runPass();
-  } while (outcome == DialogOutcome::Open);
-
-  if (outcome == DialogOutcome::Confirmed) result = f.currentDir + "\\" + f.selection;
-  {
-    CursorHidden hidden;
-    restoreWindowBackground(f.window, FileDialogBackgroundFile, f.background);
+    runDialogLoop(f.box, {drawFileDialog, handleClicks, handleKey, controls});
+    if (f.box.outcome == DialogOutcome::Confirmed) result = f.currentDir + "\\" + f.selection;
   }
   // Back to the start directory, so that the game's own files are found again.
   if (gameDir().size() >= 3) {

@@ -4,26 +4,26 @@
 #include <array>
 #include <string>
 
-#include "dialogs/background.h"
+#include "dialogs/dialogwindow.h"
 
 struct FileDialog {
-  ScreenRect window;
+  DialogWindow box;  // the window, its background and how its loop stands
   std::string currentDir;
   std::array<std::string, 65> directories;  // 1..64
   std::array<std::string, 54> files;        // 1..53
   int directoryTop;                         // 1..60
   int fileTop;                              // 1..49
   std::string selection;
-  SavedBackground background;
 };
 // What the dialog shows, as its last step left it; kept between openings.
 const FileDialog& fileDialogState();
-// Empty lists, no directory, no selection and no start folder, as before the first opening.
+// Empty lists, no directory and no selection, as before the first opening.
 void resetFileDialog();
-// The DOS path of the folder the next opening starts in; the game directory when empty.
-void setFileDialogStart(const std::string& dosPath);
 
-std::string chooseFile();
+// The chosen file's DOS path, empty when the window was closed without a choice. It opens in
+// startFolder (a DOS path), or in the game directory when that is empty, and leaves the current
+// directory at the game directory again.
+std::string chooseFile(const std::string& startFolder);
 void readDirectoryListing();
 void drawFileDialog();
 void drawFileRows();

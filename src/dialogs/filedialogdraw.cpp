@@ -15,7 +15,7 @@ const std::string DownArrow(1, static_cast<char>(31));
 // A face placed relative to the window's top-left corner.
 void face(const ScreenRect& relative, const std::string& label, bool pressed = false) {
   const FileDialog& fileDialog = fileDialogState();
-  const ScreenRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.box.area;
   drawButtonFace(relative.shifted(w.x1, w.y1), label, pressed);
 }
 
@@ -23,7 +23,7 @@ void face(const ScreenRect& relative, const std::string& label, bool pressed = f
 
 void drawFileDialog() {
   const FileDialog& fileDialog = fileDialogState();
-  const ScreenRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.box.area;
   CursorHidden hidden;
   drawWindowFrame(w);
   face(MinimiseFace, "-");
@@ -69,7 +69,7 @@ void drawSelectionField() { face(SelectionFace, fileDialogState().selection); }
 
 void drawPathLine() {
   const FileDialog& fileDialog = fileDialogState();
-  const ScreenRect& w = fileDialog.window;
+  const ScreenRect& w = fileDialog.box.area;
   face(PathFace, "", true);
   CursorHidden hidden;
   setColour(89);

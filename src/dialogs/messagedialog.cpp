@@ -5,8 +5,9 @@
 #include "dialogs/filedialog.h"
 
 DialogAnswer askForText(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,
-                        const std::string& startText, const std::string& backgroundFile) {
-  return runDialogBox(title, text1, text2, kind, startText, backgroundFile, chooseFile);
+                        const std::string& startText, const std::string& backgroundFile,
+                        const std::string& searchFolder) {
+  return runDialogBox(title, text1, text2, kind, startText, backgroundFile, {chooseFile, searchFolder});
 }
 
 bool messageDialog(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,

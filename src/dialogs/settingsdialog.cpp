@@ -4,12 +4,11 @@
 #include <string>
 
 #include "dialogs/background.h"
-#include "dialogs/dragoutline.h"
+#include "dialogs/dialogwindow.h"
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
-#include "platform/machine/heap.h"
 #include "platform/machine/machine.h"
 #include "platform/settings.h"
 #include "platform/video/displaymode.h"
@@ -54,15 +53,11 @@ constexpr uint16_t SampleFrequency = 440;
 constexpr uint16_t SampleMilliseconds = 80;
 
 struct SettingsDialog {
-  ScreenRect window;
-  SavedBackground background;
+  DialogWindow box;
   int selected = 0;
   bool changed = false;
-  bool open = true;
   void (*redrawBehind)();
 };
-
-const std::string& backgroundFile() { return MessageDialogBackgroundFile; }
 
 ScreenRect rowArea(const ScreenRect& w, int row) {
   const int top = w.y1 + FirstRowDy + row * RowPitch;
@@ -96,7 +91,7 @@ std::string valueText(int row) {
 
 void drawRow(const SettingsDialog& d, int row) {
   CursorHidden hidden;
-  const ScreenRect& w = d.window;
+  const ScreenRect& w = d.box.area;
   const ScreenRect area = rowArea(w, row);
   const ScreenRect value = valueFace(w, row);
   const bool chosen = row == d.selected;
@@ -140,7 +135,7 @@ void drawRow(const SettingsDialog& d, int row) {
 
 void drawDialog(const SettingsDialog& d) {
   CursorHidden hidden;
-  const ScreenRect& w = d.window;
+  const ScreenRect& w = d.box.area;
   drawDialogWindow(w);
   drawButtonFace(windowCloseBox(w), "x", false);
   drawButtonFace(windowTitleBar(w), tr("Einstellungen"), false);
@@ -152,11 +147,12 @@ void drawDialog(const SettingsDialog& d) {
 void redrawBehind(SettingsDialog& d) {
   {
     CursorHidden hidden;
-    restoreWindowBackground(d.window, backgroundFile(), d.background);
+    restoreWindowBackground(d.box.area, d.box.backgroundFile, d.box.background);
   }
   d.redrawBehind();
+  d.box.title = tr("Einstellungen");
   CursorHidden hidden;
-  saveWindowBackground(d.window, backgroundFile(), d.background);
+  saveWindowBackground(d.box.area, d.box.backgroundFile, d.box.background);
   drawDialog(d);
 }
 
@@ -243,55 +239,59 @@ void select(SettingsDialog& d, int direction) {
   drawRow(d, row);
 }
 
-void handleKey(SettingsDialog& d) {
-  const uint8_t code = readKey();
+bool handleKey(SettingsDialog& d, uint8_t code) {
   if (code == KeyEnter || code == KeyEscape) {
-    d.open = false;
-    return;
+    d.box.outcome = DialogOutcome::Confirmed;
+    return true;
   }
-  if (code == ExtendedPrefix) {
-    const uint8_t scan = readKey();
-    if (scan == ScanUp) return select(d, -1);
-    if (scan == ScanDown) return select(d, 1);
-    if (scan == ScanLeft) return change(d, d.selected, -1);
-    if (scan == ScanRight) return change(d, d.selected, 1);
-  }
-  playTone(500, 30);
-}
-
-void drag(SettingsDialog& d) {
-  drawButtonFace(windowTitleBar(d.window), tr("Einstellungen"), true);
-  dragWindowOutline(d.window, backgroundFile(), d.background, false);
-  CursorHidden hidden;
-  saveWindowBackground(d.window, backgroundFile(), d.background);
-  drawDialog(d);
+  if (code != ExtendedPrefix) return false;
+  const uint8_t scan = readKey();
+  if (scan == ScanUp)
+    select(d, -1);
+  else if (scan == ScanDown)
+    select(d, 1);
+  else if (scan == ScanLeft)
+    change(d, d.selected, -1);
+  else if (scan == ScanRight)
+    change(d, d.selected, 1);
+  else
+    return false;
+  return true;
 }
 
 // A press on a row chooses it; on its value's left half it steps back, on the right half forward.
 // One press is one step: the rest of it is waited out.
 void handleRowPress(SettingsDialog& d) {
   for (int row = 0; row < RowCount; ++row) {
-    if (!mouseIn(rowArea(d.window, row)) || !offered(row)) continue;
+    if (!mouseIn(rowArea(d.box.area, row)) || !offered(row)) continue;
     if (row != d.selected) {
       const int before = d.selected;
       d.selected = row;
       drawRow(d, before);
       drawRow(d, row);
     }
-    const ScreenRect value = valueFace(d.window, row);
+    const ScreenRect value = valueFace(d.box.area, row);
     if (mouseIn(value)) change(d, row, mouseState().mouseX < (value.x1 + value.x2 + 1) / 2 ? -1 : 1);
     while (mouseState().mouseButtons != 0) pollMouse();
     return;
   }
 }
 
-void runPass(SettingsDialog& d) {
-  pollMouse();
-  if (mouseIn(windowTitleBar(d.window)) && mouseState().mouseButtons != 0) drag(d);
+void handleClicks(SettingsDialog& d) {
+  const ScreenRect& w = d.box.area;
   if (mouseState().mouseButtons == 1) handleRowPress(d);
-  if (buttonClicked(windowCentreButton(d.window), tr("OK"))) d.open = false;
-  if (buttonClicked(windowCloseBox(d.window), "x")) d.open = false;
-  if (keyPressed()) handleKey(d);
+  if (buttonClicked(windowCentreButton(w), tr("OK"))) d.box.outcome = DialogOutcome::Confirmed;
+  if (buttonClicked(windowCloseBox(w), "x")) d.box.outcome = DialogOutcome::Confirmed;
+}
+
+std::vector<DialogControl> controls(const SettingsDialog& d) {
+  const ScreenRect& w = d.box.area;
+  std::vector<DialogControl> list;
+  for (int row = 0; row < RowCount; ++row)
+    if (offered(row)) list.push_back({valueFace(w, row), trText(RowNames[row]) + " " + valueText(row)});
+  list.push_back({windowCentreButton(w), tr("OK")});
+  list.push_back({windowCloseBox(w), "x"});
+  return list;
 }
 
 }  // namespace
@@ -301,22 +301,15 @@ ScreenRect settingsDialogWindow() {
 }
 
 bool settingsDialog(void (*redrawBehindWindow)()) {
-  SettingsDialog d{settingsDialogWindow(), {}, 0, false, true, redrawBehindWindow};
-  const ScreenRect& w = d.window;
-  const uint32_t size = imageSize(w.x1, w.y1, w.x2, w.y2);
-  if (size == 0 || size > static_cast<uint32_t>(heapLargestFree() < 0 ? 0 : heapLargestFree())) {
-    ringBell();
-    return false;
-  }
+  SettingsDialog d{
+      dialogWindowAt(settingsDialogWindow(), MessageDialogBackgroundFile, tr("Einstellungen"), windowTitleBar), 0,
+      false, redrawBehindWindow};
   {
-    CursorHidden hidden;
-    saveWindowBackground(d.window, backgroundFile(), d.background);
-  }
-  drawDialog(d);
-  while (d.open) runPass(d);
-  {
-    CursorHidden hidden;
-    restoreWindowBackground(d.window, backgroundFile(), d.background);
+    DialogWindowScope scope(d.box);
+    if (!scope.opened()) return false;
+    drawDialog(d);
+    runDialogLoop(d.box, {[&] { drawDialog(d); }, [&] { handleClicks(d); },
+                          [&](uint8_t code) { return handleKey(d, code); }, [&] { return controls(d); }});
   }
   pollMouse();
   return d.changed;

@@ -5,7 +5,7 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "lang/translate.h"
-#include "platform/files/dos.h"
+#include "platform/files/dosfiles.h"
 #include "platform/files/hostfailure.h"
 #include "platform/files/textfile.h"
 #include "screen/cursor.h"

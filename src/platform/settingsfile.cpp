@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "platform/backend.h"
-#include "platform/core/dos.h"
 #include "platform/core/failure.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostopen.h"
 #include "platform/files/cp437.h"
 #include "platform/settings.h"
 

@@ -4,7 +4,7 @@
 #include "shell/savedgame.h"
 
 #include "party/panelinput.h"
-#include "platform/files/dos.h"
+#include "platform/files/dosfiles.h"
 #include "platform/files/hostfailure.h"
 #include "platform/files/textfile.h"
 #include "screen/cursor.h"

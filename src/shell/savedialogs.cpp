@@ -1,7 +1,6 @@
 // savedialogs.cpp -- the dialogs of "Speichern" and "Laden".
 #include "shell/savedialogs.h"
 
-#include "dialogs/filedialog.h"
 #include "dialogs/messagedialog.h"
 #include "lang/translate.h"
 #include "platform/files/cp437.h"
@@ -54,9 +53,8 @@ std::string saveFolderDosPath() {
 SaveTarget askForSave(const std::string& title, const std::string& offered) {
   std::string text = offered;
   for (;;) {
-    setFileDialogStart(saveFolderDosPath());
-    DialogAnswer answer = askForText(title, tr("Name des Spielstands:"), "", DialogOkCancelInputSearch, text);
-    setFileDialogStart("");
+    DialogAnswer answer = askForText(title, tr("Name des Spielstands:"), "", DialogOkCancelInputSearch, text,
+                                     MessageDialogBackgroundFile, saveFolderDosPath());
     if (!answer.confirmed) return {};
     SaveTarget target = saveTargetOf(answer.text);
     if (target.valid) return target;

@@ -83,7 +83,7 @@ TEST_F(BackgroundTest, EachDialogKeepsItsScreenInItsOwnFile) {
 
   // The file dialog's own file, from its fixed window.
   start(click(449, 159));
-  RunResult r = run([] { EXPECT_EQ(chooseFile(), ""); });
+  RunResult r = run([] { EXPECT_EQ(chooseFile(""), ""); });
   ASSERT_FALSE(r.ended) << r.errorText;
   EXPECT_EQ(dir->read("TEMPORY/SEARCH.TMP"), expectedBlock(pattern, 180, 148, 460, 351));
 }

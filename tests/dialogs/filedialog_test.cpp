@@ -5,6 +5,7 @@
 #include "dialogs_fixture.h"
 #include "platform/files/cp437.h"
 #include "platform/files/dos.h"
+#include "platform/files/dosfind.h"
 #include "platform/input/keyboard.h"
 #include "platform/machine/heap.h"
 
@@ -68,6 +69,32 @@ class FileDialogTest : public DialogTest {
   }
 
   std::string startDirectory() const { return gameDir().substr(0, gameDir().size() - 1); }
+
+  // What one opening of the selection gave and left behind.
+  struct Choice {
+    RunResult run;
+    std::string path;             // the selection's answer
+    std::vector<uint8_t> shot;    // the screen after it closed, the cursor taken off
+    std::string directoryAfter;   // the current directory after it closed
+    bool gameFilesFound = false;  // the game's own files open by their relative names again
+    bool keyLeft = true;          // a key was still waiting
+  };
+
+  // The selection opened in `from` (a DOS path, relative to the game directory; the game
+  // directory itself when empty), played by the script, with the cursor on the screen as in a game.
+  Choice choose(const std::vector<ScriptEvent>& script, const std::string& from = {}, uint32_t heapSize = 560000) {
+    start(script, heapSize);
+    Choice c;
+    c.run = run([&] {
+      showCursor();
+      c.path = chooseFile(from);
+      c.shot = screenWithoutCursor();
+      c.directoryAfter = currentDirectory();
+      c.gameFilesFound = fileAttributes("PIC\\000.POF") >= 0;
+      c.keyLeft = keyPressed();
+    });
+    return c;
+  }
 };
 
 TEST_F(FileDialogTest, ListingKeepsTheSearchOrderWithinItsLimits) {
@@ -132,13 +159,9 @@ TEST_F(FileDialogTest, RootHasNoDotRowsAndLongNamesAreShortAliases) {
   EXPECT_EQ(named, 7);  // backslash, "..", one directory, four files
 
   // Whatever the names hold, the dialog draws them.
-  start({captureNow(60)});
-  r = run([] {
-    changeDirectory("BROWSE\\ODD");
-    chooseFile();
-  });
-  EXPECT_TRUE(r.ended);
-  EXPECT_EQ(r.errorText, "");
+  Choice shown = choose({captureNow(60)}, "BROWSE\\ODD");
+  EXPECT_TRUE(shown.run.ended);
+  EXPECT_EQ(shown.run.errorText, "");
   ASSERT_EQ(capturedScreen.size(), static_cast<std::size_t>(ScreenWidth * ScreenHeight));
   // The five file rows inside the window at (180, 148): the four files' rows carry their names'
   // glyphs over the face's fill, the fifth row is bare.
@@ -176,17 +199,12 @@ TEST_F(FileDialogTest, ScrollButtonsMoveTheListsWithinTheirLimits) {
       {"directories up at the top", clicks(DirectoriesUpX, UpY, 1), 1, 1},
   };
   for (const Case& c : cases) {
-    start(join({c.script, click(OkX, OkY)}));
-    std::string result;
-    RunResult r = run([&] {
-      changeDirectory("BROWSE\\MANY");
-      result = chooseFile();
-    });
-    ASSERT_FALSE(r.ended) << c.what << r.errorText;
-    ASSERT_FALSE(r.scriptExhausted) << c.what;
+    Choice chosen = choose(join({c.script, click(OkX, OkY)}), "BROWSE\\MANY");
+    ASSERT_FALSE(chosen.run.ended) << c.what << chosen.run.errorText;
+    ASSERT_FALSE(chosen.run.scriptExhausted) << c.what;
     EXPECT_EQ(fileDialogState().fileTop, c.fileTop) << c.what;
     EXPECT_EQ(fileDialogState().directoryTop, c.directoryTop) << c.what;
-    EXPECT_EQ(result, startDirectory() + "\\BROWSE\\MANY\\" + fileDialogState().files[1]) << c.what;
+    EXPECT_EQ(chosen.path, startDirectory() + "\\BROWSE\\MANY\\" + fileDialogState().files[1]) << c.what;
     EXPECT_EQ(mouseState().mouseButtons, 0) << c.what;
   }
 }
@@ -214,14 +232,9 @@ TEST_F(FileDialogTest, ThumbsFollowTheMouseWithinTheirLimits) {
     script.push_back(buttons(0));
     script.push_back(moveMouse(c.x + 200, 40));
     for (const ScriptEvent& e : click(CloseX, CloseY)) script.push_back(e);
-    start(script);
-    std::string result = "x";
-    RunResult r = run([&] {
-      changeDirectory("BROWSE\\MANY");
-      result = chooseFile();
-    });
-    ASSERT_FALSE(r.ended) << c.what << r.errorText;
-    EXPECT_EQ(result, "") << c.what;
+    Choice chosen = choose(script, "BROWSE\\MANY");
+    ASSERT_FALSE(chosen.run.ended) << c.what << chosen.run.errorText;
+    EXPECT_EQ(chosen.path, "") << c.what;
     EXPECT_EQ(c.directories ? fileDialogState().directoryTop : fileDialogState().fileTop, c.top) << c.what;
     EXPECT_EQ(c.directories ? fileDialogState().fileTop : fileDialogState().directoryTop, 1) << c.what;
   }
@@ -241,17 +254,12 @@ TEST_F(FileDialogTest, FileRowsChooseTheResult) {
       {"the second row", "BROWSE\\FEW", click(FileRowX, rowY(1)), 2},
   };
   for (const Case& c : cases) {
-    start(join({c.script, click(OkX, OkY)}));
-    std::string result, from = c.start;
-    RunResult r = run([&] {
-      changeDirectory(from);
-      result = chooseFile();
-    });
-    ASSERT_FALSE(r.ended) << c.what << r.errorText;
+    Choice chosen = choose(join({c.script, click(OkX, OkY)}), c.start);
+    ASSERT_FALSE(chosen.run.ended) << c.what << chosen.run.errorText;
     std::string name = c.file ? fileDialogState().files[static_cast<std::size_t>(c.file)] : "";
     EXPECT_FALSE(c.file && name.empty()) << c.what;
     EXPECT_EQ(fileDialogState().selection, name) << c.what;
-    EXPECT_EQ(result, startDirectory() + "\\" + from + "\\" + name) << c.what;
+    EXPECT_EQ(chosen.path, startDirectory() + "\\" + c.start + "\\" + name) << c.what;
   }
 }
 
@@ -272,21 +280,13 @@ TEST_F(FileDialogTest, DirectoryRowsBrowseAndTheStartDirectoryComesBack) {
       {"to the root", click(DirectoryRowX, rowY(0)), true, ""},
   };
   for (const Case& c : cases) {
-    start(join({c.script, c.ok ? click(OkX, OkY) : click(CloseX, CloseY)}));
-    std::string result, after;
-    int gameFile = -1;
-    RunResult r = run([&] {
-      changeDirectory("BROWSE\\NEST");
-      result = chooseFile();
-      after = currentDirectory();
-      gameFile = fileAttributes("PIC\\000.POF");
-    });
-    ASSERT_FALSE(r.ended) << c.what << r.errorText;
+    Choice chosen = choose(join({c.script, c.ok ? click(OkX, OkY) : click(CloseX, CloseY)}), "BROWSE\\NEST");
+    ASSERT_FALSE(chosen.run.ended) << c.what << chosen.run.errorText;
     std::string last = c.endsIn.empty() ? "C:\\" : startDirectory() + c.endsIn;
     EXPECT_EQ(fileDialogState().currentDir, last) << c.what;
-    EXPECT_EQ(result, c.ok ? last + "\\" + fileDialogState().selection : "") << c.what;
-    EXPECT_EQ(after, startDirectory()) << c.what;
-    EXPECT_GE(gameFile, 0) << c.what;
+    EXPECT_EQ(chosen.path, c.ok ? last + "\\" + fileDialogState().selection : "") << c.what;
+    EXPECT_EQ(chosen.directoryAfter, startDirectory()) << c.what;
+    EXPECT_TRUE(chosen.gameFilesFound) << c.what;
   }
   // In the root the path already ends in a backslash, so the result has two.
   EXPECT_EQ(fileDialogState().currentDir, "C:\\");
@@ -307,36 +307,22 @@ TEST_F(FileDialogTest, DriveButtonsAndTheDriveLetterQuestion) {
       {"question cancelled", join({click(DriveBoxX, DriveY), typeText("C\x1B")}), false},
   };
   for (const Case& c : cases) {
-    start(join({clicks(FilesUpX, DownY, 2), c.script, click(OkX, OkY)}));
-    std::string result;
-    std::vector<uint8_t> shot;
-    RunResult r = run([&] {
-      changeDirectory("BROWSE\\MANY");
-      showCursor();
-      result = chooseFile();
-      shot = screenWithoutCursor();
-    });
-    ASSERT_FALSE(r.ended) << c.what << r.errorText;
-    ASSERT_FALSE(r.scriptExhausted) << c.what;
+    Choice chosen = choose(join({clicks(FilesUpX, DownY, 2), c.script, click(OkX, OkY)}), "BROWSE\\MANY");
+    ASSERT_FALSE(chosen.run.ended) << c.what << chosen.run.errorText;
+    ASSERT_FALSE(chosen.run.scriptExhausted) << c.what;
     EXPECT_EQ(fileDialogState().fileTop, c.reread ? 1 : 3) << c.what;
     EXPECT_EQ(fileDialogState().currentDir, startDirectory() + "\\BROWSE\\MANY") << c.what;
-    EXPECT_EQ(result, fileDialogState().currentDir + "\\" + fileDialogState().selection) << c.what;
-    EXPECT_EQ(changedPixels(shot), 0) << c.what;
+    EXPECT_EQ(chosen.path, fileDialogState().currentDir + "\\" + fileDialogState().selection) << c.what;
+    EXPECT_EQ(changedPixels(chosen.shot), 0) << c.what;
   }
 }
 
 TEST_F(FileDialogTest, KeysAreReadAndThrownAway) {
-  start(join({typeText("ab\r\x1B"), {extendedKey(80)}, click(OkX, OkY, 1, 100)}));
-  std::string result;
-  bool keyLeft = true;
-  RunResult r = run([&] {
-    result = chooseFile();
-    keyLeft = keyPressed();
-  });
-  ASSERT_FALSE(r.ended) << r.errorText;
-  EXPECT_EQ(result, startDirectory() + "\\" + fileDialogState().selection);
-  EXPECT_FALSE(keyLeft);
-  EXPECT_TRUE(r.tones.empty());
+  Choice chosen = choose(join({typeText("ab\r\x1B"), {extendedKey(80)}, click(OkX, OkY, 1, 100)}));
+  ASSERT_FALSE(chosen.run.ended) << chosen.run.errorText;
+  EXPECT_EQ(chosen.path, startDirectory() + "\\" + fileDialogState().selection);
+  EXPECT_FALSE(chosen.keyLeft);
+  EXPECT_TRUE(chosen.run.tones.empty());
 }
 
 // Dragged anywhere by its title bar, closed at its new place: the screen is as before.
@@ -351,31 +337,20 @@ TEST_F(FileDialogTest, DraggedFileDialogRestoresTheScreen) {
   for (const Case& c : cases) {
     std::vector<ScriptEvent> script = {moveMouse(220, 158), buttons(1), moveMouse(220 + c.dx, 158 + c.dy), buttons(0)};
     for (const ScriptEvent& e : click(c.end.x2 - 11, c.end.y1 + 11)) script.push_back(e);
-    start(script);
-    std::string result = "x";
-    std::vector<uint8_t> shot;
-    RunResult r = run([&] {
-      result = chooseFile();
-      shot = screenWithoutCursor();
-    });
+    Choice chosen = choose(script);
     std::string what = std::to_string(c.dx) + "," + std::to_string(c.dy);
-    ASSERT_FALSE(r.ended) << what << r.errorText;
-    ASSERT_FALSE(r.scriptExhausted) << what;
-    EXPECT_EQ(result, "") << what;
-    EXPECT_EQ(fileDialogState().window.x1, c.end.x1) << what;
-    EXPECT_EQ(fileDialogState().window.y1, c.end.y1) << what;
-    EXPECT_EQ(changedPixels(shot), 0) << what;
+    ASSERT_FALSE(chosen.run.ended) << what << chosen.run.errorText;
+    ASSERT_FALSE(chosen.run.scriptExhausted) << what;
+    EXPECT_EQ(chosen.path, "") << what;
+    EXPECT_EQ(fileDialogState().box.area.x1, c.end.x1) << what;
+    EXPECT_EQ(fileDialogState().box.area.y1, c.end.y1) << what;
+    EXPECT_EQ(changedPixels(chosen.shot), 0) << what;
   }
 }
 
 // Every face of the window as the open dialog shows it, in its normal or pressed look.
 TEST_F(FileDialogTest, FacesStandWhereTheyBelong) {
-  start({captureNow(60)});
-  RunResult r = run([] {
-    changeDirectory("BROWSE\\FEW");
-    chooseFile();
-  });
-  ASSERT_TRUE(r.ended);
+  ASSERT_TRUE(choose({captureNow(60)}, "BROWSE\\FEW").run.ended);
   const auto& s = capturedScreen;
   struct Face {
     const char* what;
@@ -426,15 +401,8 @@ TEST_F(FileDialogTest, FacesStandWhereTheyBelong) {
 // The path is written in colour 89 from (188,314) and cut where a character would pass x2.
 TEST_F(FileDialogTest, LongPathIsCutAtTheWindowEdge) {
   fs::create_directories(dir->path / "BROWSE" / "NEST" / "INNER" / "DEEPER" / "DEEPEST" / "END");
-  start({captureNow(60)});
-  std::string path;
-  RunResult r = run([&] {
-    changeDirectory("BROWSE\\NEST\\INNER\\DEEPER\\DEEPEST\\END");
-    path = currentDirectory();
-    chooseFile();
-  });
-  ASSERT_TRUE(r.ended);
-  ASSERT_GT(path.size(), 34u);
+  ASSERT_TRUE(choose({captureNow(60)}, "BROWSE\\NEST\\INNER\\DEEPER\\DEEPEST\\END").run.ended);
+  ASSERT_GT(fileDialogState().currentDir.size(), 34u);
   int right = 0, first = 640;
   for (int y = 314; y <= 321; ++y)
     for (int x = 180; x <= 460; ++x)

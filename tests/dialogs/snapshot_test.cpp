@@ -49,7 +49,7 @@ TEST_F(DialogSnapshot, FileDialogWithASelection) {
   RunResult r = run([] {
     plainScreen();
     changeDirectory("SAVE");
-    chooseFile();
+    chooseFile("");
   });
   ASSERT_TRUE(r.ended);
   EXPECT_TRUE(fs::exists(png));

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "options/options_fixture.h"
-#include "platform/core/dos.h"
+#include "platform/core/hostopen.h"
 
 namespace {
 

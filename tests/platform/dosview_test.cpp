@@ -6,7 +6,9 @@
 #include <set>
 
 #include "platform/core/dos.h"
+#include "platform/core/hostopen.h"
 #include "platform/files/dos.h"
+#include "platform/files/dosfind.h"
 #include "platform/files/textfile.h"
 #include "platform_fixture.h"
 

@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/input/mouse.h"
+#include "platform/sdl/present.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/window.h"
 #include "platform/video/graphics.h"

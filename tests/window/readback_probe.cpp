@@ -10,8 +10,8 @@
 
 #include "platform/backend.h"
 #include "platform/input/mouse.h"
+#include "platform/sdl/present.h"
 #include "platform/sdl/scaling.h"
-#include "platform/sdl/window.h"
 #include "platform/sdl/windowsize.h"
 #include "platform/sdl/windowstate.h"
 #include "platform/video/graphics.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/window.h"
+#include "platform/sdl/present.h"
 
 namespace {
 

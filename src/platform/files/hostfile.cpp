@@ -9,6 +9,7 @@
 #include "platform/core/dos.h"
 #include "platform/core/hostfailure.h"
 #include "platform/core/hostfile.h"
+#include "platform/core/hostopen.h"
 #include "platform/files/dos.h"
 #include "platform/machine/failure.h"
 

@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "platform/core/dos.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostopen.h"
 #include "platform/files/hostfailure.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/core/console.h"
 #include "platform/core/dos.h"
 #include "platform/core/failure.h"
+#include "platform/core/hostopen.h"
 #include "platform/core/platformreset.h"
 #include "platform/core/textscreen.h"
 #include "platform/headless/headlessstate.h"

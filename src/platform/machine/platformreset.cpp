@@ -3,7 +3,9 @@
 
 #include "platform/core/console.h"
 #include "platform/core/dos.h"
+#include "platform/core/doslisting.h"
 #include "platform/core/failure.h"
+#include "platform/core/gamelock.h"
 #include "platform/core/gamepad.h"
 #include "platform/core/graphics.h"
 #include "platform/core/heap.h"
@@ -20,6 +22,8 @@
 void platformReset(uint32_t heapSize) {
   graphicsReset();
   dosReset();
+  dosListingReset();
+  gameLockReset();
   heapReset(heapSize);
   keyInputReset();
   keyboardReset();

@@ -4,7 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/timeofday.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/present.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "platform/sdl/controllers.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/pointer.h"
+#include "platform/sdl/present.h"
 #include "platform/sdl/probe.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/wakeup.h"

@@ -1,21 +1,6 @@
-// window.h -- the window: presenting the frame, fullscreen, its size and its end.
+// window.h -- the window: fullscreen and its end.
 #pragma once
 
-#include <SDL.h>
-
-#include <cstdint>
-
-#include "platform/video/graphics.h"
-
-// Shows the newest frame if it changed (or force); without vsync at most once per frame
-// interval unless force. True when it presented.
-bool presentFrame(bool force);
-// Milliseconds at least between two presents without vsync.
-uint32_t presentInterval();
 void toggleFullscreen();
 // Closes the window for good, at the program's end.
 void destroyWindow();
-// Draws the texture into the renderer's output: whole factor, centred, black letterbox.
-void drawPicture(SDL_Renderer* renderer, SDL_Texture* texture);
-// Fills the texture from the framebuffer and DAC.
-void uploadFrame(SDL_Texture* texture, const uint8_t* indexes, const DacColour* dac);

@@ -13,6 +13,7 @@
 #include "platform/core/dos.h"
 #include "platform/core/graphics.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostopen.h"
 #include "platform/files/dos.h"
 #include "platform/files/hostfailure.h"
 

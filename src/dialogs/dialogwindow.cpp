@@ -1,0 +1,61 @@
+// dialogwindow.cpp -- what every dialog window shares: the screen it covers kept and given back,
+// the drag by its title bar, and the loop that asks the window what to do.
+#include "dialogs/dialogwindow.h"
+
+#include <exception>
+
+#include "dialogs/dragoutline.h"
+#include "platform/input/keyboard.h"
+#include "screen/cursor.h"
+#include "screen/text.h"
+#include "screen/video.h"
+
+namespace {
+
+// Where every key a window has no use for ends.
+void refuseKey(const DialogWindow& window) {
+  if (!window.keysQuiet) playTone(500, 30);
+}
+
+}  // namespace
+
+DialogWindow dialogWindowAt(const ScreenRect& area, const std::string& backgroundFile, const std::string& title,
+                            ScreenRect (*titleBar)(const ScreenRect& area)) {
+  return {area, backgroundFile, {}, title, titleBar, false, false, DialogOutcome::Open};
+}
+
+DialogWindowScope::DialogWindowScope(DialogWindow& w)
+    : window(w), isOpen(backgroundFitsHeap(w.area)), endingAtStart(std::uncaught_exceptions()) {
+  if (!isOpen) {
+    ringBell();
+    return;
+  }
+  CursorHidden hidden;
+  saveWindowBackground(window.area, window.backgroundFile, window.background);
+}
+
+DialogWindowScope::~DialogWindowScope() {
+  if (!isOpen || std::uncaught_exceptions() != endingAtStart) return;
+  CursorHidden hidden;
+  restoreWindowBackground(window.area, window.backgroundFile, window.background);
+}
+
+void dragDialogWindow(DialogWindow& window, const DialogActions& actions) {
+  drawButtonFace(window.titleBar(window.area), window.title, true);
+  dragWindowOutline(window.area, window.backgroundFile, window.background, window.cursorShownInDrag);
+  CursorHidden hidden;
+  saveWindowBackground(window.area, window.backgroundFile, window.background);
+  actions.draw();
+}
+
+void runDialogLoop(DialogWindow& window, const DialogActions& actions) {
+  while (window.outcome == DialogOutcome::Open) {
+    pollMouse();
+    if (mouseIn(window.titleBar(window.area)) && mouseState().mouseButtons != 0) dragDialogWindow(window, actions);
+    actions.clicks();
+    if (keyPressed()) {
+      const uint8_t code = readKey();
+      if (!actions.key(code)) refuseKey(window);
+    }
+  }
+}

@@ -1,0 +1,4 @@
+// gamelock.h -- the game directory's lock as the platform's reset lets it go.
+#pragma once
+
+void gameLockReset();
