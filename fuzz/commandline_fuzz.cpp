@@ -4,26 +4,33 @@
 #include <cstdlib>
 
 #include "platform/files/cp437.h"
-#include "platform/settings.h"
+#include "platform/settings/options.h"
 
 namespace {
 
 bool sameChoice(const CommandLine& a, const CommandLine& b) {
-  return a.action == b.action && a.choice.language == b.choice.language && a.choice.fullscreen == b.choice.fullscreen &&
-         a.choice.mute == b.choice.mute && a.choice.classic == b.choice.classic && a.scale == b.scale &&
-         a.messageBox == b.messageBox;
+  return a.action == b.action && a.choice == b.choice && a.messageBox == b.messageBox;
 }
 
 // The options a command line that plays amounts to, in the plainest words.
 std::vector<std::string> plainly(const CommandLine& line) {
   std::vector<std::string> options;
-  if (line.choice.language) options.insert(options.end(), {"--lang", *line.choice.language});
-  if (line.choice.fullscreen) options.emplace_back(*line.choice.fullscreen ? "--fullscreen" : "--window");
-  if (line.choice.mute) options.emplace_back(*line.choice.mute ? "--mute" : "--sound");
-  if (line.choice.classic) options.emplace_back("--classic");
-  if (line.scale > 0) options.insert(options.end(), {"--scale", std::to_string(line.scale)});
+  for (const Setting* setting : line.choice.said) {
+    const int value = *line.choice.valueOf(*setting);
+    if (setting->flag != nullptr)
+      options.emplace_back(value != 0 ? setting->option : setting->offOption);
+    else
+      options.insert(options.end(), {setting->option, writtenSettingValue(*setting, value)});
+  }
   if (line.messageBox) options.emplace_back("--message-box");
   return options;
+}
+
+// Every value the command line chose is one its setting takes.
+bool inRange(const CommandLine& line) {
+  for (const Setting* setting : line.choice.said)
+    if (!settingAllows(*setting, *line.choice.valueOf(*setting))) return false;
+  return true;
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   switch (line.action) {
     case CommandAction::Play:
       if (!sameChoice(parseCommandLine(plainly(line)), line)) std::abort();
-      if (line.scale < 0 || line.scale > 99) std::abort();
+      if (!inRange(line)) std::abort();
       break;
     case CommandAction::Bad: {
       bool typed = false;

@@ -3,25 +3,22 @@
 // as it was. The first two bytes pick the change.
 #include <cstdlib>
 
-#include "platform/settings.h"
+#include "platform/settings/settingstext.h"
 
 namespace {
 
-bool operator==(const SettingsChoice& a, const SettingsChoice& b) {
-  return a.language == b.language && a.fullscreen == b.fullscreen && a.mute == b.mute && a.classic == b.classic &&
-         a.volume == b.volume && a.softSpeaker == b.softSpeaker && a.scale == b.scale && a.drawnCursor == b.drawnCursor;
-}
-
+// Each setting of the table is changed by a pair of bits of the first two bytes and given a
+// value of its own from the rest of them.
 SettingsChoice changeOf(uint8_t pick, uint8_t more) {
   SettingsChoice change;
-  if (more & 1) change.softSpeaker = (more & 2) != 0;
-  if (more & 4) change.volume = (more >> 3) * 100 / 31;
-  if ((more & 0xF8) == 0xF8) change.scale = 1 + (pick % 99);
-  if ((more & 0xF8) == 0x08) change.drawnCursor = (pick & 1) != 0;
-  if (pick & 1) change.language = (pick & 2) ? "en" : "de";
-  if (pick & 4) change.fullscreen = (pick & 8) != 0;
-  if (pick & 16) change.mute = (pick & 32) != 0;
-  if (pick & 64) change.classic = (pick & 128) != 0;
+  const unsigned bits = pick | (more << 8);
+  unsigned place = 0;
+  for (const Setting& setting : settingTable()) {
+    const unsigned twoBits = (bits >> (place++ * 2 % 16)) & 3;
+    if (twoBits == 0) continue;
+    const int span = setting.figure ? setting.highest - setting.lowest + 1 : wordCount(setting);
+    change.set(setting, (setting.figure ? setting.lowest : 0) + static_cast<int>((pick * 7u + more + twoBits) % span));
+  }
   return change;
 }
 
@@ -62,14 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   const std::string written = settingsTextWith(text, change);
   SettingsChoice expected = read;
-  if (change.language) expected.language = change.language;
-  if (change.fullscreen) expected.fullscreen = change.fullscreen;
-  if (change.mute) expected.mute = change.mute;
-  if (change.classic) expected.classic = change.classic;
-  if (change.volume) expected.volume = change.volume;
-  if (change.softSpeaker) expected.softSpeaker = change.softSpeaker;
-  if (change.scale) expected.scale = change.scale;
-  if (change.drawnCursor) expected.drawnCursor = change.drawnCursor;
+  for (const Setting* setting : change.said) expected.set(*setting, *change.valueOf(*setting));
   if (!(parseSettingsText(written, again) == expected) || !again.empty()) std::abort();
   // Writing the same change once more changes nothing.
   if (settingsTextWith(written, change) != written) std::abort();
@@ -85,10 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       break;
     }
   }
-  const std::size_t changedLines = change.language.has_value() + change.fullscreen.has_value() +
-                                   change.mute.has_value() + change.classic.has_value() + change.volume.has_value() +
-                                   change.softSpeaker.has_value() + change.scale.has_value() +
-                                   change.drawnCursor.has_value();
+  const std::size_t changedLines = change.said.size();
   // An empty text becomes a fresh file, and a byte-order mark stays with the first line; a mark
   // before nothing but blanks is an empty text too.
   const std::size_t mark = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 #include "dialogs/settingsdialog.h"
 
 #include <string>
+#include <vector>
 
 #include "dialogs/background.h"
 #include "dialogs/dialogwindow.h"
@@ -10,8 +11,8 @@
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
 #include "platform/machine/machine.h"
-#include "platform/settings.h"
-#include "platform/video/displaymode.h"
+#include "platform/settings/settingtable.h"
+#include "platform/settings/settle.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
@@ -19,25 +20,31 @@
 
 namespace {
 
-// A new setting is a row here, its name below, its value in valueText and its steps in
-// stepValue; the window grows by a row's height.
-enum class Row : uint8_t { Language, Display, WindowSize, Sound, Volume, Speaker };
-constexpr int RowCount = 6;
-
-// The rows' names, in their order on the screen.
-const std::string RowNames[RowCount] = {trKey("Sprache"), trKey("Anzeige"),    trKey("Fenstergröße"),
-                                        trKey("Ton"),     trKey("Lautstärke"), trKey("Lautsprecher")};
+// The rows are the settings of the table that have a name, in its order; the window grows by a
+// row's height for each.
+const std::vector<const Setting*>& rows() {
+  static const std::vector<const Setting*> named = [] {
+    std::vector<const Setting*> list;
+    for (const Setting& setting : settingTable())
+      if (!setting.name.empty()) list.push_back(&setting);
+    return list;
+  }();
+  return named;
+}
+int rowCount() { return static_cast<int>(rows().size()); }
+const Setting& rowSetting(int row) { return *rows()[static_cast<std::size_t>(row)]; }
 
 // The window's figures: the rows start under the title bar, the values stand right of the names.
 constexpr int Width = 336;
 constexpr int FirstRowDy = 28;
 constexpr int RowPitch = 20;
 // The rows, then the OK button's 25 pixels and the frame under it.
-constexpr int Height = FirstRowDy + RowCount * RowPitch + 31;
+int height() { return FirstRowDy + rowCount() * RowPitch + 31; }
 constexpr int RowHeight = 17;
 constexpr int ValueDx = 128;
 constexpr int VolumeCells = 10;
-constexpr int FigureDx = 134;  // the volume's figure, from the value's left edge
+constexpr uint8_t OffInk = 26;  // grey: a row that another setting makes moot
+constexpr int FigureDx = 134;   // the volume's figure, from the value's left edge
 constexpr int ValueWidth = Width - 8 - ValueDx;
 
 // A name starts 8 pixels in, after the mark of the chosen row, and ends before the value.
@@ -68,25 +75,34 @@ ScreenRect valueFace(const ScreenRect& w, int row) {
   return rectOf(w.x1 + ValueDx, r.y1, r.x2, r.y2);
 }
 
-// A window is offered its sizes only where the game sizes it, and not while fullscreen.
-bool offered(int row) { return static_cast<Row>(row) != Row::WindowSize || largestDisplayScale() > 0; }
+// A row is offered where the host lets it change (the window's size not in fullscreen, nor
+// where the host sizes the picture itself).
+bool offered(int row) {
+  const Setting& setting = rowSetting(row);
+  return setting.hostHighest == nullptr || setting.hostHighest() > 0;
+}
+// And it can be changed while no other setting makes it moot (the volume while the sound is off).
+bool active(int row) {
+  const Setting& setting = rowSetting(row);
+  return offered(row) && (setting.inactive == nullptr || !setting.inactive());
+}
+
+int rowValue(int row) {
+  const Setting& setting = rowSetting(row);
+  return setting.hostValue != nullptr ? setting.hostValue() : settingValue(setting);
+}
+
+int rowHighest(int row) {
+  const Setting& setting = rowSetting(row);
+  return setting.hostHighest != nullptr ? setting.hostHighest() : setting.highest;
+}
 
 std::string valueText(int row) {
-  switch (static_cast<Row>(row)) {
-    case Row::Language:
-      return currentLanguage() == Language::English ? tr("English") : tr("Deutsch");
-    case Row::Display:
-      return displayFullscreen() ? tr("Vollbild") : tr("Fenster");
-    case Row::WindowSize:
-      return offered(row) ? fill(tr("%1x"), {std::to_string(displayScale())}) : "-";
-    case Row::Sound:
-      return settings.mute ? tr("aus") : tr("an");
-    case Row::Volume:
-      return fill(tr("%1 %"), {std::to_string(settings.volume)});
-    case Row::Speaker:
-      return settings.softSpeaker ? tr("weich") : tr("original");
-  }
-  return {};
+  const Setting& setting = rowSetting(row);
+  if (!offered(row)) return "-";
+  if (!active(row)) return tr("aus");
+  if (setting.figure) return fill(trText(setting.shownAs.front()), {std::to_string(rowValue(row))});
+  return trText(setting.shownAs[static_cast<std::size_t>(rowValue(row))]);
 }
 
 void drawRow(const SettingsDialog& d, int row) {
@@ -95,12 +111,14 @@ void drawRow(const SettingsDialog& d, int row) {
   const ScreenRect area = rowArea(w, row);
   const ScreenRect value = valueFace(w, row);
   const bool chosen = row == d.selected;
+  const bool off = offered(row) && !active(row);
   setFill(32);
   drawBar(area.x1, area.y1, at(value.x1 - 1), area.y2);
-  setColour(chosen ? 96 : 80);
-  drawText(at(w.x1 + 8), at(area.y1 + 5), (chosen ? ">" : " ") + trText(RowNames[row]));
-  // The chosen row's value looks like a field to type into; the others like buttons.
-  const uint8_t ink = chosen ? 48 : 96;
+  setColour(off ? OffInk : chosen ? 96 : 80);
+  drawText(at(w.x1 + 8), at(area.y1 + 5), (chosen ? ">" : " ") + trText(rowSetting(row).name));
+  // The chosen row's value looks like a field to type into; the others like buttons, and one
+  // that is off like a button without its arrows, in a faint ink.
+  const uint8_t ink = off ? OffInk : chosen ? 48 : 96;
   if (chosen) {
     setFill(24);
     setColour(48);
@@ -112,16 +130,16 @@ void drawRow(const SettingsDialog& d, int row) {
   CursorHidden again;
   setColour(ink);
   const int y = value.y1 + 5;
-  if (offered(row)) {
+  if (active(row)) {
     drawText(at(value.x1 + 4), at(y), "<");
     drawText(at(value.x2 - 11), at(y), ">");
   }
   const std::string text = valueText(row);
-  if (static_cast<Row>(row) == Row::Volume) {
+  if (rowSetting(row).bar) {
     // A bar of ten cells, one for every ten per cent, and the figure beside it.
     for (int cell = 0; cell < VolumeCells; ++cell) {
       const int x = value.x1 + 18 + cell * 11;
-      setFill(cell * 10 < settings.volume ? ink : (chosen ? 24 : 56));
+      setFill(!off && cell * 10 < rowValue(row) ? ink : (chosen ? 24 : 56));
       setColour(ink);
       drawBar3d(at(x), at(value.y1 + 4), at(x + 8), at(value.y2 - 4));
     }
@@ -139,7 +157,7 @@ void drawDialog(const SettingsDialog& d) {
   drawDialogWindow(w);
   drawButtonFace(windowCloseBox(w), "x", false);
   drawButtonFace(windowTitleBar(w), tr("Einstellungen"), false);
-  for (int row = 0; row < RowCount; ++row) drawRow(d, row);
+  for (int row = 0; row < rowCount(); ++row) drawRow(d, row);
   drawButtonFace(windowCentreButton(w), tr("OK"), false);
 }
 
@@ -156,83 +174,50 @@ void redrawBehind(SettingsDialog& d) {
   drawDialog(d);
 }
 
-// A speaker setting is remembered and heard from the next tone on.
-template <typename Value>
-void speakerChanged(std::optional<Value> SettingsChoice::*field, Value value) {
-  SettingsChoice change;
-  change.*field = value;
-  rememberSettings(change);
-  speakerSettingsChanged();
-}
-
 // The row shows its new value before the sample tone lets the player hear it.
 void playSample(const SettingsDialog& d, int row) {
   drawRow(d, row);
   playTone(SampleFrequency, SampleMilliseconds);
 }
 
-// One step of a row's value, back (-1) or forward (+1); false when it was already at its end.
+// One step of a row's value, back (-1) or forward (+1): words go round, a figure stops at its
+// ends. False when it was already there.
 bool stepValue(SettingsDialog& d, int row, int direction) {
-  switch (static_cast<Row>(row)) {
-    case Row::Language: {
-      const bool english = currentLanguage() != Language::English;
-      setLanguage(english ? Language::English : Language::German);
-      settings.language = english ? "en" : "de";
-      SettingsChoice change;
-      change.language = settings.language;
-      rememberSettings(change);
-      redrawBehind(d);
-      return true;
-    }
-    case Row::Display:
-      setDisplayFullscreen(!displayFullscreen());
-      // The window size is offered in a window only.
-      drawRow(d, static_cast<int>(Row::WindowSize));
-      return true;
-    case Row::WindowSize: {
-      const int now = displayScale();
-      const int next = now + direction;
-      if (!offered(row) || next < 1 || next > largestDisplayScale()) return false;
-      setDisplayScale(next);
-      return true;
-    }
-    case Row::Sound: {
-      settings.mute = !settings.mute;
-      speakerChanged(&SettingsChoice::mute, settings.mute);
-      return true;
-    }
-    case Row::Volume: {
-      const int next = settings.volume + 10 * direction;
-      if (next < 0 || next > 100) return false;
-      settings.volume = next;
-      speakerChanged(&SettingsChoice::volume, next);
-      playSample(d, row);
-      return true;
-    }
-    case Row::Speaker: {
-      settings.softSpeaker = !settings.softSpeaker;
-      speakerChanged(&SettingsChoice::softSpeaker, settings.softSpeaker);
-      playSample(d, row);
-      return true;
-    }
+  const Setting& setting = rowSetting(row);
+  const int now = rowValue(row);
+  int next = 0;
+  if (setting.figure) {
+    next = now + setting.step * direction;
+    if (next < setting.lowest || next > rowHighest(row)) return false;
+  } else {
+    next = (now + direction + wordCount(setting)) % wordCount(setting);
   }
-  return false;
+  changeSetting(setting, next);
+  if (setting.texts) {
+    followSettingsLanguage();
+    redrawBehind(d);
+  }
+  // A change may change what the other rows offer (the display the window's size).
+  for (int other = 0; other < rowCount(); ++other)
+    if (other != row) drawRow(d, other);
+  if (setting.heard) playSample(d, row);
+  return true;
 }
 
 void change(SettingsDialog& d, int row, int direction) {
-  if (!offered(row)) return;
+  if (!active(row)) return;
   if (stepValue(d, row, direction)) {
     d.changed = true;
     drawRow(d, row);
   }
 }
 
-// Up and down pass over a row that is not offered.
+// Up and down pass over a row that is not offered or is off.
 void select(SettingsDialog& d, int direction) {
   int row = d.selected;
   do {
-    row = (row + direction + RowCount) % RowCount;
-  } while (!offered(row));
+    row = (row + direction + rowCount()) % rowCount();
+  } while (!active(row));
   const int before = d.selected;
   d.selected = row;
   drawRow(d, before);
@@ -262,8 +247,8 @@ bool handleKey(SettingsDialog& d, uint8_t code) {
 // A press on a row chooses it; on its value's left half it steps back, on the right half forward.
 // One press is one step: the rest of it is waited out.
 void handleRowPress(SettingsDialog& d) {
-  for (int row = 0; row < RowCount; ++row) {
-    if (!mouseIn(rowArea(d.box.area, row)) || !offered(row)) continue;
+  for (int row = 0; row < rowCount(); ++row) {
+    if (!mouseIn(rowArea(d.box.area, row)) || !active(row)) continue;
     if (row != d.selected) {
       const int before = d.selected;
       d.selected = row;
@@ -287,8 +272,8 @@ void handleClicks(SettingsDialog& d) {
 std::vector<DialogControl> controls(const SettingsDialog& d) {
   const ScreenRect& w = d.box.area;
   std::vector<DialogControl> list;
-  for (int row = 0; row < RowCount; ++row)
-    if (offered(row)) list.push_back({valueFace(w, row), trText(RowNames[row]) + " " + valueText(row)});
+  for (int row = 0; row < rowCount(); ++row)
+    if (active(row)) list.push_back({valueFace(w, row), trText(rowSetting(row).name) + " " + valueText(row)});
   list.push_back({windowCentreButton(w), tr("OK")});
   list.push_back({windowCloseBox(w), "x"});
   return list;
@@ -297,7 +282,8 @@ std::vector<DialogControl> controls(const SettingsDialog& d) {
 }  // namespace
 
 ScreenRect settingsDialogWindow() {
-  return rectOf(320 - Width / 2, 240 - Height / 2, 320 + Width / 2 - 1, 240 - Height / 2 + Height - 1);
+  const int h = height();
+  return rectOf(320 - Width / 2, 240 - h / 2, 320 + Width / 2 - 1, 240 - h / 2 + h - 1);
 }
 
 bool settingsDialog(void (*redrawBehindWindow)()) {

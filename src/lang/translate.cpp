@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace {
 
@@ -29,8 +29,10 @@ void setLanguage(Language chosen) { language.current = chosen; }
 
 const std::set<std::string>& missingTexts() { return language.missing; }
 
+void followSettingsLanguage() { language.current = settings.language == "en" ? Language::English : Language::German; }
+
 void resetLanguage() {
-  language.current = settings.language == "en" ? Language::English : Language::German;
+  followSettingsLanguage();
   language.missing.clear();
 }
 

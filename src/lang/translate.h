@@ -1,8 +1,8 @@
 // translate.h -- the one lookup every text a player sees goes through, keyed by the German text.
 //
 // tr("Stärke: ") converts the UTF-8 literal to code page 437 while compiling (a character
-// without a code is a compile error) and looks it up at run time. trKey marks a text that is
-// stored in a table and translated where it is shown, with trText.
+// without a code is a compile error) and looks it up at run time. trKey (platform/files/gametext.h)
+// marks a text that is stored in a table and translated where it is shown, with trText.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/files/cp437.h"
+#include "platform/files/gametext.h"
 
 enum class Language : uint8_t { German, English };
 
@@ -27,6 +28,8 @@ void setLanguage(Language chosen);
 const std::set<std::string>& missingTexts();
 // The language the settings name, and no text missing yet.
 void resetLanguage();
+// The language the settings name from now on (after the player changed it while playing).
+void followSettingsLanguage();
 
 // One entry of the compiled English catalogue, both sides in code page 437.
 struct TextPair {
@@ -38,24 +41,10 @@ struct TextPair {
 extern const TextPair EnglishTexts[];
 extern const std::size_t EnglishTextCount;
 
-// A game text as written in the source, already in code page 437.
-struct GameText {
-  char bytes[256]{};
-  std::size_t length = 0;
-  template <std::size_t N>
-  consteval GameText(const char (&s)[N]) {
-    static_assert(N <= 256, "a game text holds at most 255 characters");
-    auto converted = cp437::convert(s);
-    for (std::size_t i = 0; i < converted.length; ++i) bytes[i] = converted.bytes[i];
-    length = converted.length;
-  }
-};
-
 // The text in the chosen language. A German text without an English one is shown in German,
 // noted in missingTexts() and named once on stderr.
 std::string trText(const std::string& german);
 inline std::string tr(const GameText& german) { return trText(std::string(german.bytes, german.length)); }
-inline std::string trKey(const GameText& german) { return std::string(german.bytes, german.length); }
 
 // The English text of a German one, or nullptr.
 const std::string* englishOf(const std::string& german);

@@ -6,7 +6,7 @@
 #include "lang/translate.h"
 #include "platform/files/playerfiles.h"
 #include "platform/machine/failure.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "shell/savedialogs.h"
 #include "shell/saves.h"
 

@@ -12,7 +12,7 @@
 #include "events/storyflags.h"
 #include "lang/translate.h"
 #include "party/panels.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "screen/messagelog.h"
 #include "screen/rect.h"
 #include "screen/text.h"

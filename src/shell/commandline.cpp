@@ -2,10 +2,12 @@
 #include "shell/commandline.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lang/translate.h"
-#include "platform/settings.h"
+#include "platform/settings/settingtable.h"
+#include "platform/settings/settle.h"
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
 
@@ -24,19 +26,24 @@ void usage(std::FILE* to) {
   writeUtf8(to, tr("Aufruf: tarvosk [OPTION]..."));
   writeUtf8(to, tr("Ein Rollenspiel im Labyrinth von Vurmhal."));
   writeUtf8(to, "");
-  writeUtf8(to, tr("  --lang de|en   Sprache der Texte: Deutsch (de) oder Englisch (en)"));
-  writeUtf8(to, tr("  --fullscreen   im Vollbild spielen"));
-  writeUtf8(to, tr("  --window       im Fenster spielen"));
-  writeUtf8(to, tr("  --scale N      das Fenster N-fach vergrößern, soweit es passt"));
-  writeUtf8(to, tr("  --mute         ohne Ton spielen (--sound: mit Ton)"));
+  // The options of the settings, each with the lines of its own row.
+  for (const Setting& setting : settingTable())
+    for (const std::string& line : setting.usage) writeUtf8(to, trText(line));
   writeUtf8(to, tr("  --help         diese Hilfe zeigen"));
   writeUtf8(to, tr("  --version      die Version zeigen"));
   writeUtf8(to, tr("  --message-box  eine Fehlermeldung auch in einem Fenster zeigen"));
-  writeUtf8(to, tr("  --classic      das Spiel wie einst: ohne Spielstände und Einstellungen"));
   writeUtf8(to, tr("  --continue     das zuletzt gespeicherte Spiel fortsetzen"));
   writeUtf8(to, "");
   writeUtf8(to, tr("Sprache, Vollbild und Ton merkt sich das Spiel in"));
   writeUtf8(to, tr("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."));
+}
+
+// The words an option takes, as the problem names them: all but the last, and the last.
+std::pair<std::string, std::string> wordsOf(const Setting& setting) {
+  std::string first;
+  for (std::size_t i = 0; i + 1 < setting.words.size(); ++i)
+    first += (i == 0 ? "" : ", ") + std::string(setting.words[i]);
+  return {first, setting.words.empty() ? std::string() : std::string(setting.words.back())};
 }
 
 // The problem in the chosen language; the option or value stays as the player typed it.
@@ -47,10 +54,14 @@ std::string problemText(const CommandLine& commandLine) {
       return fill(tr("%1: der Wert fehlt"), {culprit});
     case CommandProblem::TakesNoValue:
       return fill(tr("%1: erwartet keinen Wert"), {culprit});
-    case CommandProblem::NotALanguage:
-      return fill(tr("--lang: %1: weder de noch en"), {culprit});
-    case CommandProblem::NotAScale:
-      return fill(tr("--scale: %1: keine ganze Zahl von 1 bis 99"), {culprit});
+    case CommandProblem::NotAWord: {
+      const auto [first, last] = wordsOf(*commandLine.setting);
+      return fill(tr("%1: %2: weder %3 noch %4"), {commandLine.setting->option, culprit, first, last});
+    }
+    case CommandProblem::NotAFigure:
+      return fill(tr("%1: %2: keine ganze Zahl von %3 bis %4"),
+                  {commandLine.setting->option, culprit, std::to_string(commandLine.setting->lowest),
+                   std::to_string(commandLine.setting->highest)});
     case CommandProblem::UnknownOption:
       return fill(tr("%1: unbekannte Option"), {culprit});
     case CommandProblem::None:

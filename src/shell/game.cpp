@@ -12,7 +12,7 @@
 #include "platform/machine/failure.h"
 #include "platform/machine/heap.h"
 #include "platform/machine/machine.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "platform/video/console.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"

@@ -18,6 +18,7 @@
 #include "party/party.h"
 #include "party/sheets.h"
 #include "platform/files/cp437.h"
+#include "platform/settings/settingtable.h"
 #include "platform/video/graphics.h"
 #include "shell/credits.h"
 #include "support/party_changes.h"
@@ -202,38 +203,30 @@ void checkLabels() {
   }
 }
 
+// Every row of the settings table: its name, the words it shows, its figure at the widest.
 void checkSettingsDialog() {
-  struct Room {
-    std::string key;
-    int characters;
-  };
-  const Room rooms[] = {
-      {trKey("Einstellungen"), SettingsTitleRoom},
-      {trKey("Sprache"), SettingsNameRoom},
-      {trKey("Anzeige"), SettingsNameRoom},
-      {trKey("Fenstergröße"), SettingsNameRoom},
-      {trKey("Ton"), SettingsNameRoom},
-      {trKey("Lautstärke"), SettingsNameRoom},
-      {trKey("Lautsprecher"), SettingsNameRoom},
-      {trKey("Deutsch"), SettingsValueRoom},
-      {trKey("English"), SettingsValueRoom},
-      {trKey("Fenster"), SettingsValueRoom},
-      {trKey("Vollbild"), SettingsValueRoom},
-      {trKey("an"), SettingsValueRoom},
-      {trKey("aus"), SettingsValueRoom},
-      {trKey("weich"), SettingsValueRoom},
-      {trKey("original"), SettingsValueRoom},
-  };
-  for (const Room& room : rooms) {
-    SCOPED_TRACE(cp437::toUtf8(room.key));
-    EXPECT_LE(static_cast<int>(de(room.key).size()), room.characters);
-    EXPECT_LE(static_cast<int>(en(room.key).size()), room.characters);
+  for (const std::string& title : {trKey("Einstellungen")}) {
+    EXPECT_LE(static_cast<int>(de(title).size()), SettingsTitleRoom);
+    EXPECT_LE(static_cast<int>(en(title).size()), SettingsTitleRoom);
   }
-  // The figures at their widest.
-  for (Language which : {Language::German, Language::English}) {
-    if (which == Language::English) covered.insert(trKey("%1x")), covered.insert(trKey("%1 %"));
-    EXPECT_LE(static_cast<int>(fill(in(which, trKey("%1x")), {"99"}).size()), SettingsValueRoom);
-    EXPECT_LE(static_cast<int>(fill(in(which, trKey("%1 %")), {"100"}).size()), SettingsFigureRoom);
+  for (const Setting& setting : settingTable()) {
+    if (setting.name.empty()) continue;
+    SCOPED_TRACE(setting.key);
+    std::vector<std::pair<std::string, int>> rooms = {{setting.name, SettingsNameRoom}};
+    if (!setting.figure)
+      for (const std::string& word : setting.shownAs) rooms.emplace_back(word, SettingsValueRoom);
+    for (const auto& [key, characters] : rooms) {
+      SCOPED_TRACE(cp437::toUtf8(key));
+      EXPECT_LE(static_cast<int>(de(key).size()), characters);
+      EXPECT_LE(static_cast<int>(en(key).size()), characters);
+    }
+    if (!setting.figure) continue;
+    // The figure at its widest, beside the bar or alone in the value.
+    const std::string& pattern = setting.shownAs.front();
+    covered.insert(pattern);
+    for (Language which : {Language::German, Language::English})
+      EXPECT_LE(static_cast<int>(fill(in(which, pattern), {std::to_string(setting.highest)}).size()),
+                setting.bar ? SettingsFigureRoom : SettingsValueRoom);
   }
 }
 
@@ -549,7 +542,7 @@ void checkDialogs() {
 
 void checkTextScreen() {
   const std::string path = "C:\\TARVOSK\\PIC\\LLLR1R2.TI1";
-  const std::vector<std::pair<std::string, std::vector<std::string>>> lines = {
+  std::vector<std::pair<std::string, std::vector<std::string>>> lines = {
       {trKey("Speicher: %1/%2 von %3/%4"), {"560000", "560000", "560000", "560000"}},
       {trKey("Speicher: %1/%2"), {"560000", "560000"}},
       {trKey("tarvosk wurde normal beendet."), {}},
@@ -573,25 +566,22 @@ void checkTextScreen() {
       // The usage of --help.
       {trKey("Aufruf: tarvosk [OPTION]..."), {}},
       {trKey("Ein Rollenspiel im Labyrinth von Vurmhal."), {}},
-      {trKey("  --lang de|en   Sprache der Texte: Deutsch (de) oder Englisch (en)"), {}},
-      {trKey("  --fullscreen   im Vollbild spielen"), {}},
-      {trKey("  --window       im Fenster spielen"), {}},
-      {trKey("  --scale N      das Fenster N-fach vergrößern, soweit es passt"), {}},
-      {trKey("  --mute         ohne Ton spielen (--sound: mit Ton)"), {}},
       {trKey("  --help         diese Hilfe zeigen"), {}},
       {trKey("  --version      die Version zeigen"), {}},
       {trKey("  --message-box  eine Fehlermeldung auch in einem Fenster zeigen"), {}},
-      {trKey("  --classic      das Spiel wie einst: ohne Spielstände und Einstellungen"), {}},
       {trKey("  --continue     das zuletzt gespeicherte Spiel fortsetzen"), {}},
       {trKey("Sprache, Vollbild und Ton merkt sich das Spiel in"), {}},
       {trKey("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."), {}},
       // What is wrong with a command line, before the usage.
       {trKey("%1: der Wert fehlt"), {"--scale"}},
       {trKey("%1: erwartet keinen Wert"), {"--fullscreen"}},
-      {trKey("--lang: %1: weder de noch en"), {"fr"}},
-      {trKey("--scale: %1: keine ganze Zahl von 1 bis 99"), {"100"}},
+      {trKey("%1: %2: weder %3 noch %4"), {"--lang", "fr", "de", "en"}},
+      {trKey("%1: %2: keine ganze Zahl von %3 bis %4"), {"--scale", "100", "1", "99"}},
       {trKey("%1: unbekannte Option"), {"--fullscreen-on-second-monitor"}},
   };
+  // The usage's lines of the settings' options.
+  for (const Setting& setting : settingTable())
+    for (const std::string& line : setting.usage) lines.push_back({line, {}});
   for (const auto& [key, values] : lines) {
     std::string english = en(key);
     for (std::size_t i = 0; i < values.size(); ++i)

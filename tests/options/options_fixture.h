@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "lang/translate.h"
-#include "platform/settings.h"
+#include "platform/settings/settingsfile.h"
+#include "platform/settings/settingstext.h"
+#include "platform/settings/settle.h"
 #include "shell/commandline.h"
 
 namespace fs = std::filesystem;

@@ -125,9 +125,9 @@ TEST_F(OptionsTest, ChoicesByOptionAreRememberedAndTheCommandLineWins) {
   std::string problem;
   SettingsChoice kept = readSettingsFile(file().string(), problem);
   EXPECT_EQ(problem, "");
-  EXPECT_EQ(kept.language, "en");
-  EXPECT_EQ(kept.fullscreen, true);
-  EXPECT_EQ(kept.mute, true);
+  EXPECT_EQ(kept.of(&Settings::language), "en");
+  EXPECT_EQ(kept.of(&Settings::fullscreen), true);
+  EXPECT_EQ(kept.of(&Settings::mute), true);
   EXPECT_EQ(readFile().find("scale"), std::string::npos) << "the scale is not remembered";
 
   // The next start without options plays as remembered, whatever the locale says.
@@ -144,13 +144,13 @@ TEST_F(OptionsTest, ChoicesByOptionAreRememberedAndTheCommandLineWins) {
   EXPECT_FALSE(settings.fullscreen);
   EXPECT_TRUE(settings.mute);
   kept = readSettingsFile(file().string(), problem);
-  EXPECT_EQ(kept.language, "de");
-  EXPECT_EQ(kept.fullscreen, false);
-  EXPECT_EQ(kept.mute, true);
+  EXPECT_EQ(kept.of(&Settings::language), "de");
+  EXPECT_EQ(kept.of(&Settings::fullscreen), false);
+  EXPECT_EQ(kept.of(&Settings::mute), true);
 
   // Alt+Enter while playing is remembered as well.
-  rememberFullscreen(true);
-  EXPECT_EQ(readSettingsFile(file().string(), problem).fullscreen, true);
+  changeSetting(&Settings::fullscreen, true);
+  EXPECT_EQ(readSettingsFile(file().string(), problem).of(&Settings::fullscreen), true);
   EXPECT_EQ(start({"--sound"}).code, -1);
   EXPECT_TRUE(settings.fullscreen);
   EXPECT_FALSE(settings.mute);
@@ -180,7 +180,7 @@ TEST_F(OptionsTest, TheClassicGameByOptionLastsOneRunAndByFileEveryRun) {
     start({"--lang", "en"});
     EXPECT_EQ(settings.classic, c.classic);
     std::string problem;
-    EXPECT_EQ(readSettingsFile(file().string(), problem).classic, c.classic) << readFile();
+    EXPECT_EQ(readSettingsFile(file().string(), problem).of(&Settings::classic), c.classic) << readFile();
   }
 }
 
@@ -210,15 +210,18 @@ TEST_F(OptionsTest, TheFileRoundTripsEveryChoice) {
        {std::optional<std::string>{}, std::optional<std::string>{"de"}, std::optional<std::string>{"en"}}) {
     for (std::optional<bool> full : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
       for (std::optional<bool> mute : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
-        SettingsChoice written{lang, full, mute, {}, {}, {}, {}, {}};
+        SettingsChoice written;
+        if (lang) written.set(&Settings::language, *lang);
+        if (full) written.set(&Settings::fullscreen, *full);
+        if (mute) written.set(&Settings::mute, *mute);
         std::string problem;
         fs::remove(file());
         ASSERT_TRUE(writeSettingsFile(file().string(), written, problem)) << problem;
         SettingsChoice read = readSettingsFile(file().string(), problem);
         EXPECT_EQ(problem, "");
-        EXPECT_EQ(read.language, lang);
-        EXPECT_EQ(read.fullscreen, full);
-        EXPECT_EQ(read.mute, mute);
+        EXPECT_EQ(read.of(&Settings::language), lang);
+        EXPECT_EQ(read.of(&Settings::fullscreen), full);
+        EXPECT_EQ(read.of(&Settings::mute), mute);
       }
     }
   }
@@ -268,8 +271,9 @@ TEST_F(OptionsTest, AMalformedOrUnreadableFileIsIgnoredWithOneLine) {
   EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << "one line: " << o.err;
   EXPECT_EQ(currentLanguage(), Language::English);
   std::string problem;
-  EXPECT_FALSE(
-      writeSettingsFile(file().string(), SettingsChoice{std::string("en"), {}, {}, {}, {}, {}, {}, {}}, problem));
+  SettingsChoice english;
+  english.set(&Settings::language, "en");
+  EXPECT_FALSE(writeSettingsFile(file().string(), english, problem));
 }
 
 TEST_F(OptionsTest, TheFileLivesInTheConfigurationDirectory) {

@@ -265,8 +265,9 @@ TEST(SettingsText, ChangesKeepEveryOtherLine) {
     std::string expected;
   };
   SettingsChoice en, fullMute;
-  en.language = "en";
-  fullMute.fullscreen = fullMute.mute = true;
+  en.set(&Settings::language, "en");
+  fullMute.set(&Settings::fullscreen, true);
+  fullMute.set(&Settings::mute, true);
   const Case cases[] = {
       {"", en, "# tarvosk settings, written by the game\n[tarvosk]\nlanguage=en\n"},
       {" \n\n", fullMute, "# tarvosk settings, written by the game\n[tarvosk]\nfullscreen=true\nmute=true\n"},
@@ -283,15 +284,8 @@ TEST(SettingsText, ChangesKeepEveryOtherLine) {
     std::string why;
     SettingsChoice read = parseSettingsText(written, why);
     EXPECT_EQ(why, "");
-    if (c.change.language) {
-      EXPECT_EQ(read.language, c.change.language);
-    }
-    if (c.change.fullscreen) {
-      EXPECT_EQ(read.fullscreen, c.change.fullscreen);
-    }
-    if (c.change.mute) {
-      EXPECT_EQ(read.mute, c.change.mute);
-    }
+    EXPECT_TRUE(read.said.size() >= c.change.said.size());
+    for (const Setting* setting : c.change.said) EXPECT_EQ(read.valueOf(*setting), c.change.valueOf(*setting));
   }
 }
 

@@ -10,7 +10,7 @@
 #include "lang/translate.h"
 #include "platform/files/cp437.h"
 #include "platform/headless/harness.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "play_script.h"
 #include "routes.h"
 #include "support/probes.h"

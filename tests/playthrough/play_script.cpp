@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/input/keys.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/game.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lang/translate.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "play_script.h"
 #include "routes.h"
 #include "shell/saveformat.h"

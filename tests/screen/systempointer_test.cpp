@@ -1,7 +1,7 @@
 // systempointer_test.cpp -- the cursor picture on the host's pointer: the frame untouched by a
 // move, the heap and the screen as the drawn cursor leaves them, the picture and its hiding.
 #include "platform/machine/heap.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "screen/cursor.h"
 #include "screen/pictures.h"
 #include "screen_fixture.h"

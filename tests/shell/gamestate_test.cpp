@@ -6,7 +6,7 @@
 #include "dialogs/filedialog.h"
 #include "labyrinth/minimap.h"
 #include "lang/translate.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "shell/game.h"
 #include "shell/startheap.h"
 #include "support/labyrinth_fixtures.h"

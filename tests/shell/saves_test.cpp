@@ -9,7 +9,7 @@
 #include "labyrinth/position.h"
 #include "platform/files/playerfiles.h"
 #include "platform/input/keys.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "screen/messagelog.h"
 #include "shell/saveformat.h"
 #include "shell_fixture.h"

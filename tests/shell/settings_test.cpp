@@ -9,7 +9,8 @@
 #include "lang/translate.h"
 #include "platform/files/cp437.h"
 #include "platform/input/keys.h"
-#include "platform/settings.h"
+#include "platform/settings/settingsfile.h"
+#include "platform/settings/settle.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell_fixture.h"
@@ -216,6 +217,37 @@ TEST_F(SettingsTest, TheWindowSizeIsNotOfferedInFullscreen) {
   EXPECT_TRUE(settings.mute);
   EXPECT_EQ(harnessWindowScale(), 3);
   EXPECT_EQ(fileText().find("scale"), std::string::npos) << fileText();
+}
+
+// The volume's figure, or the word that stands in its place, read back in the ink it is drawn in.
+std::string volumeText(uint8_t ink) {
+  return screenText(Window.x1 + 128 + 134, Window.y1 + 28 + 20 * Volume + 5, 5, ink);
+}
+
+TEST_F(SettingsTest, WhileTheSoundIsOffTheVolumeIsShownAsOffAndPassedOver) {
+  // Off from the start: Down from the sound goes on to the speaker, a click on the volume does nothing.
+  settings.mute = true;
+  RunResult r = inDialog(
+      join({keys({ScanDown, ScanDown, ScanDown, ScanDown, ScanLeft}), click(ValueLeftX, rowY(Volume), 1, 100)}));
+  ASSERT_TRUE(r.scriptExhausted);
+  snapshot("settings-volume-off.png");
+  EXPECT_EQ(volumeText(26), "aus  "_cp) << "the volume stands as off, in the faint ink";
+  EXPECT_EQ(screenText(Window.x1 + 8, Window.y1 + 28 + 20 * Volume + 5, 11, 26), " Lautstärke"_cp);
+  EXPECT_EQ(screenText(Window.x1 + 8, Window.y1 + 28 + 20 * Speaker + 5, 13, 96), ">Lautsprecher"_cp)
+      << "Down passed over the volume";
+  EXPECT_EQ(settings.volume, 100);
+  EXPECT_FALSE(settings.softSpeaker) << "Left changed the speaker, the row chosen";
+  EXPECT_EQ(fileText().find("volume"), std::string::npos) << fileText();
+
+  // The sound switched on in the dialog gives the volume back at once, with its figure.
+  settings = Settings{};
+  settings.file = file.string();
+  settings.mute = true;
+  r = inDialog(join({keys({ScanDown, ScanDown, ScanDown, ScanRight, ScanDown, ScanLeft})}));
+  ASSERT_TRUE(r.scriptExhausted);
+  EXPECT_FALSE(settings.mute);
+  EXPECT_EQ(settings.volume, 90) << "Down reached the volume once the sound was on";
+  EXPECT_EQ(volumeText(48), "90 % "_cp);
 }
 
 // The command bar's "Suchen" button and the dialog's title, read back through the font.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dialogs/messagedialog.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "support/game_dir.h"
 #include "support/probes.h"
 

@@ -10,7 +10,7 @@
 #include "platform/headless/harness.h"
 #include "platform/headless/headlessstate.h"
 #include "platform/input/gamepad.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/pointer.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "platform/video/graphics.h"
 
 namespace {

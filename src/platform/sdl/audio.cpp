@@ -18,7 +18,7 @@
 #include "platform/sdl/speakersynth.h"
 #include "platform/sdl/speakertiming.h"
 #include "platform/sdl/windowstate.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace {
 

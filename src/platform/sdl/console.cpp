@@ -15,7 +15,7 @@
 #include "platform/sdl/wakeup.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/windowstate.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 void backendConsoleWrite(const std::string& utf8) {
   std::string text = utf8;

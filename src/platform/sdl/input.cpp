@@ -28,7 +28,7 @@
 #include "platform/sdl/windowsize.h"
 #include "platform/sdl/windowstate.h"
 #include "platform/sdl/x11.h"
-#include "platform/settings.h"
+#include "platform/settings/settle.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void handleKeyDown(const SDL_KeyboardEvent& e) {
   // Key repeat of a held Alt+Enter must not flip the window back and forth.
   if (takeHostKey(sdlHostKey(e.keysym.sym, e.keysym.mod)) && e.repeat == 0) {
     toggleFullscreen();
-    rememberFullscreen(sdlWindow.fullscreen);
+    changeSetting(&Settings::fullscreen, sdlWindow.fullscreen);
   }
 }
 

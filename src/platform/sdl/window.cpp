@@ -16,7 +16,7 @@
 #include "platform/sdl/windowsize.h"
 #include "platform/sdl/windowstate.h"
 #include "platform/sdl/x11.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "platform/video/graphics.h"
 
 SdlWindowState sdlWindow;

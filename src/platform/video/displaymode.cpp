@@ -1,15 +1,10 @@
-// displaymode.cpp -- fullscreen and the window's enlargement, changed by the backend and remembered.
+// displaymode.cpp -- fullscreen and the window's enlargement, as the host has them and as the settings change them.
 #include "platform/video/displaymode.h"
 
 #include "platform/backend.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 bool displayFullscreen() { return backendFullscreen(); }
-
-void setDisplayFullscreen(bool on) {
-  if (on != backendFullscreen()) backendSetFullscreen(on);
-  rememberFullscreen(backendFullscreen());
-}
 
 // A window manager takes its time to resize: the size chosen last is the one to show.
 int displayScale() {
@@ -21,10 +16,15 @@ int displayScale() {
 
 int largestDisplayScale() { return backendFullscreen() ? 0 : backendLargestWindowScale(); }
 
-void setDisplayScale(int factor) {
+void fullscreenSettingChanged() {
+  if (settings.fullscreen != backendFullscreen()) backendSetFullscreen(settings.fullscreen);
+  // A window manager may refuse: what is kept is what the player sees.
+  settings.fullscreen = backendFullscreen();
+}
+
+void windowScaleSettingChanged() {
   const int largest = largestDisplayScale();
   if (largest == 0) return;
-  factor = factor < 1 ? 1 : factor > largest ? largest : factor;
-  backendSetWindowScale(factor);
-  rememberScale(factor);
+  if (settings.scale > largest) settings.scale = largest;
+  backendSetWindowScale(settings.scale);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/backend.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace {
 

@@ -1,28 +1,33 @@
 // options.cpp -- the command line and the locale.
-#include <cstdlib>
+#include "platform/settings/options.h"
 
-#include "platform/settings.h"
+#include <cstdlib>
 
 namespace {
 
-// A whole number from 1 to 99, nothing else.
-std::optional<int> wholeNumber(const std::string& text) {
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < 1) return std::nullopt;
-  return value;
-}
-
 // What was read so far stays: a --lang before the fault picks the language of the usage.
-CommandLine bad(CommandLine result, CommandProblem problem, const std::string& culprit) {
+CommandLine bad(CommandLine result, CommandProblem problem, const std::string& culprit,
+                const Setting* setting = nullptr) {
   result.action = CommandAction::Bad;
   result.problem = problem;
   result.culprit = culprit;
+  result.setting = setting;
   return result;
+}
+
+// The setting an option belongs to, and the value a switch gives it (-1 for an option with a value).
+const Setting* settingOfOption(const std::string& option, int& switchedTo) {
+  for (const Setting& setting : settingTable()) {
+    if (setting.option != nullptr && option == setting.option) {
+      switchedTo = setting.flag ? 1 : -1;
+      return &setting;
+    }
+    if (setting.offOption != nullptr && option == setting.offOption) {
+      switchedTo = 0;
+      return &setting;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -39,29 +44,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       value = option.substr(equals + 1);
       option = option.substr(0, equals);
     }
-    bool takesValue = option == "--lang" || option == "--scale" || option == "--work-folder-failed";
+    int switchedTo = 0;
+    const Setting* setting = settingOfOption(option, switchedTo);
+    bool takesValue = (setting != nullptr && switchedTo < 0) || option == "--work-folder-failed";
     if (takesValue && !value) {
       if (i + 1 >= arguments.size()) return bad(result, CommandProblem::ValueMissing, option);
       value = arguments[++i];
     }
     if (!takesValue && value) return bad(result, CommandProblem::TakesNoValue, option);
-    if (option == "--lang") {
-      if (*value != "de" && *value != "en") return bad(result, CommandProblem::NotALanguage, *value);
-      result.choice.language = *value;
-    } else if (option == "--scale") {
-      std::optional<int> factor = wholeNumber(*value);
-      if (!factor) return bad(result, CommandProblem::NotAScale, *value);
-      result.scale = *factor;
-    } else if (option == "--fullscreen") {
-      result.choice.fullscreen = true;
-    } else if (option == "--window") {
-      result.choice.fullscreen = false;
-    } else if (option == "--mute") {
-      result.choice.mute = true;
-    } else if (option == "--sound") {
-      result.choice.mute = false;
-    } else if (option == "--classic") {
-      result.choice.classic = true;
+    if (setting != nullptr) {
+      if (switchedTo >= 0) {
+        result.choice.set(*setting, switchedTo);
+        continue;
+      }
+      std::optional<int> chosen = readSettingValue(*setting, *value);
+      if (!chosen)
+        return bad(result, setting->figure ? CommandProblem::NotAFigure : CommandProblem::NotAWord, *value, setting);
+      result.choice.set(*setting, *chosen);
     } else if (option == "--continue") {
       result.continueGame = true;
     } else if (option == "--message-box") {

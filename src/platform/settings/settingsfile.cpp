@@ -1,4 +1,6 @@
-// settingsfile.cpp -- the remembered settings in the player's configuration directory, and how a start settles them.
+// settingsfile.cpp -- the remembered settings in the player's configuration directory: where, read and written.
+#include "platform/settings/settingsfile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,55 +11,20 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/backend.h"
-#include "platform/core/failure.h"
 #include "platform/core/hostfailure.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/cp437.h"
-#include "platform/settings.h"
-
-Settings settings{};
+#include "platform/settings/settingstext.h"
 
 namespace {
 
 // A settings file is a few lines; anything this large is not one, and is not read into memory.
 constexpr std::size_t MaxSettingsSize = 64 * 1024;
 
-void warn(const std::string& line) {
-  std::string text = cp437::toUtf8("tarvosk: " + line) + "\n";
-  std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
 // A host path or the system's words, as a problem line shows them.
 std::string shown(const std::string& text) { return cp437::fromUtf8Escaped(text); }
 
 std::string reason(int error) { return shown(hostReason(error)); }
-
-void apply(const SettingsChoice& choice) {
-  if (choice.language) settings.language = *choice.language;
-  if (choice.fullscreen) settings.fullscreen = *choice.fullscreen;
-  if (choice.mute) settings.mute = *choice.mute;
-  if (choice.classic) settings.classic = *choice.classic;
-  if (choice.drawnCursor) settings.drawnCursor = *choice.drawnCursor;
-  if (choice.volume) settings.volume = *choice.volume;
-  if (choice.softSpeaker) settings.softSpeaker = *choice.softSpeaker;
-  if (choice.scale) settings.scale = *choice.scale;
-}
-
-// Writes what changes into the file; the rest of the file stays as it was.
-// The reason it could not, or an empty text.
-std::string remember(SettingsChoice change) {
-  if (settings.file.empty()) return {};
-  // The classic game by option lasts one run; only the player's own line keeps it.
-  change.classic.reset();
-  std::string text, problem;
-  // A file that cannot be read or understood is the player's to mend; it is not overwritten.
-  if (!readSettingsText(settings.file, text, problem)) return {};
-  parseSettingsText(text, problem);
-  if (!problem.empty()) return {};
-  if (writeSettingsText(settings.file, settingsTextWith(text, change), problem)) backendKeepSettings(settings.file);
-  return problem;
-}
 
 // The file a path names once its links are followed: a dotfiles link or a dangling one is
 // written through, at the place it points to. Empty with errno set when there is none.
@@ -215,48 +182,4 @@ bool writeSettingsFile(const std::string& path, const SettingsChoice& change, st
   std::string text;
   if (!readSettingsText(path, text, problem)) return false;
   return writeSettingsText(path, settingsTextWith(text, change), problem);
-}
-
-std::vector<std::string> settleSettings(const CommandLine& commandLine) {
-  std::vector<std::string> problems;
-  settings = Settings{};
-  settings.language = languageFromEnvironment();
-  settings.file = settingsFilePath();
-  if (!settings.file.empty()) {
-    backendRestoreSettings(settings.file);
-    std::string problem;
-    apply(readSettingsFile(settings.file, problem));
-    if (!problem.empty()) problems.push_back(problem);
-  }
-  apply(commandLine.choice);
-  // --scale counts for its run; the file's size, chosen in the game, otherwise.
-  if (commandLine.scale > 0) settings.scale = commandLine.scale;
-  settings.continueGame = commandLine.continueGame;
-  setMessageBoxes(commandLine.messageBox);
-  const SettingsChoice& chosen = commandLine.choice;
-  if (commandLine.action == CommandAction::Play && (chosen.language || chosen.fullscreen || chosen.mute))
-    if (std::string problem = remember(chosen); !problem.empty()) problems.push_back(problem);
-  return problems;
-}
-
-bool speakerIsSoft() { return settings.softSpeaker && !settings.classic; }
-
-int speakerVolume() { return settings.classic ? 100 : settings.volume; }
-
-void rememberScale(int factor) {
-  settings.scale = factor;
-  SettingsChoice change;
-  change.scale = factor;
-  rememberSettings(change);
-}
-
-void rememberSettings(const SettingsChoice& change) {
-  if (std::string problem = remember(change); !problem.empty()) warn(problem);
-}
-
-void rememberFullscreen(bool fullscreen) {
-  settings.fullscreen = fullscreen;
-  SettingsChoice change;
-  change.fullscreen = fullscreen;
-  if (std::string problem = remember(change); !problem.empty()) warn(problem);
 }

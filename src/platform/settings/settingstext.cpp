@@ -1,8 +1,10 @@
 // settingstext.cpp -- the settings file's text: what it says, and the same text with some choices changed.
+#include "platform/settings/settingstext.h"
+
 #include <string_view>
+#include <vector>
 
 #include "platform/files/cp437.h"
-#include "platform/settings.h"
 
 namespace {
 
@@ -14,27 +16,6 @@ std::string trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   std::size_t last = text.find_last_not_of(" \t\r");
   return std::string(text.substr(first, last - first + 1));
-}
-
-std::optional<bool> flag(const std::string& value) {
-  if (value == "true") return true;
-  if (value == "false") return false;
-  // A switch the player writes by hand may be 1 or 0 as well.
-  if (value == "1") return true;
-  if (value == "0") return false;
-  return std::nullopt;
-}
-
-// A figure the player may have written by hand: digits only, within the range.
-std::optional<int> figure(const std::string& value, int lowest, int highest) {
-  if (value.empty() || value.size() > 3) return std::nullopt;
-  int n = 0;
-  for (char c : value) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  if (n < lowest || n > highest) return std::nullopt;
-  return n;
 }
 
 // A key is a word of letters, digits, '_', '-' and '.': a later game's keys are such words too.
@@ -81,37 +62,16 @@ std::vector<Line> linesOf(std::string_view text) {
   return lines;
 }
 
-// The keys that take one of two words, the first of them for true.
-struct WordKey {
-  const char* key;
-  const char* yes;
-  const char* no;
-  const char* why;  // what the player is told of a line with another word
-  std::optional<bool> SettingsChoice::*field;
-};
-constexpr WordKey WordKeys[] = {
-    {"cursor", "drawn", "system", "cursor is system or drawn", &SettingsChoice::drawnCursor},
-    {"speaker", "soft", "original", "speaker is soft or original", &SettingsChoice::softSpeaker},
-};
-
-// The keys that take a figure within a range.
-struct FigureKey {
-  const char* key;
-  int lowest;
-  int highest;
-  const char* why;
-  std::optional<int> SettingsChoice::*field;
-};
-constexpr FigureKey FigureKeys[] = {
-    {"volume", 0, 100, "volume is a figure from 0 to 100", &SettingsChoice::volume},
-    {"scale", 1, 99, "scale is a whole number from 1 to 99", &SettingsChoice::scale},
-};
-
-template <typename Key, std::size_t Count>
-const Key* keyNamed(const Key (&keys)[Count], const std::string& name) {
-  for (const Key& key : keys)
-    if (name == key.key) return &key;
-  return nullptr;
+// What the player is told of a line whose value the setting does not take.
+std::string refusal(const Setting& setting) {
+  const std::string key = setting.key;
+  if (setting.figure)
+    return key + " is a whole number from " + std::to_string(setting.lowest) + " to " + std::to_string(setting.highest);
+  if (isSwitch(setting)) return key + " is true or false";
+  std::string words;
+  for (std::size_t i = 0; i < setting.words.size(); ++i)
+    words += (i == 0 ? "" : i + 1 == setting.words.size() ? " or " : ", ") + std::string(setting.words[i]);
+  return key + " is " + words;
 }
 
 std::string keyLine(const char* key, const std::string& value, bool carriageReturn) {
@@ -133,19 +93,10 @@ SettingsChoice parseSettingsText(const std::string& text, std::string& why) {
     if (line.comment) continue;
     if (line.key.empty()) return malformed("not key=value");
     if (!isKeyName(line.key)) return malformed("not a key: " + cp437::fromUtf8Escaped(line.key));
-    if (line.key == "language") {
-      if (line.value != "de" && line.value != "en") return malformed("language is de or en");
-      choice.language = line.value;
-    } else if (line.key == "fullscreen" || line.key == "mute" || line.key == "classic") {
-      std::optional<bool> on = flag(line.value);
-      if (!on) return malformed(line.key + " is true or false");
-      (line.key == "mute" ? choice.mute : line.key == "classic" ? choice.classic : choice.fullscreen) = on;
-    } else if (const WordKey* word = keyNamed(WordKeys, line.key)) {
-      if (line.value != word->yes && line.value != word->no) return malformed(word->why);
-      choice.*word->field = line.value == word->yes;
-    } else if (const FigureKey* figureKey = keyNamed(FigureKeys, line.key)) {
-      choice.*figureKey->field = figure(line.value, figureKey->lowest, figureKey->highest);
-      if (!(choice.*figureKey->field)) return malformed(figureKey->why);
+    if (const Setting* setting = settingNamed(line.key)) {
+      std::optional<int> value = readSettingValue(*setting, line.value);
+      if (!value) return malformed(refusal(*setting));
+      choice.set(*setting, *value);
     }
     // Any other key is a later game's, or the player's: kept as it is, and not read here.
   }
@@ -172,14 +123,8 @@ std::string settingsTextWith(const std::string& text, const SettingsChoice& chan
     }
     added.push_back(keyLine(key, value, false));
   };
-  if (change.language) set("language", *change.language);
-  if (change.fullscreen) set("fullscreen", *change.fullscreen ? "true" : "false");
-  if (change.mute) set("mute", *change.mute ? "true" : "false");
-  if (change.volume) set("volume", std::to_string(*change.volume));
-  if (change.softSpeaker) set("speaker", *change.softSpeaker ? "soft" : "original");
-  if (change.scale) set("scale", std::to_string(*change.scale));
-  if (change.classic) set("classic", *change.classic ? "1" : "0");
-  if (change.drawnCursor) set("cursor", *change.drawnCursor ? "drawn" : "system");
+  for (const Setting* setting : change.said)
+    set(setting->key, writtenSettingValue(*setting, settingValue(*setting, change.values)));
   std::string result;
   if (std::string_view(text).substr(0, ByteOrderMark.size()) == ByteOrderMark) result = ByteOrderMark;
   // A last line without its line end keeps it so, unless a new line comes after it.
