@@ -47,12 +47,17 @@ declare -A owner
 for file in "${files[@]}"; do
   [[ "$file" =~ ^src/platform/(([^/]+)/)?([^/]+)\.cpp$ ]] || continue
   [ -z "${BASH_REMATCH[2]}" ] || [[ " ${rooms[*]} " == *" ${BASH_REMATCH[2]} "* ]] || continue
-  owner[${BASH_REMATCH[3]}]="platform/${BASH_REMATCH[1]}${BASH_REMATCH[3]}"
+  name=${BASH_REMATCH[3]%_posix}
+  name=${name%_windows}
+  owner[$name]="platform/${BASH_REMATCH[1]}$name"
 done
 # The module of a source file (in REPLY): its path under src without the extension; the inner
-# header platform/core/x.h belongs to its owner's module.
+# header platform/core/x.h belongs to its owner's module, and a host's pair x_posix.cpp and
+# x_windows.cpp are the one module x.
 module() {
   REPLY=${1%.*}
+  REPLY=${REPLY%_posix}
+  REPLY=${REPLY%_windows}
   if [[ "$REPLY" == platform/core/* ]] && [ -n "${owner[${REPLY#platform/core/}]:-}" ]; then
     REPLY=${owner[${REPLY#platform/core/}]}
   fi

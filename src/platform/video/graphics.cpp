@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/core/dos.h"
 #include "platform/core/graphics.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/dos.h"
@@ -137,7 +138,7 @@ bool driverFileValid(const std::string& directory) {
     return false;
   }
   std::string head(std::strlen(DriverSignature), '\0');
-  ssize_t n = ::read(fd, head.data(), head.size());
+  ssize_t n = hostRead(fd, head.data(), head.size());
   ::close(fd);
   if (n != static_cast<ssize_t>(head.size()) || head != DriverSignature) {
     noteHostFailure(host + " is not the game's graphics driver (its first bytes are not \"" +

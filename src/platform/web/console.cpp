@@ -68,6 +68,9 @@ void backendCatchQuitSignals() {}
 // The page shows the text screen with the message on its canvas at the end: no box over it.
 void backendShowMessageBox(const std::string&) {}
 
+// The page is the box.
+bool backendHasTerminal() { return true; }
+
 uint32_t backendTimeOfDaySeed() { return hostTimeOfDaySeed(); }
 
 // The save folder lives in the browser's storage; every change goes there at once.
