@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "shell/game.h"
 

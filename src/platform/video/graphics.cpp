@@ -17,6 +17,7 @@
 #include "platform/core/hostopen.h"
 #include "platform/files/dos.h"
 #include "platform/files/hostfailure.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 

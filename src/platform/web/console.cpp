@@ -10,6 +10,7 @@
 #include "platform/core/textscreen.h"
 #include "platform/core/timeofday.h"
 #include "platform/video/graphics.h"
+#include "platform/web/display.h"
 #include "platform/web/webstate.h"
 
 namespace {

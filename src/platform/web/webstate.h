@@ -23,17 +23,3 @@ struct WebInputState {
   int pads = 0;          // pads connected: their pointer is the game's cursor, drawn by the game
 };
 extern WebInputState webInput;
-
-// display.cpp
-// Shows the newest frame on the canvas if it changed (or force); unless forced at most once per
-// PresentInterval. True when it presented.
-constexpr uint32_t PresentInterval = 8;
-bool presentFrame(bool force);
-// A changed frame is waiting for its turn.
-bool framePending();
-// The last picture on the canvas, the text screen's text on the page and the end of the game there.
-void showEndPage(int code);
-
-// pointer.cpp
-// Tells the page whether the canvas's pointer carries the cursor picture, where that changed.
-void applyPointer();
