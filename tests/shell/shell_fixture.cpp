@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/input/keys.h"
 #include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "shell/game.h"
@@ -25,7 +26,7 @@ RunResult ShellTest::play(HarnessSetup setup) {
 std::vector<ScriptEvent> ShellTest::throughTitle() {
   // The keys wait in the keyboard buffer until each dialog reads its own; the pointer comes
   // long after the closing note, so that no dialog swallows a mouse event meant for the bar.
-  return {key(13), key(13), key(13), moveMouse(RestX, RestY, 3000)};
+  return {key(KeyEnter), key(KeyEnter), key(KeyEnter), moveMouse(RestX, RestY, 3000)};
 }
 
 std::vector<ScriptEvent> ShellTest::rightButtonEnd() { return {moveMouse(RestX, RestY, 200), buttons(2, 200)}; }

@@ -1,0 +1,26 @@
+// hostpoll.cpp -- the one poll of the host behind the key and mouse reads: the backend, the pad,
+// then the quit request and the request to keep the game.
+#include "platform/core/hostpoll.h"
+
+#include "platform/backend.h"
+#include "platform/core/machine.h"
+#include "platform/input/gamepad.h"
+
+namespace {
+
+HostPollReader reader = HostPollReader::None;
+
+}  // namespace
+
+void hostPollReset() { reader = HostPollReader::None; }
+
+HostPollReader hostPollReader() { return reader; }
+
+void pollHost(HostPollReader who) {
+  reader = who;
+  backendPoll();
+  padTick();
+  reader = HostPollReader::None;
+  serviceQuitRequest();
+  serviceKeepRequest();
+}
