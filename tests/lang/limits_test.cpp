@@ -572,6 +572,7 @@ void checkTextScreen() {
       {trKey("  --continue     das zuletzt gespeicherte Spiel fortsetzen"), {}},
       {trKey("Sprache, Vollbild und Ton merkt sich das Spiel in"), {}},
       {trKey("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."), {}},
+      {trKey("%APPDATA%\\tarvosk\\settings.ini."), {}},
       // What is wrong with a command line, before the usage.
       {trKey("%1: der Wert fehlt"), {"--scale"}},
       {trKey("%1: erwartet keinen Wert"), {"--fullscreen"}},
