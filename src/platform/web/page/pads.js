@@ -19,6 +19,8 @@
 
   function lookAtPads() {
     padLoop = null;
+    // A frame asked for before the end comes after it: the ended game looks at nothing.
+    if (page.ended) return;
     var list = navigator.getGamepads ? navigator.getGamepads() : [];
     var any = false;
     page.padFrames++;
