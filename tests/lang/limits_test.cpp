@@ -148,6 +148,10 @@ void checkLogLines() {
   expectLogPattern(trKey("%1 hat etwas seltsames bemerkt."), {LongestName});
   expectLogPattern(trKey("Name von %1 geändert."), {LongestName});
   expectLogPattern(trKey("Werte von %1 angezeigt."), {LongestName});
+  for (const char* save : {"AUTOSAVE", "TEST1"}) {
+    expectLogPattern(trKey("Spiel gespeichert: %1"), {save});
+    expectLogPattern(trKey("Spiel geladen: %1"), {save});
+  }
   for (uint8_t a = 1; a <= ItemCount; ++a) {
     std::string germanA = de(itemKey(a)), englishA = en(itemKey(a));
     expectLogLine(fill(de(trKey("%1 aufgenommen.")), {germanA}), fill(en(trKey("%1 aufgenommen.")), {englishA}));
