@@ -18,6 +18,7 @@
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
 #include "screen/gamefiles.h"
+#include "screen/spoken.h"
 #include "screen/video.h"
 #include "shell/autosave.h"
 #include "shell/gamestate.h"
@@ -59,6 +60,7 @@ void runGame() {
   setQuitHandler([] { endNormally(); });
   // A page put away may never come back: the game as it stands is kept.
   setKeepHandler([] { autosaveGame(); });
+  setUpSpeechKeys();
   startGraphics();
   loadPalette();
   copyMapsToWorkDir();
