@@ -98,6 +98,24 @@ void releaseBackground() {
   releaseBlock();
 }
 
+// The host's pointer came or went while the cursor is shown (a pad arrived, or left): the
+// picture changes over to where it belongs now, at the place it stands.
+void followPointerHost() {
+  if (!cursorBackgroundSaved || systemPointerAvailable() == cursorOnHost) return;
+  if (cursorOnHost) {
+    hideSystemPointer();
+    cursorOnHost = false;
+    // Nothing was drawn under the host's pointer: the block must hold what the picture covers.
+    if (!backgroundIntact()) {
+      releaseBlock();
+      saveBackground();
+    }
+  } else {
+    putImage(cursorX, cursorY, cursorBackground, cursorBackgroundSize);
+  }
+  drawPicture();
+}
+
 void takeMousePosition() {
   cursorX = static_cast<int16_t>(reading.mouseX);
   cursorY = static_cast<int16_t>(reading.mouseY);
@@ -117,6 +135,7 @@ void readMouse() { callDriver(3); }
 
 void pollMouse() {
   readMouse();
+  followPointerHost();
   if (reading.mouseX == static_cast<uint16_t>(cursorX) && reading.mouseY == static_cast<uint16_t>(cursorY)) return;
   const bool onHost = cursorOnHost && cursorBackgroundSaved;
   restoreBackground();

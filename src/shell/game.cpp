@@ -59,6 +59,8 @@ void runGame() {
   }
   checkMemory();
   setQuitHandler([] { endNormally(); });
+  // A page put away may never come back: the game as it stands is kept.
+  setKeepHandler([] { autosaveGame(); });
   setUpSpeechKeys();
   startGraphics();
   loadPalette();

@@ -1,6 +1,7 @@
 // input_test.cpp -- keyboard buffer, mouse driver, script timing, the host's quit request and the console.
 #include <set>
 
+#include "platform/core/machine.h"
 #include "platform/core/mouseinput.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
@@ -166,6 +167,28 @@ TEST_F(InputTest, ClosingTheWindowRunsTheQuitHandlerOnce) {
     EXPECT_EQ(quitRuns, c.handler ? 1 : 0) << c.what;
     EXPECT_EQ(r.console, c.handler ? "bye" : "") << c.what;
   }
+}
+
+// A request to keep the game (the page goes away) runs the keep handler once, at the next key
+// test or mouse poll, and the program goes on; a wait passes it by.
+TEST_F(InputTest, AKeepRequestRunsTheKeepHandlerAtTheNextPoll) {
+  static int keeps = 0;
+  keeps = 0;
+  std::vector<int> seen;
+  RunResult r = run([&] {
+    setKeepHandler([] { ++keeps; });
+    requestKeep();
+    waitMilliseconds(5);
+    seen.push_back(keeps);
+    keyPressed();
+    seen.push_back(keeps);
+    keyPressed();
+    requestKeep();
+    mouseDriver(3);
+    seen.push_back(keeps);
+  });
+  EXPECT_FALSE(r.ended);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(InputTest, ARunKeepsWhereItClearedTheTextScreen) {

@@ -125,6 +125,42 @@ TEST_F(SystemPointerTest, ThePointerIsHiddenWithTheCursor) {
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true, true}));
 }
 
+// The host's pointer that goes while the cursor stands still (a pad arrives: its pointer is the
+// game's alone) has the picture drawn at the next poll, and one that comes back takes it over
+// again, the screen under it as it was; the heap figures stay.
+TEST_F(SystemPointerTest, APointerThatGoesOrComesTakesThePictureOverAtOnce) {
+  startWith({moveMouse(200, 200, 1)}, true);
+  struct Seen {
+    int drawn;
+    bool onHost;
+    int32_t heap;
+  };
+  std::vector<Seen> seen;
+  auto look = [&] { seen.push_back({countColour(200, 200, 202, 202, 15), harnessPointer().shown, heapTotalFree()}); };
+  run([&] {
+    fillScreen(3);
+    pollUntilAt(200, 200);
+    look();
+    settings.drawnCursor = true;  // the host's pointer may no longer carry the picture
+    pollMouse();
+    look();
+    settings.drawnCursor = false;
+    pollMouse();
+    look();
+  });
+  settings.drawnCursor = false;
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].drawn, 0);
+  EXPECT_TRUE(seen[0].onHost);
+  EXPECT_EQ(seen[1].drawn, 9) << "drawn at once, where the pointer stands";
+  EXPECT_FALSE(seen[1].onHost);
+  EXPECT_EQ(seen[2].drawn, 0);
+  EXPECT_EQ(countColour(195, 195, 214, 214, 3), 400) << "the screen under the picture as it was";
+  EXPECT_TRUE(seen[2].onHost);
+  EXPECT_EQ(seen[1].heap, seen[0].heap);
+  EXPECT_EQ(seen[2].heap, seen[0].heap);
+}
+
 // Where the host refuses the picture, and with the setting for the drawn cursor, the cursor is
 // drawn into the screen as ever.
 TEST_F(SystemPointerTest, ARefusedPictureOrTheSettingDrawsTheCursor) {

@@ -2,9 +2,9 @@
 dialogs closed by Enter, a step, a portrait click at 2x and 3x, the tone path, fullscreen by key and
 button, German letters typed into a name, the end by "Ende" and "Ja" with its report on the page, the
 settings dialog's change of language kept over a reload, a missing file's message on the page, a
-game saved, the page reloaded and the game loaded again, a save downloaded and uploaded, and the
-whole game played to full marks, and what the game says in the live region and to a stand-in speech
-synthesis.
+game saved, the page reloaded and the game loaded again, a save downloaded and uploaded, the game
+kept when the page is reloaded after a turn, the whole game played to full marks, and what the game
+says in the live region and to a stand-in speech synthesis.
 
 Usage: browser_test.py <site directory> <game data directory> <screenshot folder>
 Exit code 77: no browser on this machine."""
@@ -440,11 +440,12 @@ def saves(page, url):
     check(kept(page) == saved, "after a reload, Laden and Enter bring back the saved game")
     page.screenshot(os.path.join(shots, "web-13-loaded.png"))
 
+    # The reload kept the game as it stood, in the automatic save: the newest one now.
     save = page.evaluate("tarvoskPage.newestSave()")
-    check(save is not None and save["name"] == "SPIEL1.SAV" and save["text"].startswith("tarvosk save 1\n"),
-          "the save offered for download is SPIEL1.SAV, a save file")
+    check(save is not None and save["name"] == "AUTOSAVE.SAV" and save["text"].startswith("tarvosk save 1\n"),
+          "the save offered for download is AUTOSAVE.SAV, a save file")
     page.click_page("#download")
-    check(page.evaluate("document.getElementById('status').textContent") == "SPIEL1.SAV heruntergeladen.",
+    check(page.evaluate("document.getElementById('status').textContent") == "AUTOSAVE.SAV heruntergeladen.",
           "the download button hands out the newest save")
 
     # The downloaded file back under another name, as if from the player's disk.
@@ -460,6 +461,36 @@ def saves(page, url):
     check(kept(page) == saved, "the uploaded save loads the same game")
 
 
+def kept_over_reload(page, url):
+    """A turn, then a reload: the page kept the game as it went away, in the browser's IndexedDB,
+    and "Laden" brings the turned party back."""
+    into_main_loop(page, url)
+    walk(page, "R")
+    turned = kept(page)
+    into_main_loop(page, url)
+    page.wait_for("tarvoskPage.savesSyncing === 0", what="the saves in the browser's storage")
+    stored = page.evaluate("""new Promise(function (resolve) {
+      var folder = "/home/web_user/.local/share/tarvosk/saves";
+      var request = indexedDB.open(folder);
+      request.onerror = function () { resolve(false); };
+      request.onsuccess = function () {
+        try {
+          var get = request.result.transaction("FILE_DATA", "readonly").objectStore("FILE_DATA")
+                           .get(folder + "/AUTOSAVE.SAV");
+          get.onsuccess = function () { resolve(!!get.result); };
+          get.onerror = function () { resolve(false); };
+        } catch (err) {
+          resolve(false);
+        }
+      };
+    })""")
+    check(stored, "after a reload AUTOSAVE.SAV is in the browser's IndexedDB")
+    check(kept(page) != turned, "the reloaded page starts a new game")
+    load_newest(page)
+    check(kept(page) == turned, "after the reload, Laden and Enter bring back the turned party")
+    page.screenshot(os.path.join(shots, "web-14-kept-over-reload.png"))
+
+
 def main():
     binary = browser_binary()
     server = cdp.StaticServer(site)
@@ -473,6 +504,7 @@ def main():
         speech(browser.page, server.url())
         missing_palette(browser.page, scratch)
         saves(browser.page, server.url())
+        kept_over_reload(browser.page, server.url())
         victory(browser.page, server.url())
     except Exception as e:  # a step that cannot go on is one more failure, with its screenshot
         failures.append(str(e))

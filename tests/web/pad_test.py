@@ -1,6 +1,8 @@
 """pad_test.py -- a game controller in the page, through a stand-in for the Gamepad API that the
-test holds: no pad, no looking; the d-pad steps, the stick moves the pointer, A clicks at it, B
-closes a dialog, and the whole game played to full marks with the pad alone.
+test holds: no pad, no looking; a pad that arrives after the first click has the game draw its
+cursor at once, and one that leaves gives the cursor back to the page's pointer; the d-pad steps,
+the stick moves the drawn cursor, A clicks at it, B closes a dialog, and the whole game played to
+full marks with the pad alone.
 
 Usage: pad_test.py <site directory> <game data directory> <screenshot folder>
 Exit code 77: no browser on this machine."""
@@ -9,7 +11,7 @@ import sys
 import time
 
 import cdp
-from webtest import browser_binary, play_route, settle
+from webtest import browser_binary, palette, play_route, settle
 
 site, data, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -29,6 +31,12 @@ STAND_IN = """
   window.testPadPlug = function () {
     plugged = true;
     var e = new Event("gamepadconnected");
+    Object.defineProperty(e, "gamepad", { value: pad });
+    window.dispatchEvent(e);
+  };
+  window.testPadUnplug = function () {
+    plugged = false;
+    var e = new Event("gamepaddisconnected");
     Object.defineProperty(e, "gamepad", { value: pad });
     window.dispatchEvent(e);
   };
@@ -103,6 +111,27 @@ def pauses(page, count=1):
         settle(page)
 
 
+def cursor_rows(path):
+    """The cursor picture's palette codes row by row; 254 is transparent."""
+    rows = open(path, "rb").read().split(b"\r\n")
+    return [r for r in rows if r]
+
+
+def drawn_cursor_at(page, rows, colours, x, y):
+    """The game's cursor picture is drawn on the canvas with its corner at game pixel x, y."""
+    shown = page.canvas_rgb(x, y, max(len(r) for r in rows), len(rows))
+    width = max(len(r) for r in rows)
+    for j, row in enumerate(rows):
+        for i, code in enumerate(row):
+            if code != 254 and shown[(j * width + i) * 3:(j * width + i) * 3 + 3] != bytes(colours[code]):
+                return False
+    return True
+
+
+def page_pointer_carries_picture(page):
+    return page.evaluate("getComputedStyle(tarvoskPage.canvas).cursor.indexOf('url(') >= 0")
+
+
 def view(page):
     return page.canvas_rgb(101, 21, 439, 329)
 
@@ -122,7 +151,30 @@ def main():
         time.sleep(1)
         check(page.evaluate("tarvoskPage.padFrames") == 0, "without a pad the page never looks for one")
 
+        # The first click on the page, with the mouse over the picture: the page's pointer carries
+        # the game's cursor, which the game has not drawn.
+        colours = palette(os.path.join(data, "GRAPH", "PALETTE.POF"))
+        rows = cursor_rows(os.path.join(data, "PIC", "000.POF"))
+        page.click_page(".title")
+        page.move(320, 300)
+        settle(page)
+        check(page_pointer_carries_picture(page) and not drawn_cursor_at(page, rows, colours, 320, 300),
+              "before a pad the page's pointer carries the cursor")
+        # The pad arrives: the game draws its cursor where the pointer is, at once.
         page.evaluate("testPadPlug()")
+        page.wait_for("getComputedStyle(tarvoskPage.canvas).cursor.indexOf('url(') < 0",
+                      what="the page's pointer to give up the cursor")
+        settle(page)
+        check(drawn_cursor_at(page, rows, colours, 320, 300), "a pad that arrives has the game draw its cursor")
+        page.screenshot(os.path.join(shots, "pad-drawn-cursor.png"))
+        page.evaluate("testPadUnplug()")
+        page.wait_for("getComputedStyle(tarvoskPage.canvas).cursor.indexOf('url(') >= 0",
+                      what="the page's pointer to carry the cursor again")
+        settle(page)
+        check(not drawn_cursor_at(page, rows, colours, 320, 300), "a pad that leaves gives the cursor back to the page")
+        page.evaluate("testPadPlug()")
+        page.wait_for("getComputedStyle(tarvoskPage.canvas).cursor.indexOf('url(') < 0", what="the pad again")
+        settle(page)
         for _ in range(3):
             press_shown(page, "start")
         check(True, "Start closes the title dialogs")
@@ -132,14 +184,20 @@ def main():
         check(view(page) != before, "the d-pad's up steps forward")
         press_shown(page, "down")
 
-        start = pointer(page)
+        start = page.evaluate("tarvoskPage.pointer") or [320, 300]
+        settle(page)
+        check(drawn_cursor_at(page, rows, colours, *start), "the drawn cursor stands at the pointer %r" % start)
         page.evaluate("testPad.axes[0] = 1")
         time.sleep(0.3)
         page.evaluate("testPad.axes[0] = 0")
         frames_pass(page)
+        settle(page)
         moved = pointer(page)
         check(moved[0] - start[0] > 100 and moved[1] == start[1],
               "the stick pushed right moves the pointer right (%r to %r)" % (start, moved))
+        check(drawn_cursor_at(page, rows, colours, *moved) and not drawn_cursor_at(page, rows, colours, *start),
+              "the drawn cursor moves with the stick")
+        page.screenshot(os.path.join(shots, "pad-moved-cursor.png"))
 
         click(page, 0, 350, 119, 367)  # "Info"
         page.screenshot(os.path.join(shots, "pad-info.png"))

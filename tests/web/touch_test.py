@@ -18,7 +18,8 @@ import threading
 import time
 
 import cdp
-from webtest import browser_binary, font, middle, palette, play_route, settle, text_rgb
+from webtest import (browser_binary, element_middle, font, middle, palette, phone, play_route, rect, settle,
+                     tap_at, text_rgb, touch)
 
 site, data, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -72,34 +73,10 @@ class CountingServer:
         return "http://127.0.0.1:%d/%s" % (self.port, path)
 
 
-def phone(page, width, height):
-    """A phone of 2.625 device pixels per CSS pixel with a touch screen."""
-    page.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=2.625,
-              mobile=True)
-    page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-
-
-def touch(page, kind, points):
-    page.send("Input.dispatchTouchEvent", type=kind,
-              touchPoints=[{"x": x, "y": y, "id": n} for n, (x, y) in enumerate(points)])
-
-
-def tap_at(page, x, y, hold=0.0):
-    touch(page, "touchStart", [(x, y)])
-    if hold:
-        time.sleep(hold)
-    touch(page, "touchEnd", [])
-
-
 def tap(page, gx, gy):
     """A finger on game pixel gx, gy."""
     tap_at(page, *page.game_point(gx, gy))
     settle(page)
-
-
-def element_middle(page, selector):
-    return page.evaluate("(function(){var r=document.querySelector(%s).getBoundingClientRect();"
-                         "return [r.left + r.width / 2, r.top + r.height / 2];})()" % json.dumps(selector))
 
 
 def press_key(page, name, hold=0.0):
@@ -108,11 +85,6 @@ def press_key(page, name, hold=0.0):
     tap_at(page, *element_middle(page, ".keys button[data-key=%s]" % name), hold=hold)
     page.wait_for("tarvoskPage.presents > %d || tarvoskPage.ended" % presents, what="the key " + name)
     settle(page)
-
-
-def rect(page, selector):
-    return page.evaluate("(function(){var r=document.querySelector(%s).getBoundingClientRect();"
-                         "return [r.left, r.top, r.right, r.bottom];})()" % json.dumps(selector))
 
 
 def inside_viewport(page, selector):

@@ -1,6 +1,7 @@
 """webtest.py -- what the browser tests share: the browser to test in, waiting for the game to
-settle, the way to full marks, and what the game draws worked out from its own files (the palette,
-the title strip, text in the game's font)."""
+settle, a phone's touch screen and the fingers on it, the way to full marks, and what the game
+draws worked out from its own files (the palette, the title strip, text in the game's font)."""
+import json
 import sys
 import time
 
@@ -31,6 +32,35 @@ def settle(page, quiet=0.3, timeout=20):
             return
         time.sleep(0.05)
     raise AssertionError("the game did not settle")
+
+
+def phone(page, width, height):
+    """A phone of 2.625 device pixels per CSS pixel with a touch screen."""
+    page.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=2.625,
+              mobile=True)
+    page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+
+def touch(page, kind, points):
+    page.send("Input.dispatchTouchEvent", type=kind,
+              touchPoints=[{"x": x, "y": y, "id": n} for n, (x, y) in enumerate(points)])
+
+
+def tap_at(page, x, y, hold=0.0):
+    touch(page, "touchStart", [(x, y)])
+    if hold:
+        time.sleep(hold)
+    touch(page, "touchEnd", [])
+
+
+def element_middle(page, selector):
+    return page.evaluate("(function(){var r=document.querySelector(%s).getBoundingClientRect();"
+                         "return [r.left + r.width / 2, r.top + r.height / 2];})()" % json.dumps(selector))
+
+
+def rect(page, selector):
+    return page.evaluate("(function(){var r=document.querySelector(%s).getBoundingClientRect();"
+                         "return [r.left, r.top, r.right, r.bottom];})()" % json.dumps(selector))
 
 
 # The way out to full marks: walks (F, B, L, R), the places clicked by name, the "[Taste]" pauses.

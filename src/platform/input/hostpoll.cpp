@@ -1,5 +1,5 @@
 // hostpoll.cpp -- the one poll of the host behind the key and mouse reads: the backend, the pad,
-// then the quit request.
+// then the quit request and the request to keep the game.
 #include "platform/core/hostpoll.h"
 
 #include "platform/backend.h"
@@ -22,4 +22,5 @@ void pollHost(HostPollReader who) {
   padTick();
   reader = HostPollReader::None;
   serviceQuitRequest();
+  serviceKeepRequest();
 }

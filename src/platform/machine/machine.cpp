@@ -18,8 +18,14 @@ struct QuitState {
   bool running = false;                // the handler is on its way; it must not start again
 };
 
+struct KeepState {
+  bool requested = false;       // the host is about to put the program away
+  void (*handler)() = nullptr;  // the game's way of keeping itself
+};
+
 MachineState machine;
 QuitState quit;
+KeepState keep;
 
 }  // namespace
 
@@ -28,6 +34,7 @@ void machineReset() {
   quit.requested.store(false);
   quit.handler = nullptr;
   quit.running = false;
+  keep = {};
 }
 
 void speakerOn(uint16_t frequency) { backendSpeakerOn(frequency); }
@@ -66,6 +73,16 @@ void requestQuit() { quit.requested.store(true); }
 bool quitRequested() { return quit.requested.load(); }
 
 void setQuitHandler(void (*handler)()) { quit.handler = handler; }
+
+void requestKeep() { keep.requested = true; }
+
+void setKeepHandler(void (*handler)()) { keep.handler = handler; }
+
+void serviceKeepRequest() {
+  if (!keep.requested) return;
+  keep.requested = false;
+  if (keep.handler) keep.handler();
+}
 
 void serviceQuitRequest() {
   if (quit.running || !quit.requested.exchange(false)) return;

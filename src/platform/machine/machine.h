@@ -20,6 +20,9 @@ uint32_t randomNumber(uint32_t n);  // uniform in 0..n-1; 0 for n = 0
 // The host asked the program to end (window closed, SIGINT, SIGTERM, SIGHUP): at the next poll,
 // key test or wait the platform runs this handler once; without one it ends with code 0.
 void setQuitHandler(void (*handler)());
+// The host may put the program away without asking (a page hidden, a tab closed): the platform
+// runs this handler at the next key test or mouse poll after the host said so.
+void setKeepHandler(void (*handler)());
 // From here on those signals are such a request, whenever they come; a program calls this first
 // thing, so that not even its start can be cut short by one.
 void catchQuitSignals();

@@ -75,10 +75,12 @@ bool backendHasTerminal() { return true; }
 uint32_t backendTimeOfDaySeed() { return hostTimeOfDaySeed(); }
 
 // The save folder lives in the browser's storage; every change goes there at once.
-void backendPlayerFileWritten(const std::string&) {
-  EM_ASM({
-    if (Module.syncSaves) Module.syncSaves();
-  });
+void backendPlayerFileWritten(const std::string& hostPath) {
+  EM_ASM(
+      {
+        if (Module.syncSaves) Module.syncSaves(UTF8ToString($0));
+      },
+      hostPath.c_str());
 }
 
 // The settings file lives in the page's memory; the page keeps its text in the browser's storage.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/core/machine.h"
 #include "platform/core/mouseinput.h"
 #include "platform/input/gamepad.h"
 #include "platform/input/hostkey.h"
@@ -25,6 +26,8 @@ constexpr int EventRelease = 4;
 constexpr int EventFocusLost = 5;
 constexpr int EventPadButton = 6;  // x the pad, y down (1), up (0) or the pad gone (-1), detail the button
 constexpr int EventPadAxis = 7;    // x the pad, y the value in thousandths, detail the axis
+constexpr int EventPads = 8;       // x the pads connected now
+constexpr int EventKeep = 9;       // the page is hidden or closed: the game is kept
 
 struct PageEvent {
   int kind;
@@ -99,6 +102,12 @@ void handleEvent(const PageEvent& e) {
     case EventPadAxis:
       if (e.detail >= 0 && e.detail < PadAxisCount)
         padAxisChanged(e.x, static_cast<PadAxis>(e.detail), static_cast<float>(e.y) / 1000.0f);
+      return;
+    case EventPads:
+      webInput.pads = std::max(0, e.x);
+      return;
+    case EventKeep:
+      requestKeep();
       return;
     default:
       return;

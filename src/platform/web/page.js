@@ -9,7 +9,7 @@ var tarvoskPage = (function () {
     Height: 480,
     // The kinds of queued events, as the backend reads them (input.cpp).
     EventKey: 1, EventMove: 2, EventPress: 3, EventRelease: 4, EventFocusLost: 5,
-    EventPadButton: 6, EventPadAxis: 7,
+    EventPadButton: 6, EventPadAxis: 7, EventPads: 8, EventKeep: 9,
     canvas: canvas,
     context: canvas ? canvas.getContext("2d", { alpha: false }) : null,
     events: [],
@@ -62,6 +62,8 @@ var tarvoskPage = (function () {
     });
   };
 
+  // Every part's own steps after each layout of the page (layout.js).
+  page.fitted = [];
   // Every part's own steps at the end of the program; the page is laid out anew after them.
   page.endings = [];
   // The program has ended: its last screen stays, nothing of it keeps running.

@@ -31,7 +31,9 @@ void applyPointer() {
   webShowPointer(pointer.shown ? 1 : 0);
 }
 
-bool backendHasPointerPicture() { return true; }
+// A pad moves the game's pointer, which the page's pointer cannot follow: while one is connected
+// the game draws its cursor.
+bool backendHasPointerPicture() { return webInput.pads == 0; }
 
 bool backendSetPointerPicture(const uint32_t* argb, int width, int height) {
   // The canvas takes its pixels as RGBA bytes in memory order.

@@ -20,5 +20,6 @@ extern WebDisplayState webDisplay;
 struct WebInputState {
   int x = 0, y = 0;      // pointer position in game pixels, unclamped
   uint16_t buttons = 0;  // bit 0 left, 1 right, 2 middle
+  int pads = 0;          // pads connected: their pointer is the game's cursor, drawn by the game
 };
 extern WebInputState webInput;

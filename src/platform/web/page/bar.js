@@ -1,5 +1,5 @@
-// bar.js -- the bar above the picture: fullscreen by its button and by Alt+Enter, and "play
-// again" once the game has ended.
+// bar.js -- the bar above the picture: fullscreen by its button and by Alt+Enter, "play again"
+// once the game has ended, and on a phone the menu that holds what the bar has no room for.
 (function () {
   "use strict";
   var page = tarvoskPage;
@@ -27,6 +27,24 @@
       page.toggleFullscreen();
     });
   }
+  var menu = document.getElementById("menu");
+  var menuButton = document.getElementById("menu-button");
+  function openMenu(open) {
+    if (!menu || !menuButton) return;
+    menu.classList.toggle("open", open);
+    menuButton.setAttribute("aria-expanded", open ? "true" : "false");
+  }
+  if (menu && menuButton) {
+    menuButton.addEventListener("click", function () {
+      openMenu(!menu.classList.contains("open"));
+    });
+    // A choice made, or a touch anywhere else, closes it.
+    menu.addEventListener("click", function () { openMenu(false); });
+    window.addEventListener("pointerdown", function (e) {
+      if (!menu.contains(e.target) && !menuButton.contains(e.target)) openMenu(false);
+    }, true);
+  }
+  page.openMenu = openMenu;
   var again = document.getElementById("again");
   if (again) again.addEventListener("click", function () { location.reload(); });
   page.endings.push(function () {

@@ -38,10 +38,10 @@
   // The picture from now on, RGBA row by row; false when the browser would not take it.
   page.setPointer = function (pixels, width, height) {
     if (!canvas || width <= 0 || height <= 0) return 0;
-    // A finger has no pointer to carry the picture, and a pad's pointer is the game's own: the
-    // game draws its cursor then, so that a carried item stays in sight.
+    // A finger has no pointer to carry the picture: the game draws its cursor then, so that a
+    // carried item stays in sight. (While a pad is connected the game does not ask.)
     var hover = window.matchMedia ? window.matchMedia("(hover: hover)").matches : true;
-    if ((page.touchScreen && !hover) || Object.keys(page.pads || {}).length > 0) return 0;
+    if (page.touchScreen && !hover) return 0;
     var copy = new Uint8ClampedArray(HEAPU8.buffer.slice(pixels, pixels + width * height * 4));
     // Each picture is made once: the hand and the items come back again and again.
     var key = width + "x" + height + ":" + copy.join(",");

@@ -13,10 +13,14 @@
   page.pads = {};       // index -> the buttons and axes last sent
   page.padFrames = 0;   // frames looked at, for the tests
   page.pointer = null;  // where the pad last moved the game's pointer
+  page.padsConnected = 0;
   var padLoop = null;
+  var connected = {};   // the pads the browser has announced and not taken away
 
   function lookAtPads() {
     padLoop = null;
+    // A frame asked for before the end comes after it: the ended game looks at nothing.
+    if (page.ended) return;
     var list = navigator.getGamepads ? navigator.getGamepads() : [];
     var any = false;
     page.padFrames++;
@@ -44,8 +48,15 @@
     if (any && !page.ended) padLoop = requestAnimationFrame(lookAtPads);
   }
 
+  // The game draws its own cursor while a pad is connected, from the moment one arrives.
   function padsChanged(e) {
     page.say(e.type === "gamepadconnected" ? PadHelp : "");
+    if (e.gamepad) {
+      if (e.type === "gamepadconnected") connected[e.gamepad.index] = true;
+      else delete connected[e.gamepad.index];
+    }
+    page.padsConnected = Object.keys(connected).length;
+    page.queue({ kind: page.EventPads, x: page.padsConnected });
     if (e.type === "gamepaddisconnected" && e.gamepad) {
       var last = page.pads[e.gamepad.index];
       delete page.pads[e.gamepad.index];
