@@ -7,6 +7,7 @@
 #include "platform/files/dos.h"
 #include "platform/files/playerfiles.h"
 #include "screen/messagelog.h"
+#include "shell/savelist.h"
 #include "shell/saves.h"
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 std::string lastName;
 
 constexpr std::size_t CauseWidth = 60;
+// The saves "Laden" lists: the dialog stays inside the screen.
+constexpr std::size_t SavesListed = 6;
 
 // The host's words, broken at spaces (or anywhere in a long path) into lines the dialog shows.
 std::string wrapped(const std::string& text) {
@@ -48,14 +51,16 @@ std::string saveFolderDosPath() {
   return dosPathOf(folder);
 }
 
-// The dialog of kind 112 with the field filled; it stays open (opens again with what was
-// typed) while the name is no name. Empty target when the player gave up.
-SaveTarget askForSave(const std::string& title, const std::string& offered) {
+// The dialog of kind 112 with the field filled and the list under its question; it stays open
+// (opens again with what was typed) while the name is no name. Empty target when the player
+// gave up, or confirmed nothing where there is nothing to load.
+SaveTarget askForSave(const std::string& title, const std::string& offered, const std::string& list = {},
+                      bool nothingToLoad = false) {
   std::string text = offered;
   for (;;) {
-    DialogAnswer answer = askForText(title, tr("Name des Spielstands:"), "", DialogOkCancelInputSearch, text,
+    DialogAnswer answer = askForText(title, tr("Name des Spielstands:"), list, DialogOkCancelInputSearch, text,
                                      MessageDialogBackgroundFile, saveFolderDosPath());
-    if (!answer.confirmed) return {};
+    if (!answer.confirmed || (nothingToLoad && answer.text.empty())) return {};
     SaveTarget target = saveTargetOf(answer.text);
     if (target.valid) return target;
     messageDialog(tr("Kein gültiger Name"), tr("Ein Name hat 1 bis 8 Buchstaben, Ziffern oder _-!#$%&'()@^`{}~,"),
@@ -88,7 +93,10 @@ void saveGameDialog() {
 
 void loadGameDialog() {
   std::string newest = newestSave();
-  SaveTarget target = askForSave(tr("Ein Spiel laden"), newest.empty() ? std::string() : shownNameOf(newest));
+  // The saves listed, newest first; where there is none the dialog says so.
+  const std::string list = saveListText(SavesListed);
+  SaveTarget target = askForSave(tr("Ein Spiel laden"), newest.empty() ? std::string() : shownNameOf(newest),
+                                 list.empty() ? tr("Noch kein Spielstand") : list, list.empty());
   if (!target.valid) return;
   std::string cause;
   SaveProblem problem = loadGame(target, cause);

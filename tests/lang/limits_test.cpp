@@ -385,6 +385,22 @@ void checkDialogs() {
          return DialogTexts{t("Ein Spiel laden"), t("Name des Spielstands:"), ""};
        },
        DialogOkCancelInputSearch},
+      {"load a game without a save",
+       {"Ein Spiel laden", "Noch kein Spielstand"},
+       [&] {
+         return DialogTexts{t("Ein Spiel laden"), t("Name des Spielstands:"), t("Noch kein Spielstand")};
+       },
+       DialogOkCancelInputSearch},
+      {"load a game from the longest list",
+       {"Feld %1,%2", "* automatisch gespeichert"},
+       [&] {
+         std::string line = "AUTOSAVE* 05.01.27 00:20 " + fill(t("Feld %1,%2"), {"999", "999"});
+         std::string list = line;
+         for (int k = 1; k < 6; ++k) list += "\r" + line;
+         list += "\r" + t("* automatisch gespeichert");
+         return DialogTexts{t("Ein Spiel laden"), t("Name des Spielstands:"), list};
+       },
+       DialogOkCancelInputSearch},
       {"not a name",
        {"Kein gültiger Name", "Ein Name hat 1 bis 8 Buchstaben, Ziffern oder _-!#$%&'()@^`{}~,",
         "oder er ist ein ganzer Pfad wie C:\\SPIELE\\NAME.SAV."},

@@ -1,5 +1,10 @@
 // saves_test.cpp -- "Speichern", "Laden", the automatic save at every end and --continue, played through the game.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "dialogs/dialogbox.h"
@@ -13,6 +18,7 @@
 #include "screen/exitcodes.h"
 #include "screen/messagelog.h"
 #include "shell/saveformat.h"
+#include "shell/savelist.h"
 #include "shell_fixture.h"
 
 namespace fs = std::filesystem;
@@ -288,4 +294,50 @@ TEST_F(SavesGameTest, SucheInLadenPicksTheSaveThatIsLoaded) {
     EXPECT_GT(dosPathOf((c.data / "tarvosk" / "saves" / "ZWEI.SAV").string()).size(), 37u);
   }
   ::setenv("XDG_DATA_HOME", restore.c_str(), 1);
+}
+
+// "Laden" lists each save with its name, when it was written and the party's square, newest
+// first, the automatic one marked; a damaged save is listed without its square.
+TEST_F(SavesGameTest, LadenListsTheSavesNewestFirst) {
+  fs::create_directories(folder());
+  auto save = [&](const std::string& name, const std::string& body, int64_t seconds) {
+    writeBytes(file(name), body);
+    const struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file(name).c_str(), times, 0), 0);
+  };
+  save("TEST1", "tarvosk save 1\nmap=001\nrow=10\ncolumn=6\n", 1799107800);    // 05.01.2027 00:10 UTC
+  save("AUTOSAVE", "tarvosk save 1\nmap=001\nrow=3\ncolumn=9\n", 1799108400);  // 00:20
+  save("ALT", "tarvosk save 1\nmap=001\nrow=11\ncolumn=6\n", 1799103600);      // 04.01.2027 23:00
+  save("KAPUTT", "tarvosk save 1\nrow=x\n", 1799100000);                       // 04.01.2027 22:00
+  const char* zone = std::getenv("TZ");
+  const std::string oldZone = zone == nullptr ? "" : zone;
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
+  EXPECT_EQ(saveListText(6),
+            "AUTOSAVE* 05.01.27 00:20 Feld 3,9\r"
+            "TEST1     05.01.27 00:10 Feld 10,6\r"
+            "ALT       04.01.27 23:00 Feld 11,6\r"
+            "KAPUTT    04.01.27 22:00\r"
+            "* automatisch gespeichert");
+  EXPECT_EQ(saveListText(2),
+            "AUTOSAVE* 05.01.27 00:20 Feld 3,9\r"
+            "TEST1     05.01.27 00:10 Feld 10,6\r"
+            "* automatisch gespeichert");
+  fs::remove(file("AUTOSAVE"));
+  EXPECT_EQ(saveListText(1), "TEST1     05.01.27 00:10 Feld 10,6") << "no star, no line for it";
+  if (zone == nullptr)
+    ::unsetenv("TZ");
+  else
+    ::setenv("TZ", oldZone.c_str(), 1);
+  ::tzset();
+}
+
+// With no save yet "Laden" says so, and Enter on its empty field closes it without the rules
+// for a name: the step after it is the game's.
+TEST_F(SavesGameTest, LadenWithoutASaveSaysSo) {
+  fs::remove_all(folder());
+  EXPECT_EQ(saveListText(8), "");
+  RunResult r = play(session({press(LoadButton), keys("\r"), step(), {moveMouse(RestX, RestY, 300)}}));
+  ASSERT_TRUE(r.ended) << r.console;
+  EXPECT_EQ(rowColumn(), "10,6");
 }
