@@ -97,12 +97,14 @@ void noteInventoryPlaces(int number) {
   int c = cellColumn(number), r = cellRow(number);
   for (int w = 1; w <= 2; ++w)
     for (int k = 1; k <= 7; ++k)
-      notePlace(rectOf(backpackX(c, k) + 1, backpackY(r, w), backpackX(c, k) + 19, backpackY(r, w) + 18),
-                [](const std::string&, int n, int row, int column) { return backpackWords(n, row, column); }, {},
-                number, w, k);
+      notePlace(
+          rectOf(backpackX(c, k) + 1, backpackY(r, w), backpackX(c, k) + 19, backpackY(r, w) + 18),
+          [](const std::string&, int n, int row, int column) { return backpackWords(n, row, column); }, {}, number, w,
+          k);
   for (int s = 1; s <= 4; ++s)
-    notePlace(rectOf(slotX(c), slotY(r, s), slotX(c) + 18, slotY(r, s) + 18),
-              [](const std::string&, int n, int slot, int) { return slotWords(n, slot); }, {}, number, s);
+    notePlace(
+        rectOf(slotX(c), slotY(r, s), slotX(c) + 18, slotY(r, s) + 18),
+        [](const std::string&, int n, int slot, int) { return slotWords(n, slot); }, {}, number, s);
 }
 
 void scanBackpackClicks() {

@@ -48,16 +48,17 @@ bool clickedIn(const PanelArea& area, int number) { return buttonDown() && mouse
 // The panel's places for the focus and the pad's jumps: the portrait, the bars, the hands and
 // the name box.
 void notePanelPlaces(int number) {
-  notePlace(areaRect(PortraitArea, number), [](const std::string&, int n, int, int) { return portraitWords(n); }, {},
-            number);
-  notePlace(areaRect(ValueBarsArea, number), [](const std::string&, int n, int, int) { return valueBarsWords(n); },
-            {}, number);
-  notePlace(areaRect(Hand1Area, number), [](const std::string&, int n, int, int) { return handWords(n, 1); }, {},
-            number);
-  notePlace(areaRect(Hand2Area, number), [](const std::string&, int n, int, int) { return handWords(n, 2); }, {},
-            number);
-  notePlace(areaRect(NameArea, number), [](const std::string&, int n, int, int) { return nameBoxWords(n); }, {},
-            number);
+  notePlace(
+      areaRect(PortraitArea, number), [](const std::string&, int n, int, int) { return portraitWords(n); }, {}, number);
+  notePlace(
+      areaRect(ValueBarsArea, number), [](const std::string&, int n, int, int) { return valueBarsWords(n); }, {},
+      number);
+  notePlace(
+      areaRect(Hand1Area, number), [](const std::string&, int n, int, int) { return handWords(n, 1); }, {}, number);
+  notePlace(
+      areaRect(Hand2Area, number), [](const std::string&, int n, int, int) { return handWords(n, 2); }, {}, number);
+  notePlace(
+      areaRect(NameArea, number), [](const std::string&, int n, int, int) { return nameBoxWords(n); }, {}, number);
 }
 
 void panelPass(bool& opened) {

@@ -14,8 +14,7 @@
 // before become the focus's and the pad's.
 void notePlace(const ScreenRect& place, const std::string& words);
 // The same, with words made only when they are said, from the text and the figures.
-void notePlace(const ScreenRect& place, PlaceWordsMaker make, const std::string& text, int a = 0, int b = 0,
-               int c = 0);
+void notePlace(const ScreenRect& place, PlaceWordsMaker make, const std::string& text, int a = 0, int b = 0, int c = 0);
 // A button with its label, said as "Suchen, Knopf".
 void noteButtonPlace(const ScreenRect& place, const std::string& label);
 // The same for the button that ends the game (the pad's Back presses it).

@@ -14,7 +14,7 @@ struct FocusPlace {
   std::string words;                   // what it is and holds (code page 437), or its maker's text
   PlaceWordsMaker make = nullptr;      // makes the words from the text and a, b, c where set
   int a = 0, b = 0, c = 0;
-  bool field = false;                  // a text field: Enter and Space stay its keys
+  bool field = false;  // a text field: Enter and Space stay its keys
   int centreX() const { return (x1 + x2) / 2; }
   int centreY() const { return (y1 + y2) / 2; }
 };
