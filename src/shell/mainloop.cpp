@@ -1,18 +1,21 @@
 // mainloop.cpp -- the game's heart beat: keys, the panels, the door question and the command bar.
 #include "shell/mainloop.h"
 
+#include "dialogs/messagedialog.h"
 #include "events/doors.h"
 #include "events/squareevents.h"
 #include "events/storyflags.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
+#include "lang/translate.h"
 #include "party/panelinput.h"
 #include "party/party.h"
 #include "party/startparty.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
 #include "platform/machine/machine.h"
+#include "platform/settings/settings.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
 #include "shell/autosave.h"
@@ -39,11 +42,27 @@ void handleExtendedKey(uint8_t scan) {
   ringBell();
 }
 
+// A slip of the hand must not lose the labyrinth's progress: the default game asks before the
+// game in play is gone; the classic game ends or starts again at once.
+bool confirmedRestart() {
+  return settings.classic ||
+         messageDialog(tr("Neu beginnen"), tr("Wirklich mit einer neuen Gruppe beginnen?"), "", DialogYesNo);
+}
+
+// The right button alone, as the last poll of a pass found it.
+bool confirmedRightButtonEnd() {
+  if (settings.classic) return true;
+  // The question is asked once the button is let go, so that its dialog does not see it held.
+  while (mouseState().mouseButtons != 0) pollMouse();
+  return askToEndGame();
+}
+
 void handleKey() {
   uint8_t code = readKey();
   if (code == ExtendedPrefix) {
     handleExtendedKey(readKey());
   } else if (code == 'S' || code == 's') {
+    if (!confirmedRestart()) return;
     autosaveGame();
     restartGame();
   } else {
@@ -62,8 +81,8 @@ void mainLoop() {
     handleDoorButtons();
     endAsked = testCommandBar();
     autosaveAfterMapChange();
-    // The right button alone, as the last poll of this pass found it, ends the game at once.
-  } while (!endAsked && mouseState().mouseButtons != 2);
+    if (!endAsked && mouseState().mouseButtons == 2) endAsked = confirmedRightButtonEnd();
+  } while (!endAsked);
 }
 
 void handleArrowKey(Move move) {
@@ -72,6 +91,8 @@ void handleArrowKey(Move move) {
 }
 
 void restartGame() {
+  // The door question of the square left behind does not stand on the new start square.
+  if (!settings.classic && storyFlags().doorQuestionShown) hideDoorQuestion();
   initParty();
   resetStory();
   redrawLabyrinth();

@@ -335,6 +335,12 @@ void checkDialogs() {
          return DialogTexts{t("end tarvosk"), t("really exit tarvosk?"), ""};
        },
        DialogYesNo},
+      {"a new party",
+       {"Neu beginnen", "Wirklich mit einer neuen Gruppe beginnen?"},
+       [&] {
+         return DialogTexts{t("Neu beginnen"), t("Wirklich mit einer neuen Gruppe beginnen?"), ""};
+       },
+       DialogYesNo},
       {"pick up first",
        {"Hinweis", "Bevor ihr etwas aufnehmen könnt, müßt ihr den", "als Cursor aktiven Gegenstang ablegen."},
        [&] {

@@ -136,7 +136,7 @@ TEST_F(SavesGameTest, EveryEndButAWinKeepsTheGame) {
 }
 
 TEST_F(SavesGameTest, TheRestartKeepsTheGameItEnds) {
-  RunResult r = play(session({step(), step(), {key('S', 300)}, {moveMouse(RestX, RestY, 300)}}));
+  RunResult r = play(session({step(), step(), {key('S', 300), key(13, 300)}, {moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(r.ended);
   // The right-click end wrote the new game over it; the restart's save was the old one.
   EXPECT_EQ(fieldOf(readBytes(file("AUTOSAVE")), "row"), "11");

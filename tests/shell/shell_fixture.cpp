@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/input/keys.h"
 #include "platform/video/graphics.h"
 #include "shell/game.h"
 
@@ -27,7 +28,11 @@ std::vector<ScriptEvent> ShellTest::throughTitle() {
   return {key(13), key(13), key(13), moveMouse(RestX, RestY, 3000)};
 }
 
-std::vector<ScriptEvent> ShellTest::rightButtonEnd() { return {moveMouse(RestX, RestY, 200), buttons(2, 200)}; }
+// In the default game the right button asks the question of "Ende" once it is let go; Enter says
+// "Ja". The classic game has ended before either.
+std::vector<ScriptEvent> ShellTest::rightButtonEnd() {
+  return {moveMouse(RestX, RestY, 200), buttons(2, 200), buttons(0, 100), key(KeyEnter, 300)};
+}
 
 std::vector<ScriptEvent> ShellTest::session(const std::vector<std::vector<ScriptEvent>>& pieces) {
   std::vector<std::vector<ScriptEvent>> all = {throughTitle()};
