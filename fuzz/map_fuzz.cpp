@@ -10,6 +10,7 @@
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "line_rules.h"
+#include "platform/video/font8x8.h"
 #include "screen/exitcodes.h"
 #include "shell/game.h"
 

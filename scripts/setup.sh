@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # setup.sh -- installs the Debian packages that are missing: with "play" those that building and
 # playing the game need, with "package" also those that make and check its Debian package, with
-# "test" those and the ones of the tests, the checks and the fuzzing.
-# Usage: setup.sh play|package|test
+# "test" those and the ones of the tests, the checks and the fuzzing, with "windows" the play set
+# and the cross compilers, Wine and the virtual display that make and test the Windows zip.
+# Usage: setup.sh play|package|test|windows
 set -euo pipefail
 play=(build-essential cmake libsdl2-dev libpng-dev libx11-dev libxi-dev)
 # dpkg-shlibdeps (dpkg-dev) works out the package's dependencies, with file finding the programs.
@@ -10,12 +11,17 @@ package=(dpkg-dev file lintian)
 tests=(clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils
   openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext man-db
   mmdebstrap)
+# The cross compilers with POSIX threads (SDL and the C++ runtime's threads need them), dpkg-dev
+# for fetching SDL's source, Wine, a virtual display and a clock held still for the tests of the zip.
+windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev wine wine64 zip unzip faketime
+  xvfb xauth xdotool x11-utils)
 case "${1:-}" in
   play) packages=("${play[@]}") ;;
   package) packages=("${play[@]}" "${package[@]}") ;;
   test) packages=("${play[@]}" "${package[@]}" "${tests[@]}") ;;
+  windows) packages=("${play[@]}" "${windows[@]}") ;;
   *)
-    echo "usage: setup.sh play|package|test" >&2
+    echo "usage: setup.sh play|package|test|windows" >&2
     exit 2
     ;;
 esac

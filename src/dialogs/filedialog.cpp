@@ -31,14 +31,17 @@ ScreenRect placed(const ScreenRect& relative) {
 // A face placed relative to the window's top-left corner, tested as a button.
 bool clicked(const ScreenRect& relative, const std::string& label) { return buttonClicked(placed(relative), label); }
 
-void redraw(void (*piece)()) {
+// The whole dialog drawn afresh, for the dialog loop.
+void showFileDialog() { drawFileDialog(fileDialog); }
+
+void redraw(void (*piece)(const FileDialog&)) {
   CursorHidden hidden;
-  piece();
+  piece(fileDialog);
 }
 
 // Holds a scroll thumb while the button is down; each pixel of mouse travel moves the list
 // top by `step` rows. The thumb's face is given as it lies with the list at its top.
-void dragThumb(int& listTop, int limit, int step, const ScreenRect& thumb, void (*drawRows)()) {
+void dragThumb(int& listTop, int limit, int step, const ScreenRect& thumb, void (*drawRows)(const FileDialog&)) {
   auto drawThumb = [&](bool pressed) {
     drawButtonFace(placed(thumb.shifted(0, step == 1 ? listTop : listTop / 2)), "", pressed);
   };
@@ -67,7 +70,7 @@ void askForDrive() {
       readDirectoryListing();
     }
   }
-  drawFileDialog();
+  drawFileDialog(fileDialog);
 }
 
 void handleClicks() {
@@ -181,7 +184,7 @@ void enterDirectory(const std::string& name) {
   if (name.empty()) return;
   changeDirectory(name);
   readDirectoryListing();
-  drawFileDialog();
+  drawFileDialog(fileDialog);
 }
 
 void stepDrive(bool next) {
@@ -193,7 +196,7 @@ void stepDrive(bool next) {
     return;
   }
   readDirectoryListing();
-  drawFileDialog();
+  drawFileDialog(fileDialog);
 }
 
 std::string chooseFile(const std::string& startFolder) {
@@ -209,9 +212,9 @@ std::string chooseFile(const std::string& startFolder) {
     // A folder the caller named is entered like any other, and left again below.
     if (!startFolder.empty()) changeDirectory(startFolder);
     readDirectoryListing();
-    drawFileDialog();
+    drawFileDialog(fileDialog);
 
-    runDialogLoop(f.box, {drawFileDialog, handleClicks, handleKey, controls});
+    runDialogLoop(f.box, {showFileDialog, handleClicks, handleKey, controls});
     if (f.box.outcome == DialogOutcome::Confirmed) result = f.currentDir + "\\" + f.selection;
   }
   // Back to the start directory, so that the game's own files are found again.

@@ -1,5 +1,6 @@
 // filedialogdraw.cpp -- the faces of the file-selection dialog: frame, drive selector, both lists, path.
-#include "dialogs/filedialog.h"
+#include "dialogs/filedialogdraw.h"
+
 #include "dialogs/filedialogfaces.h"
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
@@ -13,64 +14,60 @@ const std::string UpArrow(1, static_cast<char>(30));
 const std::string DownArrow(1, static_cast<char>(31));
 
 // A face placed relative to the window's top-left corner.
-void face(const ScreenRect& relative, const std::string& label, bool pressed = false) {
-  const FileDialog& fileDialog = fileDialogState();
+void face(const FileDialog& fileDialog, const ScreenRect& relative, const std::string& label, bool pressed = false) {
   const ScreenRect& w = fileDialog.box.area;
   drawButtonFace(relative.shifted(w.x1, w.y1), label, pressed);
 }
 
 }  // namespace
 
-void drawFileDialog() {
-  const FileDialog& fileDialog = fileDialogState();
+void drawFileDialog(const FileDialog& fileDialog) {
   const ScreenRect& w = fileDialog.box.area;
   CursorHidden hidden;
   drawWindowFrame(w);
-  face(MinimiseFace, "-");
+  face(fileDialog, MinimiseFace, "-");
   drawButtonFace(windowCloseBox(w), "x", false);
   drawButtonFace(fileDialogTitleBar(w), tr("Eine Datei suchen"), false);
-  face(DriveUpFace, UpArrow);
-  face(DriveFace, fileDialog.currentDir.substr(0, 1) + ":");
-  face(DriveDownFace, DownArrow);
+  face(fileDialog, DriveUpFace, UpArrow);
+  face(fileDialog, DriveFace, fileDialog.currentDir.substr(0, 1) + ":");
+  face(fileDialog, DriveDownFace, DownArrow);
   drawButtonFace(fileDialogDriveBar(w), "", true);
-  face(FilesLabelFace, tr("Dateien"));
-  face(FilesUpFace, UpArrow);
-  drawFileRows();
-  face(FilesDownFace, DownArrow);
-  face(ListGapFace, "", true);
-  face(DirectoriesLabelFace, tr("Verzeichnisse"));
-  face(DirectoriesUpFace, UpArrow);
-  drawDirectoryRows();
-  face(DirectoriesDownFace, DownArrow);
-  face(SelectionLabelFace, tr("Auswahl:"));
-  face(OkFace, tr("OK"));
-  drawSelectionField();
-  drawPathLine();
+  face(fileDialog, FilesLabelFace, tr("Dateien"));
+  face(fileDialog, FilesUpFace, UpArrow);
+  drawFileRows(fileDialog);
+  face(fileDialog, FilesDownFace, DownArrow);
+  face(fileDialog, ListGapFace, "", true);
+  face(fileDialog, DirectoriesLabelFace, tr("Verzeichnisse"));
+  face(fileDialog, DirectoriesUpFace, UpArrow);
+  drawDirectoryRows(fileDialog);
+  face(fileDialog, DirectoriesDownFace, DownArrow);
+  face(fileDialog, SelectionLabelFace, tr("Auswahl:"));
+  face(fileDialog, OkFace, tr("OK"));
+  drawSelectionField(fileDialog);
+  drawPathLine(fileDialog);
 }
 
-void drawFileRows() {
-  const FileDialog& fileDialog = fileDialogState();
+void drawFileRows(const FileDialog& fileDialog) {
   for (int i = 0; i < 5; ++i)
-    face(FileRowFace.shifted(0, RowSpacing * i), fileDialog.files[static_cast<std::size_t>(fileDialog.fileTop + i)]);
-  face(FileTrackFace, "", true);
-  face(FileThumbFace.shifted(0, fileDialog.fileTop), "");
+    face(fileDialog, FileRowFace.shifted(0, RowSpacing * i),
+         fileDialog.files[static_cast<std::size_t>(fileDialog.fileTop + i)]);
+  face(fileDialog, FileTrackFace, "", true);
+  face(fileDialog, FileThumbFace.shifted(0, fileDialog.fileTop), "");
 }
 
-void drawDirectoryRows() {
-  const FileDialog& fileDialog = fileDialogState();
+void drawDirectoryRows(const FileDialog& fileDialog) {
   for (int i = 0; i < 5; ++i)
-    face(DirectoryRowFace.shifted(0, RowSpacing * i),
+    face(fileDialog, DirectoryRowFace.shifted(0, RowSpacing * i),
          fileDialog.directories[static_cast<std::size_t>(fileDialog.directoryTop + i)]);
-  face(DirectoryTrackFace, "", true);
-  face(DirectoryThumbFace.shifted(0, fileDialog.directoryTop / 2), "");
+  face(fileDialog, DirectoryTrackFace, "", true);
+  face(fileDialog, DirectoryThumbFace.shifted(0, fileDialog.directoryTop / 2), "");
 }
 
-void drawSelectionField() { face(SelectionFace, fileDialogState().selection); }
+void drawSelectionField(const FileDialog& fileDialog) { face(fileDialog, SelectionFace, fileDialog.selection); }
 
-void drawPathLine() {
-  const FileDialog& fileDialog = fileDialogState();
+void drawPathLine(const FileDialog& fileDialog) {
   const ScreenRect& w = fileDialog.box.area;
-  face(PathFace, "", true);
+  face(fileDialog, PathFace, "", true);
   CursorHidden hidden;
   setColour(89);
   moveTo(at(w.x1 + 8), at(w.y1 + 166));

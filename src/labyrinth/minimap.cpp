@@ -6,6 +6,7 @@
 #include "platform/files/filecache.h"
 #include "platform/files/hostfailure.h"
 #include "platform/files/textfile.h"
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/exitcodes.h"

@@ -44,6 +44,9 @@ void backendCatchQuitSignals();
 // A fatal message in a box on the display, closed by the player; returns when it is closed
 // (at once when no display can show it).
 void backendShowMessageBox(const std::string& utf8);
+// Whether the game's messages reach a terminal or a page; without one (a Windows program started
+// from the desktop) a fatal message also goes into a box, as --message-box asks.
+bool backendHasTerminal();
 // Seed for randomize(): the time of day in hundredths of seconds.
 uint32_t backendTimeOfDaySeed();
 // A file of the player's (a save) was written or removed; the browser keeps its copy of the

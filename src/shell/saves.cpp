@@ -81,7 +81,7 @@ std::string newestSave() {
 
 bool writeGame(const SaveTarget& target, std::string& problem) {
   if (!target.valid) {
-    problem = "no place to keep the save (neither XDG_DATA_HOME nor HOME is set)";
+    problem = whySaveFolderUnknown();
     return false;
   }
   SavedGame game{};

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 
 namespace {

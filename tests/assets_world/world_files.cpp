@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 
 std::filesystem::path builtGameDir() { return TARVOSK_GAME_DIR; }

@@ -2,6 +2,7 @@
 #include "dialogs/dialogbox.h"
 #include "dialogs_fixture.h"
 #include "platform/files/cp437.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "labyrinth/minimap.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "screen/exitcodes.h"
 #include "screen/gamefiles.h"

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "platform_fixture.h"
 

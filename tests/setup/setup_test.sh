@@ -42,6 +42,8 @@ package="dpkg-dev file lintian"
 tools="clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils"
 tools+=" openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext man-db"
 tools+=" mmdebstrap"
+windows="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev wine wine64 zip unzip faketime"
+windows+=" xvfb xauth xdotool x11-utils"
 
 # what | command | installed packages | refused locks | sudo there | other failure | exit | apt-get calls
 cases=(
@@ -51,6 +53,8 @@ cases=(
   "play after test|play|$play $package $tools|0|yes|no|0|"
   "test after play|test|$play|0|yes|no|0|sudo;update;sudo;install -y $package $tools"
   "test after package|test|$play $package|0|yes|no|0|sudo;update;sudo;install -y $tools"
+  "a fresh machine, windows|windows||0|yes|no|0|sudo;update;sudo;install -y $play $windows"
+  "windows after test|windows|$play $package $tools|0|yes|no|0|sudo;update;sudo;install -y g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 zip unzip faketime"
   "a busy package manager|play||3|yes|no|0|sudo;update;sudo;update;sudo;update;sudo;update;sudo;install -y $play"
   "a failure other than the lock is no reason to wait|play||0|yes|yes|1|sudo;update;sudo;install -y $play"
   "no root and no sudo|play||0|no|no|1|"

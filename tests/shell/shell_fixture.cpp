@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/input/keys.h"
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "shell/game.h"
 

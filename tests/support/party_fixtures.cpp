@@ -15,6 +15,7 @@
 #include "party/party.h"
 #include "party/startparty.h"
 #include "platform/machine/machine.h"
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"

@@ -1,7 +1,8 @@
 // body.cpp -- invman.TIS: the stone figure of the character sheet, where the slot lines meet it.
+#include "body.h"
+
 #include <cmath>
 
-#include "artwork.h"
 #include "palette.h"
 #include "shading.h"
 

@@ -1,12 +1,12 @@
 // desktop_icon.cpp -- the game's desktop icon: a corridor of the labyrinth and the party's arrow.
+#include "desktop_icon.h"
+
 #include <png.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-#include "generators.h"
 
 namespace {
 

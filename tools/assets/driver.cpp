@@ -1,9 +1,11 @@
 // driver.cpp -- GRAPH/VGAVESA.DRV, the file the platform looks for before it opens the display.
+#include "driver.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "generators.h"
+#include "asset_paths.h"
 
 void writeDriver(const AssetPaths& paths) {
   const std::string text =

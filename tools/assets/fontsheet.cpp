@@ -1,6 +1,9 @@
 // fontsheet.cpp -- a contact sheet of the 8x8 font, to look the glyphs over.
-#include "artwork.h"
+#include "fontsheet.h"
+
+#include "imagefile.h"
 #include "palette.h"
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 
 void writeFontSheet(const std::string& sheetDir) {

@@ -1,5 +1,8 @@
 // icons_armour.cpp -- the pictures of clothing and armour, items 54 to 74.
-#include "icons.h"
+#include "icons_armour.h"
+
+#include "icons_materials.h"
+#include "icons_recipes.h"
 
 void paintArmour(const ShapeBook& book, IconSet& set) {
   // Shapes: primary the cloth, leather or metal, secondary straps, accent rivets and bands.

@@ -1,5 +1,6 @@
 // icons_materials.cpp -- the colours the item pictures are painted in.
-#include "icons.h"
+#include "icons_materials.h"
+
 #include "palette.h"
 
 using namespace colour;

@@ -1,8 +1,9 @@
 // icons_sheet.cpp -- the review sheet of all item pictures, each in a slot box as the game shows it.
+#include "icons_sheet.h"
+
 #include <array>
 #include <cstdio>
 
-#include "icons.h"
 #include "palette.h"
 
 namespace {

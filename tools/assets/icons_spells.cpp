@@ -1,5 +1,8 @@
 // icons_spells.cpp -- the spell scrolls, items 76 to 108: a sheet, the school's seal and the spell's sign.
-#include "icons.h"
+#include "icons_spells.h"
+
+#include "icons_materials.h"
+#include "icons_recipes.h"
 #include "palette.h"
 
 namespace {

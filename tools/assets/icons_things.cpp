@@ -1,5 +1,8 @@
 // icons_things.cpp -- the pointer, the separators, the small things, keys and potions, and the lamp.
-#include "icons.h"
+#include "icons_things.h"
+
+#include "icons_materials.h"
+#include "icons_recipes.h"
 
 void paintThings(const ShapeBook& book, IconSet& set) {
   // Keys: primary the metal, told apart by colour and by the shape of bow and bit.

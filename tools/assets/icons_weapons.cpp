@@ -1,5 +1,8 @@
 // icons_weapons.cpp -- the pictures of the weapons, items 1 to 31.
-#include "icons.h"
+#include "icons_weapons.h"
+
+#include "icons_materials.h"
+#include "icons_recipes.h"
 
 void paintWeapons(const ShapeBook& book, IconSet& set) {
   // Shapes: primary the blade or head, secondary grip and haft, third guard, accent gem or pommel.

@@ -5,7 +5,15 @@
 #include <filesystem>
 #include <string>
 
-#include "generators.h"
+#include "asset_paths.h"
+#include "desktop_icon.h"
+#include "driver.h"
+#include "icons.h"
+#include "map.h"
+#include "palette.h"
+#include "pictures.h"
+#include "view_faces.h"
+#include "views.h"
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--icon") {

@@ -1,4 +1,6 @@
 // map.cpp -- the labyrinth "001": turns the map source and its legend into PIC/001.LAB.
+#include "map.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -7,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "generators.h"
+#include "asset_paths.h"
 #include "imagefile.h"
 #include "palette.h"
 #include "sheet_text.h"

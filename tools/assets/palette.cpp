@@ -1,11 +1,12 @@
 // palette.cpp -- the game's 256 colours and the writer of GRAPH/PALETTE.POF.
+#include "palette.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "generators.h"
-#include "palette.h"
+#include "asset_paths.h"
 
 namespace {
 

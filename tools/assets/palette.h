@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "asset_paths.h"
+
 namespace colour {
 
 // Interface colours, fixed by the game code.
@@ -72,3 +74,6 @@ struct PaletteColour {
   uint8_t blue;   // 0..63
 };
 PaletteColour paletteColour(uint8_t index);
+
+// GRAPH/PALETTE: the 256 colours.
+void writePalette(const AssetPaths& paths);

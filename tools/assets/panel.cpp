@@ -1,7 +1,8 @@
 // panel.cpp -- char.TIS: the bronze frame of a character panel with its empty slots and name box.
+#include "panel.h"
+
 #include <utility>
 
-#include "artwork.h"
 #include "palette.h"
 #include "shading.h"
 

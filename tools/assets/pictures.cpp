@@ -1,9 +1,15 @@
 // pictures.cpp -- writes the title strip, the panel, the portraits and the body figure into PIC.
+#include "pictures.h"
+
 #include <vector>
 
-#include "artwork.h"
-#include "generators.h"
+#include "asset_paths.h"
+#include "body.h"
+#include "fontsheet.h"
 #include "palette.h"
+#include "panel.h"
+#include "portraits.h"
+#include "title.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // portraits.cpp -- the six bust portraits of the party, painted shape by shape with light.
+#include "portraits.h"
+
 #include <cmath>
 
-#include "artwork.h"
 #include "palette.h"
 #include "portraitkit.h"
 

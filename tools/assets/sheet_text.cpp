@@ -2,6 +2,7 @@
 #include "sheet_text.h"
 
 #include "palette.h"
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 
 void drawSheetText(Canvas& canvas, int x, int y, const std::string& text, uint8_t index) {

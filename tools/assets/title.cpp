@@ -1,9 +1,10 @@
 // title.cpp -- title.TIS: the name of the game in engraved gold capitals on a dark stone strip.
+#include "title.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "artwork.h"
 #include "palette.h"
 #include "shading.h"
 

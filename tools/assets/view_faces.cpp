@@ -1,4 +1,6 @@
 // view_faces.cpp -- the pictures drawn over a view tile where a special square shows a face, and their contact sheets.
+#include "view_faces.h"
+
 //
 // A picture covers one face of one of the five squares at one place of the view; the game
 // draws it over the tile with the code 254 left out. A face whose edge meets a corner of
@@ -11,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "generators.h"
+#include "asset_paths.h"
 #include "imagefile.h"
 #include "palette.h"
 #include "sheet_text.h"
 #include "view_colours.h"
 #include "view_kinds.h"
-#include "view_tiles.h"
+#include "views.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 // view_kinds_gates.cpp -- the two gates: a studded iron door and a rusted lattice, each in an arch of stone.
+#include "view_kinds_gates.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "palette.h"
-#include "view_kinds.h"
+#include "view_kind_pieces.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 // view_kinds_outside.cpp -- the forest's edge of trunks and leaves, and the lake under the sky beyond the beach.
+#include "view_kinds_outside.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "palette.h"
-#include "view_kinds.h"
+#include "view_kind_pieces.h"
 
 namespace {
 

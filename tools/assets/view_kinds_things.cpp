@@ -1,9 +1,12 @@
 // view_kinds_things.cpp -- what stands in a square: a great round stone, the boulder, the chest in its niche.
+#include "view_kinds_things.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "palette.h"
-#include "view_kinds.h"
+#include "view_kind_pieces.h"
+#include "view_kinds_walls.h"
 
 namespace {
 

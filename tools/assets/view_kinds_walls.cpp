@@ -1,9 +1,11 @@
 // view_kinds_walls.cpp -- walls of another make: the painted room's frieze of strange figures, and rough broken rock.
+#include "view_kinds_walls.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "palette.h"
-#include "view_kinds.h"
+#include "view_kind_pieces.h"
 
 namespace {
 

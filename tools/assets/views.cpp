@@ -1,15 +1,16 @@
 // views.cpp -- the 32 first-person view tiles, each cut into the three bands .TI1, .TI2 and .TI3.
+#include "views.h"
+
 #include <map>
 #include <string>
 #include <vector>
 
-#include "generators.h"
+#include "asset_paths.h"
 #include "imagefile.h"
 #include "palette.h"
 #include "sheet_text.h"
 #include "view_colours.h"
 #include "view_renderer.h"
-#include "view_tiles.h"
 
 // The name the game builds for these squares, cut to 8 characters after every part, so
 // that all five open lose the final "2" of "R2".

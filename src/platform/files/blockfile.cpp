@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/backend.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfile.h"
 #include "platform/core/machine.h"
 #include "platform/machine/failure.h"
@@ -28,7 +29,7 @@ uint32_t blockRead(BlockFile& file, uint8_t* data, uint32_t count) {
   requireOpen(file);
   uint32_t done = 0;
   while (done < count) {
-    ssize_t n = ::read(file.fd, data + done, std::min(count - done, BlockReadSize));
+    ssize_t n = hostRead(file.fd, data + done, std::min(count - done, BlockReadSize));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) runtimeError(ErrorDiskRead, "disk read error", fileDosPath(file), errno);
     if (n == 0) break;

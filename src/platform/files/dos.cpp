@@ -14,6 +14,7 @@
 #include "platform/core/dos.h"
 #include "platform/core/doslisting.h"
 #include "platform/core/dosnames.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
 
 namespace {
@@ -51,8 +52,9 @@ std::string unresolvable(const std::string& host, int error, const std::vector<s
 }
 
 std::string parentHost(const std::string& dir) {
+  const std::string root = hostRootOf(dir);
   std::size_t slash = dir.rfind('/');
-  return slash == 0 || slash == std::string::npos ? "/" : dir.substr(0, slash);
+  return slash == std::string::npos || slash < root.size() ? root : dir.substr(0, slash);
 }
 
 const DosEntry* findEntry(const std::vector<DosEntry>& entries, const std::string& component) {
@@ -83,9 +85,10 @@ void dosReset() {
 const std::string& currentHostDirectory() {
   if (!dos.cwdKnown) {
     std::filesystem::path start = std::filesystem::path(backendStartDirectory()).lexically_normal();
-    dos.cwd = start.string();
-    while (dos.cwd.size() > 1 && dos.cwd.back() == '/') dos.cwd.pop_back();
-    if (dos.cwd.empty() || dos.cwd[0] != '/') dos.cwd = "/";
+    dos.cwd = start.generic_string();
+    const std::string root = hostRootOf(dos.cwd);
+    while (dos.cwd.size() > root.size() && dos.cwd.back() == '/') dos.cwd.pop_back();
+    if (dos.cwd.rfind(root, 0) != 0) dos.cwd = root;
     dos.cwdKnown = true;
   }
   return dos.cwd;
@@ -111,20 +114,33 @@ std::string dosPathFrom(std::string prefix, std::string host, const std::string&
     }
     name.clear();
   }
-  return prefix == "C:" ? "C:\\" : prefix;
+  return prefix.size() == 2 ? prefix + "\\" : prefix;
+}
+
+// The DOS form of a host path on one of the host's drives.
+std::string dosPathOnDrive(const std::string& host) {
+  const std::string root = hostRootOf(host);
+  return dosPathFrom(std::string(1, hostDriveOf(host)) + ":", root, host.substr(std::min(root.size(), host.size())));
 }
 
 }  // namespace
 
 bool startOfDosPath(const std::string& dosPath, std::string& host, std::string& path) {
   path = dosPath;
-  if (path.size() >= 2 && path[1] == ':') {
-    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C') return false;
-    path.erase(0, 2);
-  }
   host = currentHostDirectory();
+  if (path.size() >= 2 && path[1] == ':') {
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+    const std::string root = hostRootOfDrive(drive);
+    if (root.empty()) return false;
+    path.erase(0, 2);
+    // Another drive than the current directory's is seen from its root.
+    if (drive != hostDriveOf(host)) {
+      host = root;
+      return true;
+    }
+  }
   if (!path.empty() && (path[0] == '\\' || path[0] == '/')) {
-    host = "/";
+    host = hostRootOf(host);
     // Paths built on gameDir() start with the current directory: begin there instead of
     // listing every directory above it again.
     std::string here = currentDirectory().substr(2);
@@ -193,12 +209,12 @@ std::string currentDirectory() {
     auto known = kept.dosOf.find(currentHostDirectory());
     if (known != kept.dosOf.end()) dos.cwdDos = known->second;
   }
-  if (dos.cwdDos.empty()) dos.cwdDos = dosPathFrom("C:", "/", currentHostDirectory());
+  if (dos.cwdDos.empty()) dos.cwdDos = dosPathOnDrive(currentHostDirectory());
   return dos.cwdDos;
 }
 
 bool changeDirectory(const std::string& path) {
-  if (path.size() == 2 && path[1] == ':') return std::toupper(static_cast<unsigned char>(path[0])) == 'C';
+  if (path.size() == 2 && path[1] == ':') return !hostRootOfDrive(path[0]).empty();
   if (path.empty()) return false;
   std::string host = resolveDosPath(path, false);
   if (host.empty()) return false;
@@ -215,16 +231,16 @@ std::string hostPathOf(const std::string& dosPath) { return resolveDosPath(dosPa
 std::string dosPathOf(const std::string& hostPath) {
   std::filesystem::path p = std::filesystem::path(hostPath);
   if (p.is_relative()) p = std::filesystem::path(currentHostDirectory()) / p;
-  std::string normal = p.lexically_normal().string();
+  std::string normal = p.lexically_normal().generic_string();
   const std::string& here = currentHostDirectory();
-  if (here != "/" && (normal == here || normal.rfind(here + "/", 0) == 0))
+  if (here != hostRootOf(here) && (normal == here || normal.rfind(here + "/", 0) == 0))
     return dosPathFrom(currentDirectory(), here, normal.substr(here.size()));
-  return dosPathFrom("C:", "/", normal);
+  return dosPathOnDrive(normal);
 }
 
 void noteUnresolved(const char* verb, const std::string& dosPath) {
   if (dos.unresolvedError == ENXIO) {
-    noteHostFailure(std::string(verb) + " " + dosPath + ": there is no such drive here, only C:");
+    noteHostFailure(std::string(verb) + " " + dosPath + ": there is no such drive here, only " + hostDriveLetters());
     return;
   }
   std::string where = dos.unresolvedWhole == dos.unresolved ? "" : dos.unresolved + ": ";

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/core/dos.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
 
 bool removeFile(const std::string& path) {
@@ -38,8 +39,8 @@ bool replaceFile(const std::string& from, const std::string& to) {
     noteHostFailure("cannot replace " + target + ": " + hostReason(EACCES));
     return false;
   }
-  if (::rename(source.c_str(), target.c_str()) != 0) {
-    noteHostFailure("cannot rename " + source + " to " + target + ": " + hostReason(errno));
+  if (int error = hostReplace(source, target); error != 0) {
+    noteHostFailure("cannot rename " + source + " to " + target + ": " + hostReason(error));
     return false;
   }
   return true;

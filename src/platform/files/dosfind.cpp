@@ -6,6 +6,7 @@
 #include "platform/core/dos.h"
 #include "platform/core/doslisting.h"
 #include "platform/core/dosnames.h"
+#include "platform/core/hostcalls.h"
 
 bool findFirst(const std::string& pattern, uint8_t attributes, FindState& state, std::string& name) {
   state = {};
@@ -17,7 +18,7 @@ bool findFirst(const std::string& pattern, uint8_t attributes, FindState& state,
   if (dirHost.empty() || ::stat(dirHost.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   bool wantDirs = attributes & AttrDirectory;
   bool wantHidden = attributes & AttrHidden;
-  if (dirHost != "/" && wantDirs)
+  if (dirHost != hostRootOf(dirHost) && wantDirs)
     for (const char* dot : {".", ".."})
       if (patternMatches(namePart, dot)) state.names.push_back(dot);
   for (const DosEntry& e : dosListing(dirHost)) {

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/core/dosnames.h"
+#include "platform/core/hostcalls.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
     if (name == "." || name == "..") continue;
-    bool directory = e->d_type == DT_DIR;
-    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+    int directory = hostEntryIsDirectory(*e);
+    if (directory < 0) {
       struct stat st;
       if (::stat(joinHost(hostDirectory, name).c_str(), &st) != 0) continue;
       directory = S_ISDIR(st.st_mode);
     }
-    entries.push_back({"", name, directory, name[0] == '.'});
+    entries.push_back({"", name, directory == 1, name[0] == '.'});
   }
   ::closedir(d);
 

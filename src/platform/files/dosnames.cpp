@@ -105,6 +105,7 @@ bool patternMatches(const std::string& pattern, const std::string& name) {
   return true;
 }
 
+// Only a drive's root ends with a slash ("/", or "C:/" on Windows).
 std::string joinHost(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
+  return !dir.empty() && dir.back() == '/' ? dir + name : dir + "/" + name;
 }

@@ -1,40 +1,20 @@
 // filecache.cpp -- the least-recently-used cache of files read whole, checked by one stat per use.
 #include "platform/files/filecache.h"
 
-#include <sys/stat.h>
-
 #include <list>
 #include <unordered_map>
 
 #include "platform/core/dos.h"
+#include "platform/core/hostcalls.h"
 #include "platform/files/blockfile.h"
 #include "platform/files/textfile.h"
 
 namespace {
 
-// What says a file is still the one that was read. The inode alone is not enough: an editor
-// writing in place keeps it, and a replaced file may be given a freed one again.
-struct FileIdentity {
-  dev_t device;
-  ino_t inode;
-  off_t size;
-  long long seconds;
-  long nanoseconds;
-};
-
-bool operator==(const FileIdentity& a, const FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.seconds == b.seconds &&
-         a.nanoseconds == b.nanoseconds;
-}
-
-FileIdentity identityOf(const struct stat& st) {
-  return {st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec};
-}
-
 struct Entry {
   std::string key;
   std::string host;  // the file the path resolved to when it was read
-  FileIdentity identity;
+  HostStamp identity;
   std::shared_ptr<const CachedText> text;
   std::shared_ptr<const std::vector<uint8_t>> bytes;
   std::size_t cost;
@@ -72,8 +52,8 @@ const Entry* freshEntry(const std::string& key) {
   auto found = cache.byKey.find(key);
   if (found == cache.byKey.end()) return nullptr;
   auto it = found->second;
-  struct stat st;
-  if (::stat(it->host.c_str(), &st) != 0 || !(identityOf(st) == it->identity)) {
+  HostStamp stamp;
+  if (!hostStampAt(it->host, stamp) || !(stamp == it->identity)) {
     dropEntry(it);
     return nullptr;
   }
@@ -107,14 +87,14 @@ std::shared_ptr<const Content> readThrough(const std::string& key, const std::st
   File file;
   ++cache.reads;
   if (!openFile(file, path)) return nullptr;
-  struct stat st;
-  const bool known = ::fstat(file.fd, &st) == 0;
+  HostStamp stamp;
+  const bool known = hostStampOf(file.fd, stamp);
   auto content = std::make_shared<Content>();
   const std::size_t cost = fill(file, *content, overhead(key, file.hostPath));
   std::string host = file.hostPath;
   closeFile(file);
   if (known) {
-    Entry entry{key, host, identityOf(st), nullptr, nullptr, cost};
+    Entry entry{key, host, stamp, nullptr, nullptr, cost};
     entry.*field = content;
     keep(std::move(entry));
   }

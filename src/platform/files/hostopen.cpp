@@ -10,6 +10,7 @@
 
 #include "platform/core/dos.h"
 #include "platform/core/dosnames.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
 
 namespace {
@@ -22,7 +23,7 @@ HostFileFault hostFileFault = nullptr;
 // -1 with errno set; `kind` then holds the mode of what was there instead, 0 when nothing opened.
 int openRegular(const std::string& host, int flags, mode_t& kind) {
   kind = 0;
-  int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  int fd = hostOpen(host, flags);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -80,7 +81,7 @@ const char* hostFileKind(mode_t mode) {
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
+  if (hostIsSocket(mode)) return "a socket";
   return "no regular file";
 }
 
@@ -126,5 +127,5 @@ ssize_t hostWrite(int fd, const std::string& host, const uint8_t* data, std::siz
       count = allowed;
     }
   }
-  return ::write(fd, data, count);
+  return hostWriteRaw(fd, data, count);
 }

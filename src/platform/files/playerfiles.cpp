@@ -8,10 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/backend.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostfolders.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/hostfailure.h"
 
@@ -20,22 +21,16 @@ namespace {
 std::string folderOf(const std::string& hostPath) {
   std::size_t slash = hostPath.rfind('/');
   if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : hostPath.substr(0, slash);
+  const std::string root = hostRootOf(hostPath);
+  return slash < root.size() ? root : hostPath.substr(0, slash);
 }
 
 // A folder's entries reach the disk only with the folder itself: without this a power cut
 // after the rename may bring back the old name, or none.
 bool syncFolder(const std::string& folder, std::string& problem) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    problem = "cannot open the folder " + folder + ": " + hostReason(errno);
-    return false;
-  }
-  // Some file systems cannot flush a folder; the rename is as safe there as they allow.
-  bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-  if (!ok) problem = "cannot flush the folder " + folder + " to disk: " + hostReason(errno);
-  ::close(fd);
-  return ok;
+  int error = hostSyncFolder(folder);
+  if (error != 0) problem = "cannot flush the folder " + folder + " to disk: " + hostReason(error);
+  return error == 0;
 }
 
 bool writeAll(int fd, const std::string& host, const std::string& content, std::string& problem) {
@@ -54,19 +49,10 @@ bool writeAll(int fd, const std::string& host, const std::string& content, std::
 
 }  // namespace
 
-std::string saveFolderPath() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  std::string base;
-  // A relative XDG_DATA_HOME is to be ignored, as the desktop's rules say.
-  if (data != nullptr && data[0] == '/') {
-    base = data;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') return {};
-    base = std::string(home) + "/.local/share";
-  }
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
-  return base + "/tarvosk/saves";
+std::string saveFolderPath() { return hostSaveFolder(); }
+
+std::string whySaveFolderUnknown() {
+  return std::string("no place to keep the save (neither ") + hostSaveFolderVariables() + " is set)";
 }
 
 bool makeFolder(const std::string& hostPath, std::string& problem) {
@@ -81,9 +67,9 @@ bool makeFolder(const std::string& hostPath, std::string& problem) {
     return false;
   }
   std::string parent = folderOf(hostPath);
-  if (parent != hostPath && parent != "/" && parent != "." && !makeFolder(parent, problem)) return false;
-  if (::mkdir(hostPath.c_str(), 0755) != 0 && errno != EEXIST) {
-    problem = "cannot create the folder " + hostPath + ": " + hostReason(errno);
+  if (parent != hostPath && parent != hostRootOf(parent) && parent != "." && !makeFolder(parent, problem)) return false;
+  if (int error = hostMakeFolder(hostPath); error != 0 && error != EEXIST) {
+    problem = "cannot create the folder " + hostPath + ": " + hostReason(error);
     return false;
   }
   return true;
@@ -97,16 +83,16 @@ bool writeWholeFile(const std::string& hostPath, const std::string& content, std
     return false;
   }
   bool ok = writeAll(fd, fresh, content, problem);
-  if (ok && ::fsync(fd) != 0) {
-    problem = "cannot flush " + fresh + " to disk: " + hostReason(errno);
+  if (int error = ok ? hostSyncFile(fd) : 0; error != 0) {
+    problem = "cannot flush " + fresh + " to disk: " + hostReason(error);
     ok = false;
   }
   if (::close(fd) != 0 && ok) {
     problem = "cannot write " + fresh + ": " + hostReason(errno);
     ok = false;
   }
-  if (ok && ::rename(fresh.c_str(), hostPath.c_str()) != 0) {
-    problem = "cannot rename " + fresh + " to " + hostPath + ": " + hostReason(errno);
+  if (int error = ok ? hostReplace(fresh, hostPath) : 0; error != 0) {
+    problem = "cannot rename " + fresh + " to " + hostPath + ": " + hostReason(error);
     ok = false;
   }
   if (!ok) {
@@ -120,7 +106,7 @@ bool writeWholeFile(const std::string& hostPath, const std::string& content, std
 
 ReadOutcome readWholeFile(const std::string& hostPath, std::size_t limit, std::string& content, std::string& problem) {
   content.clear();
-  int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = hostOpen(hostPath, O_RDONLY);
   if (fd < 0) {
     int error = errno;
     problem = "cannot open " + hostPath + ": " + hostReason(error);
@@ -135,7 +121,7 @@ ReadOutcome readWholeFile(const std::string& hostPath, std::size_t limit, std::s
   ReadOutcome outcome = ReadOutcome::Read;
   char buffer[4096];
   for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ssize_t got = hostRead(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       problem = "cannot read " + hostPath + ": " + hostReason(errno);
@@ -159,7 +145,7 @@ std::string newestFileIn(const std::string& folder, const std::string& extension
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return {};
   std::string newest;
-  struct timespec newestTime {};
+  HostStamp newestTime;
   while (const dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
     if (name.size() <= extension.size()) continue;
@@ -173,15 +159,15 @@ std::string newestFileIn(const std::string& folder, const std::string& extension
     }
     if (!matches) continue;
     std::string path = folder + "/" + name;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    HostStamp st;
+    if (!hostStampAt(path, st) || !S_ISREG(st.mode)) continue;
     // The name decides between two files of the same moment, so the choice never depends on the listing's order.
-    bool later = newest.empty() || st.st_mtim.tv_sec > newestTime.tv_sec ||
-                 (st.st_mtim.tv_sec == newestTime.tv_sec && st.st_mtim.tv_nsec > newestTime.tv_nsec) ||
-                 (st.st_mtim.tv_sec == newestTime.tv_sec && st.st_mtim.tv_nsec == newestTime.tv_nsec && path < newest);
+    bool later = newest.empty() || st.seconds > newestTime.seconds ||
+                 (st.seconds == newestTime.seconds && st.nanoseconds > newestTime.nanoseconds) ||
+                 (st.seconds == newestTime.seconds && st.nanoseconds == newestTime.nanoseconds && path < newest);
     if (later) {
       newest = path;
-      newestTime = st.st_mtim;
+      newestTime = st;
     }
   }
   ::closedir(dir);
@@ -190,7 +176,8 @@ std::string newestFileIn(const std::string& folder, const std::string& extension
 
 bool hostFileExists(const std::string& hostPath) {
   struct stat st {};
-  return ::lstat(hostPath.c_str(), &st) == 0;
+  std::string target;
+  return ::stat(hostPath.c_str(), &st) == 0 || hostLinkAt(hostPath, target);
 }
 
 bool removeHostFile(const std::string& hostPath, std::string& problem) {

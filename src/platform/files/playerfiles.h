@@ -6,8 +6,11 @@
 #include <string>
 
 // $XDG_DATA_HOME/tarvosk/saves, or ~/.local/share/tarvosk/saves (a relative XDG_DATA_HOME
-// counts as unset); empty without either. No slash at the end.
+// counts as unset); on Windows %LOCALAPPDATA%\tarvosk\saves. Empty without either. No slash at
+// the end.
 std::string saveFolderPath();
+// What the problem is when saveFolderPath() is "": the variables that name it are not set.
+std::string whySaveFolderUnknown();
 // Creates the folder and the missing ones above it. False with the cause in plain words.
 bool makeFolder(const std::string& hostPath, std::string& problem);
 

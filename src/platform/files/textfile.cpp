@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/backend.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfile.h"
 #include "platform/core/machine.h"
 #include "platform/machine/failure.h"
@@ -37,7 +38,7 @@ int peek(TextFile& file) {
     if (file.hostEnd) return EndOfFile;
     file.buffer.resize(TextReadSize);
     ssize_t n;
-    do n = ::read(file.fd, file.buffer.data(), file.buffer.size());
+    do n = hostRead(file.fd, file.buffer.data(), file.buffer.size());
     while (n < 0 && errno == EINTR);
     if (n < 0) runtimeError(ErrorDiskRead, "disk read error", fileDosPath(file), errno);
     // An endless file must not keep the game from a quit request, the window's close included.

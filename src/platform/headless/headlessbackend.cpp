@@ -86,6 +86,8 @@ bool backendShowsTextScreen() {
 
 void backendShowMessageBox(const std::string& utf8) { headless.messageBoxes.push_back(utf8); }
 
+bool backendHasTerminal() { return true; }
+
 bool backendHasPointerPicture() { return headless.setup.pointerPicture || headless.setup.refusePointerPicture; }
 
 bool backendSetPointerPicture(const uint32_t* argb, int width, int height) {

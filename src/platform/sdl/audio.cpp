@@ -7,13 +7,13 @@
 // Opening takes well under the delay with which switches are placed, so the first tone keeps its
 // place and length.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
 
 #include "platform/backend.h"
 #include "platform/sdl/audio.h"
+#include "platform/sdl/hostsystem.h"
 #include "platform/sdl/probe.h"
 #include "platform/sdl/speakersynth.h"
 #include "platform/sdl/speakertiming.h"
@@ -134,10 +134,7 @@ void pushSwitch(uint16_t frequency) {
 void openAudio() {
   if (audioTried || settings.mute) return;
   audioTried = true;
-  // Without a sound card the ALSA library fills the terminal with complaints before it
-  // gives up; the sound servers are still worth asking. A driver the player names wins.
-  if (SDL_GetHint(SDL_HINT_AUDIODRIVER) == nullptr && ::access("/dev/snd", F_OK) != 0)
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
+  chooseAudioDriver();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   queue = SpeakerQueue{};
   if (!openDevice()) {

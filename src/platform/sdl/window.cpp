@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/core/hostfailure.h"
 #include "platform/sdl/audio.h"
+#include "platform/sdl/hostsystem.h"
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/probe.h"
 #include "platform/sdl/renderer.h"
@@ -34,7 +35,7 @@ bool initRealVideo() {
     return false;
   }
   std::string reasons;
-  for (const char* driver : {"x11", "wayland", "kmsdrm"}) {
+  for (const char* driver : videoDrivers()) {
     if (SDL_VideoInit(driver) == 0) return true;
     reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
   }

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostfolders.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/cp437.h"
 #include "platform/settings/settingstext.h"
@@ -31,21 +33,16 @@ std::string reason(int error) { return shown(hostReason(error)); }
 std::string linkTarget(const std::string& path) {
   std::string at = path;
   for (int hops = 0;; ++hops) {
-    struct stat st {};
-    if (::lstat(at.c_str(), &st) != 0) {
-      if (errno == ENOENT) return at;
+    std::string next;
+    if (!hostLinkAt(at, next)) {
+      if (errno == 0 || errno == ENOENT) return at;
       return {};
     }
-    if (!S_ISLNK(st.st_mode)) return at;
     // As many as the system itself follows.
     if (hops == 40) {
       errno = ELOOP;
       return {};
     }
-    char link[PATH_MAX];
-    ssize_t n = ::readlink(at.c_str(), link, sizeof link - 1);
-    if (n < 0) return {};
-    std::string next(link, static_cast<std::size_t>(n));
     at = next[0] == '/' ? next : (std::filesystem::path(at).parent_path() / next).string();
   }
 }
@@ -60,24 +57,12 @@ int writeAll(int fd, const std::string& host, const std::string& text) {
     done += static_cast<std::size_t>(n);
   }
   // A power cut after the rename must not leave an empty file behind.
-  return ::fsync(fd) != 0 ? errno : 0;
+  return hostSyncFile(fd);
 }
 
 }  // namespace
 
-std::string settingsFilePath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::filesystem::path base;
-  // A relative XDG_CONFIG_HOME is to be ignored, as the desktop's rules say.
-  if (config != nullptr && config[0] == '/') {
-    base = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') return {};
-    base = std::filesystem::path(home) / ".config";
-  }
-  return (base / "tarvosk" / "settings.ini").string();
-}
+std::string settingsFilePath() { return hostSettingsFile(); }
 
 bool readSettingsText(const std::string& path, std::string& text, std::string& problem) {
   text.clear();
@@ -87,7 +72,7 @@ bool readSettingsText(const std::string& path, std::string& text, std::string& p
     return false;
   };
   // Never waits: a FIFO in its place would hold up every start, before any window.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = hostOpen(path, O_RDONLY);
   if (fd < 0) {
     if (errno == ENOENT) return true;
     return unreadable(reason(errno));
@@ -106,7 +91,7 @@ bool readSettingsText(const std::string& path, std::string& text, std::string& p
   std::string bytes(MaxSettingsSize + 1, '\0');
   std::size_t filled = 0;
   while (static_cast<std::size_t>(st.st_size) <= MaxSettingsSize && filled < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    ssize_t n = hostRead(fd, bytes.data() + filled, bytes.size() - filled);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int error = errno;
@@ -153,28 +138,25 @@ bool writeSettingsText(const std::string& path, const std::string& text, std::st
   ::unlink(temporary.c_str());
   int fd = -1;
   if (int fault = hostCreateFault(temporary); fault != 0) return failed("cannot create", temporary, fault);
-  fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // A link planted at the temporary name is refused by O_EXCL, which never follows one.
+  fd = hostOpen(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
   if (fd < 0) return failed("cannot create", temporary, errno);
   int written = writeAll(fd, temporary, text);
-  if (written == 0 && existed && ::fchmod(fd, old.st_mode & 07777) != 0) written = errno;
+  if (written == 0 && existed) written = hostKeepMode(fd, old.st_mode);
   if (::close(fd) != 0 && written == 0) written = errno;
   if (written != 0) {
     ::unlink(temporary.c_str());
     return failed("cannot write", temporary, written);
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    int renameError = errno;
+  if (int renameError = hostReplace(temporary, target); renameError != 0) {
     ::unlink(temporary.c_str());
     return failed("cannot rename it to", target, renameError);
   }
   // The rename itself is on the disk only once its folder is.
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    int synced = ::fsync(dir) != 0 ? errno : 0;
-    ::close(dir);
-    // Some file systems cannot sync a folder at all; the file is in place all the same.
-    if (synced != 0 && synced != EINVAL) return failed("cannot sync the folder", folder.string(), synced);
-  }
+  // A folder that cannot be opened was still written to; one whose file system cannot sync it at
+  // all has the file in place all the same.
+  if (int synced = hostSyncFolder(folder.string()); synced != 0 && synced != EACCES && synced != ENOENT)
+    return failed("cannot sync the folder", folder.string(), synced);
   return true;
 }
 

@@ -48,7 +48,7 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
   }
   apply(commandLine.choice);
   settings.continueGame = commandLine.continueGame;
-  setMessageBoxes(commandLine.messageBox);
+  setMessageBoxes(commandLine.messageBox || !backendHasTerminal());
   if (commandLine.action != CommandAction::Play) return problems;
   // The classic game and the window's size by option last one run; the file keeps the player's own.
   SettingsChoice kept;

@@ -6,9 +6,9 @@
 // column 4, row 4 (bit 0x08 of row 4), so the map characters are drawn to hold or avoid
 // that pixel on purpose: blocks, shades, single-line boxes and the solid letters and
 // signs hold it; the space and the light punctuation do not.
-#include <cstdint>
+#include "platform/video/font8x8.h"
 
-#include "platform/video/graphics.h"
+#include <cstdint>
 
 namespace {
 

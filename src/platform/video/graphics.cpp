@@ -12,10 +12,12 @@
 #include "platform/backend.h"
 #include "platform/core/dos.h"
 #include "platform/core/graphics.h"
+#include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/dos.h"
 #include "platform/files/hostfailure.h"
+#include "platform/video/font8x8.h"
 
 namespace {
 
@@ -137,7 +139,7 @@ bool driverFileValid(const std::string& directory) {
     return false;
   }
   std::string head(std::strlen(DriverSignature), '\0');
-  ssize_t n = ::read(fd, head.data(), head.size());
+  ssize_t n = hostRead(fd, head.data(), head.size());
   ::close(fd);
   if (n != static_cast<ssize_t>(head.size()) || head != DriverSignature) {
     noteHostFailure(host + " is not the game's graphics driver (its first bytes are not \"" +

@@ -57,9 +57,6 @@ void setTextSize(uint8_t size);  // 2 standard, 0 small; both draw 8x8 cells
 uint8_t textSize();
 void outText(const std::string& text);  // advances the text position by 8 per character
 
-// The font itself: row r of glyph c, bit 7 the leftmost pixel.
-const uint8_t* fontGlyph(uint8_t code);
-
 // Read access for the backends and the tests.
 const uint8_t* screenPixels();  // 640 * 480 indexes, row by row
 uint32_t screenVersion();       // changes whenever a pixel or a DAC register may have changed

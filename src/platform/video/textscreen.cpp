@@ -7,6 +7,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 #include "platform/machine/machine.h"
+#include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "platform/video/textscreen.h"
 

@@ -10,6 +10,7 @@
 #include "platform/core/textscreen.h"
 #include "platform/core/timeofday.h"
 #include "platform/video/graphics.h"
+#include "platform/web/display.h"
 #include "platform/web/webstate.h"
 
 namespace {
@@ -67,6 +68,9 @@ void backendCatchQuitSignals() {}
 
 // The page shows the text screen with the message on its canvas at the end: no box over it.
 void backendShowMessageBox(const std::string&) {}
+
+// The page is the box.
+bool backendHasTerminal() { return true; }
 
 uint32_t backendTimeOfDaySeed() { return hostTimeOfDaySeed(); }
 

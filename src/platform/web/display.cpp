@@ -6,7 +6,9 @@
 #include "platform/backend.h"
 #include "platform/core/hostfailure.h"
 #include "platform/core/textscreen.h"
+#include "platform/web/display.h"
 #include "platform/web/pagetext.h"
+#include "platform/web/pointer.h"
 #include "platform/web/webstate.h"
 
 WebDisplayState webDisplay;

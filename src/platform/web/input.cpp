@@ -8,6 +8,7 @@
 #include "platform/core/mouseinput.h"
 #include "platform/input/gamepad.h"
 #include "platform/input/hostkey.h"
+#include "platform/web/display.h"
 #include "platform/web/keys.h"
 #include "platform/web/webstate.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/web/pointer.h"
 #include "platform/web/webstate.h"
 
 namespace {

@@ -22,17 +22,3 @@ struct WebInputState {
   uint16_t buttons = 0;  // bit 0 left, 1 right, 2 middle
 };
 extern WebInputState webInput;
-
-// display.cpp
-// Shows the newest frame on the canvas if it changed (or force); unless forced at most once per
-// PresentInterval. True when it presented.
-constexpr uint32_t PresentInterval = 8;
-bool presentFrame(bool force);
-// A changed frame is waiting for its turn.
-bool framePending();
-// The last picture on the canvas, the text screen's text on the page and the end of the game there.
-void showEndPage(int code);
-
-// pointer.cpp
-// Tells the page whether the canvas's pointer carries the cursor picture, where that changed.
-void applyPointer();

@@ -1,4 +1,4 @@
-// wakeup.cpp -- lets a signal end the main thread's sleep in SDL's event wait.
+// wakeup_posix.cpp -- lets a signal end the main thread's sleep in SDL's event wait.
 //
 // A signal handler may call neither SDL nor anything that locks, and SDL's wait goes straight
 // back to sleep after a poll interrupted by a signal. So the handler writes one byte into a pipe;
@@ -118,5 +118,3 @@ void installSignalHandlers() {
     sigaction(SIGQUIT, &quitKey, nullptr);
   }
 }
-
-void backendCatchQuitSignals() { installSignalHandlers(); }

@@ -1,4 +1,4 @@
-// x11.cpp -- what SDL does not tell about the game's X11 window: its real size, that it is gone,
+// x11_posix.cpp -- what SDL does not tell about the game's X11 window: its real size, that it is gone,
 // and where the pointer was pressed; and the pointer's plain moves asked for only while needed.
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# windows_test.sh -- the Windows zip under Wine, against the Linux build of the same sources: the zip
+# unpacks, --version answers, the window "tarvosk" opens, the same keys and clicks give the same
+# pictures pixel for pixel (the title, the main screen, after steps and at a gate) and the same
+# score, a save moves between the two both ways, and a missing picture ends with its code and message.
+# Usage: windows_test.sh <zip> <Linux game directory> <snapshot folder>; inside xvfb_run.sh.
+set -u
+# shellcheck source=../window/window_wait.sh
+. "$(dirname "$0")/../window/window_wait.sh"
+needTools xdotool xwininfo import md5sum unzip wine
+zip=$1
+linuxGame=$2
+shots=$3
+mkdir -p "$shots"
+makeWork
+failures=0
+# Wine's own notes (no sound card on a virtual display, its first start) are not the game's.
+export WINEDEBUG=-all
+export WINEPREFIX=$work/wine
+# Wine's server outlives the last program by a few seconds, writing into its prefix.
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+
+# The party is rolled from the time of day: both games see the same moment, held still (their
+# waits run on the monotonic clock, which goes on).
+faketime=$(find /usr/lib -name libfaketime.so.1 -print -quit 2>/dev/null)
+[ -n "$faketime" ] || { echo "libfaketime is not installed: skipped"; exit 77; }
+heldTime=(env LD_PRELOAD="$faketime" FAKETIME="2027-01-01 12:00:00" DONT_FAKE_MONOTONIC=1 TZ=UTC)
+
+# Which game the helpers start: the Linux program or tarvosk.exe under Wine.
+system=linux
+startGame() {
+  if [ "$system" = windows ]; then
+    (cd "$work/game" && exec "${heldTime[@]}" wine tarvosk.exe "$@" >"$work/stdout" 2>"$work/stderr") &
+  else
+    (cd "$work/game" && exec "${heldTime[@]}" ./tarvosk "$@" >"$work/stdout" 2>"$work/stderr") &
+  fi
+  game=$!
+}
+step="the start"
+fail() {
+  echo "FAIL ($system, $step): $*"
+  echo "--- stdout"; tr -d '\r' <"$work/stdout"
+  echo "--- stderr"; grep -v '^ALSA lib' "$work/stderr" | tail -n 30
+  exit 1
+}
+
+step="unpacking"
+mkdir -p "$work/unpacked"
+unzip -q "$zip" -d "$work/unpacked" || fail "the zip does not unpack"
+windowsGame=$work/unpacked/tarvosk
+for file in tarvosk.exe README.txt LICENSE.txt GRAPH/PALETTE.POF GRAPH/VGAVESA.DRV PIC/001.LAB TEMPORY; do
+  [ -e "$windowsGame/$file" ] || fail "the zip holds no tarvosk/$file"
+done
+# The program stands alone: every library it loads is one of Windows' own.
+if command -v x86_64-w64-mingw32-objdump >/dev/null; then
+  foreign=$(x86_64-w64-mingw32-objdump -p "$windowsGame/tarvosk.exe" | awk '/DLL Name:/ { print $3 }' |
+    grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|imm32|version|winmm|setupapi|msvcrt)\.dll$')
+  [ -z "$foreign" ] || fail "tarvosk.exe needs libraries beside it: $foreign"
+fi
+echo "ok: the zip unpacks with the program, its data, README.txt and the licence"
+
+step="--version"
+system=windows
+wine "$windowsGame/tarvosk.exe" --version >"$work/stdout" 2>"$work/stderr"
+code=$?
+linuxVersion=$("$linuxGame/tarvosk" --version)
+[ "$code" -eq 0 ] && [ "$(tr -d '\r' <"$work/stdout")" = "$linuxVersion" ] ||
+  fail "--version printed [$(cat "$work/stdout")] with code $code, [$linuxVersion] expected"
+echo "ok: tarvosk.exe --version prints '$linuxVersion'"
+
+# The saves of each: the Linux game's under XDG_DATA_HOME, Wine's in its profile's application data.
+linuxSaves=$XDG_DATA_HOME/tarvosk/saves
+windowsSaves() { echo "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/tarvosk/saves"; }
+
+# Snapshots of the window named after the system and the moment.
+snapshot() {
+  settle
+  import -window "$window" "$shots/$system-$1.png" || fail "no screenshot $1"
+  import -window "$window" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1 >"$shots/$system-$1.sum"
+}
+copyOf() {
+  if [ "$system" = windows ]; then copyGame "$windowsGame"; else copyGame "$linuxGame"; fi
+}
+openWindow() {
+  findWindow
+  # Wine takes keys only into the window X has given the focus.
+  xdotool windowfocus "$window" 2>/dev/null
+  at 320 200
+}
+
+# The whole game, photographed on the way: the same for both, so the pictures must be the same.
+stretch() {
+  step=$1
+  case "$step" in
+    "the picked lock"*) snapshot 3-after-steps ;;
+    "the way past the corpses"*) snapshot 4-gate-opened ;;
+  esac
+}
+pauses() {
+  for _ in $(seq 1 "${1:-1}"); do
+    xdotool key space
+    sleep 0.3
+  done
+}
+playThrough() {
+  system=$1
+  copyOf
+  startGame
+  step="the title"
+  openWindow
+  snapshot 1-title
+  for _ in 1 2 3; do
+    xdotool key Return
+    sleep 0.3
+  done
+  step="the main screen"
+  snapshot 2-main-screen
+  playToFullMarks
+  step="the victory"
+  snapshot 5-victory
+  xdotool key Return
+  settle
+  xdotool key space
+  endsWithin 300 "the game did not end at a key on the text screen"
+  [ "$code" -eq 0 ] || fail "exit code $code"
+  step="the end report"
+  endLinesAre "tarvosk wurde gelöst. Ihr findet die ewige Freiheit." "Punkte: 100/100"
+  echo "ok: $system: played to 'Punkte: 100/100'"
+}
+started=$(now)
+playThrough linux
+linuxTime=$(($(now) - started))
+started=$(now)
+playThrough windows
+windowsTime=$(($(now) - started))
+for shot in 1-title 2-main-screen 3-after-steps 4-gate-opened 5-victory; do
+  if [ "$(cat "$shots/linux-$shot.sum")" = "$(cat "$shots/windows-$shot.sum")" ]; then
+    echo "ok: $shot: the same pixels"
+  else
+    echo "FAIL: $shot: the pictures differ ($shots/linux-$shot.png, $shots/windows-$shot.png)"
+    failures=$((failures + 1))
+  fi
+done
+echo "ok: the play-through took $((linuxTime / 1000)) s on Linux, $((windowsTime / 1000)) s under Wine"
+
+# A game kept by one system at its end, taken up with --continue by both: the same picture, the
+# line that says it was loaded included. Every run is played as it was first kept.
+keepAGame() {
+  system=$1
+  copyOf
+  startGame
+  step="a game to keep"
+  openWindow
+  for _ in 1 2 3; do
+    xdotool key Return
+    sleep 0.3
+  done
+  settle
+  walk "$2"
+  endByEnterAndRightClick "the game did not end by the right button"
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}
+takeUpTheGame() {
+  system=$1
+  copyOf
+  startGame --continue
+  step="the game kept on $2 taken up"
+  openWindow
+  for _ in 1 2 3; do
+    xdotool key Return
+    sleep 0.3
+  done
+  snapshot "taken-up-from-$2"
+  endByEnterAndRightClick "the game did not end by the right button"
+}
+savesOf() { if [ "$1" = windows ]; then windowsSaves; else echo "$linuxSaves"; fi; }
+for way in "windows FFR" "linux FFRF"; do
+  read -r keeper moves <<<"$way"
+  keepAGame "$keeper" "$moves"
+  [ -s "$(savesOf "$keeper")/AUTOSAVE.SAV" ] || fail "no AUTOSAVE.SAV in $(savesOf "$keeper")"
+  cp "$(savesOf "$keeper")/AUTOSAVE.SAV" "$work/kept.SAV"
+  for taker in windows linux; do
+    mkdir -p "$(savesOf "$taker")"
+    rm -f "$(savesOf "$taker")"/*.SAV
+    cp "$work/kept.SAV" "$(savesOf "$taker")/AUTOSAVE.SAV"
+    takeUpTheGame "$taker" "$keeper"
+  done
+  if [ "$(cat "$shots/windows-taken-up-from-$keeper.sum")" = "$(cat "$shots/linux-taken-up-from-$keeper.sum")" ]; then
+    echo "ok: a game kept on $keeper goes on the same on Windows and on Linux"
+  else
+    echo "FAIL: a game kept on $keeper goes on otherwise on Windows than on Linux" \
+      "($shots/windows-taken-up-from-$keeper.png, $shots/linux-taken-up-from-$keeper.png)"
+    failures=$((failures + 1))
+  fi
+done
+
+# A picture missing: the game's message on the console, the cause on standard error, code 14.
+system=windows
+step="a missing picture"
+copyOf
+rm "$work/game/PIC/title.TIS"
+startGame
+endsWithin 300 "the game did not end without its title picture"
+[ "$code" -eq 14 ] || fail "exit code $code, 14 expected"
+# The lines end as Windows' lines do, in CR LF.
+tr -d '\r' <"$work/stdout" | grep -q '^Grafikdatei .*PIC\\title.TIS nicht gefunden\.' ||
+  fail "no message for the missing picture"
+tr -d '\r' <"$work/stderr" | grep -q '^tarvosk: cannot open .*/PIC/TITLE.TIS: No such file or directory$' ||
+  fail "no cause on standard error"
+echo "ok: a missing picture ends with code 14 and its message"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS"
