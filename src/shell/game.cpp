@@ -65,7 +65,6 @@ void runGame() {
   showTitleScreens();
   setGameWonHandler(forgetAutosave);
   startKeepingGame();
-  if (settings.continueGame && !settings.classic) continueLastGame();
   mainLoop();
   endNormally();
 }

@@ -153,6 +153,23 @@ TEST_F(SavesGameTest, ContinueStartsTheNewestSave) {
   EXPECT_EQ(messageLog()[5], "Spiel geladen");
 }
 
+// The first screen after the title's two dialogs, with the closing note still open over it: the
+// saved game, never a new party first.
+TEST_F(SavesGameTest, ContinueShowsTheSavedGameFirst) {
+  RunResult r = play(join({throughTitle(), step(), step(), {extendedKey(ScanRight, 300)}, rightButtonEnd()}));
+  ASSERT_TRUE(exists("AUTOSAVE"));
+  settings.continueGame = true;
+  HarnessSetup setup = dir.setup({key(13), key(13)});
+  setup.idleLimit = 2000;
+  r = play(setup);
+  settings.continueGame = false;
+  ASSERT_TRUE(r.scriptExhausted) << "the closing note waits: " << r.console;
+  snapshot("continue-first-screen.png");
+  EXPECT_EQ(rowColumn(), "9,6");
+  EXPECT_EQ(screenText(586, 354, 1, 96), "O") << "the compass of the saved game, facing east";
+  EXPECT_EQ(messageLog()[5], "Spiel geladen");
+}
+
 TEST_F(SavesGameTest, ContinueWithoutASaveSaysSoAndPlaysANewGame) {
   settings.continueGame = true;
   RunResult r = play(join({throughTitle(), {key(13, 300)}, step(), rightButtonEnd()}));
