@@ -8,6 +8,7 @@
 #include "dialogs/background.h"
 #include "dialogs/messagedialog.h"
 #include "platform/headless/harness.h"
+#include "platform/input/keys.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "support/game_dir.h"
@@ -52,7 +53,7 @@ void exitQuestionAnswered(benchmark::State& state) {
   runInGameDir(dir, [&] {
     showCursor();
     for (auto _ : state) {
-      harnessAppendScript({key(27, 1)});
+      harnessAppendScript({key(KeyEscape, 1)});
       benchmark::DoNotOptimize(messageDialog("end tarvosk", "really exit tarvosk?", "", DialogYesNo));
     }
   });

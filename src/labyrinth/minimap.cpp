@@ -12,6 +12,7 @@
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
 #include "screen/gamefiles.h"
+#include "screen/text.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void drawMiniMap() {
   if (map.direct() && !textOpenRead(map.file, path)) mapNotFound();
   map.readLine();
   map.readLine();
-  setTextSize(0);
+  SmallText small;
   drawWindowRows(map);
   if (map.direct()) textClose(map.file);
 
@@ -113,7 +114,6 @@ void drawMiniMap() {
     moveTo(586, 354);
     outText(std::string(1, facingLetter(labPosition().facing)));
   }
-  setTextSize(2);
 }
 
 bool isOpenSquare(int16_t x, int16_t y) { return getPixel(x, y) == MiniMapBackground; }

@@ -158,7 +158,7 @@ bool fitsEquipmentSlot(uint8_t item, int slot) { return slot >= 1 && slot <= 4 &
 void updateProtection(int number) {
   int c = cellColumn(number), r = cellRow(number);
   hideCursor();
-  setTextSize(0);
+  SmallText small;
   recountProtection(number);
   setColour(96);
   setFill(48);
@@ -166,7 +166,6 @@ void updateProtection(int number) {
   int16_t y = static_cast<int16_t>(110 * r + 95);
   drawBar(x, y, x + 46, y + 6);
   drawText(x, y, tr("STZ ") + std::to_string(character(number).protection));
-  setTextSize(2);
   // Left off on purpose: the caller's next drawing puts the cursor back.
 }
 
@@ -183,7 +182,7 @@ void drawInventoryCell(int row, int column) {
     drawBackpackBox(c, r, 1, k);
     drawBackpackBox(c, r, 2, k);
   }
-  setTextSize(0);
+  SmallText small;
   // The three faces of the cell in its top-left corner, each 12 rows below the one before.
   const ScreenRect face = rectOf(219 * c + 102, 110 * r + 69, 219 * c + 179, 110 * r + 79);
   drawButtonFace(face, tr("Benutzen"), false);

@@ -61,23 +61,24 @@ void drawCharacterSheet(int n) {
   const Character& member = character(n);
   int c = (n - 1) % 2;
   int dy = 110 * ((n - 1) / 2);
-  setTextSize(0);
-  shadowedText(c, dy + 22, 34, 82, valuePair(member.health));
-  shadowedText(c, dy + 30, 37, 85, valuePair(member.stamina));
-  shadowedText(c, dy + 38, 41, 105, valuePair(member.magic));
-  shadowedText(c, dy + 54, 40, 80, tr("STR ") + number(member.strength));
-  shadowedText(c, dy + 62, 40, 80, tr("INT ") + number(member.intelligence));
-  shadowedText(c, dy + 70, 40, 80, tr("GES ") + number(member.dexterity));
-  shadowedText(c, dy + 78, 40, 80, tr("SCH ") + number(member.speed));
-  shadowedText(c, dy + 86, 40, 80, tr("KAR ") + number(member.karma));
-  shadowedText(c, dy + 100, 40, 80, tr("SEX ") + sexLetter(n));
-  setColour(96);
-  int16_t x = static_cast<int16_t>(219 * c);
-  drawText(x + 182, static_cast<int16_t>(dy + 83), tr("ERF ") + experienceText(member.experience));
-  drawText(x + 243, static_cast<int16_t>(dy + 22), member.name);
-  drawText(x + 103, static_cast<int16_t>(dy + 113), tr("Rasse: ") + raceName(n));
-  drawText(x + 103, static_cast<int16_t>(dy + 121), tr("Beruf: ") + professionName(n));
-  setTextSize(2);
+  {
+    SmallText small;
+    shadowedText(c, dy + 22, 34, 82, valuePair(member.health));
+    shadowedText(c, dy + 30, 37, 85, valuePair(member.stamina));
+    shadowedText(c, dy + 38, 41, 105, valuePair(member.magic));
+    shadowedText(c, dy + 54, 40, 80, tr("STR ") + number(member.strength));
+    shadowedText(c, dy + 62, 40, 80, tr("INT ") + number(member.intelligence));
+    shadowedText(c, dy + 70, 40, 80, tr("GES ") + number(member.dexterity));
+    shadowedText(c, dy + 78, 40, 80, tr("SCH ") + number(member.speed));
+    shadowedText(c, dy + 86, 40, 80, tr("KAR ") + number(member.karma));
+    shadowedText(c, dy + 100, 40, 80, tr("SEX ") + sexLetter(n));
+    setColour(96);
+    int16_t x = static_cast<int16_t>(219 * c);
+    drawText(x + 182, static_cast<int16_t>(dy + 83), tr("ERF ") + experienceText(member.experience));
+    drawText(x + 243, static_cast<int16_t>(dy + 22), member.name);
+    drawText(x + 103, static_cast<int16_t>(dy + 113), tr("Rasse: ") + raceName(n));
+    drawText(x + 103, static_cast<int16_t>(dy + 121), tr("Beruf: ") + professionName(n));
+  }
   drawInventoryItems(n);
   updateProtection(n);
 }

@@ -70,3 +70,7 @@ bool buttonClicked(const ScreenRect& face, const std::string& label) {
 }
 
 void ringBell() { consoleWrite(std::string(1, '\a')); }
+
+SmallText::SmallText() : before(textSize()) { setTextSize(0); }
+
+SmallText::~SmallText() { setTextSize(before); }

@@ -11,5 +11,13 @@ void drawButtonFace(const ScreenRect& face, const std::string& label, bool press
 // A button is down on the face: it is drawn pressed until the button comes up or the mouse
 // leaves it (or a key is pressed); true when the mouse was still on it.
 bool buttonClicked(const ScreenRect& face, const std::string& label);
+// The small text size for the length of a scope, the size before it put back at its end.
+struct SmallText {
+  SmallText();
+  ~SmallText();
+  SmallText(const SmallText&) = delete;
+  SmallText& operator=(const SmallText&) = delete;
+  uint8_t before;  // the size the scope began with
+};
 // The bell character to the text console: the PC's beep, nothing drawn.
 void ringBell();

@@ -7,17 +7,15 @@
 
 #include "dialogs/messagedialog.h"
 #include "dialogs/settingsdialog.h"
-#include "events/doors.h"
 #include "events/search.h"
-#include "events/storyflags.h"
 #include "lang/translate.h"
-#include "party/panels.h"
 #include "platform/settings/settings.h"
 #include "screen/messagelog.h"
 #include "screen/rect.h"
 #include "screen/text.h"
 #include "shell/credits.h"
 #include "shell/savedialogs.h"
+#include "shell/screenredraw.h"
 
 namespace {
 
@@ -57,11 +55,7 @@ bool save() { return loadOrSave(saveGameDialog, tr("Spiel gespeichert"), tr("Ein
 // A new language shows at once on everything under the settings window that has words.
 void redrawInNewLanguage() {
   drawCommandBar();
-  if (storyFlags().doorQuestionShown) {
-    hideDoorQuestion();
-    showDoorQuestion();
-  }
-  for (int n = 1; n <= 6; ++n) drawCharacterPanel(n);
+  redrawDoorQuestionAndPanels();
 }
 
 // The classic game only notes in the log that its settings changed.

@@ -6,6 +6,7 @@
 #include "dialogs/dialogbox.h"
 #include "dialogs_fixture.h"
 #include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 #include "platform/machine/failure.h"
 #include "platform/machine/heap.h"
 
@@ -66,7 +67,7 @@ TEST_F(BackgroundTest, EachDialogKeepsItsScreenInItsOwnFile) {
   };
   for (const Case& c : cases) {
     for (const char* name : {"FENSTER.TMP", "SFENSTER.TMP", "SEARCH.TMP"}) fs::remove(dir->path / "TEMPORY" / name);
-    start({key(27, 100)});
+    start({key(KeyEscape, 100)});
     std::string title = c.title;
     ScreenRect w = layoutMessageDialog(title, "Text", "", DialogOk);
     RunResult r = run([&] {

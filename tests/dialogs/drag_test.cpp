@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "dialogs_fixture.h"
+#include "platform/input/keys.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(DragTest, WindowsOffTheEdgesRestoreThePixelsExactly) {
       ASSERT_EQ(w.x1, c.end.x1) << what;
       ASSERT_EQ(w.y1, c.end.y1) << what;
       for (const ScriptEvent& e : click(std::min(c.end.x2 - 11, 630), c.end.y1 + 11)) script.push_back(e);
-      if (c.end.x2 - 11 > 639) script.push_back(key(27, 200));  // the close box is off the screen
+      if (c.end.x2 - 11 > 639) script.push_back(key(KeyEscape, 200));  // the close box is off the screen
       start(script);
       bool result = true;
       std::vector<uint8_t> shot;
@@ -147,7 +148,7 @@ TEST_F(DragTest, TopEdgeStopKeepsTheHeight) {
 TEST_F(DragTest, KeysTypedDuringADragAreLost) {
   // The kind 12 window (162,193)-(478,287), held at (200,200).
   start({moveMouse(200, 200), buttons(1), key('a'), key('b'), moveMouse(220, 210), key('c'), buttons(0), key('d', 60),
-         key(13)});
+         key(KeyEnter)});
   DialogAnswer answer{};
   RunResult r = run([&] { answer = askForText("Name", "x", "", DialogOkCancelInput, ""); });
   ASSERT_FALSE(r.ended) << r.errorText;

@@ -2,6 +2,7 @@
 #include "dialogs/dialogbox.h"
 #include "dialogs_fixture.h"
 #include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 #include "platform/video/font8x8.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(DialogDrawing, RefusesWindowsTooBigForItsBlockOrTheHeap) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove(dir->path / "TEMPORY" / "FENSTER.TMP");
-    start({key(27, 100)}, c.heapSize);
+    start({key(KeyEscape, 100)}, c.heapSize);
     bool result = true;
     std::string text1 = c.text1;
     std::vector<uint8_t> shot;

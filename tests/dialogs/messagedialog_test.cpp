@@ -2,6 +2,7 @@
 #include "dialogs/dialogbox.h"
 #include "dialogs_fixture.h"
 #include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 #include "platform/video/font8x8.h"
 
 namespace {
@@ -18,9 +19,9 @@ const char* actionName(Action a) {
 std::vector<ScriptEvent> perform(Action a, const DialogPoints& p) {
   switch (a) {
     case Action::Enter:
-      return {key(13)};
+      return {key(KeyEnter)};
     case Action::Escape:
-      return {key(27)};
+      return {key(KeyEscape)};
     case Action::CloseBox:
       return click(p.closeX(), p.barY());
     case Action::Left:
@@ -61,7 +62,7 @@ TEST_F(MessageDialogTest, ButtonsKeysAndCloseBoxByKind) {
     bool field = kind.withInput;
     std::vector<ScriptEvent> script = field ? typeText("Hi") : std::vector<ScriptEvent>{};
     for (const ScriptEvent& e : perform(c.action, p)) script.push_back(e);
-    if (c.ignored) script.push_back(key(13, 200));
+    if (c.ignored) script.push_back(key(KeyEnter, 200));
     start(script);
     DialogAnswer answer{!c.result, "unset"};
     std::vector<uint8_t> shot;
@@ -90,24 +91,24 @@ TEST_F(MessageDialogTest, StartTextAndTheAnswerAfterClosing) {
     bool result;
     std::string after;
   } cases[] = {
-      {"prefilled and confirmed", "abc", DialogOkCancelInput, {key(13)}, true, "abc"},
+      {"prefilled and confirmed", "abc", DialogOkCancelInput, {key(KeyEnter)}, true, "abc"},
       {"prefilled, typed on", "abc", DialogOkCancelInput, typeText("d\r"), true, "abcd"},
       {"prefilled, erased and typed", "abc", DialogOkCancelInput, typeText("\b\bX\r"), true, "aX"},
       {"any character is text, the field's own block too",
        "a" + block + "b" + block,
        DialogOkCancelInput,
-       {key(13)},
+       {key(KeyEnter)},
        true,
        "a" + block + "b" + block},
-      {"prefilled and cancelled", "abc", DialogOkCancelInput, {key(27)}, false, ""},
+      {"prefilled and cancelled", "abc", DialogOkCancelInput, {key(KeyEscape)}, false, ""},
       {"prefilled, closed by Abbrechen", "abc", DialogOkCancelInput, click(423, 272), false, ""},
-      {"a kind without a field ignores the start text", "abc", DialogOk, {key(13)}, true, ""},
-      {"a question without a field answers no text", "abc", DialogYesNo, {key(13)}, true, ""},
-      {"confirmed with an empty field", "", DialogOkCancelInput, {key(13)}, true, ""},
+      {"a kind without a field ignores the start text", "abc", DialogOk, {key(KeyEnter)}, true, ""},
+      {"a question without a field answers no text", "abc", DialogYesNo, {key(KeyEnter)}, true, ""},
+      {"confirmed with an empty field", "", DialogOkCancelInput, {key(KeyEnter)}, true, ""},
       {"a long start text is cut to the field",
        std::string(60, 'x'),
        DialogOkCancelInput,
-       {key(13)},
+       {key(KeyEnter)},
        true,
        std::string(37, 'x')},
   };
@@ -180,18 +181,18 @@ TEST_F(MessageDialogTest, RefusedKeysBeepAndBackspaceNeverDoes) {
   } cases[] = {
       {"a control code in a field", 12, {key(1)}, 1, ""},
       {"a letter where there is no field", 1, {key('a')}, 1, ""},
-      {"Tab where there is no field", 3, {key(9)}, 1, ""},
-      {"the up arrow in a field types H", 12, {extendedKey(72)}, 1, "H"},
-      {"the up arrow without a field", 2, {extendedKey(72)}, 2, ""},
+      {"Tab where there is no field", 3, {key(KeyTab)}, 1, ""},
+      {"the up arrow in a field types H", 12, {extendedKey(ScanUp)}, 1, "H"},
+      {"the up arrow without a field", 2, {extendedKey(ScanUp)}, 2, ""},
       {"code 127 and above are typed", 12, {key(127), key(0x84)}, 0, "\x7F\x84"},
-      {"Backspace in an empty field", 12, {key(8), key(8), key('z')}, 0, "z"},
-      {"Backspace without a field", 1, {key(8)}, 0, ""},
+      {"Backspace in an empty field", 12, {key(KeyBackspace), key(KeyBackspace), key('z')}, 0, "z"},
+      {"Backspace without a field", 1, {key(KeyBackspace)}, 0, ""},
       {"Backspace takes the last character", 12, typeText("abc\b\bd"), 0, "ad"},
       {"Backspace past the start", 12, typeText("ab\b\b\b\bx"), 0, "x"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptEvent> script = c.script;
-    script.push_back(key(13));
+    script.push_back(key(KeyEnter));
     start(script);
     DialogKind kind = dialogKindNumbered(c.kind);
     DialogAnswer answer{};
@@ -222,7 +223,7 @@ TEST_F(MessageDialogTest, TypedAndErasedCharactersOnTheScreen) {
   EXPECT_EQ(glyphAt(capturedScreen, 'd', 193, 239), 0);
 
   // Backspace paints the last cell over in the field colour; the one before stays.
-  start({key(8), captureNow()});
+  start({key(KeyBackspace), captureNow()});
   r = run([] { askForText("Name", "x", "", DialogOkCancelInput, "abcd"); });
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(glyphAt(capturedScreen, 'c', 185, 239), 0);

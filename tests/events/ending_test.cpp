@@ -28,7 +28,7 @@ TEST_F(EventsTest, VictorySquareEndsTheGameWithAnyFacingAndEitherScore) {
     for (uint8_t spell : {uint8_t{0}, uint8_t{1}}) {
       SCOPED_TRACE(testing::Message() << facing << (spell ? " with" : " without") << " the spell");
       // Keys other than Enter and the mouse are ignored; a key closes the text screen.
-      start({key('x', 200), moveMouse(300, 200), buttons(1), key(27, 200), key(13, 200), key(' ', 500)});
+      start({key('x', 200), moveMouse(300, 200), buttons(1), key(KeyEscape, 200), key(KeyEnter, 200), key(' ', 500)});
       setStoryFlag(&StoryFlags::spellScrollFound, spell);
       standAt(5, 34, facing);
       RunResult r = run([] { runSquareEvents(); });
@@ -69,7 +69,7 @@ TEST_F(EventsTest, TheTextScreenStaysUntilAKeyAClickOrTheWindowsClose) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<ScriptEvent> script = {key(13, 200)};
+    std::vector<ScriptEvent> script = {key(KeyEnter, 200)};
     script.insert(script.end(), c.after.begin(), c.after.end());
     start(script);
     setStoryFlag(&StoryFlags::spellScrollFound, 1);

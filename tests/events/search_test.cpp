@@ -8,6 +8,7 @@
 #include "party/catalogue.h"
 #include "platform/files/cp437.h"
 #include "platform/input/keyboard.h"
+#include "platform/input/keys.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(EventsTest, ChestResistsEverySearch) {
 
 TEST_F(EventsTest, KeyIsRefusedWhileAnItemIsCarriedAndFoundNextTime) {
   // Enter closes the "Hinweis" notice.
-  start({key(13, 500)});
+  start({key(KeyEnter, 500)});
   setCursorPicture("076");
   standAt(25, 19, Facing::South);
   const std::vector<std::string> keyLines = {LogSeparator, "Als ihr einen kleinen Steinhaufen durchwühlt,"_cp,

@@ -9,6 +9,7 @@
 #include "party/party.h"
 #include "party/startparty.h"
 #include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
@@ -30,7 +31,7 @@ std::vector<ScriptEvent> slotClick(int s) { return click(301, 12 + 25 * s); }
 // A refused item: the "Oops" notice is closed with Enter once the beep is over.
 std::vector<ScriptEvent> refusedSlotClick(int s) {
   std::vector<ScriptEvent> events = slotClick(s);
-  events.push_back(key(13, 200));
+  events.push_back(key(KeyEnter, 200));
   return events;
 }
 

@@ -4,6 +4,7 @@
 #include "labyrinth/view.h"
 #include "party/party.h"
 #include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "support/game_dir.h"
@@ -14,7 +15,7 @@ namespace {
 
 const std::string ViewOpened = "Ansicht aller Charaktere angezeigt.";
 
-std::vector<ScriptEvent> escape() { return {key(27, 100)}; }
+std::vector<ScriptEvent> escape() { return {key(KeyEscape, 100)}; }
 
 class PanelInputTest : public PartyTest {
  protected:

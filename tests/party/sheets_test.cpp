@@ -9,6 +9,7 @@
 #include "party/party.h"
 #include "party/startparty.h"
 #include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/video.h"
@@ -168,7 +169,7 @@ TEST_F(SheetsTest, TheRenameAndValueDialogsShowTheirTexts) {
   prepare();
   giveKarolineValues();
   r = run([] {
-    harnessAppendScript(join({click(90, 260), {key(27, 100)}}));
+    harnessAppendScript(join({click(90, 260), {key(KeyEscape, 100)}}));
     panelPasses(harnessClock() + 100000);
   });
   EXPECT_TRUE(r.scriptExhausted);

@@ -4,6 +4,7 @@
 
 #include "platform/input/gamepad.h"
 #include "platform/input/keyboard.h"
+#include "platform/input/keys.h"
 #include "platform/input/mouse.h"
 #include "platform/machine/machine.h"
 #include "platform_fixture.h"
@@ -48,12 +49,12 @@ TEST_F(GamepadTest, EachButtonIsItsKeyOrTheLeftMouseButton) {
     std::vector<int> buttons;
   };
   const Case cases[] = {
-      {"d-pad up steps forward", PadButton::Up, {0, 72}, {0}},
-      {"d-pad down steps back", PadButton::Down, {0, 80}, {0}},
-      {"d-pad left turns left", PadButton::Left, {0, 75}, {0}},
-      {"d-pad right turns right", PadButton::Right, {0, 77}, {0}},
-      {"B is Escape", PadButton::East, {27}, {0}},
-      {"Start is Enter", PadButton::Start, {13}, {0}},
+      {"d-pad up steps forward", PadButton::Up, {ExtendedPrefix, ScanUp}, {0}},
+      {"d-pad down steps back", PadButton::Down, {ExtendedPrefix, ScanDown}, {0}},
+      {"d-pad left turns left", PadButton::Left, {ExtendedPrefix, ScanLeft}, {0}},
+      {"d-pad right turns right", PadButton::Right, {ExtendedPrefix, ScanRight}, {0}},
+      {"B is Escape", PadButton::East, {KeyEscape}, {0}},
+      {"Start is Enter", PadButton::Start, {KeyEnter}, {0}},
       {"A holds the left button while held", PadButton::South, {}, {0, 1, 0}},
   };
   for (const Case& c : cases) {
@@ -73,7 +74,7 @@ TEST_F(GamepadTest, AHeldArrowRepeatsLikeAHeldKey) {
   EXPECT_LE(presses, 9u);
   // A quick press is one step, however long the game takes to look.
   seen = play(padPress(PadButton::Up, 20, 300), 2000);
-  EXPECT_EQ(seen.keys, (std::vector<int>{0, 72}));
+  EXPECT_EQ(seen.keys, (std::vector<int>{ExtendedPrefix, ScanUp}));
 }
 
 TEST_F(GamepadTest, ThePointerSpeedHasADeadZoneAGentleStartAndCrossesTheScreenInASecond) {
@@ -166,7 +167,7 @@ TEST_F(GamepadTest, PadsActAlikeAndOnePulledOutLetsGoOfItsButtons) {
     }
   });
   EXPECT_EQ(buttons, 0);
-  EXPECT_EQ(keys, (std::vector<int>{0, 72}));
+  EXPECT_EQ(keys, (std::vector<int>{ExtendedPrefix, ScanUp}));
 }
 
 TEST_F(GamepadTest, AnIdlePadWantsNoTicksAndAHeldOneAFramesWorth) {

@@ -91,7 +91,7 @@ PlayScript& PlayScript::pauses(int count) {
 }
 
 PlayScript& PlayScript::enter(int count) {
-  keyOrStart(events, pad, 13, count);
+  keyOrStart(events, pad, KeyEnter, count);
   return *this;
 }
 

@@ -2,6 +2,7 @@
 #include "screen/messagelog.h"
 
 #include "platform/input/keyboard.h"
+#include "platform/input/keys.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(MessageLogTest, SoundDependsOnTheStoredLine) {
 }
 
 TEST_F(MessageLogTest, PromptEndsOnAKeyAndSwallowsBothCodesOfAnArrow) {
-  start({extendedKey(72, 50), moveMouse(10, 10, 500)});
+  start({extendedKey(ScanUp, 50), moveMouse(10, 10, 500)});
   run([] {
     appendMessage("Bewegt.");
     waitForKeyPrompt();

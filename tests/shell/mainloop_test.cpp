@@ -110,7 +110,7 @@ TEST_F(ClassicShellTest, EachCommandButtonLogsAndOpensItsDialog) {
 
 TEST_F(ClassicShellTest, AllButtonsInOneSessionKeepTheGameRunning) {
   auto press = [](const BarButton& b) { return click(b.centreX(), b.centreY(), 1, 300); };
-  const std::vector<ScriptEvent> escape = {key(27, 500)};
+  const std::vector<ScriptEvent> escape = {key(KeyEscape, 500)};
   RunResult r = play(
       session({press(SearchButton), press(RestButton), escape, press(InfoButton), escape, press(LoadButton), escape,
                press(SaveButton), escape, press(SettingsButton), press(EndButton), click(375, 259, 1, 500)}));
@@ -130,8 +130,8 @@ TEST_F(ShellTest, TheExitQuestionEndsOnlyWhenConfirmed) {
     bool ends;
   };
   const Case cases[] = {
-      {"Ja", click(265, 259, 1, 500), true},         {"Enter", {key(13, 500)}, true},
-      {"Nein", click(375, 259, 1, 500), false},      {"Escape", {key(27, 500)}, false},
+      {"Ja", click(265, 259, 1, 500), true},         {"Enter", {key(KeyEnter, 500)}, true},
+      {"Nein", click(375, 259, 1, 500), false},      {"Escape", {key(KeyEscape, 500)}, false},
       {"close box", click(419, 217, 1, 500), false},
   };
   for (const Case& c : cases) {

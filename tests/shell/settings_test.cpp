@@ -126,7 +126,7 @@ TEST_F(SettingsTest, EveryRowChangesByKeysAndByClicksAndIsWrittenAtOnce) {
       settings.file = file.string();
       setLanguage(Language::German);
       std::filesystem::remove(file);
-      RunResult r = inDialog(join({c.script, {key(27, 200)}}));
+      RunResult r = inDialog(join({c.script, {key(KeyEscape, 200)}}));
       ASSERT_TRUE(r.scriptExhausted) << r.console;
       EXPECT_TRUE(c.took());
       EXPECT_TRUE(holds(fileText(), c.fileLine)) << fileText();
@@ -138,8 +138,8 @@ TEST_F(SettingsTest, EveryRowChangesByKeysAndByClicksAndIsWrittenAtOnce) {
 }
 
 TEST_F(SettingsTest, VolumeAndSpeakerArePlayedAtTheirNewSetting) {
-  RunResult r = inDialog(
-      join({keys({ScanDown, ScanDown, ScanDown, ScanDown, ScanLeft, ScanLeft, ScanDown, ScanRight}), {key(13, 200)}}));
+  RunResult r = inDialog(join(
+      {keys({ScanDown, ScanDown, ScanDown, ScanDown, ScanLeft, ScanLeft, ScanDown, ScanRight}), {key(KeyEnter, 200)}}));
   ASSERT_TRUE(r.scriptExhausted);
   std::vector<int> sampled;
   for (const Tone& t : r.tones)
@@ -152,12 +152,13 @@ TEST_F(SettingsTest, VolumeAndSpeakerArePlayedAtTheirNewSetting) {
 
 TEST_F(SettingsTest, TheEndsOfARowGoNoFurtherAndChangeNothing) {
   // Up from the first row is the last one; the volume stops at 100, the window at 3 and at 1.
-  RunResult r = inDialog(join({keys({ScanDown, ScanDown, ScanDown, ScanDown, ScanRight, ScanRight}), {key(13, 200)}}));
+  RunResult r =
+      inDialog(join({keys({ScanDown, ScanDown, ScanDown, ScanDown, ScanRight, ScanRight}), {key(KeyEnter, 200)}}));
   ASSERT_TRUE(r.scriptExhausted);
   EXPECT_EQ(settings.volume, 100);
   EXPECT_EQ(fileText(), "");
   EXPECT_NE(messageLog()[5], tr("Einstelungen verändert"));
-  r = inDialog(join({keys({ScanDown, ScanDown, ScanRight}), {key(27, 200)}}));
+  r = inDialog(join({keys({ScanDown, ScanDown, ScanRight}), {key(KeyEscape, 200)}}));
   EXPECT_EQ(harnessWindowScale(), 3);
   EXPECT_EQ(fileText(), "");
 }
@@ -171,13 +172,13 @@ TEST_F(SettingsTest, ClosedEveryWayWithoutAChangeItLeavesTheScreenAndTheLogAsThe
     std::vector<ScriptEvent> script;
   };
   const Way ways[] = {
-      {"Return", {key(13, 200)}},
-      {"Escape", {key(27, 200)}},
+      {"Return", {key(KeyEnter, 200)}},
+      {"Escape", {key(KeyEscape, 200)}},
       {"OK", click(OkX, OkY, 1, 200)},
       {"the close box", click(CloseX, TitleY, 1, 200)},
       {"moved by its title bar, then Escape",
        {moveMouse(Window.x1 + 40, TitleY, 200), buttons(1, 100), moveMouse(Window.x1 + 10, TitleY + 120, 100),
-        buttons(0, 100), key(27, 200)}},
+        buttons(0, 100), key(KeyEscape, 200)}},
       {"rows chosen up and down, then OK", join({keys({ScanUp, ScanUp, ScanDown}), click(OkX, OkY, 1, 200)})},
   };
   for (const Way& way : ways) {
@@ -193,7 +194,7 @@ TEST_F(SettingsTest, ClosedEveryWayWithoutAChangeItLeavesTheScreenAndTheLogAsThe
 TEST_F(SettingsTest, AChangeLeavesTheScreenAsItWasButForTheLog) {
   playToRest();
   const std::vector<uint8_t> untouched = screenNow();
-  RunResult r = inDialog(join({keys({ScanUp, ScanLeft}), {key(13, 200)}}));  // the speaker, to original
+  RunResult r = inDialog(join({keys({ScanUp, ScanLeft}), {key(KeyEnter, 200)}}));  // the speaker, to original
   ASSERT_TRUE(r.scriptExhausted);
   const std::vector<uint8_t> after = screenNow();
   // The log is the box from (120, 387) on; everything above it and beside it is as it was, but
@@ -211,8 +212,8 @@ TEST_F(SettingsTest, AChangeLeavesTheScreenAsItWasButForTheLog) {
 TEST_F(SettingsTest, TheWindowSizeIsNotOfferedInFullscreen) {
   settings.fullscreen = true;
   // Down twice passes over the window size to the sound.
-  RunResult r = inDialog(
-      join({keys({ScanDown, ScanDown, ScanRight}), click(ValueRightX, rowY(WindowSize), 1, 100), {key(13, 200)}}));
+  RunResult r = inDialog(join(
+      {keys({ScanDown, ScanDown, ScanRight}), click(ValueRightX, rowY(WindowSize), 1, 100), {key(KeyEnter, 200)}}));
   ASSERT_TRUE(r.scriptExhausted);
   EXPECT_TRUE(settings.mute);
   EXPECT_EQ(harnessWindowScale(), 3);
@@ -278,7 +279,7 @@ TEST_F(SettingsTest, ALanguageChangeRedrawsTheCommandBarAndTheDialogAtOnce) {
 TEST_F(SettingsTest, ASecondStartUsesWhatWasChosenAndTheCommandLineStillWins) {
   RunResult r = inDialog(join(
       {keys({ScanRight, ScanDown, ScanDown, ScanLeft, ScanDown, ScanDown, ScanLeft, ScanLeft, ScanDown, ScanRight}),
-       {key(27, 200)}}));
+       {key(KeyEscape, 200)}}));
   ASSERT_TRUE(r.scriptExhausted);
   const std::string written = fileText();
   for (const char* line : {"language=en", "scale=2", "volume=80", "speaker=original"})

@@ -26,7 +26,7 @@ RunResult ShellTest::play(HarnessSetup setup) {
 std::vector<ScriptEvent> ShellTest::throughTitle() {
   // The keys wait in the keyboard buffer until each dialog reads its own; the pointer comes
   // long after the closing note, so that no dialog swallows a mouse event meant for the bar.
-  return {key(13), key(13), key(13), moveMouse(RestX, RestY, 3000)};
+  return {key(KeyEnter), key(KeyEnter), key(KeyEnter), moveMouse(RestX, RestY, 3000)};
 }
 
 // In the default game the right button asks the question of "Ende" once it is let go; Enter says

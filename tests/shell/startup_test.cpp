@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 #include "screen/exitcodes.h"
 #include "screen/gamefiles.h"
 #include "shell/game.h"
@@ -129,7 +130,8 @@ TEST_F(ShellTest, EveryFatalPathGivesItsMessageItsCauseAndItsExitCode) {
   for (const FatalPath& f : paths) {
     SCOPED_TRACE(f.what);
     TempGameDir fresh("shell-start", true);
-    HarnessSetup setup = fresh.setup({key(13), key(13), key(13), moveMouse(RestX, RestY, 3000), buttons(2)});
+    HarnessSetup setup =
+        fresh.setup({key(KeyEnter), key(KeyEnter), key(KeyEnter), moveMouse(RestX, RestY, 3000), buttons(2)});
     f.spoil(fresh, setup);
     harnessStart(setup);
     RunResult r = runInGameDir(fresh, [] { runGame(); });

@@ -9,6 +9,7 @@
 #include "party/party.h"
 #include "party/startparty.h"
 #include "platform/files/cp437.h"
+#include "platform/input/keys.h"
 #include "platform/machine/machine.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
@@ -90,7 +91,7 @@ TEST_F(ShellTest, TitleDialogsComeOneAfterTheOtherInTheirWindows) {
     const TitleDialog& d = dialogs[enters];
     SCOPED_TRACE(d.title);
     std::vector<ScriptEvent> script;
-    for (int k = 0; k < enters; ++k) script.push_back(key(13));
+    for (int k = 0; k < enters; ++k) script.push_back(key(KeyEnter));
     HarnessSetup setup = dir.setup(script);
     setup.idleLimit = 2000;
     RunResult r = play(setup);
@@ -123,7 +124,7 @@ TEST_F(ShellTest, TitleDialogsComeOneAfterTheOtherInTheirWindows) {
 TEST_F(ShellTest, AfterTheTitleTheLogHoldsTheGreetingAndThePartyStandsAtTheStart) {
   // Leave every dialog another way: Escape, the close box, a click on "OK".
   const int closeX = 504 - 11, closeY = 199 + 11;  // the aim's close box
-  std::vector<ScriptEvent> script = join({{key(27, 20)},
+  std::vector<ScriptEvent> script = join({{key(KeyEscape, 20)},
                                           {moveMouse(closeX, closeY, 500), buttons(1, 20), buttons(0, 20)},
                                           click(320, 259, 1, 3000),
                                           {moveMouse(RestX, RestY, 3000)}});

@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/core/platformreset.h"
 #include "platform/input/keyboard.h"
+#include "platform/input/keys.h"
 #include "platform/sdl/windowstate.h"
 
 namespace {
@@ -98,7 +99,7 @@ int main(int, char**) {
   pushKey(SDLK_RETURN, 0);
   drainPolls();
   check(keyPressed(), "plain Enter reaches the keyboard buffer");
-  if (keyPressed()) check(readKey() == 13, "as code 13");
+  if (keyPressed()) check(readKey() == KeyEnter, "as code 13");
   backendCloseDisplay();
   SDL_Quit();
   return failures == 0 ? 0 : 1;

@@ -5,11 +5,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/sdl/present.h"
 
 namespace {
+
+// The areas where two frames differ, one per band of ChangeBand rows at most, top to bottom: the
+// changes a test hands to scaleArea. Returns how many it wrote.
+constexpr int MaxChangedAreas = ChangeBands;
+int changedAreas(const uint8_t* shown, const uint8_t* now, GameRect* areas) {
+  int count = 0;
+  for (int band = 0; band < ScreenHeight; band += ChangeBand) {
+    int left = ScreenWidth, right = -1, top = -1, bottom = -1;
+    for (int y = band; y < band + ChangeBand; ++y) {
+      const uint8_t* a = shown + y * ScreenWidth;
+      const uint8_t* b = now + y * ScreenWidth;
+      if (std::memcmp(a, b, ScreenWidth) == 0) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      int l = 0;
+      while (a[l] == b[l]) ++l;
+      int r = ScreenWidth - 1;
+      while (a[r] == b[r]) --r;
+      left = std::min(left, l);
+      right = std::max(right, r);
+    }
+    if (top >= 0) areas[count++] = {left, top, right - left + 1, bottom - top + 1};
+  }
+  return count;
+}
 
 TEST(WindowScaling, WholeFactorFitsTheUsableArea) {
   struct Case {
@@ -152,6 +178,7 @@ TEST(WindowScaling, SurfaceFrameDrawsWholePixelBlocks) {
   }
 }
 
+// The helper the next test builds its changes with finds each band's changes, and only them.
 TEST(WindowScaling, ChangedAreasCoverEveryDifference) {
   struct Change {
     int x, y;

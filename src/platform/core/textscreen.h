@@ -23,5 +23,6 @@ struct DisplayFrame {
   const uint8_t* pixels;  // ScreenWidth * ScreenHeight palette indexes
   const DacColour* dac;   // 256 entries
   uint32_t version;
+  bool textScreen;  // the text screen, which records no drawn areas: it is sent whole
 };
 DisplayFrame displayFrame();

@@ -3,9 +3,9 @@
 
 #include "platform/backend.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/hostpoll.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/machine.h"
-#include "platform/core/mouse.h"
 #include "platform/core/mouseinput.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/headlessstate.h"
@@ -116,7 +116,7 @@ void backendCheckQuit() {}
 void backendPoll() {
   ++headless.clock;
   deliverInput();
-  if (mousePollActive()) applyOneMouseEvent();
+  if (hostPollReader() == HostPollReader::Mouse) applyOneMouseEvent();
   checkIdle();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/gamepad.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/mouseinput.h"
+#include "platform/input/keys.h"
 #include "platform/video/graphics.h"
 
 namespace {
@@ -39,9 +40,36 @@ struct PadState {
 
 PadState pad;
 
-constexpr uint8_t arrowScan(PadButton b) {
-  return b == PadButton::Up ? 72 : b == PadButton::Down ? 80 : b == PadButton::Left ? 75 : 77;
-}
+// What a button does, named: the game reads the pad as the keys and the mouse it already knows.
+enum class PadAction : uint8_t {
+  LeftMouseButton,  // held as long as the button
+  Key,              // one key of its own
+  HeldArrow,        // an extended key that repeats while the button is held
+  EndButton,        // the screen's end button, which asks first
+  JumpBack,         // the pointer to the previous place in reading order
+  JumpOn,           // and to the next
+};
+
+struct PadBinding {
+  PadAction action;
+  uint8_t key = 0;  // the key of Key, the scan code of HeldArrow
+};
+
+// In the order of PadButton.
+constexpr std::array<PadBinding, PadButtonCount> Bindings = {{
+    {PadAction::LeftMouseButton},       // South
+    {PadAction::Key, KeyEscape},        // East
+    {PadAction::EndButton},             // Back
+    {PadAction::Key, KeyEnter},         // Start
+    {PadAction::JumpBack},              // LeftShoulder
+    {PadAction::JumpOn},                // RightShoulder
+    {PadAction::HeldArrow, ScanUp},     // Up
+    {PadAction::HeldArrow, ScanDown},   // Down
+    {PadAction::HeldArrow, ScanLeft},   // Left
+    {PadAction::HeldArrow, ScanRight},  // Right
+}};
+
+const PadBinding& bindingOf(PadButton b) { return Bindings[static_cast<std::size_t>(b)]; }
 
 float stick(PadAxis axis) {
   float strongest = 0;
@@ -73,17 +101,15 @@ void jump(int direction) {
 }
 
 void pressed(PadButton b) {
-  switch (b) {
-    case PadButton::South:
+  const PadBinding& binding = bindingOf(b);
+  switch (binding.action) {
+    case PadAction::LeftMouseButton:
       mouseSetPadButtons(1);
       break;
-    case PadButton::East:
-      keyboardPush(27);
+    case PadAction::Key:
+      keyboardPush(binding.key);
       break;
-    case PadButton::Start:
-      keyboardPush(13);
-      break;
-    case PadButton::Back:
+    case PadAction::EndButton:
       // The end button with its question, never the end itself.
       if (pad.hasEnd) {
         mouseMoveTo(pad.end.x, pad.end.y, true);
@@ -91,14 +117,14 @@ void pressed(PadButton b) {
         mouseSetPadButtons(0);
       }
       break;
-    case PadButton::LeftShoulder:
+    case PadAction::JumpBack:
       jump(-1);
       break;
-    case PadButton::RightShoulder:
+    case PadAction::JumpOn:
       jump(1);
       break;
-    default:
-      keyboardPushExtended(arrowScan(b));
+    case PadAction::HeldArrow:
+      keyboardPushExtended(binding.key);
       pad.repeating = static_cast<int>(b);
       pad.repeatAt = backendClock() + RepeatDelay;
       break;
@@ -106,7 +132,7 @@ void pressed(PadButton b) {
 }
 
 void released(PadButton b) {
-  if (b == PadButton::South) mouseSetPadButtons(0);
+  if (bindingOf(b).action == PadAction::LeftMouseButton) mouseSetPadButtons(0);
   if (static_cast<int>(b) == pad.repeating) pad.repeating = -1;
 }
 
@@ -190,7 +216,7 @@ void padRemoved(int number) {
 void padTick() {
   const uint32_t now = backendClock();
   if (pad.repeating >= 0 && static_cast<int32_t>(now - pad.repeatAt) >= 0) {
-    keyboardPushExtended(arrowScan(static_cast<PadButton>(pad.repeating)));
+    keyboardPushExtended(bindingOf(static_cast<PadButton>(pad.repeating)).key);
     pad.repeatAt = now + RepeatInterval;
   }
   if (!pad.moving) return;

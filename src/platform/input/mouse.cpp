@@ -1,24 +1,15 @@
 // mouse.cpp -- the mouse driver's functions over the pointer state the backend reports.
 #include "platform/input/mouse.h"
 
-#include "platform/backend.h"
-#include "platform/core/machine.h"
-#include "platform/core/mouse.h"
+#include "platform/core/hostpoll.h"
 #include "platform/core/mouseinput.h"
-#include "platform/input/gamepad.h"
 
 namespace {
 
 constexpr uint16_t DriverPresent = 0xFFFF;
 constexpr uint16_t ButtonCount = 3;
 
-bool polling = false;  // inside the backend poll of function 3
-
 }  // namespace
-
-bool mousePollActive() { return polling; }
-
-void mouseReset() { polling = false; }
 
 MouseRegisters mouseDriver(uint16_t function) {
   int x = 0, y = 0;
@@ -28,11 +19,7 @@ MouseRegisters mouseDriver(uint16_t function) {
       mousePosition(&x, &y);
       return {DriverPresent, ButtonCount, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
     case 3: {
-      polling = true;
-      backendPoll();
-      padTick();
-      polling = false;
-      serviceQuitRequest();
+      pollHost(HostPollReader::Mouse);
       uint16_t seen = takeMouseButtons();
       mousePosition(&x, &y);
       return {function, seen, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};

@@ -10,10 +10,9 @@
 #include "platform/core/graphics.h"
 #include "platform/core/heap.h"
 #include "platform/core/hostfailure.h"
-#include "platform/core/keyboard.h"
+#include "platform/core/hostpoll.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/machine.h"
-#include "platform/core/mouse.h"
 #include "platform/core/mouseinput.h"
 #include "platform/core/pointer.h"
 #include "platform/core/textscreen.h"
@@ -26,9 +25,8 @@ void platformReset(uint32_t heapSize) {
   gameLockReset();
   heapReset(heapSize);
   keyInputReset();
-  keyboardReset();
+  hostPollReset();
   mouseInputReset();
-  mouseReset();
   gamepadReset();
   textScreenReset();
   hostFailureReset();

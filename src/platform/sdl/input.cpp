@@ -8,9 +8,8 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/core/keyboard.h"
+#include "platform/core/hostpoll.h"
 #include "platform/core/machine.h"
-#include "platform/core/mouse.h"
 #include "platform/core/mouseinput.h"
 #include "platform/core/textscreen.h"
 #include "platform/input/gamepad.h"
@@ -259,7 +258,7 @@ void backendPoll() {
   // Only the game's own reads of the mouse and the keys may sleep for as long as nothing
   // happens; a poll made for the host's sake (the window tests make such) waits a little at a
   // time, and the game's polls count afresh after it.
-  const bool gamePoll = mousePollActive() || keyboardPollActive();
+  const bool gamePoll = hostPollReader() != HostPollReader::None;
   applyPointer();
   bool busy = takeQueuedEvents();
   if (!busy && Clock::now() - lastPump >= PumpGap) {

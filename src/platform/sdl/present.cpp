@@ -154,7 +154,7 @@ bool presentFrame(bool force) {
   const uint8_t* pixels = frame.pixels;
   const DacColour* dac = frame.dac;
   // Only the graphics screen records what was drawn; the text screen is sent whole.
-  const bool graphicsFrame = version % 2 == 0;
+  const bool graphicsFrame = !frame.textScreen;
   if (sdlWindow.directSurface) {
     if (pixels == nullptr || dac == nullptr || !presentToSurface(pixels, dac, graphicsFrame)) return false;
   } else {

@@ -179,25 +179,3 @@ void scaleFrame(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* o
   }
   scaleArea(indexes, argbPalette, {0, 0, ScreenWidth, ScreenHeight}, picture, out, outPitch, outWidth, outHeight);
 }
-
-int changedAreas(const uint8_t* shown, const uint8_t* now, GameRect* areas) {
-  int count = 0;
-  for (int band = 0; band < ScreenHeight; band += ChangeBand) {
-    int left = ScreenWidth, right = -1, top = -1, bottom = -1;
-    for (int y = band; y < band + ChangeBand; ++y) {
-      const uint8_t* a = shown + y * ScreenWidth;
-      const uint8_t* b = now + y * ScreenWidth;
-      if (std::memcmp(a, b, ScreenWidth) == 0) continue;
-      if (top < 0) top = y;
-      bottom = y;
-      int l = 0;
-      while (a[l] == b[l]) ++l;
-      int r = ScreenWidth - 1;
-      while (a[r] == b[r]) --r;
-      left = std::min(left, l);
-      right = std::max(right, r);
-    }
-    if (top >= 0) areas[count++] = {left, top, right - left + 1, bottom - top + 1};
-  }
-  return count;
-}

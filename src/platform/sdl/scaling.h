@@ -49,10 +49,6 @@ void scaleArea(const uint8_t* indexes, const uint32_t* argbPalette, GameRect are
 // The whole drawable: black letterbox and the enlarged picture.
 void scaleFrame(const uint8_t* indexes, const uint32_t* argbPalette, uint32_t* out, int outPitch, int outWidth,
                 int outHeight);
-// The areas where two frames differ, one per band of ChangeBand rows at most, top to bottom.
-// Returns how many it wrote.
-constexpr int MaxChangedAreas = ChangeBands;
-int changedAreas(const uint8_t* shown, const uint8_t* now, GameRect* areas);
 // The smallest rectangle inside `area` that holds every pixel where two frames differ there; empty
 // (width 0) where they are alike.
 GameRect changedWithin(const uint8_t* shown, const uint8_t* now, GameRect area);

@@ -109,10 +109,10 @@ std::string textScreenRow(int row) { return std::string(reinterpret_cast<const c
 
 DisplayFrame displayFrame() {
   // Even versions for the graphics screen, odd ones for the text screen: a switch between
-  // the two always counts as a change.
-  if (graphicsOpen()) return {screenPixels(), dacRegisters(), screenVersion() * 2};
+  // the two always counts as a change of the version.
+  if (graphicsOpen()) return {screenPixels(), dacRegisters(), screenVersion() * 2, false};
   if (text.drawnVersion != text.version) drawPicture();
-  return {text.pixels, text.dac, text.version * 2 + 1};
+  return {text.pixels, text.dac, text.version * 2 + 1, true};
 }
 
 void endProgramAfterKey(int code) {
