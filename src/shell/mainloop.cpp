@@ -21,6 +21,7 @@
 #include "shell/autosave.h"
 #include "shell/commandbar.h"
 #include "shell/gamestate.h"
+#include "shell/quicksave.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ constexpr ArrowKey ArrowKeys[] = {
     {ScanUp, Move::Forward}, {ScanDown, Move::Back}, {ScanLeft, Move::TurnLeft}, {ScanRight, Move::TurnRight}};
 
 void handleExtendedKey(uint8_t scan) {
+  // The quick keys are the default game's; the classic game knows no function key.
+  if (!settings.classic && scan == ScanF5) return quickSave();
+  if (!settings.classic && scan == ScanF9) return quickLoad();
   for (const ArrowKey& a : ArrowKeys) {
     if (a.scan == scan) {
       handleArrowKey(a.move);

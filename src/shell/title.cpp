@@ -43,11 +43,10 @@ void showTitleScreens() {
                 tr("the lock on the western wall. good luck!"), DialogOk);
   drawWelcomeScreen();
   // --continue shows the saved game as the first one, never a new party before it.
-  if (settings.continueGame && !settings.classic)
-    continueLastGame(restartGame);
-  else
-    restartGame();
+  const bool continuing = settings.continueGame && !settings.classic;
+  if (!continuing) restartGame();
   messageDialog(tr("note"), tr("tarvosk does not run with windows 95 and 98!"), "", DialogOk);
+  if (continuing) continueLastGame(restartGame);
 }
 
 void drawWelcomeScreen() {

@@ -148,6 +148,7 @@ void checkLogLines() {
   expectLogPattern(trKey("%1 hat etwas seltsames bemerkt."), {LongestName});
   expectLogPattern(trKey("Name von %1 geändert."), {LongestName});
   expectLogPattern(trKey("Werte von %1 angezeigt."), {LongestName});
+  expectLogPattern(trKey("Spiel gespeichert in %1"), {"QUICK.SAV"});
   for (uint8_t a = 1; a <= ItemCount; ++a) {
     std::string germanA = de(itemKey(a)), englishA = en(itemKey(a));
     expectLogLine(fill(de(trKey("%1 aufgenommen.")), {germanA}), fill(en(trKey("%1 aufgenommen.")), {englishA}));
@@ -333,6 +334,13 @@ void checkDialogs() {
        {"end tarvosk", "really exit tarvosk?"},
        [&] {
          return DialogTexts{t("end tarvosk"), t("really exit tarvosk?"), ""};
+       },
+       DialogYesNo},
+      {"quick load",
+       {"Schnell laden", "Seit QUICK.SAV hat sich das Spiel verändert.", "Trotzdem laden?"},
+       [&] {
+         return DialogTexts{t("Schnell laden"), t("Seit QUICK.SAV hat sich das Spiel verändert."),
+                            t("Trotzdem laden?")};
        },
        DialogYesNo},
       {"a new party",
