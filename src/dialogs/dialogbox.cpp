@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "dialogs/dialogwindow.h"
+#include "dialogs/textfield.h"
 #include "dialogs/windowframe.h"
 #include "lang/translate.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
+#include "platform/settings/settings.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
@@ -24,9 +26,11 @@ struct MessageDialog {
   std::string text2;
   DialogKind kind;
   DialogWindow box;
-  std::string inputText;
+  std::string inputText;  // the classic field's text, cut where the field ends
   int16_t inputX;
   SearchAction search;
+  bool editable;    // the default game's field: it scrolls, has a text cursor and a selection
+  TextField field;  // the editable field's text, however long
 };
 
 // The pair of buttons at the foot of a window w.
@@ -47,8 +51,16 @@ bool fitsInField(const MessageDialog& d) {
   return d.inputX + 8 < d.box.area.x2 - 7 && d.inputText.size() < InputCapacity;
 }
 
-// Copies characters into the empty field until the first one that does not fit.
+// The field's character cells: as many as the classic field takes before it is full.
+std::size_t fieldRoom(const ScreenRect& w) { return static_cast<std::size_t>((w.x2 - w.x1 - 23) / 8 + 1); }
+
+// Copies characters into the empty field until the first one that does not fit; the editable
+// field keeps the whole text, selected, and shows its end.
 void fillField(MessageDialog& d, const std::string& text) {
+  if (d.editable) {
+    d.field = textFieldWith(text, fieldRoom(d.box.area), true);
+    return;
+  }
   d.inputText.clear();
   d.inputX = static_cast<int16_t>(d.box.area.x1 + 7);
   for (char c : text) {
@@ -98,10 +110,52 @@ void drawMessageDialog(MessageDialog& d) {
     setFill(24);
     setColour(48);
     drawBar3d(at(w.x1 + 5), at(w.y2 - 50), at(w.x2 - 5), at(w.y2 - 31));
+    if (d.editable) {
+      drawTextField(d.field, at(w.x1 + 7), at(w.y2 - 48));
+      return;
+    }
     setColour(48);
     drawText(at(w.x1 + 7), at(w.y2 - 48), d.inputText);
     d.inputX = at(w.x1 + 7 + 8 * static_cast<int>(d.inputText.size()));
   }
+}
+
+// The editable field drawn afresh after an edit.
+void redrawField(const MessageDialog& d) {
+  const ScreenRect& w = d.box.area;
+  CursorHidden hidden;
+  setFill(24);
+  setColour(48);
+  drawBar3d(at(w.x1 + 5), at(w.y2 - 50), at(w.x2 - 5), at(w.y2 - 31));
+  drawTextField(d.field, at(w.x1 + 7), at(w.y2 - 48));
+}
+
+// Keys of the editable field; false for a key it has no use for.
+bool editField(MessageDialog& d, uint8_t code) {
+  bool changed = false;
+  if (code == KeyBackspace) {
+    changed = eraseBefore(d.field);  // never beeps, as the classic field
+  } else if (code > 31) {
+    changed = typeInto(d.field, static_cast<char>(code));  // a full field drops it without a sound
+  } else if (code == ExtendedPrefix) {
+    const uint8_t scan = readKey();
+    if (scan == ScanLeft)
+      changed = moveCursor(d.field, FieldMove::Left);
+    else if (scan == ScanRight)
+      changed = moveCursor(d.field, FieldMove::Right);
+    else if (scan == ScanHome)
+      changed = moveCursor(d.field, FieldMove::Home);
+    else if (scan == ScanEnd)
+      changed = moveCursor(d.field, FieldMove::End);
+    else if (scan == ScanDelete)
+      changed = eraseAt(d.field);
+    else
+      return false;
+  } else {
+    return false;
+  }
+  if (changed) redrawField(d);
+  return true;
 }
 
 void redrawDialog(MessageDialog& d) {
@@ -133,6 +187,8 @@ bool handleKey(MessageDialog& d, uint8_t code) {
     d.box.outcome = DialogOutcome::Confirmed;
   } else if (code == KeyEscape) {
     d.box.outcome = DialogOutcome::Cancelled;
+  } else if (d.editable) {
+    return editField(d, code);
   } else if (code == KeyBackspace) {
     eraseCharacter(d);  // never beeps, not even in an empty field
   } else if (d.kind.withInput && code > 31) {
@@ -164,7 +220,8 @@ void handleClicks(MessageDialog& d) {
 std::vector<DialogControl> controlsOf(const MessageDialog& d) {
   const ScreenRect& w = d.box.area;
   std::vector<DialogControl> controls;
-  if (d.kind.withInput) controls.push_back({rectOf(w.x1 + 5, w.y2 - 50, w.x2 - 5, w.y2 - 31), d.inputText});
+  if (d.kind.withInput)
+    controls.push_back({rectOf(w.x1 + 5, w.y2 - 50, w.x2 - 5, w.y2 - 31), d.editable ? d.field.text : d.inputText});
   if (hasCentreOk(d)) controls.push_back({windowCentreButton(w), tr("OK")});
   if (hasSearch(d)) controls.push_back({windowCentreButton(w), tr("Suche")});
   if (hasPair(d.kind)) {
@@ -215,8 +272,16 @@ ScreenRect layoutMessageDialog(const std::string& title, const std::string& text
 DialogAnswer runDialogBox(const std::string& title, const std::string& text1, const std::string& text2, DialogKind kind,
                           const std::string& startText, const std::string& backgroundFile, const SearchAction& search) {
   const ScreenRect area = layoutMessageDialog(title, text1, text2, kind);
-  MessageDialog d{title, text1, text2, kind, dialogWindowAt(area, backgroundFile, title, windowTitleBar),
-                  {},    0,     search};
+  MessageDialog d{title,
+                  text1,
+                  text2,
+                  kind,
+                  dialogWindowAt(area, backgroundFile, title, windowTitleBar),
+                  {},
+                  0,
+                  search,
+                  kind.withInput && !settings.classic,
+                  {}};
   bool result = false;
   {
     DialogWindowScope scope(d.box);
@@ -230,5 +295,6 @@ DialogAnswer runDialogBox(const std::string& title, const std::string& text1, co
     result = d.box.outcome == DialogOutcome::Confirmed;
   }
   pollMouse();
-  return {result, kind.withInput && result ? d.inputText : std::string()};
+  if (!kind.withInput || !result) return {result, {}};
+  return {true, d.editable ? d.field.text : d.inputText};
 }

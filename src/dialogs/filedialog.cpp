@@ -11,6 +11,8 @@
 #include "platform/files/dos.h"
 #include "platform/files/dosfind.h"
 #include "platform/input/keyboard.h"
+#include "platform/input/keys.h"
+#include "platform/settings/settings.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
 #include "screen/text.h"
@@ -125,8 +127,13 @@ void handleClicks() {
   if (buttonClicked(windowCloseBox(w), "x")) f.box.outcome = DialogOutcome::Cancelled;
 }
 
-// The dialog is driven by the mouse alone: every key is read and dropped without a sound.
-bool handleKey(uint8_t) { return false; }
+// The classic dialog is driven by the mouse alone: every key is read and dropped without a
+// sound. In the default game Escape closes it, as its close box does.
+bool handleKey(uint8_t code) {
+  if (code != KeyEscape || settings.classic) return false;
+  fileDialog.box.outcome = DialogOutcome::Cancelled;
+  return true;
+}
 
 std::vector<DialogControl> controls() {
   const FileDialog& f = fileDialog;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lang/translate.h"
+#include "platform/files/playerfiles.h"
 #include "platform/settings/settingtable.h"
 #include "platform/settings/settle.h"
 #include "screen/exitcodes.h"
@@ -35,7 +36,8 @@ void usage(std::FILE* to) {
   writeUtf8(to, tr("  --continue     das zuletzt gespeicherte Spiel fortsetzen"));
   writeUtf8(to, "");
   writeUtf8(to, tr("Sprache, Vollbild und Ton merkt sich das Spiel in"));
-  writeUtf8(to, tr("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."));
+  writeUtf8(to, playerFilesInProfile() ? tr("%APPDATA%\\tarvosk\\settings.ini.")
+                                       : tr("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."));
 }
 
 // The words an option takes, as the problem names them: all but the last, and the last.

@@ -83,7 +83,7 @@ void saveGameDialog() {
     return;
   }
   lastName = target.shownName;
-  appendMessage(tr("Spiel gespeichert"));
+  appendMessage(logLineWithName(tr("Spiel gespeichert: %1"), target.shownName));
 }
 
 void loadGameDialog() {

@@ -1,6 +1,8 @@
 // saves.cpp -- keeping a game in the save folder and bringing it back: names, files, the redraw.
 #include "shell/saves.h"
 
+#include <algorithm>
+
 #include "labyrinth/position.h"
 #include "labyrinth/view.h"
 #include "lang/translate.h"
@@ -46,7 +48,8 @@ SaveTarget saveTargetOf(const std::string& typed) {
     target.hostPath = hostPathOf(typed);
     if (target.hostPath.empty()) return target;
     target.valid = true;
-    target.shownName = typed;
+    // A save of the save folder picked as a path goes by its plain name.
+    target.shownName = shownNameOf(target.hostPath);
     return target;
   }
   std::string name = upper(typed);
@@ -91,12 +94,12 @@ bool writeGame(const SaveTarget& target, std::string& problem) {
 
 namespace {
 
-void drawLoadedGame() {
+void drawLoadedGame(const std::string& shownName) {
   // The panels first, then the labyrinth, as a new party is drawn: the view's edge lies on the panels' column.
   redrawDoorQuestionAndPanels();
   redrawLabyrinth();
   redrawCursor();
-  appendMessage(tr("Spiel geladen"));
+  appendMessage(logLineWithName(tr("Spiel geladen: %1"), shownName));
 }
 
 }  // namespace
@@ -125,8 +128,16 @@ SaveProblem loadGame(const SaveTarget& target, std::string& cause) {
   SavedGame game{};
   if (SaveProblem problem = parseSave(text, delivered, game); problem != SaveProblem::None) return problem;
   if (!restoreGame(game, cause)) return SaveProblem::NotRestored;
-  drawLoadedGame();
+  drawLoadedGame(target.shownName);
   return SaveProblem::None;
+}
+
+std::string logLineWithName(const std::string& pattern, const std::string& shownName) {
+  constexpr std::size_t LogWidth = 51;
+  std::string line = fill(pattern, {shownName});
+  if (line.size() <= LogWidth) return line;
+  const std::size_t over = line.size() - LogWidth + 2;
+  return fill(pattern, {".." + shownName.substr(std::min(over, shownName.size()))});
 }
 
 std::string problemText(SaveProblem problem, const std::string& name) {

@@ -29,5 +29,8 @@ bool writeGame(const SaveTarget& target, std::string& problem);
 // after a step. The running game is untouched unless it returns None; cause then holds the
 // host's words where there are any.
 SaveProblem loadGame(const SaveTarget& target, std::string& cause);
+// The log's line for a save written or loaded, the save's name in it; a name too long for the
+// line keeps its end (where a path has its file's name) after "..".
+std::string logLineWithName(const std::string& pattern, const std::string& shownName);
 // The player's words for a refusal (the name inserted where it helps).
 std::string problemText(SaveProblem problem, const std::string& shownName);

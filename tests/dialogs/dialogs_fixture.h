@@ -15,6 +15,7 @@
 #include "dialogs/messagedialog.h"
 #include "platform/headless/harness.h"
 #include "platform/machine/machine.h"
+#include "platform/settings/settings.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
@@ -43,7 +44,13 @@ class DialogTest : public ::testing::Test {
   std::unique_ptr<TempGameDir> dir;
   std::vector<uint8_t> pattern;  // the screen before the first dialog
 
-  void SetUp() override { makeDir(false); }
+  // The classic game's dialogs unless a test says otherwise: the default game's differences
+  // (the editable field, Escape in the file selection, the texts' margin) have tests of their own.
+  void SetUp() override {
+    settings.classic = true;
+    makeDir(false);
+  }
+  void TearDown() override { settings.classic = false; }
 
   void makeDir(bool withGameData) {
     dir.reset();

@@ -325,6 +325,18 @@ TEST_F(FileDialogTest, KeysAreReadAndThrownAway) {
   EXPECT_TRUE(chosen.run.tones.empty());
 }
 
+// In the default game Escape closes the selection as its close box does; other keys are dropped.
+TEST_F(FileDialogTest, EscapeClosesItInTheDefaultGame) {
+  settings.classic = false;
+  Choice chosen = choose(join({typeText("ab"), {extendedKey(80)}, typeText("\x1B")}), "BROWSE\\FEW");
+  ASSERT_FALSE(chosen.run.ended) << chosen.run.errorText;
+  ASSERT_FALSE(chosen.run.scriptExhausted);
+  EXPECT_EQ(chosen.path, "");
+  EXPECT_EQ(chosen.directoryAfter, startDirectory());
+  EXPECT_EQ(changedPixels(chosen.shot), 0);
+  EXPECT_TRUE(chosen.run.tones.empty());
+}
+
 // Dragged anywhere by its title bar, closed at its new place: the screen is as before.
 TEST_F(FileDialogTest, DraggedFileDialogRestoresTheScreen) {
   struct Case {

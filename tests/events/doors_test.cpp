@@ -1,6 +1,8 @@
 // doors_test.cpp -- the door question's buttons: picking the iron gate, force, and the key at the lattice gate.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "events/squareevents.h"
 #include "events_fixture.h"
 #include "labyrinth/minimap.h"
@@ -10,17 +12,36 @@ namespace {
 
 const int KnackenX = 150, GewaltX = 230, KeyX = 310, ButtonY = 377;
 
-TEST_F(EventsTest, PickingTheIronGateOpensItAndTellsTheEncounter) {
+// The party before a closed gate of the door question (the iron gate at column 7, the lattice
+// gate at 23) with the script's clicks: the square's event asks, then the main loop's door passes
+// answer. setUp runs after the start (the map and the flags of a case); with drawn the labyrinth
+// is on the screen first; with hidden the question is taken away before the passes.
+class DoorTest : public EventsTest {
+ protected:
+  struct Ask {
+    std::function<void()> setUp = nullptr;
+    uint8_t column = 7;
+    bool drawn = false;
+    bool hidden = false;
+  };
+  RunResult atTheGate(const std::vector<ScriptEvent>& script, Ask ask) {
+    start(script);
+    if (ask.setUp) ask.setUp();
+    standAt(9, ask.column, Facing::East);
+    return run([ask] {
+      if (ask.drawn) redrawLabyrinth();
+      runSquareEvents();
+      if (ask.hidden) hideDoorQuestion();
+      doorPasses();
+    });
+  }
+};
+
+TEST_F(DoorTest, PickingTheIronGateOpensItAndTellsTheEncounter) {
   std::vector<ScriptEvent> script = click(KnackenX, ButtonY);
   script.push_back(key(' ', 500));
   script.push_back(key(' ', 500));
-  start(script);
-  standAt(9, 7, Facing::East);
-  RunResult r = run([] {
-    redrawLabyrinth();
-    runSquareEvents();
-    doorPasses();
-  });
+  RunResult r = atTheGate(script, {.drawn = true});
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_FALSE(storyFlags().doorQuestionShown);
   EXPECT_FALSE(storyFlags().ironGateClosed);
@@ -42,7 +63,7 @@ TEST_F(EventsTest, PickingTheIronGateOpensItAndTellsTheEncounter) {
   for (int x = 141; x <= 379; ++x) ASSERT_EQ(pixel(x, 380), 40) << "question cleared at x " << x;
 }
 
-TEST_F(EventsTest, ButtonsAnswerByTheFlagsOnly) {
+TEST_F(DoorTest, ButtonsAnswerByTheFlagsOnly) {
   struct ButtonCase {
     const char* what;
     uint8_t ironGateClosed, keyFound;
@@ -61,16 +82,13 @@ TEST_F(EventsTest, ButtonsAnswerByTheFlagsOnly) {
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.what);
-    start(click(c.x, ButtonY));
-    writeMap(labWithOpenSquares({{9, 7}, {9, 23}}));
-    setStoryFlag(&StoryFlags::ironGateClosed, c.ironGateClosed);
-    setStoryFlag(&StoryFlags::keyFound, c.keyFound);
-    standAt(9, c.ironGateClosed ? 7 : 23, Facing::East);
-    RunResult r = run([] {
-      redrawLabyrinth();
-      runSquareEvents();
-      doorPasses();
-    });
+    auto setUp = [this, &c] {
+      writeMap(labWithOpenSquares({{9, 7}, {9, 23}}));
+      setStoryFlag(&StoryFlags::ironGateClosed, c.ironGateClosed);
+      setStoryFlag(&StoryFlags::keyFound, c.keyFound);
+    };
+    RunResult r = atTheGate(click(c.x, ButtonY),
+                            {.setUp = setUp, .column = static_cast<uint8_t>(c.ironGateClosed ? 7 : 23), .drawn = true});
     ASSERT_FALSE(r.ended) << r.console;
     EXPECT_EQ(logTail(c.tail.size()), c.tail);
     EXPECT_TRUE(storyFlags().doorQuestionShown) << "the question stays";
@@ -80,42 +98,26 @@ TEST_F(EventsTest, ButtonsAnswerByTheFlagsOnly) {
   }
 }
 
-TEST_F(EventsTest, ATapOnADoorButtonIsOneClick) {
+TEST_F(DoorTest, ATapOnADoorButtonIsOneClick) {
   // Released before the next poll, a few milliseconds sooner or later: still one answer.
   const std::string noStrength = "Ihr besitzt nicht genügend Kraft."_cp;
   for (uint32_t after = 20; after < 26; ++after) {
     SCOPED_TRACE(testing::Message() << "tapped after " << after << " ms");
-    start({tap(GewaltX, ButtonY, 1, after)});
-    standAt(9, 7, Facing::East);
-    RunResult r = run([] {
-      runSquareEvents();
-      doorPasses();
-    });
+    RunResult r = atTheGate({tap(GewaltX, ButtonY, 1, after)}, {});
     ASSERT_FALSE(r.ended) << r.console;
     EXPECT_EQ(logTail(2), (std::vector<std::string>{"heit vorherrscht."_cp, noStrength}));
   }
 }
 
-TEST_F(EventsTest, ClickReleasedOutsideTheButtonDoesNothing) {
-  start({moveMouse(KnackenX, ButtonY), buttons(1), moveMouse(KnackenX, 300), buttons(0)});
-  standAt(9, 7, Facing::East);
-  RunResult r = run([] {
-    runSquareEvents();
-    doorPasses();
-  });
+TEST_F(DoorTest, ClickReleasedOutsideTheButtonDoesNothing) {
+  RunResult r = atTheGate({moveMouse(KnackenX, ButtonY), buttons(1), moveMouse(KnackenX, 300), buttons(0)}, {});
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_TRUE(storyFlags().ironGateClosed);
   EXPECT_EQ(newestMessage(), "heit vorherrscht."_cp);
 }
 
-TEST_F(EventsTest, HiddenQuestionIgnoresClicks) {
-  start(click(KnackenX, ButtonY));
-  standAt(9, 7, Facing::East);
-  RunResult r = run([] {
-    runSquareEvents();
-    hideDoorQuestion();
-    doorPasses();
-  });
+TEST_F(DoorTest, HiddenQuestionIgnoresClicks) {
+  RunResult r = atTheGate(click(KnackenX, ButtonY), {.hidden = true});
   ASSERT_FALSE(r.ended) << r.console;
   EXPECT_TRUE(storyFlags().ironGateClosed);
   EXPECT_EQ(newestMessage(), "heit vorherrscht."_cp);

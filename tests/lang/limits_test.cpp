@@ -149,6 +149,10 @@ void checkLogLines() {
   expectLogPattern(trKey("Name von %1 geändert."), {LongestName});
   expectLogPattern(trKey("Werte von %1 angezeigt."), {LongestName});
   expectLogPattern(trKey("Spiel gespeichert in %1"), {"QUICK.SAV"});
+  for (const char* save : {"AUTOSAVE", "TEST1"}) {
+    expectLogPattern(trKey("Spiel gespeichert: %1"), {save});
+    expectLogPattern(trKey("Spiel geladen: %1"), {save});
+  }
   for (uint8_t a = 1; a <= ItemCount; ++a) {
     std::string germanA = de(itemKey(a)), englishA = en(itemKey(a));
     expectLogLine(fill(de(trKey("%1 aufgenommen.")), {germanA}), fill(en(trKey("%1 aufgenommen.")), {englishA}));
@@ -586,6 +590,7 @@ void checkTextScreen() {
       {trKey("  --continue     das zuletzt gespeicherte Spiel fortsetzen"), {}},
       {trKey("Sprache, Vollbild und Ton merkt sich das Spiel in"), {}},
       {trKey("$XDG_CONFIG_HOME/tarvosk/settings.ini (sonst ~/.config/tarvosk/)."), {}},
+      {trKey("%APPDATA%\\tarvosk\\settings.ini."), {}},
       // What is wrong with a command line, before the usage.
       {trKey("%1: der Wert fehlt"), {"--scale"}},
       {trKey("%1: erwartet keinen Wert"), {"--fullscreen"}},

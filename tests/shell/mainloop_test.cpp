@@ -51,17 +51,33 @@ struct ButtonCase {
   std::string logLine;  // the newest message after the click; "" for none
   std::string title, text1, text2;
   DialogKind kind;
+  ScreenRect window;  // where the dialog stands: wide enough for its title and lines, centred
 };
 
 TEST_F(ClassicShellTest, EachCommandButtonLogsAndOpensItsDialog) {
   const ButtonCase cases[] = {
-      {SearchButton, "Ihr könnt nichts entdecken."_cp, "", "", "", NoDialog},
-      {RestButton, "", "Resten", "Ihr benötigt keine Rast, denn Ihr seid frisch."_cp, "", DialogOk},
-      {InfoButton, "info-window", "Infos", infoText1(), infoText2(), DialogOk},
-      {LoadButton, "Spiel geladen", "Ein Spiel geladen", "geht nicht..", "", DialogLoadSave},
-      {SaveButton, "Spiel gespeichert", "Ein Spiel speichern", "geht nicht..", "", DialogLoadSave},
-      {SettingsButton, "Einstelungen verändert"_cp, "", "", "", NoDialog},
-      {EndButton, "game exitet.", "end tarvosk", "really exit tarvosk?", "", DialogYesNo},
+      {SearchButton, "Ihr könnt nichts entdecken."_cp, "", "", "", NoDialog, {}},
+      // 46 characters of text: 368 pixels and the frame's 4 on each side, two rows high.
+      {RestButton,
+       "",
+       "Resten",
+       "Ihr benötigt keine Rast, denn Ihr seid frisch."_cp,
+       "",
+       DialogOk,
+       {132, 206, 508, 274}},
+      // Five rows (three lines ended by a return, the credit 45 characters wide) and the notice.
+      {InfoButton, "info-window", "Infos", infoText1(), infoText2(), DialogOk, {136, 178, 504, 302}},
+      // Narrow texts: the least width, and the input field's room above and below.
+      {LoadButton, "Spiel geladen", "Ein Spiel geladen", "geht nicht..", "", DialogLoadSave, {162, 193, 478, 287}},
+      {SaveButton,
+       "Spiel gespeichert",
+       "Ein Spiel speichern",
+       "geht nicht..",
+       "",
+       DialogLoadSave,
+       {162, 193, 478, 287}},
+      {SettingsButton, "Einstelungen verändert"_cp, "", "", "", NoDialog, {}},
+      {EndButton, "game exitet.", "end tarvosk", "really exit tarvosk?", "", DialogYesNo, {210, 206, 430, 274}},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.button.label);
@@ -84,7 +100,7 @@ TEST_F(ClassicShellTest, EachCommandButtonLogsAndOpensItsDialog) {
       continue;
     }
     EXPECT_EQ(bells(r), 0);
-    const ScreenRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
+    const ScreenRect& w = c.window;
     ShownDialog shown = shownDialog(w, lengthsOf(textLines(c.text1, c.text2)), c.title.size());
     EXPECT_EQ(shown.title, c.title);
     EXPECT_EQ(shown.lines, textLines(c.text1, c.text2));
@@ -93,8 +109,6 @@ TEST_F(ClassicShellTest, EachCommandButtonLogsAndOpensItsDialog) {
       EXPECT_EQ(screenText(xm - 50 + 41, labelY, 2, 96), "OK");
       EXPECT_EQ(countTones(r, 500, 30), 1);
     } else if (c.kind == DialogYesNo) {
-      EXPECT_EQ(w.x1, 210);
-      EXPECT_EQ(w.y1, 206);
       EXPECT_EQ(screenText(w.x1 + 5 + 41, labelY, 2, 96), "Ja");
       EXPECT_EQ(screenText(w.x2 - 105 + 35, labelY, 4, 96), "Nein");
       EXPECT_EQ(countTones(r, 500, 30), 1);

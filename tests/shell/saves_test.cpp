@@ -54,7 +54,7 @@ TEST_F(SavesGameTest, SpeichernKeepsTheGameUnderTheNameTyped) {
   std::string save = readBytes(file("SPIEL1"));
   EXPECT_EQ(fieldOf(save, "row"), "10");
   EXPECT_EQ(fieldOf(save, "log6"), "Bewegt.");
-  EXPECT_EQ(messageLog()[5], "Spiel gespeichert");
+  EXPECT_EQ(messageLog()[5], "Spiel gespeichert: SPIEL1");
 }
 
 TEST_F(SavesGameTest, AbbrechenEscapeAndABadNameWriteNothing) {
@@ -75,7 +75,7 @@ TEST_F(SavesGameTest, AbbrechenEscapeAndABadNameWriteNothing) {
     ASSERT_TRUE(r.ended) << r.console;
     EXPECT_FALSE(exists("SPIEL1"));
     EXPECT_FALSE(exists("A"));
-    EXPECT_NE(messageLog()[5], "Spiel gespeichert");
+    EXPECT_NE(messageLog()[5].rfind("Spiel gespeichert", 0), 0u);
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(SavesGameTest, LadenAndEnterGoOnWithTheNewestSave) {
                               {moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(rowColumn(), "10,6");
-  EXPECT_EQ(messageLog()[5], "Spiel geladen");
+  EXPECT_EQ(messageLog()[5], "Spiel geladen: SPIEL1");
   EXPECT_EQ(messageLog()[4], "Bewegt.") << "the log as it was saved, before its \"Spiel gespeichert\"";
 }
 
@@ -113,7 +113,7 @@ TEST_F(SavesGameTest, ARefusedSaveLeavesTheGameAsItWas) {
   RunResult r = play(session({step(), press(LoadButton), keys("\r"), keys("\r"), step()}));
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(rowColumn(), "9,6") << "two steps from the start, nothing loaded between";
-  EXPECT_NE(messageLog()[5], "Spiel geladen");
+  EXPECT_NE(messageLog()[5].rfind("Spiel geladen", 0), 0u);
 }
 
 TEST_F(SavesGameTest, EveryEndButAWinKeepsTheGame) {
@@ -152,7 +152,7 @@ TEST_F(SavesGameTest, ContinueStartsTheNewestSave) {
   settings.continueGame = false;
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(rowColumn(), "9,6");
-  EXPECT_EQ(messageLog()[5], "Spiel geladen");
+  EXPECT_EQ(messageLog()[5], "Spiel geladen: AUTOSAVE");
 }
 
 // While the closing note is open no party is drawn under it, and the first game shown after it is
@@ -231,17 +231,24 @@ TEST_F(ClassicShellTest, TheClassicGameWritesNothingAtAnyEnd) {
   }
 }
 
+// The name offered is selected: typing replaces it, End keeps it to be edited.
 TEST_F(SavesGameTest, SpeichernOffersTheNameLastSaved) {
   RunResult r = play(session({press(SaveButton),
                               keys("spiel1\r"),
                               {moveMouse(RestX, RestY, 300)},
                               press(SaveButton),
+                              {extendedKey(ScanEnd)},
                               backspaces(1),
                               keys("2\r"),
+                              {moveMouse(RestX, RestY, 300)},
+                              press(SaveButton),
+                              keys("zwei\r"),
                               {moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_TRUE(exists("SPIEL1"));
   EXPECT_TRUE(exists("SPIEL2")) << "SPIEL1 offered, its last letter changed";
+  EXPECT_TRUE(exists("ZWEI")) << "SPIEL2 offered and replaced by what was typed";
+  EXPECT_FALSE(exists("SPIEL2ZW"));
 }
 
 TEST_F(SavesGameTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
@@ -253,7 +260,7 @@ TEST_F(SavesGameTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(readBytes(file("SPIEL1")), "old");
   EXPECT_FALSE(fs::exists(file("SPIEL1") + ".new"));
-  EXPECT_NE(messageLog()[5], "Spiel gespeichert");
+  EXPECT_NE(messageLog()[5].rfind("Spiel gespeichert", 0), 0u);
   EXPECT_EQ(rowColumn(), "10,6") << "the game went on after the notice";
 }
 
@@ -280,4 +287,40 @@ TEST_F(SavesGameTest, SucheOpensInTheSaveFolder) {
                               {moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(fileDialogState().currentDir, dosPathOf(folder()));
+}
+
+// "Suche" in "Laden" picks a save and OK loads it, also from a save folder whose DOS path is
+// longer than the field: the field keeps the whole path and shows its end.
+TEST_F(SavesGameTest, SucheInLadenPicksTheSaveThatIsLoaded) {
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string restore = before == nullptr ? "" : before;
+  struct Case {
+    const char* what;
+    fs::path data;
+  } cases[] = {
+      {"the fixture's folder", dir.path / "data"},
+      {"a long folder", dir.path / "a rather long folder" / "of saved games" / "kept deeper" / "than the field"},
+  };
+  const ScreenRect w = layoutMessageDialog("Ein Spiel laden", "Name des Spielstands:", "", DialogOkCancelInputSearch);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::setenv("XDG_DATA_HOME", c.data.c_str(), 1);
+    fs::remove_all(c.data / "tarvosk");
+    RunResult r = play(session({step(),
+                                press(SaveButton),
+                                keys("zwei\r"),
+                                {moveMouse(RestX, RestY, 300)},
+                                step(),
+                                step(),
+                                press(LoadButton),
+                                click((w.x1 + w.x2) / 2, w.y2 - 15, 1, 300),
+                                click(408, 340, 1, 500),
+                                keys("\r"),
+                                {moveMouse(RestX, RestY, 300)}}));
+    ASSERT_TRUE(r.ended) << r.console;
+    EXPECT_EQ(rowColumn(), "10,6") << "the save's square";
+    EXPECT_EQ(messageLog()[5], "Spiel geladen: ZWEI");
+    EXPECT_GT(dosPathOf((c.data / "tarvosk" / "saves" / "ZWEI.SAV").string()).size(), 37u);
+  }
+  ::setenv("XDG_DATA_HOME", restore.c_str(), 1);
 }

@@ -51,6 +51,7 @@ windowsGame=$work/unpacked/tarvosk
 for file in tarvosk.exe README.txt LICENSE.txt GRAPH/PALETTE.POF GRAPH/VGAVESA.DRV PIC/001.LAB TEMPORY; do
   [ -e "$windowsGame/$file" ] || fail "the zip holds no tarvosk/$file"
 done
+[ -d "$windowsGame/TEMPORY" ] && [ -z "$(ls -A "$windowsGame/TEMPORY")" ] || fail "TEMPORY in the zip is not an empty folder"
 # The program stands alone: every library it loads is one of Windows' own.
 if command -v x86_64-w64-mingw32-objdump >/dev/null; then
   foreign=$(x86_64-w64-mingw32-objdump -p "$windowsGame/tarvosk.exe" | awk '/DLL Name:/ { print $3 }' |
@@ -148,7 +149,7 @@ echo "ok: the play-through took $((linuxTime / 1000)) s on Linux, $((windowsTime
 keepAGame() {
   system=$1
   copyOf
-  startGame
+  startGame --mute
   step="a game to keep"
   openWindow
   for _ in 1 2 3; do
@@ -177,6 +178,14 @@ savesOf() { if [ "$1" = windows ]; then windowsSaves; else echo "$linuxSaves"; f
 for way in "windows FFR" "linux FFRF"; do
   read -r keeper moves <<<"$way"
   keepAGame "$keeper" "$moves"
+  if [ "$keeper" = windows ]; then
+    # The option chosen on the command line is remembered in the profile's roaming data.
+    settingsFile="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/tarvosk/settings.ini"
+    tr -d '\r' <"$settingsFile" 2>/dev/null | grep -qx 'mute=true' || fail "--mute is not remembered in $settingsFile"
+    [ -z "$(find "$(dirname "$settingsFile")" "$(windowsSaves)" -name '*.tmp*' -o -name '*.new')" ] ||
+      fail "a temporary file was left beside the settings or the saves"
+    echo "ok: --mute is remembered in %APPDATA%\\tarvosk\\settings.ini"
+  fi
   [ -s "$(savesOf "$keeper")/AUTOSAVE.SAV" ] || fail "no AUTOSAVE.SAV in $(savesOf "$keeper")"
   cp "$(savesOf "$keeper")/AUTOSAVE.SAV" "$work/kept.SAV"
   for taker in windows linux; do
@@ -208,6 +217,32 @@ tr -d '\r' <"$work/stdout" | grep -q '^Grafikdatei .*PIC\\title.TIS nicht gefund
 tr -d '\r' <"$work/stderr" | grep -q '^tarvosk: cannot open .*/PIC/TITLE.TIS: No such file or directory$' ||
   fail "no cause on standard error"
 echo "ok: a missing picture ends with code 14 and its message"
+
+# The same with --message-box: the message and its cause in a box of Windows', closed by Enter.
+step="a missing picture in a box"
+copyOf
+rm "$work/game/PIC/title.TIS"
+startGame --message-box
+# The game's own window comes and goes first; the box is the window of that name smaller than it.
+box=""
+for _ in $(seq 1 300); do
+  for candidate in $(xdotool search --onlyvisible --name '^tarvosk$' 2>/dev/null); do
+    boxWidth=$(xwininfo -id "$candidate" 2>/dev/null | awk '/Width:/ {print $2}')
+    [ -n "$boxWidth" ] && [ "$boxWidth" -lt 640 ] && box=$candidate
+  done
+  [ -n "$box" ] && break
+  running || fail "the game ended without a box"
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no box named tarvosk"
+sleep 1
+import -window "$box" "$shots/windows-message-box.png" 2>/dev/null
+running || fail "the game ended before the box was closed"
+xdotool windowfocus "$box" 2>/dev/null
+xdotool key Return
+endsWithin 300 "the game did not end when its box was closed"
+[ "$code" -eq 14 ] || fail "exit code $code after the box, 14 expected"
+echo "ok: with --message-box the message shows in a box, and its code follows its close"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS"

@@ -9,3 +9,6 @@ std::string hostSaveFolder();
 std::string hostSettingsFile();
 // The variables that name the save folder, for the message when none is set.
 const char* hostSaveFolderVariables();
+// Whether the player's folders are a Windows profile's application data (else the desktop's XDG
+// folders).
+bool hostFoldersInProfile();

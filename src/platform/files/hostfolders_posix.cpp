@@ -34,3 +34,5 @@ std::string hostSettingsFile() {
 }
 
 const char* hostSaveFolderVariables() { return "XDG_DATA_HOME nor HOME"; }
+
+bool hostFoldersInProfile() { return false; }

@@ -9,3 +9,5 @@ std::string hostSaveFolder() { return windowsSaveFolder(std::getenv("LOCALAPPDAT
 std::string hostSettingsFile() { return windowsSettingsFile(std::getenv("APPDATA"), std::getenv("USERPROFILE")); }
 
 const char* hostSaveFolderVariables() { return "LOCALAPPDATA nor USERPROFILE"; }
+
+bool hostFoldersInProfile() { return true; }

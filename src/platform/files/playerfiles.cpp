@@ -51,6 +51,8 @@ bool writeAll(int fd, const std::string& host, const std::string& content, std::
 
 std::string saveFolderPath() { return hostSaveFolder(); }
 
+bool playerFilesInProfile() { return hostFoldersInProfile(); }
+
 std::string whySaveFolderUnknown() {
   return std::string("no place to keep the save (neither ") + hostSaveFolderVariables() + " is set)";
 }

@@ -11,6 +11,9 @@
 std::string saveFolderPath();
 // What the problem is when saveFolderPath() is "": the variables that name it are not set.
 std::string whySaveFolderUnknown();
+// Whether the player's files lie in a Windows profile's application data, not in the desktop's
+// XDG folders: the usage names the one of its host.
+bool playerFilesInProfile();
 // Creates the folder and the missing ones above it. False with the cause in plain words.
 bool makeFolder(const std::string& hostPath, std::string& problem);
 
