@@ -53,8 +53,8 @@ void quickLoad() {
   SaveProblem problem = loadGame(target, cause);
   if (problem != SaveProblem::None) {
     if (cause.empty())
-      messageDialog(tr("Nicht geladen"), problemText(problem, target.shownName), tr("Das Spiel geht weiter, wie es war."),
-                    DialogOk);
+      messageDialog(tr("Nicht geladen"), problemText(problem, target.shownName),
+                    tr("Das Spiel geht weiter, wie es war."), DialogOk);
     else
       showSaveFailure(tr("Nicht geladen"), problemText(problem, target.shownName), cause);
     return;

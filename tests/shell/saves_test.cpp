@@ -10,11 +10,10 @@
 #include "platform/files/playerfiles.h"
 #include "platform/input/keys.h"
 #include "platform/settings/settings.h"
-#include "screen/cursor.h"
 #include "screen/messagelog.h"
-#include "support/probes.h"
 #include "shell/saveformat.h"
 #include "shell_fixture.h"
+#include "support/probes.h"
 
 namespace fs = std::filesystem;
 
@@ -175,7 +174,7 @@ TEST_F(SavesGameTest, ContinueShowsNoNewPartyBeforeTheSavedGame) {
   snapshot("continue-first-game.png");
   EXPECT_EQ(rowColumn(), "9,6");
   EXPECT_EQ(screenText(586, 354, 1, 96), "O") << "the compass of the saved game, facing east";
-  EXPECT_EQ(messageLog()[5], "Spiel geladen");
+  EXPECT_EQ(messageLog()[5], "Spiel geladen: AUTOSAVE");
 }
 
 // F5 keeps the game in QUICK.SAV and says so; F9 brings it back, asking first only when the game
