@@ -34,6 +34,8 @@ equipment. The game speaks German, and English with --lang en or an English
 locale.]=])
 # The libraries the program links, worked out by dpkg-shlibdeps; nothing for building.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The voice the game speaks with is the desktop's own service, which its client library reaches.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 # Directories as Debian has them, whatever the umask of the machine that builds.

@@ -5,7 +5,7 @@
 # and the cross compilers, Wine and the virtual display that make and test the Windows zip.
 # Usage: setup.sh play|package|test|windows
 set -euo pipefail
-play=(build-essential cmake libsdl2-dev libpng-dev libx11-dev libxi-dev)
+play=(build-essential cmake libsdl2-dev libpng-dev libx11-dev libxi-dev libspeechd-dev libdbus-1-dev)
 # dpkg-shlibdeps (dpkg-dev) works out the package's dependencies, with file finding the programs.
 package=(dpkg-dev file lintian)
 tests=(clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils

@@ -12,6 +12,7 @@
 #include "platform/settings/settings.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
+#include "screen/spoken.h"
 #include "screen/text.h"
 #include "screen/video.h"
 
@@ -199,6 +200,17 @@ bool handleKey(MessageDialog& d, uint8_t code) {
   return true;
 }
 
+void sayOpenedDialog(const MessageDialog& d) {
+  SpokenDialog spoken{
+      d.title, d.text1, d.text2, d.kind.withInput, d.editable ? d.field.text : d.inputText, {}, confirmLabel(d.kind)};
+  // In reading order: the left button, the centre one, the right one.
+  if (hasPair(d.kind)) spoken.buttons.push_back(confirmLabel(d.kind));
+  if (hasCentreOk(d)) spoken.buttons.push_back(tr("OK"));
+  if (hasSearch(d)) spoken.buttons.push_back(tr("Suche"));
+  if (hasPair(d.kind)) spoken.buttons.push_back(cancelLabel(d.kind));
+  sayDialog(spoken);
+}
+
 void handleClicks(MessageDialog& d) {
   const ScreenRect& w = d.box.area;
   DialogOutcome& outcome = d.box.outcome;
@@ -291,7 +303,8 @@ DialogAnswer runDialogBox(const std::string& title, const std::string& text1, co
     if (kind.withInput) fillField(d, startText);
     redrawDialog(d);
     runDialogLoop(d.box, {[&] { drawMessageDialog(d); }, [&] { handleClicks(d); },
-                          [&](uint8_t code) { return handleKey(d, code); }, [&] { return controlsOf(d); }});
+                          [&](uint8_t code) { return handleKey(d, code); }, [&] { return controlsOf(d); },
+                          [&] { sayOpenedDialog(d); }});
     result = d.box.outcome == DialogOutcome::Confirmed;
   }
   pollMouse();

@@ -49,6 +49,8 @@ void dragDialogWindow(DialogWindow& window, const DialogActions& actions) {
 }
 
 void runDialogLoop(DialogWindow& window, const DialogActions& actions) {
+  // Every dialog is said once, as it opens; a drag or a redraw says nothing again.
+  if (actions.say) actions.say();
   while (window.outcome == DialogOutcome::Open) {
     pollMouse();
     if (mouseIn(window.titleBar(window.area)) && mouseState().mouseButtons != 0) dragDialogWindow(window, actions);

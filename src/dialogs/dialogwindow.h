@@ -37,12 +37,14 @@ struct DialogControl {
 
 // What a window is told to do by the loop. draw paints the whole window where it stands (the
 // cursor is off); clicks tests this pass's mouse after the drag; key takes a key read and
-// answers false when the window has no use for it; controls lists what can be pressed.
+// answers false when the window has no use for it; controls lists what can be pressed; say,
+// where there is one, tells the speech what the window shows as it opens.
 struct DialogActions {
   std::function<void()> draw;
   std::function<void()> clicks;
   std::function<bool(uint8_t code)> key;
   std::function<std::vector<DialogControl>()> controls;
+  std::function<void()> say;
 };
 
 // The screen under the window, kept from the scope's start to its end. When the block does not

@@ -15,6 +15,7 @@
 #include "platform/settings/settings.h"
 #include "screen/cursor.h"
 #include "screen/gamefiles.h"
+#include "screen/spoken.h"
 #include "screen/text.h"
 
 namespace {
@@ -103,6 +104,7 @@ void handleClicks() {
     if (clicked(FileRowFace.shifted(0, RowSpacing * i), name)) {
       f.selection = name;
       redraw(drawSelectionField);
+      sayShown(fill(tr("Auswahl: %1."), {name}));
     }
   }
 
@@ -157,6 +159,22 @@ std::vector<DialogControl> controls() {
   return list;
 }
 
+// The folder, its entries and the field, as the window shows them (the lists scrolled or not).
+template <std::size_t N>
+std::string entries(const std::array<std::string, N>& names) {
+  std::string list;
+  for (const std::string& name : names)
+    if (!name.empty()) list += (list.empty() ? "" : ", ") + name;
+  return list.empty() ? tr("keine") : list;
+}
+
+void sayFileDialog() {
+  const FileDialog& f = fileDialog;
+  sayNext(
+      fill(tr("Dateiauswahl. Verzeichnis %1. Dateien: %2. Verzeichnisse: %3. Auswahl: %4."),
+           {f.currentDir, entries(f.files), entries(f.directories), f.selection.empty() ? tr("keine") : f.selection}));
+}
+
 }  // namespace
 
 const FileDialog& fileDialogState() { return fileDialog; }
@@ -192,6 +210,7 @@ void enterDirectory(const std::string& name) {
   changeDirectory(name);
   readDirectoryListing();
   drawFileDialog(fileDialog);
+  sayFileDialog();
 }
 
 void stepDrive(bool next) {
@@ -204,6 +223,7 @@ void stepDrive(bool next) {
   }
   readDirectoryListing();
   drawFileDialog(fileDialog);
+  sayFileDialog();
 }
 
 std::string chooseFile(const std::string& startFolder) {
@@ -221,7 +241,7 @@ std::string chooseFile(const std::string& startFolder) {
     readDirectoryListing();
     drawFileDialog(fileDialog);
 
-    runDialogLoop(f.box, {showFileDialog, handleClicks, handleKey, controls});
+    runDialogLoop(f.box, {showFileDialog, handleClicks, handleKey, controls, sayFileDialog});
     if (f.box.outcome == DialogOutcome::Confirmed) result = f.currentDir + "\\" + f.selection;
   }
   // Back to the start directory, so that the game's own files are found again.

@@ -15,6 +15,7 @@
 #include "platform/settings/settle.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
+#include "screen/spoken.h"
 #include "screen/text.h"
 #include "screen/video.h"
 
@@ -37,10 +38,12 @@ const Setting& rowSetting(int row) { return *rows()[static_cast<std::size_t>(row
 // The window's figures: the rows start under the title bar, the values stand right of the names.
 constexpr int Width = 336;
 constexpr int FirstRowDy = 28;
-constexpr int RowPitch = 20;
+// Eight rows at this pitch keep the window's background within the one block a window may take
+// (65300 bytes: 336 x 187); a row is 3 pixels shorter than the pitch.
+constexpr int RowPitch = 16;
 // The rows, then the OK button's 25 pixels and the frame under it.
 int height() { return FirstRowDy + rowCount() * RowPitch + 31; }
-constexpr int RowHeight = 17;
+constexpr int RowHeight = RowPitch - 3;
 constexpr int ValueDx = 128;
 constexpr int VolumeCells = 10;
 constexpr uint8_t OffInk = 26;  // grey: a row that another setting makes moot
@@ -115,7 +118,7 @@ void drawRow(const SettingsDialog& d, int row) {
   setFill(32);
   drawBar(area.x1, area.y1, at(value.x1 - 1), area.y2);
   setColour(off ? OffInk : chosen ? 96 : 80);
-  drawText(at(w.x1 + 8), at(area.y1 + 5), (chosen ? ">" : " ") + trText(rowSetting(row).name));
+  drawText(at(w.x1 + 8), at(area.y1 + 3), (chosen ? ">" : " ") + trText(rowSetting(row).name));
   // The chosen row's value looks like a field to type into; the others like buttons, and one
   // that is off like a button without its arrows, in a faint ink.
   const uint8_t ink = off ? OffInk : chosen ? 48 : 96;
@@ -129,7 +132,7 @@ void drawRow(const SettingsDialog& d, int row) {
   // The face put the cursor back; it is off again for the value, and back before the row's end.
   CursorHidden again;
   setColour(ink);
-  const int y = value.y1 + 5;
+  const int y = value.y1 + 3;
   if (active(row)) {
     drawText(at(value.x1 + 4), at(y), "<");
     drawText(at(value.x2 - 11), at(y), ">");
@@ -141,7 +144,7 @@ void drawRow(const SettingsDialog& d, int row) {
       const int x = value.x1 + 18 + cell * 11;
       setFill(!off && cell * 10 < rowValue(row) ? ink : (chosen ? 24 : 56));
       setColour(ink);
-      drawBar3d(at(x), at(value.y1 + 4), at(x + 8), at(value.y2 - 4));
+      drawBar3d(at(x), at(value.y1 + 3), at(x + 8), at(value.y2 - 3));
     }
     setColour(ink);
     drawText(at(value.x1 + FigureDx), at(y), text);
@@ -149,6 +152,19 @@ void drawRow(const SettingsDialog& d, int row) {
     const int left = value.x1 + (value.x2 - value.x1 + 1 - 8 * static_cast<int>(text.size())) / 2;
     drawText(at(left), at(y), text);
   }
+}
+
+// A row as it is said: its name and its value.
+std::string spokenRow(int row) { return trText(rowSetting(row).name) + ": " + valueText(row); }
+
+void sayRow(int row) { sayShown(spokenRow(row)); }
+
+void saySettings(const SettingsDialog& d) {
+  std::string words = tr("Einstellungen") + ".";
+  for (int row = 0; row < rowCount(); ++row)
+    if (offered(row)) words += " " + spokenRow(row) + ".";
+  words += " " + fill(tr("Gewählt: %1."), {trText(rowSetting(d.selected).name)});
+  sayNext(words);
 }
 
 void drawDialog(const SettingsDialog& d) {
@@ -209,6 +225,7 @@ void change(SettingsDialog& d, int row, int direction) {
   if (stepValue(d, row, direction)) {
     d.changed = true;
     drawRow(d, row);
+    sayRow(row);
   }
 }
 
@@ -222,6 +239,7 @@ void select(SettingsDialog& d, int direction) {
   d.selected = row;
   drawRow(d, before);
   drawRow(d, row);
+  sayRow(row);
 }
 
 bool handleKey(SettingsDialog& d, uint8_t code) {
@@ -254,6 +272,7 @@ void handleRowPress(SettingsDialog& d) {
       d.selected = row;
       drawRow(d, before);
       drawRow(d, row);
+      sayRow(row);
     }
     const ScreenRect value = valueFace(d.box.area, row);
     if (mouseIn(value)) change(d, row, mouseState().mouseX < (value.x1 + value.x2 + 1) / 2 ? -1 : 1);
@@ -294,8 +313,9 @@ bool settingsDialog(void (*redrawBehindWindow)()) {
     DialogWindowScope scope(d.box);
     if (!scope.opened()) return false;
     drawDialog(d);
-    runDialogLoop(d.box, {[&] { drawDialog(d); }, [&] { handleClicks(d); },
-                          [&](uint8_t code) { return handleKey(d, code); }, [&] { return controls(d); }});
+    runDialogLoop(d.box,
+                  {[&] { drawDialog(d); }, [&] { handleClicks(d); }, [&](uint8_t code) { return handleKey(d, code); },
+                   [&] { return controls(d); }, [&] { saySettings(d); }});
   }
   pollMouse();
   return d.changed;

@@ -12,6 +12,7 @@
 #include "platform/video/console.h"
 #include "platform/video/textscreen.h"
 #include "screen/messagelog.h"
+#include "screen/spoken.h"
 #include "screen/video.h"
 
 namespace {
@@ -34,10 +35,14 @@ void setGameWonHandler(void (*handler)()) { gameWonHandler = handler; }
   consoleWrite(fill(tr("Speicher: %1/%2"), {std::to_string(heapTotalFree()), std::to_string(heapLargestFree())}));
   consoleLineEnd();
   consoleLineEnd();
-  consoleWrite(tr("tarvosk wurde gelöst. Ihr findet die ewige Freiheit."));
+  const std::string solved = tr("tarvosk wurde gelöst. Ihr findet die ewige Freiheit.");
+  const std::string score = storyFlags().spellScrollFound ? tr("Punkte: 100/100") : tr("Punkte: 80/100");
+  consoleWrite(solved);
   consoleLineEnd();
-  consoleWrite(storyFlags().spellScrollFound ? tr("Punkte: 100/100") : tr("Punkte: 80/100"));
+  consoleWrite(score);
   consoleLineEnd();
+  sayNext(solved);
+  sayNext(score);
   // Started from the desktop, the window is the only place where the player reads this.
   endProgramAfterKey(0);
 }

@@ -3,6 +3,7 @@
 
 #include "labyrinth/minimap.h"
 #include "labyrinth/position.h"
+#include "labyrinth/spokenplace.h"
 #include "labyrinth/view.h"
 #include "screen/cursor.h"
 #include "screen/video.h"
@@ -29,27 +30,32 @@ bool cellOpen(int16_t x, int16_t y) {
   return isOpenSquare(x, y);
 }
 
-void step(Move move) {
+// True when the party stepped.
+bool step(Move move) {
   for (const Step& s : Steps) {
     if (s.move != move || s.facing != labPosition().facing) continue;
     if (cellOpen(s.x, s.y)) {
       const LabPosition& here = labPosition();
       setLabPosition({static_cast<uint8_t>(here.row + s.rowChange), static_cast<uint8_t>(here.column + s.columnChange),
                       here.facing});
-      return;
+      return true;
     }
     break;
   }
+  // Said before the beep, which holds the game for its length.
+  sayBump();
   playTone(440, 80);
+  return false;
 }
 
 }  // namespace
 
 void moveParty(Move move) {
+  bool moved = true;
   switch (move) {
     case Move::Forward:
     case Move::Back:
-      step(move);
+      moved = step(move);
       break;
     case Move::TurnRight:
       setLabPosition({labPosition().row, labPosition().column, turned(labPosition().facing, 1)});
@@ -59,4 +65,5 @@ void moveParty(Move move) {
       break;
   }
   redrawLabyrinth();
+  if (moved) sayWhereThePartyIs();
 }

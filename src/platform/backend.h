@@ -68,6 +68,27 @@ bool backendHasPointerPicture();
 bool backendSetPointerPicture(const uint32_t* argb, int width, int height);
 void backendShowPointerPicture(bool shown);
 
+// Speech: a text in words (UTF-8) in its language ("de", "en"). interrupt: what is being said
+// stops first, else it follows. voiced: speech is on, so the speech service says it; a page's
+// live region shows every text, voiced or not.
+struct SpokenText {
+  std::string utf8;
+  std::string language;
+  bool interrupt = true;
+  bool voiced = false;
+};
+void backendSpeak(const SpokenText& text);
+// A key press cut what is being said.
+void backendStopSpeaking();
+// Speech was switched on or off, or its rate changed (settings.speech, settings.speechRate):
+// a service is connected only once speech is on, and never waited for.
+void backendSpeechChanged();
+// The program ends: returns once the service has been handed every text, or after a second.
+void backendFinishSpeaking();
+// The desktop says a screen reader runs; asked once, where neither the settings file nor the
+// command line chose speech. Answers at once, false where it cannot tell.
+bool backendScreenReaderRunning();
+
 // The text screen is on the display after graphics closed (a window stays until the program
 // ends); false where only the terminal shows it.
 bool backendShowsTextScreen();

@@ -2,6 +2,7 @@
 #include "screen/fatal.h"
 
 #include "platform/machine/failure.h"
+#include "platform/speech/speech.h"
 #include "platform/video/console.h"
 #include "platform/video/graphics.h"
 
@@ -12,6 +13,11 @@ void writeLine(const std::string& text) {
 
 void endWithLines(const std::vector<std::string>& lines, int code, const std::string& cause) {
   closeGraphics();
-  for (const std::string& line : lines) writeLine(line);
+  for (const std::string& line : lines) {
+    writeLine(line);
+    speakQueued(line);
+  }
+  // The program ends at once: what was said must reach the speech service first.
+  finishSpeaking();
   endWithFailure(code, cause);
 }

@@ -7,6 +7,7 @@
 #include "platform/machine/machine.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
+#include "screen/spoken.h"
 #include "screen/text.h"
 #include "screen/video.h"
 
@@ -50,6 +51,8 @@ void appendMessage(const std::string& text) {
   for (std::size_t k = 0; k + 1 < logLines.size(); ++k) logLines[k] = logLines[k + 1];
   logLines[5] = text.substr(0, LineLength);
   for (int k = 1; k <= 6; ++k) drawText(127, static_cast<int16_t>(378 + 14 * k), logLines[k - 1]);
+  // Handed over before the tone, which holds the game for its length.
+  sayLogLine(logLines[5]);
   playMessageSound(logLines[5]);
 }
 

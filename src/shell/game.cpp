@@ -18,6 +18,7 @@
 #include "screen/exitcodes.h"
 #include "screen/fatal.h"
 #include "screen/gamefiles.h"
+#include "screen/spoken.h"
 #include "screen/video.h"
 #include "shell/autosave.h"
 #include "shell/gamestate.h"
@@ -57,6 +58,7 @@ void runGame() {
   }
   checkMemory();
   setQuitHandler([] { endNormally(); });
+  setUpSpeechKeys();
   startGraphics();
   loadPalette();
   copyMapsToWorkDir();

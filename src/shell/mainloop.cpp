@@ -7,16 +7,20 @@
 #include "events/storyflags.h"
 #include "labyrinth/movement.h"
 #include "labyrinth/position.h"
+#include "labyrinth/spokenplace.h"
 #include "labyrinth/view.h"
 #include "lang/translate.h"
 #include "party/panelinput.h"
 #include "party/party.h"
+#include "party/spokenparty.h"
 #include "party/startparty.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
 #include "platform/machine/machine.h"
 #include "platform/settings/settings.h"
+#include "platform/speech/speech.h"
 #include "screen/cursor.h"
+#include "screen/spoken.h"
 #include "screen/text.h"
 #include "shell/autosave.h"
 #include "shell/commandbar.h"
@@ -33,6 +37,9 @@ struct ArrowKey {
 constexpr ArrowKey ArrowKeys[] = {
     {ScanUp, Move::Forward}, {ScanDown, Move::Back}, {ScanLeft, Move::TurnLeft}, {ScanRight, Move::TurnRight}};
 
+constexpr uint8_t ScanF4 = ScanF1 + 3;
+constexpr uint8_t ScanF6 = ScanF1 + 5;
+
 void handleExtendedKey(uint8_t scan) {
   // The quick keys are the default game's; the classic game knows no function key.
   if (!settings.classic && scan == ScanF5) return quickSave();
@@ -43,7 +50,10 @@ void handleExtendedKey(uint8_t scan) {
       return;
     }
   }
-  ringBell();
+  if (scan == ScanF4) sayTheParty();
+  if (scan == ScanF6) sayThePartysSurroundings();
+  // With speech off these keys are as unassigned as they always were.
+  if ((scan != ScanF4 && scan != ScanF6) || !speechOn()) ringBell();
 }
 
 // A slip of the hand must not lose the labyrinth's progress: the default game asks before the
@@ -91,6 +101,7 @@ void mainLoop() {
 
 void handleArrowKey(Move move) {
   moveParty(move);
+  SpokenEvent square;
   runSquareEvents();
 }
 

@@ -614,6 +614,53 @@ void checkTextScreen() {
   }
 }
 
+// What is only spoken has no room to keep, but every value keeps its place in the words.
+void checkSpokenTexts() {
+  const std::vector<std::pair<std::string, std::size_t>> spoken = {
+      {trKey("Sprachausgabe an"), 0},
+      {trKey("Sprachausgabe aus"), 0},
+      {trKey("weiter mit einer Taste"), 0},
+      {trKey("weiter mit Enter"), 0},
+      {trKey("Eingabefeld leer."), 0},
+      {trKey("Eingabefeld: %1."), 1},
+      {trKey("Knöpfe: %1."), 1},
+      {trKey("Enter wählt %1."), 1},
+      {trKey("Norden"), 0},
+      {trKey("Osten"), 0},
+      {trKey("Süden"), 0},
+      {trKey("Westen"), 0},
+      {trKey("frei"), 0},
+      {trKey("ein Tor"), 0},
+      {trKey("ein Stein"), 0},
+      {trKey("ein Felsbrocken"), 0},
+      {trKey("eine Kiste"), 0},
+      {trKey("eine bemalte Wand"), 0},
+      {trKey("Geröll"), 0},
+      {trKey("Bäume"), 0},
+      {trKey("Wasser"), 0},
+      {trKey("Wand"), 0},
+      {trKey("%1. vorn %2, links %3, rechts %4"), 4},
+      {trKey("%1. vorn %2, links %3, rechts %4, hinten %5. %6"), 6},
+      {trKey("Geradeaus geht es nicht weiter."), 0},
+      {trKey("Geradeaus mindestens %1 Felder frei."), 1},
+      {trKey("Geradeaus 1 Feld frei."), 0},
+      {trKey("Geradeaus %1 Felder frei."), 1},
+      {trKey("%1, Gesundheit %2 von %3."), 3},
+      {trKey("Nichts am Mauszeiger."), 0},
+      {trKey("Am Mauszeiger: %1."), 1},
+      {trKey("keine"), 0},
+      {trKey("Auswahl: %1."), 1},
+      {trKey("Gewählt: %1."), 1},
+      {trKey("Dateiauswahl. Verzeichnis %1. Dateien: %2. Verzeichnisse: %3. Auswahl: %4."), 4},
+  };
+  for (const auto& [key, values] : spoken) {
+    std::string english = en(key);
+    EXPECT_FALSE(english.empty()) << cp437::toUtf8(key);
+    for (std::size_t i = 0; i < values; ++i)
+      EXPECT_NE(english.find("%" + std::to_string(i + 1)), std::string::npos) << cp437::toUtf8(key);
+  }
+}
+
 class Limits : public ::testing::Test {
  protected:
   void TearDown() override { setLanguage(Language::German); }
@@ -625,6 +672,7 @@ TEST_F(Limits, SheetTextsKeepTheGermanWidths) { checkSheetTexts(); }
 TEST_F(Limits, SettingsTextsKeepInsideTheirRows) { checkSettingsDialog(); }
 TEST_F(Limits, DialogsOpenWholeOnTheScreen) { checkDialogs(); }
 TEST_F(Limits, TextScreenLinesFitTheTerminal) { checkTextScreen(); }
+TEST_F(Limits, SpokenTextsKeepTheirValues) { checkSpokenTexts(); }
 
 // Every text of the template is named by one of the tables.
 TEST_F(Limits, EveryTextHasItsPlaceInATable) {
@@ -635,6 +683,7 @@ TEST_F(Limits, EveryTextHasItsPlaceInATable) {
   checkSettingsDialog();
   checkDialogs();
   checkTextScreen();
+  checkSpokenTexts();
   for (const std::string& text : templateTexts())
     EXPECT_TRUE(covered.count(text)) << "no limit known for \"" << cp437::toUtf8(text) << "\"";
 }

@@ -54,10 +54,11 @@ description=$(field Description)
 [ ${#description} -gt 0 ] && [ "$(echo "$description" | head -n 1 | wc -c)" -le 81 ] || fail "the synopsis is too long"
 # The libraries the program links, found by dpkg-shlibdeps, and nothing for building.
 depends=$(field Depends)
-for library in libc6 libsdl2-2.0-0 libx11-6 libxi6; do
+for library in libc6 libsdl2-2.0-0 libx11-6 libxi6 libspeechd2 libdbus-1-3; do
   [[ ", $depends," == *", $library"[\ ,]* ]] || fail "Depends lacks $library: $depends"
 done
 [[ "$depends" == *-dev* ]] && fail "Depends names a package for building: $depends"
+[ "$(field Recommends)" = speech-dispatcher ] || fail "Recommends is '$(field Recommends)', not speech-dispatcher"
 
 # The files: each in Debian's place for a game, root's, read-only but for the two programs.
 dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | sed 's| \./| /|; s|/$||' >"$work/contents"

@@ -37,7 +37,7 @@ STUB
   chmod +x "$work/bin"/*
 }
 
-play="build-essential cmake libsdl2-dev libpng-dev libx11-dev libxi-dev"
+play="build-essential cmake libsdl2-dev libpng-dev libx11-dev libxi-dev libspeechd-dev libdbus-1-dev"
 package="dpkg-dev file lintian"
 tools="clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils"
 tools+=" openbox imagemagick appstream desktop-file-utils cppcheck clang-tidy clang-format gettext man-db"

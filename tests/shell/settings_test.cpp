@@ -20,7 +20,7 @@ namespace {
 
 // The dialog's parts, as the player finds them on the screen.
 const ScreenRect Window = settingsDialogWindow();
-int rowY(int row) { return Window.y1 + 28 + 20 * row + 8; }
+int rowY(int row) { return Window.y1 + 28 + 16 * row + 6; }
 const int ValueLeftX = Window.x1 + 128 + 20;  // the left half of a value: one step back
 const int ValueRightX = Window.x2 - 8 - 20;   // the right half: one step forward
 const int OkX = (Window.x1 + Window.x2) / 2, OkY = Window.y2 - 15;
@@ -222,7 +222,7 @@ TEST_F(SettingsTest, TheWindowSizeIsNotOfferedInFullscreen) {
 
 // The volume's figure, or the word that stands in its place, read back in the ink it is drawn in.
 std::string volumeText(uint8_t ink) {
-  return screenText(Window.x1 + 128 + 134, Window.y1 + 28 + 20 * Volume + 5, 5, ink);
+  return screenText(Window.x1 + 128 + 134, Window.y1 + 28 + 16 * Volume + 3, 5, ink);
 }
 
 TEST_F(SettingsTest, WhileTheSoundIsOffTheVolumeIsShownAsOffAndPassedOver) {
@@ -233,8 +233,8 @@ TEST_F(SettingsTest, WhileTheSoundIsOffTheVolumeIsShownAsOffAndPassedOver) {
   ASSERT_TRUE(r.scriptExhausted);
   snapshot("settings-volume-off.png");
   EXPECT_EQ(volumeText(26), "aus  "_cp) << "the volume stands as off, in the faint ink";
-  EXPECT_EQ(screenText(Window.x1 + 8, Window.y1 + 28 + 20 * Volume + 5, 11, 26), " Lautstärke"_cp);
-  EXPECT_EQ(screenText(Window.x1 + 8, Window.y1 + 28 + 20 * Speaker + 5, 13, 96), ">Lautsprecher"_cp)
+  EXPECT_EQ(screenText(Window.x1 + 8, Window.y1 + 28 + 16 * Volume + 3, 11, 26), " Lautstärke"_cp);
+  EXPECT_EQ(screenText(Window.x1 + 8, Window.y1 + 28 + 16 * Speaker + 3, 13, 96), ">Lautsprecher"_cp)
       << "Down passed over the volume";
   EXPECT_EQ(settings.volume, 100);
   EXPECT_FALSE(settings.softSpeaker) << "Left changed the speaker, the row chosen";

@@ -3,7 +3,8 @@ dialogs closed by Enter, a step, a portrait click at 2x and 3x, the tone path, f
 button, German letters typed into a name, the end by "Ende" and "Ja" with its report on the page, the
 settings dialog's change of language kept over a reload, a missing file's message on the page, a
 game saved, the page reloaded and the game loaded again, a save downloaded and uploaded, and the
-whole game played to full marks.
+whole game played to full marks, and what the game says in the live region and to a stand-in speech
+synthesis.
 
 Usage: browser_test.py <site directory> <game data directory> <screenshot folder>
 Exit code 77: no browser on this machine."""
@@ -356,6 +357,59 @@ def into_main_loop(page, url, pointer=(320, 200)):
         settle(page)
 
 
+# The browser's speech synthesis as the test holds it: what the page hands it is kept in order.
+SPEECH_STAND_IN = """
+window.spokenByTest = [];
+Object.defineProperty(window, "speechSynthesis", { configurable: true, value: {
+  speak: function (u) { window.spokenByTest.push({ text: u.text, lang: u.lang }); },
+  cancel: function () { window.spokenByTest.push({ cancel: true }); },
+  getVoices: function () { return []; },
+} });
+"""
+
+
+def spoken_lines(page):
+    return page.evaluate("Array.from(document.querySelectorAll('#spoken p')).map(function (p) { "
+                         "return p.textContent; })") or []
+
+
+def function_key(page, name, code):
+    params = dict(key=name, code=name, windowsVirtualKeyCode=code)
+    page.send("Input.dispatchKeyEvent", type="rawKeyDown", **params)
+    page.send("Input.dispatchKeyEvent", type="keyUp", **params)
+    settle(page)
+
+
+def speech(page, url):
+    """Every text the game says goes to a polite live region, speech on or off; F2 switches the
+    speech on, and from then on each text also goes to the speech synthesis (a stand-in)."""
+    script = page.send("Page.addScriptToEvaluateOnNewDocument", source=SPEECH_STAND_IN)["identifier"]
+    try:
+        into_main_loop(page, url)
+        check(page.evaluate("document.getElementById('spoken').getAttribute('aria-live')") == "polite",
+              "the page has a polite live region")
+        lines = spoken_lines(page)
+        check(lines[-1:] == ["note. tarvosk does not run with windows 95 and 98! Buttons: OK. Enter chooses OK."],
+              "the last dialog is in the live region: %r" % lines[-1:])
+        walk(page, "F")
+        lines = spoken_lines(page)
+        check(lines == ["Norden. vorn frei, links Wand, rechts Wand", "Bewegt."],
+              "a step and its log line are in the live region: %r" % lines)
+        check(page.evaluate("window.spokenByTest.length") == 0, "with speech off nothing is handed to the synthesis")
+        function_key(page, "F2", 113)
+        walk(page, "F")
+        said = page.evaluate("window.spokenByTest")
+        texts = [s.get("text") for s in said if "text" in s]
+        check(texts == ["Sprachausgabe an", "Norden. vorn Wand, links Wand, rechts frei"],
+              "F2 and a step are handed to the synthesis: %r" % said)
+        check(all(s.get("lang") == "de" for s in said if "text" in s), "in German")
+        check(any(s.get("cancel") for s in said), "a key cuts what is being said")
+        function_key(page, "F2", 113)
+        check(not page.errors(), "no errors on the page: %s" % page.errors())
+    finally:
+        page.send("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+
+
 def load_newest(page):
     """"Laden", and Enter on the save it offers."""
     click(page, 60, 375)
@@ -416,6 +470,7 @@ def main():
         browser.page.language("de-DE")
         play(browser.page, server.url())
         settings_dialog(browser.page, server.url())
+        speech(browser.page, server.url())
         missing_palette(browser.page, scratch)
         saves(browser.page, server.url())
         victory(browser.page, server.url())

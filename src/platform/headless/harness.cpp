@@ -85,6 +85,7 @@ RunResult harnessRun(const std::function<void()>& body) {
   headless.shownTextScreen.clear();
   std::size_t problemsStart = reportedProblems().size();
   std::size_t boxesStart = headless.messageBoxes.size();
+  std::size_t utterancesStart = headless.utterances.size();
   setConsoleObserver(recordConsole);
   forgetRuntimeError();
   try {
@@ -104,6 +105,8 @@ RunResult harnessRun(const std::function<void()>& body) {
   result.problems = reportedProblems().substr(problemsStart);
   result.messageBoxes.assign(headless.messageBoxes.begin() + static_cast<std::ptrdiff_t>(boxesStart),
                              headless.messageBoxes.end());
+  result.utterances.assign(headless.utterances.begin() + static_cast<std::ptrdiff_t>(utterancesStart),
+                           headless.utterances.end());
   return result;
 }
 
@@ -118,6 +121,8 @@ const std::string& harnessConsole() { return headless.console; }
 uint32_t harnessClock() { return headless.clock; }
 bool harnessGraphicsOpen() { return graphicsOpen(); }
 const HarnessPointer& harnessPointer() { return headless.pointer; }
+const std::vector<Utterance>& harnessUtterances() { return headless.utterances; }
+int harnessSpeechStops() { return headless.speechStops; }
 
 std::vector<std::string> harnessTextScreen() {
   std::vector<std::string> rows;

@@ -41,6 +41,7 @@ struct RunResult {
   std::vector<std::string> shownTextScreen;
   std::string problems;                   // the lines this run wrote to standard error
   std::vector<std::string> messageBoxes;  // the boxes of fatal messages shown in this run
+  std::vector<Utterance> utterances;      // what the game said in this run
 };
 
 // Resets the whole platform to its start-up state with this setup.
@@ -59,6 +60,9 @@ bool harnessGraphicsOpen();
 bool harnessFullscreen();
 int harnessWindowScale();
 const HarnessPointer& harnessPointer();
+// Everything the game said since harnessStart, in order, and how often a key cut it.
+const std::vector<Utterance>& harnessUtterances();
+int harnessSpeechStops();
 // The text screen's 25 rows right now, without trailing spaces (code page 437).
 std::vector<std::string> harnessTextScreen();
 // The framebuffer through the DAC as an 8-bit RGB PNG.

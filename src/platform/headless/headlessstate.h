@@ -33,6 +33,9 @@ struct HeadlessState {
   bool fullscreen = false;                   // the window as the game switched it
   int windowScale = 1;                       // and its enlargement
   HarnessPointer pointer;                    // the host pointer's picture
+  std::vector<Utterance> utterances;         // everything the game said since harnessStart
+  int speechStops = 0;                       // key presses that cut speech since harnessStart
+  int speechChanges = 0;                     // speech switched or its rate changed since harnessStart
 };
 
 extern HeadlessState headless;

@@ -26,6 +26,16 @@ struct Tone {
   int volume = 100;   // the speaker's volume in % as it sounded (speakerVolume)
 };
 
+// What the game said, as the speech service would have been handed it.
+struct Utterance {
+  uint32_t time;         // virtual milliseconds
+  std::string text;      // the words, UTF-8
+  std::string language;  // "de" or "en"
+  bool interrupt;        // it cut what was being said; false: queued after it
+  bool voiced;           // speech was on: the service would have said it (else only a page's live region)
+  bool cut = false;      // a key press stopped the speech after it (while it might still have been said)
+};
+
 // A host file that fails for the test: files whose host name (the last part of the path) is
 // `name` cannot be created (atCreate) or fail every write past their first afterBytes bytes.
 struct FileFault {
@@ -52,6 +62,7 @@ struct HarnessSetup {
   // With refusePointerPicture it says it can but refuses every picture.
   bool pointerPicture = false;
   bool refusePointerPicture = false;
+  bool screenReader = false;  // the desktop reports a running screen reader
 };
 
 // What the host's pointer carries, as the backend was told.

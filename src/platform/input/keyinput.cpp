@@ -3,6 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/machine/machine.h"
+#include "platform/speech/speech.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct KeyBufferState {
 KeyBufferState kb;
 
 void push(KeyEntry entry) {
+  if (speechKeyPressed(entry.extended, entry.code)) return;
   if (kb.count == BufferKeys) {
     speakerOn(FullBeepFrequency);
     backendWait(FullBeepMilliseconds);

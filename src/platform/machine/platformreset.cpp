@@ -15,6 +15,7 @@
 #include "platform/core/machine.h"
 #include "platform/core/mouseinput.h"
 #include "platform/core/pointer.h"
+#include "platform/core/speech.h"
 #include "platform/core/textscreen.h"
 #include "platform/files/filecache.h"
 
@@ -33,6 +34,7 @@ void platformReset(uint32_t heapSize) {
   failureReset();
   consoleReset();
   pointerReset();
+  speechReset();
   setFileCacheLimit(DefaultFileCacheLimit);
   fileCacheClear();
   machineReset();

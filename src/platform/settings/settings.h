@@ -13,6 +13,9 @@ struct Settings {
   bool softSpeaker = true;      // the speaker heard as a small one in a case; false the bare square wave
   bool classic = false;         // the game exactly as it first was: no saves, no settings dialog, drawn pointer
   bool drawnCursor = false;     // the cursor drawn into the picture even where the host's pointer could carry it
+  bool speech = false;          // the game speaks what it shows (speech=on, --speech, F2)
+  int speechRate = 50;          // how fast it speaks, 0..100, 50 the speech service's own pace
+  bool speechChosen = false;    // the file or the command line chose speech; else a screen reader decides
   std::string file;             // the remembered settings; empty when there is nowhere to keep them
   bool continueGame = false;    // --continue: the newest save after the title screens (this run only)
 };

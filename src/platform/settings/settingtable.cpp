@@ -6,6 +6,7 @@
 
 #include "platform/files/gametext.h"
 #include "platform/machine/machine.h"
+#include "platform/speech/speechchange.h"
 #include "platform/video/displaymode.h"
 
 namespace {
@@ -70,6 +71,25 @@ std::vector<Setting> makeTable() {
        .shownAs = {trKey("original"), trKey("weich")},
        .heard = true,
        .changed = speakerSettingsChanged},
+      {.key = "speech",
+       .flag = &Settings::speech,
+       .words = {"off", "on"},
+       .option = "--speech",
+       .offOption = "--no-speech",
+       .usage = {trKey("  --speech       sagen, was das Spiel zeigt (--no-speech: still)")},
+       .name = trKey("Sprachausgabe"),
+       .shownAs = {trKey("aus"), trKey("an")},
+       .changed = speechSettingChanged},
+      {.key = "speech-rate",
+       .figure = &Settings::speechRate,
+       .lowest = 0,
+       .highest = 100,
+       .step = 10,
+       .name = trKey("Sprechtempo"),
+       .shownAs = {trKey("%1 %")},
+       .bar = true,
+       .inactive = [] { return !settings.speech; },
+       .changed = speechSettingChanged},
       {.key = "classic",
        .flag = &Settings::classic,
        .words = {"0", "1"},

@@ -43,10 +43,14 @@ std::vector<std::string> settleSettings(const CommandLine& commandLine) {
   if (!settings.file.empty()) {
     backendRestoreSettings(settings.file);
     std::string problem;
-    apply(readSettingsFile(settings.file, problem));
+    SettingsChoice file = readSettingsFile(settings.file, problem);
+    apply(file);
+    settings.speechChosen = file.said.count(&settingOf(&Settings::speech)) > 0;
     if (!problem.empty()) problems.push_back(problem);
   }
   apply(commandLine.choice);
+  // Speech nobody chose follows the desktop's screen reader (asked at the first text).
+  settings.speechChosen = settings.speechChosen || commandLine.choice.said.count(&settingOf(&Settings::speech)) > 0;
   settings.continueGame = commandLine.continueGame;
   setMessageBoxes(commandLine.messageBox || !backendHasTerminal());
   if (commandLine.action != CommandAction::Play) return problems;
