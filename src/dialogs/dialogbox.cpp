@@ -233,7 +233,8 @@ std::vector<DialogControl> controlsOf(const MessageDialog& d) {
   const ScreenRect& w = d.box.area;
   std::vector<DialogControl> controls;
   if (d.kind.withInput)
-    controls.push_back({rectOf(w.x1 + 5, w.y2 - 50, w.x2 - 5, w.y2 - 31), d.editable ? d.field.text : d.inputText});
+    controls.push_back({rectOf(w.x1 + 5, w.y2 - 50, w.x2 - 5, w.y2 - 31), d.editable ? d.field.text : d.inputText,
+                        DialogControlKind::Field});
   if (hasCentreOk(d)) controls.push_back({windowCentreButton(w), tr("OK")});
   if (hasSearch(d)) controls.push_back({windowCentreButton(w), tr("Suche")});
   if (hasPair(d.kind)) {

@@ -5,12 +5,40 @@
 #include <exception>
 
 #include "dialogs/dragoutline.h"
+#include "lang/translate.h"
 #include "platform/input/keyboard.h"
 #include "screen/cursor.h"
+#include "screen/places.h"
 #include "screen/text.h"
 #include "screen/video.h"
 
 namespace {
+
+// A control as the focus says it: a button by its label, the close box and the scroll arrows by
+// what they do, a field by what it holds so far.
+std::string wordsOf(const DialogControl& c) {
+  switch (c.kind) {
+    case DialogControlKind::Field:
+      return fill(tr("Eingabefeld, %1"), {c.label});
+    case DialogControlKind::Entry:
+      return c.label.empty() ? tr("leer") : c.label;
+    case DialogControlKind::Setting:
+      return c.label;
+    case DialogControlKind::Button:
+      break;
+  }
+  if (c.label == "x") return buttonWords(tr("Schließen"));
+  if (c.label == std::string(1, static_cast<char>(30))) return buttonWords(tr("hoch"));
+  if (c.label == std::string(1, static_cast<char>(31))) return buttonWords(tr("runter"));
+  return buttonWords(c.label);
+}
+
+std::vector<ListedPlace> placesOf(const std::vector<DialogControl>& controls) {
+  std::vector<ListedPlace> list;
+  list.reserve(controls.size());
+  for (const DialogControl& c : controls) list.push_back({c.area, wordsOf(c), c.kind == DialogControlKind::Field});
+  return list;
+}
 
 // Where every key a window has no use for ends.
 void refuseKey(const DialogWindow& window) {
@@ -49,9 +77,11 @@ void dragDialogWindow(DialogWindow& window, const DialogActions& actions) {
 }
 
 void runDialogLoop(DialogWindow& window, const DialogActions& actions) {
+  PlacesListed listed;
   // Every dialog is said once, as it opens; a drag or a redraw says nothing again.
   if (actions.say) actions.say();
   while (window.outcome == DialogOutcome::Open) {
+    listPlaces(placesOf(actions.controls()));
     pollMouse();
     if (mouseIn(window.titleBar(window.area)) && mouseState().mouseButtons != 0) dragDialogWindow(window, actions);
     actions.clicks();

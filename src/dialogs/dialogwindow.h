@@ -29,10 +29,12 @@ struct DialogWindow {
 DialogWindow dialogWindowAt(const ScreenRect& area, const std::string& backgroundFile, const std::string& title,
                             ScreenRect (*titleBar)(const ScreenRect& area));
 
-// Something the player can press in a window, where it lies on the screen.
+// Something the player can press in a window, where it lies on the screen, and what it is.
+enum class DialogControlKind : uint8_t { Button, Field, Entry, Setting };
 struct DialogControl {
   ScreenRect area;
   std::string label;
+  DialogControlKind kind = DialogControlKind::Button;
 };
 
 // What a window is told to do by the loop. draw paints the whole window where it stands (the

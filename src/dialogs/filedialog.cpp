@@ -146,14 +146,15 @@ std::vector<DialogControl> controls() {
                                      {placed(DriveDownFace), down},
                                      {placed(FilesUpFace), up}};
   for (int i = 0; i < 5; ++i)
-    list.push_back({placed(FileRowFace.shifted(0, RowSpacing * i)), f.files[static_cast<std::size_t>(f.fileTop + i)]});
+    list.push_back({placed(FileRowFace.shifted(0, RowSpacing * i)), f.files[static_cast<std::size_t>(f.fileTop + i)],
+                    DialogControlKind::Entry});
   list.push_back({placed(FilesDownFace), down});
   list.push_back({placed(DirectoriesUpFace), up});
   for (int i = 0; i < 5; ++i)
     list.push_back({placed(DirectoryRowFace.shifted(0, RowSpacing * i)),
-                    f.directories[static_cast<std::size_t>(f.directoryTop + i)]});
+                    f.directories[static_cast<std::size_t>(f.directoryTop + i)], DialogControlKind::Entry});
   list.push_back({placed(DirectoriesDownFace), down});
-  list.push_back({placed(SelectionFace), f.selection});
+  list.push_back({placed(SelectionFace), f.selection, DialogControlKind::Field});
   list.push_back({placed(OkFace), tr("OK")});
   list.push_back({windowCloseBox(f.box.area), "x"});
   return list;

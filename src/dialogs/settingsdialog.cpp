@@ -292,7 +292,9 @@ std::vector<DialogControl> controls(const SettingsDialog& d) {
   const ScreenRect& w = d.box.area;
   std::vector<DialogControl> list;
   for (int row = 0; row < rowCount(); ++row)
-    if (active(row)) list.push_back({valueFace(w, row), trText(rowSetting(row).name) + " " + valueText(row)});
+    if (active(row))
+      list.push_back(
+          {valueFace(w, row), trText(rowSetting(row).name) + " " + valueText(row), DialogControlKind::Setting});
   list.push_back({windowCentreButton(w), tr("OK")});
   list.push_back({windowCloseBox(w), "x"});
   return list;

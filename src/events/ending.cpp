@@ -12,6 +12,7 @@
 #include "platform/video/console.h"
 #include "platform/video/textscreen.h"
 #include "screen/messagelog.h"
+#include "screen/places.h"
 #include "screen/spoken.h"
 #include "screen/video.h"
 
@@ -28,6 +29,8 @@ void setGameWonHandler(void (*handler)()) { gameWonHandler = handler; }
   appendMessage(LogSeparator);
   appendMessage(tr("Ihr habt die Freiheit gefunden."));
   appendMessage(tr("[Enter]"));
+  // Enter ends the game here, whatever Tab focused before.
+  forgetPlaces();
   // Only the keyboard is read here; the cursor stays where it was.
   while (readKey() != KeyEnter) {
   }

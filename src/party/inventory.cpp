@@ -1,7 +1,8 @@
 // inventory.cpp -- moving items between the mouse cursor, hands, backpacks and equipment.
 #include "party/inventory.h"
 
-#include "screen/padplaces.h"
+#include "party/placewords.h"
+#include "screen/places.h"
 
 #include <string>
 
@@ -96,8 +97,10 @@ void noteInventoryPlaces(int number) {
   int c = cellColumn(number), r = cellRow(number);
   for (int w = 1; w <= 2; ++w)
     for (int k = 1; k <= 7; ++k)
-      notePadPlace(rectOf(backpackX(c, k) + 1, backpackY(r, w), backpackX(c, k) + 19, backpackY(r, w) + 18));
-  for (int s = 1; s <= 4; ++s) notePadPlace(rectOf(slotX(c), slotY(r, s), slotX(c) + 18, slotY(r, s) + 18));
+      notePlace(rectOf(backpackX(c, k) + 1, backpackY(r, w), backpackX(c, k) + 19, backpackY(r, w) + 18),
+                backpackWords(number, w, k));
+  for (int s = 1; s <= 4; ++s)
+    notePlace(rectOf(slotX(c), slotY(r, s), slotX(c) + 18, slotY(r, s) + 18), slotWords(number, s));
 }
 
 void scanBackpackClicks() {

@@ -1,16 +1,16 @@
 // panelinput.cpp -- clicks on the six side panels and the all-characters view.
 #include "party/panelinput.h"
 
-#include "screen/padplaces.h"
-
 #include "labyrinth/view.h"
 #include "lang/translate.h"
 #include "party/inventory.h"
 #include "party/panels.h"
+#include "party/placewords.h"
 #include "party/sheets.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "screen/places.h"
 
 namespace {
 
@@ -36,23 +36,23 @@ constexpr PanelArea PortraitArea = {0, 78, 539, 617, 20, 109};
 
 bool buttonDown() { return mouseState().mouseButtons != 0; }
 
-// A button is down and the cursor lies in the area of this character's column and row.
-bool clickedIn(const PanelArea& area, int number) {
-  if (!buttonDown()) return false;
+ScreenRect areaRect(const PanelArea& area, int number) {
   int dy = 110 * ((number - 1) / 2);
   bool left = (number - 1) % 2 == 0;
-  int x1 = left ? area.leftX1 : area.rightX1;
-  int x2 = left ? area.leftX2 : area.rightX2;
-  return mouseIn(rectOf(x1, area.y1 + dy, x2, area.y2 + dy));
+  return rectOf(left ? area.leftX1 : area.rightX1, area.y1 + dy, left ? area.leftX2 : area.rightX2, area.y2 + dy);
 }
 
-// The panel's places for the pad's jumps: the portrait, the hands and the name box.
+// A button is down and the cursor lies in the area of this character's column and row.
+bool clickedIn(const PanelArea& area, int number) { return buttonDown() && mouseIn(areaRect(area, number)); }
+
+// The panel's places for the focus and the pad's jumps: the portrait, the bars, the hands and
+// the name box.
 void notePanelPlaces(int number) {
-  int dy = 110 * ((number - 1) / 2);
-  bool left = (number - 1) % 2 == 0;
-  for (const PanelArea* area : {&PortraitArea, &Hand1Area, &Hand2Area, &NameArea})
-    notePadPlace(
-        rectOf(left ? area->leftX1 : area->rightX1, area->y1 + dy, left ? area->leftX2 : area->rightX2, area->y2 + dy));
+  notePlace(areaRect(PortraitArea, number), portraitWords(number));
+  notePlace(areaRect(ValueBarsArea, number), valueBarsWords(number));
+  notePlace(areaRect(Hand1Area, number), handWords(number, 1));
+  notePlace(areaRect(Hand2Area, number), handWords(number, 2));
+  notePlace(areaRect(NameArea, number), nameBoxWords(number));
 }
 
 void panelPass(bool& opened) {

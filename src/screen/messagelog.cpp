@@ -7,6 +7,7 @@
 #include "platform/machine/machine.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
+#include "screen/places.h"
 #include "screen/spoken.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -64,6 +65,8 @@ void clearMessageLog() {
 
 void waitForKeyPrompt() {
   appendMessage(tr("[Taste]"));
+  // Any key goes on here, Enter and Space too: no place of the screen under it takes them.
+  forgetPlaces();
   for (;;) {
     pollMouse();
     if (mouseState().mouseButtons != 0 || keyPressed()) break;

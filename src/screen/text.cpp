@@ -1,7 +1,7 @@
 // text.cpp -- text that stops at the right screen edge, framed button labels and their clicks.
 #include "screen/text.h"
 
-#include "screen/padplaces.h"
+#include "screen/places.h"
 
 #include "lang/translate.h"
 #include "platform/input/keyboard.h"
@@ -54,7 +54,7 @@ void drawButtonFace(const ScreenRect& face, const std::string& label, bool press
 }
 
 bool buttonClicked(const ScreenRect& face, const std::string& label) {
-  notePadPlace(face);
+  notePlace(face, buttonWords(label));
   if (!mouseIn(face) || mouseState().mouseButtons == 0) return false;
   pollMouse();
   drawButtonFace(face, label, true);

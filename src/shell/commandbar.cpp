@@ -1,7 +1,7 @@
 // commandbar.cpp -- the command buttons below the view: one table, drawn and tested.
 #include "shell/commandbar.h"
 
-#include "screen/padplaces.h"
+#include "screen/places.h"
 
 #include <string>
 
@@ -32,7 +32,9 @@ bool rest() {
 
 bool info() {
   appendMessage(tr("info-window"));
-  messageDialog(tr("Infos"), infoText1(), infoText2(), DialogOk);
+  // The default game tells where the keys are explained.
+  const std::string more = settings.classic ? "" : "\r" + tr("F1 zeigt alle Tasten.");
+  messageDialog(tr("Infos"), infoText1(), infoText2() + more, DialogOk);
   return false;
 }
 
@@ -95,7 +97,7 @@ bool testCommandBar() {
   bool ending = false;
   for (const CommandButton& button : CommandBar) {
     // The pad's Back presses the button that ends the game, with its question.
-    if (button.action == end) notePadEndButton(button.face);
+    if (button.action == end) noteEndButton(button.face, buttonWords(trText(button.label)));
     if (buttonClicked(button.face, trText(button.label)) && button.action()) ending = true;
   }
   return ending;

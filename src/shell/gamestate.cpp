@@ -10,7 +10,7 @@
 #include "party/party.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
-#include "screen/padplaces.h"
+#include "screen/places.h"
 #include "shell/autosave.h"
 #include "shell/quicksave.h"
 #include "shell/savedialogs.h"
@@ -28,7 +28,7 @@ void resetGameState() {
   resetPanelInput();
   resetMiniMap();
   resetFileDialog();
-  resetPadPlaces();
+  resetPlaces();
   resetAutosave();
   resetSaveDialogs();
   resetQuickSave();

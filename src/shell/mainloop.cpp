@@ -1,6 +1,7 @@
 // mainloop.cpp -- the game's heart beat: keys, the panels, the door question and the command bar.
 #include "shell/mainloop.h"
 
+#include "dialogs/helpdialog.h"
 #include "dialogs/messagedialog.h"
 #include "events/doors.h"
 #include "events/squareevents.h"
@@ -41,6 +42,7 @@ constexpr uint8_t ScanF4 = ScanF1 + 3;
 constexpr uint8_t ScanF6 = ScanF1 + 5;
 
 void handleExtendedKey(uint8_t scan) {
+  if (scan == ScanF1) return showHelp();
   // The quick keys are the default game's; the classic game knows no function key.
   if (!settings.classic && scan == ScanF5) return quickSave();
   if (!settings.classic && scan == ScanF9) return quickLoad();

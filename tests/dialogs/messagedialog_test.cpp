@@ -181,7 +181,7 @@ TEST_F(MessageDialogTest, RefusedKeysBeepAndBackspaceNeverDoes) {
   } cases[] = {
       {"a control code in a field", 12, {key(1)}, 1, ""},
       {"a letter where there is no field", 1, {key('a')}, 1, ""},
-      {"Tab where there is no field", 3, {key(KeyTab)}, 1, ""},
+      {"Tab moves the focus, without a beep", 3, {key(KeyTab)}, 0, ""},
       {"the up arrow in a field types H", 12, {extendedKey(ScanUp)}, 1, "H"},
       {"the up arrow without a field", 2, {extendedKey(ScanUp)}, 2, ""},
       {"code 127 and above are typed", 12, {key(127), key(0x84)}, 0, "\x7F\x84"},

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "dialogs/dialogbox.h"
+#include "dialogs/helpdialog.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/settingsdialog.h"
 #include "events/storytexts.h"
@@ -303,10 +304,10 @@ void checkDialogs() {
          return DialogTexts{t("tarvosk informations"), infoText1(), infoText2()};
        },
        DialogOk},
-      {"info button",
-       {"Infos"},
+      {"info button, with the default game's line on the keys",
+       {"Infos", "F1 zeigt alle Tasten."},
        [&] {
-         return DialogTexts{t("Infos"), infoText1(), infoText2()};
+         return DialogTexts{t("Infos"), infoText1(), infoText2() + "\r" + t("F1 zeigt alle Tasten.")};
        },
        DialogOk},
       {"aim",
@@ -614,6 +615,54 @@ void checkTextScreen() {
   }
 }
 
+// The help's lines keep to their two columns, its title to its bar; the line in the info dialog is
+// checked with the dialog.
+void checkHelpTexts() {
+  for (const HelpLine& line : helpLines()) {
+    for (Language which : {Language::German, Language::English}) {
+      EXPECT_LE(in(which, line.keys).size(), static_cast<std::size_t>(HelpKeysRoom)) << cp437::toUtf8(line.keys);
+      EXPECT_LE(in(which, line.action).size(), static_cast<std::size_t>(HelpActionRoom)) << cp437::toUtf8(line.action);
+    }
+    covered.insert(line.keys);
+    covered.insert(line.action);
+  }
+  EXPECT_LE(en(trKey("Hilfe: Tasten und Maus")).size(), 40u);
+  EXPECT_NE(en(trKey("%1: %2.")).find("%2"), std::string::npos);
+}
+
+// The words speech says of a place are shown nowhere: no room to keep, but every value said.
+void checkPlaceWords() {
+  const std::vector<std::pair<std::string, int>> texts = {
+      {trKey("%1, Knopf"), 1},
+      {trKey("%1, Porträt"), 1},
+      {trKey("%1, rechte Hand, %2"), 2},
+      {trKey("%1, linke Hand, %2"), 2},
+      {trKey("%1, Name"), 1},
+      {trKey("%1, %2, %3, %4"), 4},
+      {trKey("%1 %2 von %3"), 3},
+      {trKey("%1, Rucksack %2, %3"), 3},
+      {trKey("%1, %2, %3"), 3},
+      {trKey("leer"), 0},
+      {trKey("Gesundheit"), 0},
+      {trKey("Ausdauer"), 0},
+      {trKey("Zauberkraft"), 0},
+      {trKey("Kopf"), 0},
+      {trKey("Oberkörper"), 0},
+      {trKey("Beine"), 0},
+      {trKey("Füße"), 0},
+      {trKey("Eingabefeld, %1"), 1},
+      {trKey("Schließen"), 0},
+      {trKey("hoch"), 0},
+      {trKey("runter"), 0},
+  };
+  for (const auto& [key, values] : texts) {
+    const std::string english = en(key);
+    EXPECT_FALSE(english.empty());
+    for (int i = 1; i <= values; ++i)
+      EXPECT_NE(english.find("%" + std::to_string(i)), std::string::npos) << cp437::toUtf8(key);
+  }
+}
+
 // What is only spoken has no room to keep, but every value keeps its place in the words.
 void checkSpokenTexts() {
   const std::vector<std::pair<std::string, std::size_t>> spoken = {
@@ -672,6 +721,8 @@ TEST_F(Limits, SheetTextsKeepTheGermanWidths) { checkSheetTexts(); }
 TEST_F(Limits, SettingsTextsKeepInsideTheirRows) { checkSettingsDialog(); }
 TEST_F(Limits, DialogsOpenWholeOnTheScreen) { checkDialogs(); }
 TEST_F(Limits, TextScreenLinesFitTheTerminal) { checkTextScreen(); }
+TEST_F(Limits, SpokenWordsSayEveryValue) { checkPlaceWords(); }
+TEST_F(Limits, HelpLinesKeepToTheirColumns) { checkHelpTexts(); }
 TEST_F(Limits, SpokenTextsKeepTheirValues) { checkSpokenTexts(); }
 
 // Every text of the template is named by one of the tables.
@@ -683,6 +734,8 @@ TEST_F(Limits, EveryTextHasItsPlaceInATable) {
   checkSettingsDialog();
   checkDialogs();
   checkTextScreen();
+  checkPlaceWords();
+  checkHelpTexts();
   checkSpokenTexts();
   for (const std::string& text : templateTexts())
     EXPECT_TRUE(covered.count(text)) << "no limit known for \"" << cp437::toUtf8(text) << "\"";

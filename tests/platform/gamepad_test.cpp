@@ -2,6 +2,7 @@
 // speed, the jumps between the screen's places, several pads on one button, a pad pulled out.
 #include <cmath>
 
+#include "platform/input/focus.h"
 #include "platform/input/gamepad.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
@@ -18,6 +19,9 @@ struct Seen {
   std::vector<int> buttons;
   int x = 0, y = 0;
 };
+
+// A place of three by three pixels around its middle.
+FocusPlace at(int x, int y) { return {x - 1, y - 1, x + 1, y + 1, ""}; }
 
 class GamepadTest : public PlatformTest {
  protected:
@@ -100,11 +104,13 @@ TEST_F(GamepadTest, ThePointerSpeedHasADeadZoneAGentleStartAndCrossesTheScreenIn
 }
 
 TEST_F(GamepadTest, TheJumpButtonsVisitThePlacesInReadingOrder) {
-  const std::vector<PadPoint> places = {{500, 100}, {40, 100}, {40, 300}, {300, 20}};
+  const std::vector<FocusPlace> places = {at(500, 100), at(40, 100), at(40, 300), at(300, 20)};
   struct Case {
     const char* what;
     std::vector<ScriptEvent> script;
-    PadPoint at;
+    struct {
+      int x, y;
+    } at;
   };
   const Case cases[] = {
       {"the first place after the pointer", join({{moveMouse(0, 0)}, padPress(PadButton::RightShoulder)}), {300, 20}},
@@ -127,7 +133,7 @@ TEST_F(GamepadTest, TheJumpButtonsVisitThePlacesInReadingOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     start(c.script);
-    setPadTargets(places, false, {});
+    setFocusPlaces(places, false, {});
     Seen seen = watch(600);
     EXPECT_EQ(seen.x, c.at.x);
     EXPECT_EQ(seen.y, c.at.y);
@@ -138,7 +144,7 @@ TEST_F(GamepadTest, BackPressesTheEndButtonAndDoesNothingWhereThereIsNone) {
   for (bool hasEnd : {true, false}) {
     SCOPED_TRACE(hasEnd);
     start(join({{moveMouse(200, 200)}, padPress(PadButton::Back)}));
-    setPadTargets({{10, 10}}, hasEnd, {60, 470});
+    setFocusPlaces({at(10, 10)}, hasEnd, at(60, 470));
     Seen seen = watch(400);
     EXPECT_EQ(seen.x, hasEnd ? 60 : 200);
     EXPECT_EQ(seen.y, hasEnd ? 470 : 200);

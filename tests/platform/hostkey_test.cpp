@@ -29,6 +29,7 @@ TEST(HostKeys, TranslateToTheBuffersCodes) {
       {"Escape", named(HostKeyName::Escape), KeyPressKind::Character, 27, ""},
       {"Backspace", named(HostKeyName::Backspace), KeyPressKind::Character, 8, ""},
       {"Tab", named(HostKeyName::Tab), KeyPressKind::Character, 9, ""},
+      {"Shift+Tab", {HostKeyName::Tab, 0, "", false, false, true}, KeyPressKind::Extended, 15, ""},
       {"up", named(HostKeyName::Up), KeyPressKind::Extended, 72, ""},
       {"down", named(HostKeyName::Down), KeyPressKind::Extended, 80, ""},
       {"Ctrl+left", named(HostKeyName::Left, true), KeyPressKind::Extended, 75, ""},

@@ -174,7 +174,7 @@ TEST_F(ShellTest, KeysWithoutAMeaningRingTheBellAndArrowsTurn) {
   };
   const Case cases[] = {
       {"function key, Enter, Escape, a letter, Home",
-       {extendedKey(ScanF1), key(KeyEnter), key(KeyEscape), key('x'), extendedKey(ScanHome)},
+       {extendedKey(ScanF10), key(KeyEnter), key(KeyEscape), key('x'), extendedKey(ScanHome)},
        5,
        Facing::North,
        "N"},

@@ -18,6 +18,7 @@ TEST(WindowKeys, TranslatesToPcCodes) {
       {SDLK_ESCAPE, 0, KeyPressKind::Character, 27},
       {SDLK_BACKSPACE, 0, KeyPressKind::Character, 8},
       {SDLK_TAB, 0, KeyPressKind::Character, 9},
+      {SDLK_TAB, KMOD_LSHIFT, KeyPressKind::Extended, 15},
       {SDLK_a, KMOD_LCTRL, KeyPressKind::Character, 1},
       {SDLK_z, KMOD_RCTRL, KeyPressKind::Character, 26},
       {SDLK_UP, 0, KeyPressKind::Extended, 72},

@@ -10,4 +10,8 @@ void keyboardClear();
 // the buffer once it is read whole. Only while keysWaiting().
 int keysWaiting();
 uint8_t takeKeyByte();
+// The oldest entry, while none of it has been read yet, and its removal: the keyboard's focus
+// takes its own keys out before the game reads the buffer.
+bool peekKey(uint8_t* code, bool* extended);
+void dropKey();
 void keyInputReset();

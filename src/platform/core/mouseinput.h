@@ -12,6 +12,12 @@ void mouseSetState(int x, int y, uint16_t buttons);
 void mousePosition(int* x, int* y);
 void mouseMoveTo(int x, int y, bool resting);
 void mouseSetPadButtons(uint16_t buttons);
+// A press and release of the left button at (x, y), as the next two polls see a tap: the
+// keyboard's click on the focused place. The pointer goes there as the pad's jumps take it.
+void mouseTap(int x, int y);
+// Counts the pointer's moves by the host or the pad's stick (not the game's own jumps): the
+// keyboard's focus frame goes with the next one.
+uint32_t mouseMoves();
 // The buttons one poll of the driver reports, which also makes it the poll that came after.
 uint16_t takeMouseButtons();
 void mouseInputReset();

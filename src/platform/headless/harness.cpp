@@ -176,5 +176,7 @@ void harnessWriteDisplayPng(const std::string& hostPath) {
   writePng(hostPath, frame.pixels, frame.dac);
 }
 
+const uint8_t* harnessDisplayPixels() { return displayFrame().pixels; }
+
 bool harnessFullscreen() { return headless.fullscreen; }
 int harnessWindowScale() { return headless.windowScale; }

@@ -69,3 +69,5 @@ std::vector<std::string> harnessTextScreen();
 void harnessWritePng(const std::string& hostPath);
 // What a window shows right now (the text screen once graphics closed), as an 8-bit RGB PNG.
 void harnessWriteDisplayPng(const std::string& hostPath);
+// What a window shows right now, as palette indexes (ScreenWidth * ScreenHeight of them).
+const uint8_t* harnessDisplayPixels();

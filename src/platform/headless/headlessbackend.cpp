@@ -14,7 +14,23 @@
 
 namespace {
 
+// Scripted events still to come: the player is asked only once all of them came.
+bool scriptPending() {
+  const auto& s = headless.script;
+  for (std::size_t i = std::min(headless.nextInput, headless.nextMouse); i < s.size(); ++i)
+    if (!s[i].done) return true;
+  return false;
+}
+
+void askPlayer() {
+  if (!headless.setup.player || scriptPending()) return;
+  if (headless.clock <= headless.lastDue + headless.setup.playerPatience) return;
+  const std::vector<ScriptEvent> next = headless.setup.player();
+  if (!next.empty()) harnessAppendScript(next);
+}
+
 void checkIdle() {
+  askPlayer();
   if (headless.clock > headless.lastDue + headless.setup.idleLimit) {
     if (headless.toneOn) backendSpeakerOff();
     throw HeadlessProgramEnd{-1, true};

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ struct HarnessSetup {
   // With refusePointerPicture it says it can but refuses every picture.
   bool pointerPicture = false;
   bool refusePointerPicture = false;
+  // A player who answers what the game did: asked for the next events once the script has run
+  // dry and the game has been left alone for playerPatience; no events leave the script dry.
+  std::function<std::vector<ScriptEvent>()> player;
+  uint32_t playerPatience = 1500;
   bool screenReader = false;  // the desktop reports a running screen reader
 };
 

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "platform/backend.h"
+#include "platform/core/focus.h"
 #include "platform/core/gamepad.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/mouseinput.h"
+#include "platform/input/focus.h"
 #include "platform/input/keys.h"
 #include "platform/video/graphics.h"
 
@@ -33,9 +35,6 @@ struct PadState {
   bool moving = false;                     // the left stick is out of its dead zone
   float pointerX = 0, pointerY = 0;        // the pointer with its fraction of a pixel
   bool flicked = false;                    // the right stick has jumped and not come back yet
-  std::vector<PadPoint> targets;
-  bool hasEnd = false;
-  PadPoint end{};
 };
 
 PadState pad;
@@ -80,26 +79,6 @@ float stick(PadAxis axis) {
   return strongest;
 }
 
-// The next or previous place in reading order from where the pointer stands.
-void jump(int direction) {
-  if (pad.targets.empty()) return;
-  int x = 0, y = 0;
-  mousePosition(&x, &y);
-  auto before = [](PadPoint a, PadPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
-  std::vector<PadPoint> places = pad.targets;
-  std::stable_sort(places.begin(), places.end(), before);
-  const PadPoint here{x, y};
-  PadPoint to = direction > 0 ? places.front() : places.back();
-  if (direction > 0) {
-    auto next = std::find_if(places.begin(), places.end(), [&](PadPoint p) { return before(here, p); });
-    if (next != places.end()) to = *next;
-  } else {
-    auto prev = std::find_if(places.rbegin(), places.rend(), [&](PadPoint p) { return before(p, here); });
-    if (prev != places.rend()) to = *prev;
-  }
-  mouseMoveTo(to.x, to.y, true);
-}
-
 void pressed(PadButton b) {
   const PadBinding& binding = bindingOf(b);
   switch (binding.action) {
@@ -111,17 +90,17 @@ void pressed(PadButton b) {
       break;
     case PadAction::EndButton:
       // The end button with its question, never the end itself.
-      if (pad.hasEnd) {
-        mouseMoveTo(pad.end.x, pad.end.y, true);
+      if (FocusPlace end; focusEndButton(&end)) {
+        mouseMoveTo(end.centreX(), end.centreY(), true);
         mouseSetPadButtons(1);
         mouseSetPadButtons(0);
       }
       break;
     case PadAction::JumpBack:
-      jump(-1);
+      jumpPointer(-1);
       break;
     case PadAction::JumpOn:
-      jump(1);
+      jumpPointer(1);
       break;
     case PadAction::HeldArrow:
       keyboardPushExtended(binding.key);
@@ -145,25 +124,12 @@ void flick() {
   }
   if (reach < FlickOn) return;
   pad.flicked = true;
-  jump((std::fabs(x) >= std::fabs(y) ? x : y) > 0 ? 1 : -1);
+  jumpPointer((std::fabs(x) >= std::fabs(y) ? x : y) > 0 ? 1 : -1);
 }
 
 }  // namespace
 
 void gamepadReset() { pad = PadState{}; }
-
-void setPadTargets(const std::vector<PadPoint>& places, bool hasEnd, PadPoint end) {
-  pad.targets = places;
-  pad.hasEnd = hasEnd;
-  pad.end = end;
-}
-
-const std::vector<PadPoint>& padTargets() { return pad.targets; }
-
-bool padEndButton(PadPoint* end) {
-  *end = pad.end;
-  return pad.hasEnd;
-}
 
 float padPointerSpeed(float deflection) {
   const float d = std::clamp(deflection, 0.0f, 1.0f);

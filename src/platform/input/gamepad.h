@@ -3,24 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 enum class PadButton : uint8_t { South, East, Back, Start, LeftShoulder, RightShoulder, Up, Down, Left, Right };
 enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY };
 constexpr int PadButtonCount = 10;
 constexpr int PadAxisCount = 4;
 
-// A place the pad's jump buttons take the pointer to, in game pixels.
-struct PadPoint {
-  int x = 0, y = 0;
-};
-
-// The places of the screen the player sees, in reading order, and where its end button is
-// (the pad's Back presses it); set by the game whenever the screen changes.
-void setPadTargets(const std::vector<PadPoint>& places, bool hasEnd, PadPoint end);
-// What was set last: the places, and the end button's (hasEnd false where the screen has none).
-const std::vector<PadPoint>& padTargets();
-bool padEndButton(PadPoint* end);
+// The places the shoulders jump to and the end button Back presses are the keyboard's focus
+// places (platform/focus.h): one list and one order for both.
 
 // From the backends: a button of pad `pad` went down or up; a stick's axis moved (-1 to 1, right
 // and down positive); a pad went away.

@@ -41,6 +41,7 @@ KeyPress translateHostKey(const HostKey& key) {
     case HostKeyName::Backspace:
       return {KeyPressKind::Character, KeyBackspace, {}};
     case HostKeyName::Tab:
+      if (key.shift) return {KeyPressKind::Extended, ScanBackTab, {}};
       return {KeyPressKind::Character, KeyTab, {}};
     case HostKeyName::Other:
       break;

@@ -41,6 +41,7 @@ struct HostKey {
   std::string text;  // what the key types (UTF-8), where the host tells it with the key press
   bool ctrl = false;
   bool alt = false;
+  bool shift = false;  // only Tab reads it: Shift+Tab steps the focus back
 };
 
 enum class KeyPressKind : uint8_t { None, Character, Extended, Text, ToggleFullscreen };

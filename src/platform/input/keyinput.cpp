@@ -52,6 +52,20 @@ void keyInputReset() { keyboardClear(); }
 
 int keysWaiting() { return kb.count; }
 
+bool peekKey(uint8_t* code, bool* extended) {
+  if (kb.count == 0 || kb.zeroRead) return false;
+  *code = kb.keys[kb.head].code;
+  *extended = kb.keys[kb.head].extended;
+  return true;
+}
+
+void dropKey() {
+  if (kb.count == 0) return;
+  kb.zeroRead = false;
+  kb.head = (kb.head + 1) % BufferKeys;
+  --kb.count;
+}
+
 uint8_t takeKeyByte() {
   KeyEntry& entry = kb.keys[kb.head];
   if (entry.extended && !kb.zeroRead) {

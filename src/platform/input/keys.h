@@ -13,7 +13,8 @@ constexpr uint8_t KeyEscape = 27;
 // An extended key (the arrows, the function keys, the block above the arrows) reads as
 // ExtendedPrefix, then its scan code; both are one entry of the buffer.
 constexpr uint8_t ExtendedPrefix = 0;
-constexpr uint8_t ScanF1 = 59;  // F2 to F10 follow it: 60 to 68
+constexpr uint8_t ScanBackTab = 15;  // Shift+Tab
+constexpr uint8_t ScanF1 = 59;       // F2 to F10 follow it: 60 to 68
 constexpr uint8_t ScanF10 = 68;
 constexpr uint8_t ScanF5 = ScanF1 + 4;
 constexpr uint8_t ScanF9 = ScanF1 + 8;

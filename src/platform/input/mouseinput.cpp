@@ -15,6 +15,7 @@ struct MouseInputState {
   uint16_t pad = 0;       // the buttons a game controller holds
   uint16_t fresh = 0;     // buttons pressed since the last poll, held or not
   uint16_t young = 0;     // buttons whose press the last poll was the first to report
+  uint32_t moves = 0;     // the host's and the stick's moves of the pointer
 };
 
 MouseInputState mouse;
@@ -27,8 +28,11 @@ void setButtons(uint16_t buttons) {
 }  // namespace
 
 void mouseSetState(int x, int y, uint16_t buttons) {
-  mouse.x = static_cast<uint16_t>(std::clamp(x, 0, ScreenWidth - 1));
-  mouse.y = static_cast<uint16_t>(std::clamp(y, 0, ScreenHeight - 1));
+  const auto nx = static_cast<uint16_t>(std::clamp(x, 0, ScreenWidth - 1));
+  const auto ny = static_cast<uint16_t>(std::clamp(y, 0, ScreenHeight - 1));
+  if (nx != mouse.x || ny != mouse.y) ++mouse.moves;
+  mouse.x = nx;
+  mouse.y = ny;
   mouse.host = buttons;
   setButtons(mouse.host | mouse.pad);
 }
@@ -41,8 +45,17 @@ void mouseSetPadButtons(uint16_t buttons) {
 void mouseMoveTo(int x, int y, bool resting) {
   mouse.x = static_cast<uint16_t>(std::clamp(x, 0, ScreenWidth - 1));
   mouse.y = static_cast<uint16_t>(std::clamp(y, 0, ScreenHeight - 1));
+  // The stick's steps are the player's own moves; a jump comes to rest at once.
+  if (!resting) ++mouse.moves;
   backendPointerMoved(mouse.x, mouse.y, resting);
 }
+
+void mouseTap(int x, int y) {
+  mouseMoveTo(x, y, true);
+  mouse.fresh |= 1;
+}
+
+uint32_t mouseMoves() { return mouse.moves; }
 
 void mousePosition(int* x, int* y) {
   *x = mouse.x;

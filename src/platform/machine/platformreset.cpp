@@ -5,6 +5,7 @@
 #include "platform/core/dos.h"
 #include "platform/core/doslisting.h"
 #include "platform/core/failure.h"
+#include "platform/core/focus.h"
 #include "platform/core/gamelock.h"
 #include "platform/core/gamepad.h"
 #include "platform/core/graphics.h"
@@ -29,6 +30,7 @@ void platformReset(uint32_t heapSize) {
   hostPollReset();
   mouseInputReset();
   gamepadReset();
+  focusReset();
   textScreenReset();
   hostFailureReset();
   failureReset();

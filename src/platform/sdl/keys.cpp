@@ -59,6 +59,7 @@ HostKey sdlHostKey(SDL_Keycode key, uint16_t modifiers) {
   HostKey k;
   k.name = nameOf(key, modifiers);
   if (key >= SDLK_a && key <= SDLK_z) k.letter = static_cast<char>('a' + (key - SDLK_a));
+  k.shift = (modifiers & KMOD_SHIFT) != 0;
   k.ctrl = (modifiers & KMOD_CTRL) != 0;
   k.alt = (modifiers & KMOD_ALT) != 0;
   return k;

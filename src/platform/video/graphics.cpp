@@ -307,6 +307,8 @@ void outText(const std::string& text) {
   ++g.version;
 }
 
+void markDisplayArea(int x1, int y1, int x2, int y2) { markDrawn(x1, y1, x2, y2); }
+
 const uint8_t* screenPixels() { return g.pixels; }
 uint32_t screenVersion() { return g.version; }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/core/focus.h"
 #include "platform/core/keyinput.h"
 #include "platform/core/textscreen.h"
 #include "platform/input/keyboard.h"
@@ -110,7 +111,10 @@ std::string textScreenRow(int row) { return std::string(reinterpret_cast<const c
 DisplayFrame displayFrame() {
   // Even versions for the graphics screen, odd ones for the text screen: a switch between
   // the two always counts as a change of the version.
-  if (graphicsOpen()) return {screenPixels(), dacRegisters(), screenVersion() * 2, false};
+  if (graphicsOpen()) {
+    const uint8_t* pixels = focusFramedPixels(screenPixels());
+    return {pixels, dacRegisters(), (screenVersion() + focusFrameVersion()) * 2, false};
+  }
   if (text.drawnVersion != text.version) drawPicture();
   return {text.pixels, text.dac, text.version * 2 + 1, true};
 }

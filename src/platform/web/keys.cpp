@@ -50,6 +50,7 @@ bool singleCharacter(const std::string& key) {
 
 HostKey webHostKey(const std::string& key, uint8_t modifiers) {
   HostKey k;
+  k.shift = (modifiers & WebShift) != 0;
   k.ctrl = (modifiers & WebCtrl) != 0;
   k.alt = (modifiers & WebAlt) != 0;
   for (const NamedKey& n : NamedKeys) {
