@@ -61,9 +61,10 @@ void forgetAutosave() {
   if (target.valid && !removeHostFile(target.hostPath, problem)) reportProblem(problem);
 }
 
-void continueLastGame() {
+void continueLastGame(void (*newGame)()) {
   std::string newest = newestSave();
   if (newest.empty()) {
+    newGame();
     messageDialog(tr("Weiterspielen"), tr("Es gibt noch keinen Spielstand."), tr("Ein neues Spiel beginnt."), DialogOk);
     return;
   }
@@ -73,6 +74,8 @@ void continueLastGame() {
   std::string cause;
   SaveProblem problem = loadGame(target, cause);
   if (problem == SaveProblem::None) return;
+  // A refused save touched nothing: the new game comes in its place.
+  newGame();
   if (!cause.empty()) reportProblem("the save " + newest + " was not loaded: " + cause);
   messageDialog(tr("Weiterspielen"), problemText(problem, target.shownName), tr("Ein neues Spiel beginnt."), DialogOk);
 }

@@ -14,7 +14,7 @@ void autosaveAfterMapChange();
 bool keepGameBeforeRestart();
 // The won game: its automatic save is removed and no end writes it again.
 void forgetAutosave();
-// --continue: the newest save in place of the new game, or a message why not.
-void continueLastGame();
+// --continue: the newest save as the first game, or newGame and a message why not.
+void continueLastGame(void (*newGame)());
 // A new run: nothing kept yet.
 void resetAutosave();

@@ -68,7 +68,7 @@ bool changeSettings() {
 
 bool end() {
   appendMessage(tr("game exitet."));
-  return messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo);
+  return askToEndGame();
 }
 
 struct CommandButton {
@@ -86,6 +86,8 @@ const CommandButton CommandBar[] = {
 };
 
 }  // namespace
+
+bool askToEndGame() { return messageDialog(tr("end tarvosk"), tr("really exit tarvosk?"), "", DialogYesNo); }
 
 void drawCommandBar() {
   for (const CommandButton& button : CommandBar) drawButtonFace(button.face, trText(button.label), false);

@@ -70,7 +70,6 @@ void runGame() {
   showTitleScreens();
   setGameWonHandler(forgetAutosave);
   startKeepingGame();
-  if (settings.continueGame && !settings.classic) continueLastGame();
   mainLoop();
   endNormally();
 }

@@ -12,6 +12,7 @@
 #include "screen/messagelog.h"
 #include "screen/places.h"
 #include "shell/autosave.h"
+#include "shell/quicksave.h"
 #include "shell/savedialogs.h"
 #include "shell/startheap.h"
 
@@ -30,6 +31,7 @@ void resetGameState() {
   resetPlaces();
   resetAutosave();
   resetSaveDialogs();
+  resetQuickSave();
   forgetMouse();
   setCursorPicture("000");
   forgetCursor();

@@ -9,10 +9,12 @@
 #include "lang/translate.h"
 #include "party/party.h"
 #include "platform/files/cp437.h"
+#include "platform/settings/settings.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/pictures.h"
+#include "shell/autosave.h"
 #include "shell/commandbar.h"
 #include "shell/credits.h"
 #include "shell/mainloop.h"
@@ -40,8 +42,11 @@ void showTitleScreens() {
   messageDialog(tr("the tarvosk aim"), tr("to win the game, search the right key to pick"),
                 tr("the lock on the western wall. good luck!"), DialogOk);
   drawWelcomeScreen();
-  restartGame();
+  // --continue shows the saved game as the first one, never a new party before it.
+  const bool continuing = settings.continueGame && !settings.classic;
+  if (!continuing) restartGame();
   messageDialog(tr("note"), tr("tarvosk does not run with windows 95 and 98!"), "", DialogOk);
+  if (continuing) continueLastGame(restartGame);
 }
 
 void drawWelcomeScreen() {

@@ -149,6 +149,7 @@ void checkLogLines() {
   expectLogPattern(trKey("%1 hat etwas seltsames bemerkt."), {LongestName});
   expectLogPattern(trKey("Name von %1 geändert."), {LongestName});
   expectLogPattern(trKey("Werte von %1 angezeigt."), {LongestName});
+  expectLogPattern(trKey("Spiel gespeichert in %1"), {"QUICK.SAV"});
   for (const char* save : {"AUTOSAVE", "TEST1"}) {
     expectLogPattern(trKey("Spiel gespeichert: %1"), {save});
     expectLogPattern(trKey("Spiel geladen: %1"), {save});
@@ -338,6 +339,19 @@ void checkDialogs() {
        {"end tarvosk", "really exit tarvosk?"},
        [&] {
          return DialogTexts{t("end tarvosk"), t("really exit tarvosk?"), ""};
+       },
+       DialogYesNo},
+      {"quick load",
+       {"Schnell laden", "Seit QUICK.SAV hat sich das Spiel verändert.", "Trotzdem laden?"},
+       [&] {
+         return DialogTexts{t("Schnell laden"), t("Seit QUICK.SAV hat sich das Spiel verändert."),
+                            t("Trotzdem laden?")};
+       },
+       DialogYesNo},
+      {"a new party",
+       {"Neu beginnen", "Wirklich mit einer neuen Gruppe beginnen?"},
+       [&] {
+         return DialogTexts{t("Neu beginnen"), t("Wirklich mit einer neuen Gruppe beginnen?"), ""};
        },
        DialogYesNo},
       {"pick up first",

@@ -97,6 +97,8 @@ PlayScript& PlayScript::enter(int count) {
 
 PlayScript& PlayScript::restart() {
   events.push_back(key('S', KeyGap));
+  // "Ja" to the question before the new party.
+  events.push_back(key(13, KeyGap));
   return *this;
 }
 
@@ -157,9 +159,11 @@ PlayOutcome playResumed(const PlayScript& before, const PlayScript& after, std::
   {
     TempGameDir first("play", true);
     HarnessSetup setup = first.setup(before.events);
-    // The right button once everything before it has been shown and sounded.
+    // The right button once everything before it has been shown and sounded, and "Ja" to its question.
     setup.script.push_back(moveMouse(320, 200, ClickSettle));
     setup.script.push_back(buttons(2, ButtonHold));
+    setup.script.push_back(buttons(0, ButtonHold));
+    setup.script.push_back(key(13, ClickSettle));
     setup.idleLimit = CutOff;
     harnessStart(setup);
     RunResult r = runInGameDir(first, [] { runGame(); });

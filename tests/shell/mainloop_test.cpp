@@ -10,6 +10,7 @@
 #include "party/party.h"
 #include "platform/files/cp437.h"
 #include "platform/input/keys.h"
+#include "platform/settings/settings.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "shell/credits.h"
@@ -179,8 +180,8 @@ TEST_F(ShellTest, KeysWithoutAMeaningRingTheBellAndArrowsTurn) {
        "N"},
       {"left arrow", {extendedKey(ScanLeft)}, 0, Facing::West, "W"},
       {"right arrow twice", {extendedKey(ScanRight), extendedKey(ScanRight)}, 0, Facing::South, "S"},
-      {"left arrow, then S", {extendedKey(ScanLeft), key('S')}, 0, Facing::North, "N"},
-      {"right arrow, then s", {extendedKey(ScanRight), key('s')}, 0, Facing::North, "N"},
+      {"left arrow, then S and Ja", {extendedKey(ScanLeft), key('S'), key(KeyEnter)}, 0, Facing::North, "N"},
+      {"right arrow, then s and Ja", {extendedKey(ScanRight), key('s'), key(KeyEnter)}, 0, Facing::North, "N"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -208,7 +209,7 @@ TEST_F(ShellTest, RestartPutsAFreshPartyOnTheStartButKeepsLogAndCarriedItem) {
   EXPECT_EQ(character(1).hands[0], 0);
   EXPECT_EQ(labPosition().facing, Facing::West);
 
-  RunResult with = play(session({before, {key('S', 300)}}));
+  RunResult with = play(session({before, {key('S', 300), key(KeyEnter, 300)}}));
   ASSERT_TRUE(with.ended) << with.console;
   EXPECT_EQ(bells(with), 0);
   EXPECT_EQ(cursorItem(), carried) << "the item stays carried";
@@ -246,6 +247,102 @@ TEST_F(ClassicShellTest, TheRightButtonAloneEndsTheLoop) {
     EXPECT_EQ(messageLog()[5], c.lastLog);
     EXPECT_NE(r.console.find("tarvosk wurde normal beendet.\n"), std::string::npos);
   }
+}
+
+// In the default game neither the right button nor S loses the game at once: each asks first,
+// and only "Ja" (a click or Enter) ends it or starts a new party.
+TEST_F(ShellTest, TheRightButtonAndSAskBeforeTheGameIsGone) {
+  struct Question {
+    const char* what;
+    std::vector<ScriptEvent> ask;
+    std::string title, text;
+    bool ends;  // what "Ja" does: end the game, or start a new party
+  };
+  const Question questions[] = {
+      {"the right button",
+       {moveMouse(RestX, RestY, 200), buttons(2, 200), buttons(0, 300)},
+       "end tarvosk",
+       "really exit tarvosk?",
+       true},
+      {"S", {key('S', 300)}, "Neu beginnen", "Wirklich mit einer neuen Gruppe beginnen?", false},
+  };
+  // A step and a turn first, so that a new party shows on the start square.
+  const std::vector<ScriptEvent> walked = {extendedKey(ScanUp, 200), extendedKey(ScanRight, 200)};
+  for (const Question& q : questions) {
+    SCOPED_TRACE(q.what);
+    HarnessSetup setup = dir.setup(join({throughTitle(), walked, q.ask}));
+    setup.idleLimit = 2000;
+    RunResult asked = play(setup);
+    ASSERT_TRUE(asked.scriptExhausted) << "the game waits for the answer: " << asked.console;
+    const ScreenRect w = layoutMessageDialog(q.title, q.text, "", DialogYesNo);
+    EXPECT_EQ(screenText(w.x1 + 6, w.y1 + 4, q.title.size(), 96), q.title);
+    EXPECT_EQ(labPosition().row, 10) << "nothing happened yet";
+    struct Answer {
+      const char* what;
+      std::vector<ScriptEvent> script;
+      bool yes;
+    };
+    // The dialog's buttons: "Ja" at the left, "Nein" at the right, the close box in the title bar.
+    const Answer answers[] = {
+        {"Ja", click(w.x1 + 55, w.y2 - 15, 1, 500), true},         {"Enter", {key(KeyEnter, 500)}, true},
+        {"Nein", click(w.x2 - 55, w.y2 - 15, 1, 500), false},      {"Escape", {key(KeyEscape, 500)}, false},
+        {"close box", click(w.x2 - 11, w.y1 + 11, 1, 500), false},
+    };
+    for (const Answer& a : answers) {
+      SCOPED_TRACE(a.what);
+      // The 'x' rings only while the game goes on; the closing right click and Enter end it.
+      RunResult r = play(join({throughTitle(), walked, q.ask, a.script, {key('x', 500)}, rightButtonEnd()}));
+      ASSERT_TRUE(r.ended) << r.console;
+      EXPECT_EQ(r.exitCode, 0);
+      EXPECT_EQ(bells(r), q.ends && a.yes ? 0 : 1);
+      const bool restarted = !q.ends && a.yes;
+      EXPECT_EQ(labPosition().row, restarted ? 11 : 10);
+      EXPECT_EQ(labPosition().facing, restarted ? Facing::North : Facing::East);
+      EXPECT_NE(messageLog()[5], "game exitet.") << "only the button writes its line";
+    }
+  }
+}
+
+TEST_F(ClassicShellTest, SStartsANewPartyAtOnce) {
+  RunResult r = play(session({{extendedKey(ScanUp, 200), key('S', 300), key('x', 300)}}));
+  ASSERT_TRUE(r.ended) << r.console;
+  EXPECT_EQ(bells(r), 1) << "the 'x' after it is the main loop's";
+  EXPECT_EQ(labPosition().row, 11);
+}
+
+// The door question stands under the view while the party is at the gate; a new party on the start
+// square is not asked it. The classic game leaves its drawing standing.
+std::string doorQuestionText() { return screenText(141, 352, 20, 96); }
+
+TEST_F(ShellTest, ANewPartyAtTheGateLeavesNoDoorQuestionBehind) {
+  const std::vector<ScriptEvent> toTheGate = {extendedKey(ScanUp, 200), extendedKey(ScanUp, 200),
+                                              extendedKey(ScanRight, 200), extendedKey(ScanUp, 200)};
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic ? "classic" : "default");
+    settings.classic = classic;
+    HarnessSetup setup = dir.setup(join({throughTitle(), toTheGate, {key(13, 300), key(13, 300), key(13, 300)}}));
+    setup.idleLimit = 2000;
+    RunResult at = play(setup);
+    ASSERT_TRUE(storyFlags().doorQuestionShown) << "at the gate: " << at.console;
+    ASSERT_EQ(doorQuestionText(), "Was tun? Tür öffnen."_cp);
+    setup = dir.setup(join({throughTitle(),
+                            toTheGate,
+                            {key(13, 300), key(13, 300), key(13, 300)},
+                            {key('S', 300)},
+                            classic ? std::vector<ScriptEvent>{} : std::vector<ScriptEvent>{key(KeyEnter, 300)},
+                            {moveMouse(RestX, RestY, 300)}}));
+    setup.idleLimit = 2000;
+    RunResult after = play(setup);
+    snapshot(classic ? "restart-at-gate-classic.png" : "restart-at-gate.png");
+    EXPECT_EQ(labPosition().row, 11);
+    EXPECT_FALSE(storyFlags().doorQuestionShown);
+    EXPECT_EQ(doorQuestionText() == "Was tun? Tür öffnen."_cp, classic) << "the question's words";
+    int drawn = 0;
+    for (int y = 352; y <= 386; ++y)
+      for (int x = 141; x <= 379; ++x) drawn += pixel(x, y) != 40;
+    EXPECT_EQ(drawn > 0, classic) << "the buttons' faces";
+  }
+  settings.classic = false;
 }
 
 }  // namespace

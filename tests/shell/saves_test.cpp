@@ -20,6 +20,7 @@
 #include "shell/saveformat.h"
 #include "shell/savelist.h"
 #include "shell_fixture.h"
+#include "support/probes.h"
 
 namespace fs = std::filesystem;
 
@@ -143,7 +144,7 @@ TEST_F(SavesGameTest, EveryEndButAWinKeepsTheGame) {
 }
 
 TEST_F(SavesGameTest, TheRestartKeepsTheGameItEnds) {
-  RunResult r = play(session({step(), step(), {key('S', 300)}, {moveMouse(RestX, RestY, 300)}}));
+  RunResult r = play(session({step(), step(), {key('S', 300), key(13, 300)}, {moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(r.ended);
   // The right-click end wrote the new game over it; the restart's save was the old one.
   EXPECT_EQ(fieldOf(readBytes(file("AUTOSAVE")), "row"), "11");
@@ -158,6 +159,65 @@ TEST_F(SavesGameTest, ContinueStartsTheNewestSave) {
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(rowColumn(), "9,6");
   EXPECT_EQ(messageLog()[5], "Spiel geladen: AUTOSAVE");
+}
+
+// While the closing note is open no party is drawn under it, and the first game shown after it is
+// the saved one, never a new party first.
+TEST_F(SavesGameTest, ContinueShowsNoNewPartyBeforeTheSavedGame) {
+  RunResult r = play(join({throughTitle(), step(), step(), {extendedKey(ScanRight, 300)}, rightButtonEnd()}));
+  ASSERT_TRUE(exists("AUTOSAVE"));
+  settings.continueGame = true;
+  HarnessSetup setup = dir.setup({key(13), key(13)});
+  setup.idleLimit = 2000;
+  r = play(setup);
+  ASSERT_TRUE(r.scriptExhausted) << "the closing note waits: " << r.console;
+  snapshot("continue-at-the-note.png");
+  EXPECT_EQ(screenText(6, 112, 4, 80), "    ") << "no first character's name under the note";
+  EXPECT_EQ(pixel(200, 60), 0) << "no view drawn yet";
+  setup = dir.setup({key(13), key(13), key(13), moveMouse(RestX, RestY, 3000)});
+  setup.idleLimit = 2000;
+  r = play(setup);
+  settings.continueGame = false;
+  snapshot("continue-first-game.png");
+  EXPECT_EQ(rowColumn(), "9,6");
+  EXPECT_EQ(screenText(586, 354, 1, 96), "O") << "the compass of the saved game, facing east";
+  EXPECT_EQ(messageLog()[5], "Spiel geladen: AUTOSAVE");
+}
+
+// F5 keeps the game in QUICK.SAV and says so; F9 brings it back, asking first only when the game
+// changed since. A question that was asked takes the arrow typed after F9, so the position tells.
+TEST_F(SavesGameTest, F5KeepsTheGameInQuickSavAndF9BringsItBack) {
+  const ScriptEvent f5 = extendedKey(ScanF5, 300), f9 = extendedKey(ScanF9, 300);
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> script;  // after a step from the start to 10,6 and F5 there
+    std::string rowColumn;
+  };
+  const Case cases[] = {
+      {"unchanged: no question, the step after F9 is taken", {f9, step()[0]}, "9,6"},
+      {"changed, Ja", {step()[0], f9, key(13, 300)}, "10,6"},
+      {"changed, Nein", {step()[0], f9, key(27, 300)}, "9,6"},
+      {"changed, then loaded: unchanged again", {step()[0], f9, key(13, 300), f9, step()[0]}, "9,6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder());
+    RunResult r = play(session({step(), {f5}, c.script}));
+    ASSERT_TRUE(r.ended) << r.console;
+    ASSERT_TRUE(exists("QUICK"));
+    EXPECT_EQ(fieldOf(readBytes(file("QUICK")), "row"), "10");
+    EXPECT_EQ(rowColumn(), c.rowColumn);
+  }
+  RunResult r = play(session({step(), {f5}}));
+  EXPECT_EQ(messageLog()[5], "Spiel gespeichert in QUICK.SAV");
+  EXPECT_EQ(bells(r), 0);
+}
+
+TEST_F(ClassicShellTest, F5AndF9AreNoKeysOfTheClassicGame) {
+  RunResult r = play(session({{extendedKey(ScanF5, 300), extendedKey(ScanF9, 300)}}));
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(bells(r), 2);
+  EXPECT_FALSE(fs::exists(dir.path / "data"));
 }
 
 TEST_F(SavesGameTest, ContinueWithoutASaveSaysSoAndPlaysANewGame) {

@@ -29,7 +29,11 @@ std::vector<ScriptEvent> ShellTest::throughTitle() {
   return {key(KeyEnter), key(KeyEnter), key(KeyEnter), moveMouse(RestX, RestY, 3000)};
 }
 
-std::vector<ScriptEvent> ShellTest::rightButtonEnd() { return {moveMouse(RestX, RestY, 200), buttons(2, 200)}; }
+// In the default game the right button asks the question of "Ende" once it is let go; Enter says
+// "Ja". The classic game has ended before either.
+std::vector<ScriptEvent> ShellTest::rightButtonEnd() {
+  return {moveMouse(RestX, RestY, 200), buttons(2, 200), buttons(0, 100), key(KeyEnter, 300)};
+}
 
 std::vector<ScriptEvent> ShellTest::session(const std::vector<std::vector<ScriptEvent>>& pieces) {
   std::vector<std::vector<ScriptEvent>> all = {throughTitle()};

@@ -11,6 +11,16 @@
 
 namespace {
 
+// Through the title, the pieces, then the window closed: an end that asks nothing, so that the
+// question of the right button is not among what is said.
+std::vector<ScriptEvent> closedSession(const std::vector<std::vector<ScriptEvent>>& pieces) {
+  // The title's three dialogs, as the fixture goes through them.
+  std::vector<std::vector<ScriptEvent>> all = {{key(13), key(13), key(13), moveMouse(RestX, RestY, 3000)}};
+  all.insert(all.end(), pieces.begin(), pieces.end());
+  all.push_back({moveMouse(RestX, RestY, 200), closeWindow(300)});
+  return join(all);
+}
+
 constexpr uint8_t ScanF2 = ScanF1 + 1;
 constexpr uint8_t ScanF3 = ScanF1 + 2;
 
@@ -36,7 +46,7 @@ class SpeechTest : public ShellTest {
 };
 
 TEST_F(SpeechTest, TheTitleIsSaidInOrderTheInformationInEnglish) {
-  RunResult r = playSpeaking(session({}));
+  RunResult r = playSpeaking(closedSession({}));
   ASSERT_GE(r.utterances.size(), 7u);
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"tarvosk informations. tarvosk a role-playing game by the tarvosk developers Copyright (c) 2026 the tarvosk "
@@ -80,7 +90,7 @@ TEST_F(SpeechTest, F2SwitchesSpeechFromADialogAndSaysSo) {
 TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
   constexpr uint8_t ScanF4 = ScanF1 + 3, ScanF6 = ScanF1 + 5;
   RunResult r = playSpeaking(
-      session({walk("FFRFLFB"), {extendedKey(ScanF6, 300), extendedKey(ScanF4, 300), extendedKey(ScanF3, 300)}}));
+      closedSession({walk("FFRFLFB"), {extendedKey(ScanF6, 300), extendedKey(ScanF4, 300), extendedKey(ScanF3, 300)}}));
   const std::string party =
       "Tisi, Gesundheit 100 von 100. Malth, Gesundheit 100 von 100. Elster, Gesundheit 100 von 100. Monica, "
       "Gesundheit 100 von 100. Karoline, Gesundheit 100 von 100. Haasi, Gesundheit 100 von 100. Nichts am "
@@ -118,7 +128,7 @@ TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
 }
 
 TEST_F(SpeechTest, F3SaysAgainWhatWasSaidSinceTheLastKey) {
-  RunResult r = playSpeaking(session({walk("FFRF"), {extendedKey(ScanF3, 300)}}));
+  RunResult r = playSpeaking(closedSession({walk("FFRF"), {extendedKey(ScanF3, 300)}}));
   ASSERT_FALSE(r.utterances.empty());
   const Utterance& again = r.utterances.back();
   EXPECT_TRUE(again.interrupt);
@@ -169,7 +179,7 @@ TEST_F(SpeechTest, EveryDialogIsSaidAsItOpens) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     settings = Settings{};
-    RunResult r = playSpeaking(session({c.script}));
+    RunResult r = playSpeaking(closedSession({c.script}));
     ASSERT_EQ(r.utterances.size(), TitleUtterances + c.said.size());
     for (std::size_t i = 0; i < c.said.size(); ++i) {
       const std::string& text = r.utterances[TitleUtterances + i].text;

@@ -75,6 +75,8 @@ saved=$(kept)
 step="the right button"
 at 320 200
 xdotool click 3
+settle
+xdotool key Return
 ended "the right button"
 
 step="a new start, Laden and Enter"
@@ -102,5 +104,7 @@ for how in close TERM; do
 done
 at 320 200
 xdotool click 3
+settle
+xdotool key Return
 ended "the last right button"
 echo "PASS: saved, loaded and kept at the right button, the close and SIGTERM"

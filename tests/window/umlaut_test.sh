@@ -58,12 +58,14 @@ playIn() {
   settle
   keyShown Return
   settle
-  # A right click alone ends the game; the probe then prints the name.
+  # A right click alone asks the question of "Ende", Return says yes; the probe then prints the name.
   at 300 200
   sleep 0.2
   xdotool mousedown 3
   sleep 0.1
   xdotool mouseup 3
+  settle
+  xdotool key Return
   endsWithin 100 "the game did not end after the right click"
   [ "$code" -eq 0 ] || fail "exit code $code"
   got=$(tr -d '\r' <"$work/stdout" | sed -n 's/^name: *//p')
