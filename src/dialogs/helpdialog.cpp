@@ -9,6 +9,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
 #include "platform/settings/settings.h"
+#include "platform/speech/speech.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
@@ -121,5 +122,7 @@ void helpDialog() {
 }
 
 void showHelp() {
+  // Heard in both games; the window is the default game's.
+  speak(helpWords());
   if (!settings.classic) helpDialog();
 }

@@ -132,6 +132,10 @@ TEST_F(FocusTest, ADialogsControlsTakeTheFocusAndItsFieldKeepsItsKeys) {
   ASSERT_NE(focusedPlace(), nullptr);
   EXPECT_EQ(placeWords(*focusedPlace()), "Schließen, Knopf"_cp);
   EXPECT_EQ(focusPlaces().size(), 2u);
+  // The focused control is said at once, over whatever was being said.
+  ASSERT_FALSE(r.utterances.empty());
+  EXPECT_EQ(r.utterances.back().text, "Schließen, Knopf");
+  EXPECT_TRUE(r.utterances.back().interrupt);
   r = play(join({throughTitle(), tabs(toInfo), {key(KeyEnter, 100)}, tabs(2)}));
   ASSERT_NE(focusedPlace(), nullptr);
   EXPECT_EQ(placeWords(*focusedPlace()), "OK, Knopf");

@@ -11,6 +11,7 @@
 #include "platform/core/keyinput.h"
 #include "platform/core/mouseinput.h"
 #include "platform/input/keys.h"
+#include "platform/speech/speech.h"
 #include "platform/video/graphics.h"
 
 namespace {
@@ -64,10 +65,8 @@ std::string placeWords(const FocusPlace& place) {
 
 namespace {
 
-void say(const std::string& words) {
-  // The speech service reads it once it is there; until then the place only shows.
-  (void)words;
-}
+// The place the focus or the pad reached, said at once over what was being said.
+void say(const std::string& words) { speak(words); }
 
 void moveFocus(int direction) {
   const FocusPlace* from = findFocused();
