@@ -294,9 +294,10 @@ TEST_F(SavesGameTest, AnEndThatCannotKeepTheGameStillEndsAndSaysSoByItsCode) {
 }
 
 TEST_F(SavesGameTest, SOnAFullDiskSaysWhyAndGoesOnWithTheGame) {
-  // Two steps north, 'S', then an 'x' the notice refuses with its tone and Enter for it: no new
-  // party at the start square.
-  HarnessSetup setup = dir.setup(session({step(), step(), {key('S', 300)}, {key('x', 400), key(13, 200)}}));
+  // Two steps north, 'S' and Enter for its question, then an 'x' the notice refuses with its tone
+  // and Enter for it: no new party at the start square.
+  HarnessSetup setup =
+      dir.setup(session({step(), step(), {key('S', 300), key(13, 300)}, {key('x', 400), key(13, 200)}}));
   setup.faults = {{"AUTOSAVE.SAV", ENOSPC, false, 0}};
   RunResult r = play(setup);
   ASSERT_TRUE(r.ended) << r.console;
