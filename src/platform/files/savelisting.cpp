@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/core/hostcalls.h"
+
 namespace {
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -30,9 +32,9 @@ std::vector<ListedFile> filesNewestFirst(const std::string& folder, const std::s
     const std::string name = entry->d_name;
     if (!endsInExtension(name, extension)) continue;
     const std::string path = folder + "/" + name;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    files.push_back({path, static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)});
+    HostStamp stamp;
+    if (!hostStampAt(path, stamp) || !S_ISREG(stamp.mode)) continue;
+    files.push_back({path, stamp.seconds, static_cast<int64_t>(stamp.nanoseconds)});
   }
   ::closedir(dir);
   std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) {
@@ -45,8 +47,7 @@ std::vector<ListedFile> filesNewestFirst(const std::string& folder, const std::s
 
 std::string localDateAndTime(int64_t seconds) {
   const std::time_t moment = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (::localtime_r(&moment, &local) == nullptr) return "??.??.?? ??:??";
+  const std::tm local = hostLocalTime(moment);
   char text[64];
   std::snprintf(text, sizeof text, "%02d.%02d.%02d %02d:%02d", local.tm_mday, local.tm_mon + 1, local.tm_year % 100,
                 local.tm_hour, local.tm_min);

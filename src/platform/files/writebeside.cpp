@@ -97,9 +97,9 @@ void removeLeftovers(const Place& place) {
     int writer = writerOf(name, prefix);
     if (writer == 0) continue;
     std::string path = place.folder + "/" + name;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) continue;
-    time_t age = now - st.st_mtime;
+    HostStamp stamp;
+    if (!hostStampAt(path, stamp)) continue;
+    time_t age = now - static_cast<time_t>(stamp.seconds);
     bool gone = writer != hostProcessId() && hostProcessGone(writer);
     if ((gone && age > StaleAfterSeconds) || age > AbandonedAfterSeconds) ::unlink(path.c_str());
   }
