@@ -49,16 +49,7 @@ void quickLoad() {
       !messageDialog(tr("Schnell laden"), tr("Seit QUICK.SAV hat sich das Spiel verändert."), tr("Trotzdem laden?"),
                      DialogYesNo))
     return;
-  std::string cause;
-  SaveProblem problem = loadGame(target, cause);
-  if (problem != SaveProblem::None) {
-    if (cause.empty())
-      messageDialog(tr("Nicht geladen"), problemText(problem, target.shownName),
-                    tr("Das Spiel geht weiter, wie es war."), DialogOk);
-    else
-      showSaveFailure(tr("Nicht geladen"), problemText(problem, target.shownName), cause);
-    return;
-  }
+  if (!loadGameOrSayWhy(target)) return;
   quickGame = gameNow();
 }
 

@@ -91,6 +91,18 @@ void saveGameDialog() {
   appendMessage(logLineWithName(tr("Spiel gespeichert: %1"), target.shownName));
 }
 
+bool loadGameOrSayWhy(const SaveTarget& target) {
+  std::string cause;
+  SaveProblem problem = loadGame(target, cause);
+  if (problem == SaveProblem::None) return true;
+  if (cause.empty())
+    messageDialog(tr("Nicht geladen"), problemText(problem, target.shownName), tr("Das Spiel geht weiter, wie es war."),
+                  DialogOk);
+  else
+    showSaveFailure(tr("Nicht geladen"), problemText(problem, target.shownName), cause);
+  return false;
+}
+
 void loadGameDialog() {
   std::string newest = newestSave();
   // The saves listed, newest first; where there is none the dialog says so.
@@ -98,16 +110,7 @@ void loadGameDialog() {
   SaveTarget target = askForSave(tr("Ein Spiel laden"), newest.empty() ? std::string() : shownNameOf(newest),
                                  list.empty() ? tr("Noch kein Spielstand") : list, list.empty());
   if (!target.valid) return;
-  std::string cause;
-  SaveProblem problem = loadGame(target, cause);
-  if (problem != SaveProblem::None) {
-    if (cause.empty())
-      messageDialog(tr("Nicht geladen"), problemText(problem, target.shownName),
-                    tr("Das Spiel geht weiter, wie es war."), DialogOk);
-    else
-      showSaveFailure(tr("Nicht geladen"), problemText(problem, target.shownName), cause);
-    return;
-  }
+  if (!loadGameOrSayWhy(target)) return;
   lastName = target.shownName;
 }
 
