@@ -26,6 +26,7 @@ struct Frame {
 
 struct FocusState {
   std::vector<FocusPlace> places;  // in reading order
+  std::vector<FocusPlace> given;   // as the game last handed them, before the sort
   bool hasEnd = false;
   FocusPlace end{};
   // The focused place, kept while other screens come and go: a dialog over the main screen takes
@@ -44,6 +45,12 @@ FocusState focus;
 
 bool samePlace(const FocusPlace& a, const FocusPlace& b) {
   return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+// The same place with the same words (or the same maker of them), as the game hands them.
+bool sameGiven(const FocusPlace& a, const FocusPlace& b) {
+  return samePlace(a, b) && a.words == b.words && a.make == b.make && a.a == b.a && a.b == b.b && a.c == b.c &&
+         a.field == b.field;
 }
 
 bool before(const FocusPlace& a, const FocusPlace& b) {
@@ -161,6 +168,12 @@ uint8_t frameColour(const uint8_t* pixels, const Frame& f) {
 }  // namespace
 
 void setFocusPlaces(const std::vector<FocusPlace>& places, bool hasEnd, const FocusPlace& end) {
+  // The game's loops hand the same places at every pass, many times a second: only a change is
+  // copied and sorted.
+  if (hasEnd == focus.hasEnd && sameGiven(end, focus.end) &&
+      std::equal(places.begin(), places.end(), focus.given.begin(), focus.given.end(), sameGiven))
+    return;
+  focus.given = places;
   focus.places = places;
   std::stable_sort(focus.places.begin(), focus.places.end(), before);
   focus.hasEnd = hasEnd;
