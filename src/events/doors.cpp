@@ -9,6 +9,7 @@
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
+#include "screen/spoken.h"
 #include "screen/text.h"
 #include "screen/video.h"
 
@@ -35,7 +36,13 @@ void showDoorQuestion() {
     setColour(96);
     drawText(141, 352, tr("Was tun? Tür öffnen."));
   }
-  for (const DoorButton& button : DoorButtons) drawButtonFace(button.face, trText(button.label), false);
+  std::string names;
+  for (const DoorButton& button : DoorButtons) {
+    drawButtonFace(button.face, trText(button.label), false);
+    names += (names.empty() ? "" : ", ") + trText(button.label);
+  }
+  // Heard after the gate's story, as it is read after it.
+  sayNext(tr("Was tun? Tür öffnen.") + " " + fill(tr("Knöpfe: %1."), {names}));
 }
 
 void hideDoorQuestion() {

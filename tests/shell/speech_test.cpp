@@ -108,6 +108,7 @@ TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
       {"a step to the gate", "Osten. vorn ein Tor, links Wand, rechts Wand", true},
       {"the gate's story", "Als ihr müden Schrittes ein paar vage Bewegungen", false},
       {"its last line", "heit vorherrscht.", false},
+      {"the door question and its buttons", "Was tun? Tür öffnen. Knöpfe: Knacken, Gewalt, Schlüssel.", false},
       {"a turn", "Norden. vorn Wand, links frei, rechts ein Tor", true},
       {"a bump ahead", "Wand", true},
       {"a bump behind", "Wand", true},
