@@ -11,7 +11,7 @@ import sys
 import time
 
 import cdp
-from webtest import browser_binary, element_middle, phone, rect, settle, tap_at, touch
+from webtest import browser_binary, element_middle, guarded, phone, rect, settle, tap_at, touch
 
 site, data, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -276,22 +276,6 @@ def zoom(page, url):
     check(not page.errors(), "no errors on the page: %s" % page.errors())
 
 
-def guarded(binary, shot, body):
-    browser = cdp.Browser(binary)
-    try:
-        body(browser.page)
-    except Exception as e:
-        failures.append(str(e))
-        print("FAIL " + str(e))
-        try:
-            browser.page.screenshot(os.path.join(shots, shot))
-            print("\n".join(browser.page.console()[-20:]))
-        except Exception:
-            pass
-    finally:
-        browser.close()
-
-
 def main():
     binary = browser_binary()
     server = cdp.StaticServer(site)
@@ -300,7 +284,7 @@ def main():
             def run(page, body=body):
                 page.language("de-DE")
                 body(page, server.url())
-            guarded(binary, "phone-%s-failed.png" % name, run)
+            guarded(binary, shots, "phone-%s-failed.png" % name, failures, run)
     finally:
         server.close()
     print("%d failure(s)" % len(failures) if failures else "PASS: the page fits a phone held either way")

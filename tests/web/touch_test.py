@@ -18,7 +18,7 @@ import threading
 import time
 
 import cdp
-from webtest import (browser_binary, element_middle, font, middle, palette, phone, play_route, rect, settle,
+from webtest import (browser_binary, guarded, element_middle, font, middle, palette, phone, play_route, rect, settle,
                      tap_at, text_rgb, touch)
 
 site, data, shots = sys.argv[1:4]
@@ -335,24 +335,6 @@ def installed(page, scratch):
             pass
 
 
-def guarded(binary, shot, body):
-    """The body on the one tab of a fresh browser; a step that cannot go on is one more failure,
-    with its screenshot and the page's last console lines."""
-    browser = cdp.Browser(binary)
-    try:
-        body(browser.page)
-    except Exception as e:
-        failures.append(str(e))
-        print("FAIL " + str(e))
-        try:
-            browser.page.screenshot(os.path.join(shots, shot))
-            print("\n".join(browser.page.console()[-20:]))
-        except Exception:
-            pass
-    finally:
-        browser.close()
-
-
 def main():
     binary = browser_binary()
     scratch = tempfile.mkdtemp(prefix="tarvosk-touch-")
@@ -365,12 +347,12 @@ def main():
         victory(page, server.url())
 
     try:
-        guarded(binary, "touch-failed.png", on_the_phone)
+        guarded(binary, shots, "touch-failed.png", failures, on_the_phone)
     finally:
         server.close()
     # The offline copy in a browser of its own, so that the first visit is a first visit.
     try:
-        guarded(binary, "touch-install-failed.png", lambda page: installed(page, scratch))
+        guarded(binary, shots, "touch-install-failed.png", failures, lambda page: installed(page, scratch))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     print("%d failure(s)" % len(failures) if failures else "PASS: the game plays by touch and offline")

@@ -1,7 +1,8 @@
 """webtest.py -- what the browser tests share: the browser to test in, waiting for the game to
-settle, a phone's touch screen and the fingers on it, the way to full marks, and what the game
+settle, a phone's touch screen and the fingers on it, the way to full marks, a test step guarded by its screenshot, and what the game
 draws worked out from its own files (the palette, the title strip, text in the game's font)."""
 import json
+import os
 import sys
 import time
 
@@ -129,3 +130,21 @@ def text_rgb(glyphs, codes, ink, paper):
             bits = glyphs[code][row]
             out += b"".join(bytes(ink if bits & (0x80 >> col) else paper) for col in range(8))
     return out
+
+
+def guarded(binary, shots, shot, failures, body):
+    """The body on the one tab of a fresh browser; a step that cannot go on is one more failure,
+    with its screenshot in shots and the page's last console lines."""
+    browser = cdp.Browser(binary)
+    try:
+        body(browser.page)
+    except Exception as e:
+        failures.append(str(e))
+        print("FAIL " + str(e))
+        try:
+            browser.page.screenshot(os.path.join(shots, shot))
+            print("\n".join(browser.page.console()[-20:]))
+        except Exception:
+            pass
+    finally:
+        browser.close()
