@@ -1,6 +1,7 @@
 """webtest.py -- what the browser tests share: the browser to test in, waiting for the game to
-settle, a phone's touch screen and the fingers on it, the way to full marks, a test step guarded by its screenshot, and what the game
-draws worked out from its own files (the palette, the title strip, text in the game's font)."""
+settle, a phone's touch screen and the fingers on it, the way to full marks, a test step guarded
+by its screenshot, and what the game draws worked out from its own files (the palette, the title
+strip, text in the game's font)."""
 import json
 import os
 import sys
