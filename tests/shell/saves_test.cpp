@@ -122,17 +122,25 @@ TEST_F(SavesGameTest, ARefusedSaveLeavesTheGameAsItWas) {
   EXPECT_NE(messageLog()[5].rfind("Spiel geladen", 0), 0u);
 }
 
-TEST_F(SavesGameTest, EveryEndButAWinKeepsTheGame) {
-  struct Case {
-    const char* what;
-    std::vector<ScriptEvent> end;
-  };
-  const Case cases[] = {
+namespace {
+
+// The ways a game ends without being won, each of which keeps it.
+struct GameEnd {
+  const char* what;
+  std::vector<ScriptEvent> end;
+};
+std::vector<GameEnd> everyEndButAWin() {
+  return {
       {"right click", rightButtonEnd()},
       {"Ende and Ja", join({press(EndButton), {key(13, 300)}})},
       {"the window closed", {closeWindow(300)}},
   };
-  for (const Case& c : cases) {
+}
+
+}  // namespace
+
+TEST_F(SavesGameTest, EveryEndButAWinKeepsTheGame) {
+  for (const GameEnd& c : everyEndButAWin()) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder());
     RunResult r = play(join({throughTitle(), step(), c.end}));
@@ -271,16 +279,7 @@ TEST_F(SavesGameTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
 }
 
 TEST_F(SavesGameTest, AnEndThatCannotKeepTheGameStillEndsAndSaysSoByItsCode) {
-  struct Case {
-    const char* what;
-    std::vector<ScriptEvent> end;
-  };
-  const Case cases[] = {
-      {"right click", rightButtonEnd()},
-      {"Ende and Ja", join({press(EndButton), {key(13, 300)}})},
-      {"the window closed", {closeWindow(300)}},
-  };
-  for (const Case& c : cases) {
+  for (const GameEnd& c : everyEndButAWin()) {
     SCOPED_TRACE(c.what);
     HarnessSetup setup = dir.setup(join({throughTitle(), step(), c.end}));
     setup.faults = {{"AUTOSAVE.SAV", ENOSPC, false, 0}};
