@@ -16,27 +16,29 @@ namespace {
 
 // A control as the focus says it: a button by its label, the close box and the scroll arrows by
 // what they do, a field by what it holds so far.
-std::string wordsOf(const DialogControl& c) {
-  switch (c.kind) {
+// Made only when said: the window lists its controls at every pass of its loop.
+std::string wordsOf(const std::string& label, int kind, int, int) {
+  switch (static_cast<DialogControlKind>(kind)) {
     case DialogControlKind::Field:
-      return fill(tr("Eingabefeld, %1"), {c.label});
+      return fill(tr("Eingabefeld, %1"), {label});
     case DialogControlKind::Entry:
-      return c.label.empty() ? tr("leer") : c.label;
+      return label.empty() ? tr("leer") : label;
     case DialogControlKind::Setting:
-      return c.label;
+      return label;
     case DialogControlKind::Button:
       break;
   }
-  if (c.label == "x") return buttonWords(tr("Schließen"));
-  if (c.label == std::string(1, static_cast<char>(30))) return buttonWords(tr("hoch"));
-  if (c.label == std::string(1, static_cast<char>(31))) return buttonWords(tr("runter"));
-  return buttonWords(c.label);
+  if (label == "x") return buttonWords(tr("Schließen"));
+  if (label == std::string(1, static_cast<char>(30))) return buttonWords(tr("hoch"));
+  if (label == std::string(1, static_cast<char>(31))) return buttonWords(tr("runter"));
+  return buttonWords(label);
 }
 
 std::vector<ListedPlace> placesOf(const std::vector<DialogControl>& controls) {
   std::vector<ListedPlace> list;
   list.reserve(controls.size());
-  for (const DialogControl& c : controls) list.push_back({c.area, wordsOf(c), c.kind == DialogControlKind::Field});
+  for (const DialogControl& c : controls)
+    list.push_back({c.area, c.label, c.kind == DialogControlKind::Field, &wordsOf, static_cast<int>(c.kind)});
   return list;
 }
 

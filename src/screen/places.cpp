@@ -91,6 +91,8 @@ void listPlaces(const std::vector<ListedPlace>& listed) {
   for (const ListedPlace& l : listed) {
     list.push_back(placeOf(l.area, l.words));
     list.back().field = l.field;
+    list.back().make = l.make;
+    list.back().a = l.a;
   }
   setFocusPlaces(list, false, {});
 }

@@ -32,8 +32,10 @@ std::string buttonWords(const std::string& label);
 // count for nothing, so that the window's list alone is the focus's and the pad's.
 struct ListedPlace {
   ScreenRect area;
-  std::string words;
-  bool field = false;  // typed into: Enter and Space stay its keys
+  std::string words;               // or the text its maker makes them from
+  bool field = false;              // typed into: Enter and Space stay its keys
+  PlaceWordsMaker make = nullptr;  // makes the words when they are said, from the text and a
+  int a = 0;
 };
 void listPlaces(const std::vector<ListedPlace>& places);
 // Open while a window lists its places; a window inside another has a scope of its own. Left by
