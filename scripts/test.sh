@@ -20,9 +20,8 @@ cd ..
 bash tests/package/package_test.sh
 # The game in the browser, in headless Chromium.
 bash scripts/web-test.sh
-# The Windows zip, cross-compiled and played under Wine against the Linux build, runs by hand
-# (bash scripts/windows.sh --test) until the save writer's and the save list's host calls have
-# their Windows forms; the cross build stops at them now.
+# The Windows zip, cross-compiled and played under Wine against the Linux build.
+bash scripts/windows.sh --test
 # Short, bounded fuzzing of the readers of files a player can replace, from a fixed seed: the
 # same inputs in the same order on every run, so a run fails for a change, not for the dice.
 FUZZ_OPTIONS="${FUZZ_OPTIONS:--seed=1}" bash scripts/fuzz.sh 20
