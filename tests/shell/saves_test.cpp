@@ -129,9 +129,9 @@ struct GameEnd {
   const char* what;
   std::vector<ScriptEvent> end;
 };
-std::vector<GameEnd> everyEndButAWin() {
+std::vector<GameEnd> everyEndButAWin(const std::vector<ScriptEvent>& rightButtonEnd) {
   return {
-      {"right click", rightButtonEnd()},
+      {"right click", rightButtonEnd},
       {"Ende and Ja", join({press(EndButton), {key(13, 300)}})},
       {"the window closed", {closeWindow(300)}},
   };
@@ -140,7 +140,7 @@ std::vector<GameEnd> everyEndButAWin() {
 }  // namespace
 
 TEST_F(SavesGameTest, EveryEndButAWinKeepsTheGame) {
-  for (const GameEnd& c : everyEndButAWin()) {
+  for (const GameEnd& c : everyEndButAWin(rightButtonEnd())) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder());
     RunResult r = play(join({throughTitle(), step(), c.end}));
@@ -279,7 +279,7 @@ TEST_F(SavesGameTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
 }
 
 TEST_F(SavesGameTest, AnEndThatCannotKeepTheGameStillEndsAndSaysSoByItsCode) {
-  for (const GameEnd& c : everyEndButAWin()) {
+  for (const GameEnd& c : everyEndButAWin(rightButtonEnd())) {
     SCOPED_TRACE(c.what);
     HarnessSetup setup = dir.setup(join({throughTitle(), step(), c.end}));
     setup.faults = {{"AUTOSAVE.SAV", ENOSPC, false, 0}};
