@@ -27,6 +27,11 @@ const std::array<HelpLine, HelpLineCount> Lines = {{
     {trKey("Esc"), trKey("schließt ein Fenster")},
     {trKey("S"), trKey("neue Gruppe, neuer Anfang")},
     {trKey("F1"), trKey("diese Hilfe")},
+    {trKey("F2"), trKey("Sprachausgabe an und aus")},
+    {trKey("F3"), trKey("das zuletzt Gesagte noch einmal")},
+    {trKey("F4"), trKey("die Gruppe vorlesen")},
+    {trKey("F5, F9"), trKey("schnell speichern, schnell laden")},
+    {trKey("F6"), trKey("wo die Gruppe steht, was vor ihr liegt")},
     {trKey("Alt+Enter"), trKey("Vollbild an und aus")},
     {trKey("[Taste]"), trKey("weiter mit einer Taste")},
 }};
@@ -43,8 +48,8 @@ static_assert(ActionDx + 8 * HelpActionRoom <= Width - 12);
 // The screen under the window is larger than one saved block may be: it is kept in bands of rows,
 // each in a file of its own. The window stays where it opens.
 constexpr int BandRows = 96;
-constexpr int Bands = 3;
-const std::string BandFiles[Bands] = {"HILFE1.TMP", "HILFE2.TMP", "HILFE3.TMP"};
+constexpr int Bands = 4;
+const std::string BandFiles[Bands] = {"HILFE1.TMP", "HILFE2.TMP", "HILFE3.TMP", "HILFE4.TMP"};
 
 struct HelpDialog {
   ScreenRect window;

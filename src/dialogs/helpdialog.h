@@ -15,7 +15,7 @@ struct HelpLine {
   std::string keys;  // the German text, translated where it is shown or said
   std::string action;
 };
-constexpr int HelpLineCount = 11;
+constexpr int HelpLineCount = 16;
 const std::array<HelpLine, HelpLineCount>& helpLines();
 // The lines as one text to be said, in the chosen language.
 std::string helpWords();
