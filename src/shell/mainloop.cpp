@@ -42,7 +42,12 @@ constexpr uint8_t ScanF4 = ScanF1 + 3;
 constexpr uint8_t ScanF6 = ScanF1 + 5;
 
 void handleExtendedKey(uint8_t scan) {
-  if (scan == ScanF1) return showHelp();
+  if (scan == ScanF1) {
+    showHelp();
+    // The classic game has no help window: with speech off F1 is as unassigned as it always was.
+    if (settings.classic && !speechOn()) ringBell();
+    return;
+  }
   // The quick keys are the default game's; the classic game knows no function key.
   if (!settings.classic && scan == ScanF5) return quickSave();
   if (!settings.classic && scan == ScanF9) return quickLoad();

@@ -53,7 +53,9 @@ TEST_F(ClassicShellTest, F1LeavesTheClassicPictureAndTonesAsTheyWere) {
   RunResult r = play(join({throughTitle(), {extendedKey(ScanF1, 200)}}));
   ASSERT_FALSE(r.ended);
   EXPECT_TRUE(framebuffer() == before);
-  EXPECT_EQ(r.tones.size(), plain.tones.size()) << "no bell for F1";
+  // A key the classic game gives no meaning rings the bell, F1 too while speech is off.
+  EXPECT_EQ(r.tones.size(), plain.tones.size() + 1) << "the bell for F1";
+  EXPECT_EQ(bells(r), bells(plain) + 1);
 }
 
 }  // namespace
