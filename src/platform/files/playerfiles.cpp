@@ -2,7 +2,6 @@
 // reads.
 #include "platform/files/playerfiles.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "platform/core/hostfolders.h"
 #include "platform/core/hostopen.h"
 #include "platform/files/hostfailure.h"
+#include "platform/files/savelisting.h"
 #include "platform/files/writebeside.h"
 
 namespace {
@@ -101,36 +101,8 @@ ReadOutcome readWholeFile(const std::string& hostPath, std::size_t limit, std::s
 }
 
 std::string newestFileIn(const std::string& folder, const std::string& extension) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return {};
-  std::string newest;
-  HostStamp newestTime;
-  while (const dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name.size() <= extension.size()) continue;
-    bool matches = true;
-    for (std::size_t k = 0; k < extension.size(); ++k) {
-      char c = name[name.size() - extension.size() + k];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      char e = extension[k];
-      if (e >= 'a' && e <= 'z') e = static_cast<char>(e - 'a' + 'A');
-      matches = matches && c == e;
-    }
-    if (!matches) continue;
-    std::string path = folder + "/" + name;
-    HostStamp st;
-    if (!hostStampAt(path, st) || !S_ISREG(st.mode)) continue;
-    // The name decides between two files of the same moment, so the choice never depends on the listing's order.
-    bool later = newest.empty() || st.seconds > newestTime.seconds ||
-                 (st.seconds == newestTime.seconds && st.nanoseconds > newestTime.nanoseconds) ||
-                 (st.seconds == newestTime.seconds && st.nanoseconds == newestTime.nanoseconds && path < newest);
-    if (later) {
-      newest = path;
-      newestTime = st;
-    }
-  }
-  ::closedir(dir);
-  return newest;
+  const std::vector<ListedFile> files = filesNewestFirst(folder, extension);
+  return files.empty() ? std::string() : files.front().hostPath;
 }
 
 bool hostFileExists(const std::string& hostPath) {
