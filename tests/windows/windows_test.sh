@@ -271,11 +271,12 @@ fi
 if [ -n "$readOnly" ] && (: >"$windowsGame/written") 2>/dev/null; then fail "the folder is not read-only"; fi
 [ -n "$readOnly" ] || echo "note: the folder cannot be made read-only here; it is only checked unchanged"
 
-# Two games at once from that one folder, each in its own run folder, both playing.
+# Two games at once from that one folder, each in its own run folder, both playing. Their windows
+# are set apart, so that each gets the keys and the pictures are its own.
 step="two games at once"
 declare -a pids windows
 for n in 1 2; do
-  (cd "$windowsGame" && exec wine tarvosk.exe --mute >"$work/stdout.$n" 2>"$work/stderr.$n") &
+  (cd "$windowsGame" && exec wine tarvosk.exe --mute --scale 1 >"$work/stdout.$n" 2>"$work/stderr.$n") &
   pids[n]=$!
   game=${pids[n]}
   window=""
@@ -289,7 +290,16 @@ for n in 1 2; do
   done
   [ -n "$window" ] || fail "no window of game $n"
   windows[n]=$window
+  xdotool windowmove "$window" $(((n - 1) * 640)) $(((n - 1) * 512))
 done
+# Wine gives the keys to the window it last saw clicked, whatever X focuses: a click over the
+# view, where it does nothing, makes a game's window the one that takes them.
+activate() {
+  xdotool mousemove --window "$window" 320 200
+  xdotool windowfocus "$window" 2>/dev/null
+  xdotool click 1
+  sleep 0.3
+}
 [ "$(runFolders | wc -l)" -eq 2 ] || fail "not two run folders while two games play: $(runFolders)"
 for n in 1 2; do
   game=${pids[n]} window=${windows[n]}
@@ -299,7 +309,7 @@ for n in 1 2; do
   factor=$((width / 640 < height / 480 ? width / 640 : height / 480))
   left=$(((width - 640 * factor) / 2))
   top=$(((height - 480 * factor) / 2))
-  xdotool windowfocus "$window" 2>/dev/null
+  activate
   intoMainLoop 0.3
   walk F
 done
@@ -318,7 +328,7 @@ echo "ok: the folders of games still playing stay, however old"
 
 for n in 1 2; do
   game=${pids[n]} window=${windows[n]}
-  xdotool windowfocus "$window" 2>/dev/null
+  activate
   endByEnterAndRightClick "game $n did not end by the right button"
   [ "$code" -eq 0 ] || { cp "$work/stderr.$n" "$work/stderr"; fail "game $n ended with code $code"; }
 done
@@ -341,6 +351,7 @@ echo "ok: a run folder over a minute old that no game holds is removed at a star
 
 # No data folder to be had: the game's message for a working folder it cannot write to, code 13.
 step="no run folder"
+copyOf
 mv "$(runs)" "$work/kept-runs"
 echo "a file in the data folder's place" >"$(runs)"
 startGame

@@ -89,7 +89,7 @@ std::string makeRunFolder(const std::string& dataFolder, uint64_t seed, std::str
     return "";
   }
   for (uint64_t attempt = 0;; ++attempt) {
-    const std::string run = joinHost(dataFolder, runFolderName(seed + attempt));
+    std::string run = joinHost(dataFolder, runFolderName(seed + attempt));
     int error = hostMakeFolder(run);
     // Another game's name: the next one. A folder that says every name is taken is refusing.
     if (error == EEXIST && attempt < 100) continue;
@@ -108,7 +108,7 @@ std::string makeRunFolder(const std::string& dataFolder, uint64_t seed, std::str
 }
 
 std::string gameFolderOfRun(const std::string& dataFolder, const std::string& programFolder, const std::string& name) {
-  const std::string own = joinHost(dataFolder, name);
+  std::string own = joinHost(dataFolder, name);
   struct stat st {};
   std::string target;
   if (::stat(own.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && !hostLinkAt(own, target)) return own;
