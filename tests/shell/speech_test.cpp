@@ -7,6 +7,7 @@
 #include "platform/headless/harness.h"
 #include "platform/input/keys.h"
 #include "platform/settings/settings.h"
+#include "screen/messagelog.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -106,8 +107,13 @@ TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
       {"a step to a wall", "Norden. vorn Wand, links Wand, rechts frei", true},
       {"a turn", "Osten. vorn frei, links Wand, rechts frei", true},
       {"a step to the gate", "Osten. vorn ein Tor, links Wand, rechts Wand", true},
-      {"the gate's story", "Als ihr müden Schrittes ein paar vage Bewegungen", false},
-      {"its last line", "heit vorherrscht.", false},
+      {"the gate's story, a line without a break said as it is", "Als ihr müden Schrittes ein paar vage Bewegungen",
+       false},
+      {"a line ending in a broken word says the line without it", "vollbringt, nehmt ihr ein Eisentor wahr, daß",
+       false},
+      {"the next line says the word whole", "verschlossen ist. In dieser Einöde ist es das einzige", false},
+      {"the next broken word is held back too", "Zeugnis von Leben, wo sonst nur Stille und", false},
+      {"its last line, with the word broken before it", "Dunkelheit vorherrscht.", false},
       {"the door question and its buttons", "Was tun? Tür öffnen. Knöpfe: Knacken, Gewalt, Schlüssel.", false},
       {"a turn", "Norden. vorn Wand, links frei, rechts ein Tor", true},
       {"a bump ahead", "Wand", true},
@@ -126,6 +132,9 @@ TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
     ++at;
   }
   EXPECT_EQ(at, r.utterances.size()) << "F3 is the last thing said";
+  // Only the words join: the log keeps the word broken as it shows it.
+  EXPECT_EQ(messageLog()[3], "Zeugnis von Leben, wo sonst nur Stille und Dunkel-");
+  EXPECT_EQ(messageLog()[4], "heit vorherrscht.");
 }
 
 TEST_F(SpeechTest, F3SaysAgainWhatWasSaidSinceTheLastKey) {
