@@ -4,6 +4,9 @@
 
 #include "dialogs/dialogbox.h"
 #include "dialogs/windowframe.h"
+#include "party/catalogue.h"
+#include "party/party.h"
+#include "platform/files/cp437.h"
 #include "platform/headless/harness.h"
 #include "platform/input/keys.h"
 #include "platform/settings/settings.h"
@@ -92,10 +95,17 @@ TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
   constexpr uint8_t ScanF4 = ScanF1 + 3, ScanF6 = ScanF1 + 5;
   RunResult r = playSpeaking(
       closedSession({walk("FFRFLFB"), {extendedKey(ScanF6, 300), extendedKey(ScanF4, 300), extendedKey(ScanF3, 300)}}));
-  const std::string party =
-      "Tisi, Gesundheit 100 von 100. Malth, Gesundheit 100 von 100. Elster, Gesundheit 100 von 100. Monica, "
-      "Gesundheit 100 von 100. Karoline, Gesundheit 100 von 100. Haasi, Gesundheit 100 von 100. Nichts am "
-      "Mauszeiger.";
+  // The right hands hold the rolled weapons, said by name without their size letter ("Kurzschwert
+  // (K)"), the left hands nothing.
+  const char* const names[] = {"Tisi", "Malth", "Elster", "Monica", "Karoline", "Haasi"};
+  std::string party;
+  for (int number = 1; number <= 6; ++number) {
+    std::string weapon = cp437::toUtf8(itemName(character(number).hands[0]));
+    ASSERT_EQ(weapon.substr(weapon.size() - 4, 2), " (") << weapon;
+    weapon.resize(weapon.size() - 4);
+    party += std::string(names[number - 1]) + ", Gesundheit 100 von 100, rechte Hand " + weapon + ", linke Hand leer. ";
+  }
+  party += "Nichts am Mauszeiger.";
   struct Said {
     const char* situation;
     std::string text;
