@@ -549,6 +549,23 @@ void checkDialogs() {
                             t("Das Spiel geht weiter, wie es war.")};
        },
        DialogOk},
+      // Every cause a refusal may name, under the longest sentence it follows and above the line
+      // that follows it.
+      {"every cause in the player's words",
+       {"Datei nicht gefunden", "Kein Platz mehr auf dem Datenträger", "Keine Berechtigung", "Schreibgeschützt",
+        "Name oder Pfad zu lang", "Datei zu groß", "Datei beschädigt", "Keine gewöhnliche Datei",
+        "Kein Ordner, sondern eine Datei", "Lese- oder Schreibfehler", "Vom System verweigert"},
+       [&] {
+         std::string causes;
+         for (const char* cause :
+              {"Datei nicht gefunden", "Kein Platz mehr auf dem Datenträger", "Keine Berechtigung", "Schreibgeschützt",
+               "Name oder Pfad zu lang", "Datei zu groß", "Datei beschädigt", "Keine gewöhnliche Datei",
+               "Kein Ordner, sondern eine Datei", "Lese- oder Schreibfehler", "Vom System verweigert"})
+           causes += t(cause) + "\r";
+         return DialogTexts{t("Nicht gespeichert"), t("Das Spiel konnte nicht automatisch gespeichert werden:"),
+                            causes + t("Das Spiel geht weiter, wie es war.")};
+       },
+       DialogOk},
       {"drive letter",
        {"Laufwerk ändern", "Geben Sie den Laufwerksbuchstaben ein:"},
        [&] {
