@@ -25,17 +25,22 @@ std::string valueWords(const std::string& label, const ValuePair& v) {
 
 std::string portraitWords(int number) { return fill(tr("%1, Porträt"), {character(number).name}); }
 
+std::string handName(int hand) { return hand == 1 ? tr("rechte Hand") : tr("linke Hand"); }
+
+std::string heldWords(int number, int hand) { return itemWords(handItem(number, hand)); }
+
+std::string healthWords(int number) { return valueWords(tr("Gesundheit"), character(number).health); }
+
 std::string handWords(int number, int hand) {
-  return fill(hand == 1 ? tr("%1, rechte Hand, %2") : tr("%1, linke Hand, %2"),
-              {character(number).name, itemWords(handItem(number, hand))});
+  return fill(tr("%1, %2, %3"), {character(number).name, handName(hand), heldWords(number, hand)});
 }
 
 std::string nameBoxWords(int number) { return fill(tr("%1, Name"), {character(number).name}); }
 
 std::string valueBarsWords(int number) {
   const Character& c = character(number);
-  return fill(tr("%1, %2, %3, %4"), {c.name, valueWords(tr("Gesundheit"), c.health),
-                                     valueWords(tr("Ausdauer"), c.stamina), valueWords(tr("Zauberkraft"), c.magic)});
+  return fill(tr("%1, %2, %3, %4"), {c.name, healthWords(number), valueWords(tr("Ausdauer"), c.stamina),
+                                     valueWords(tr("Zauberkraft"), c.magic)});
 }
 
 std::string backpackWords(int number, int row, int column) {

@@ -6,15 +6,15 @@
 #include "lang/translate.h"
 #include "party/catalogue.h"
 #include "party/party.h"
+#include "party/placewords.h"
 #include "platform/speech/speech.h"
 #include "screen/cursor.h"
 
 void sayTheParty() {
   std::string words;
   for (int number = 1; number <= 6; ++number) {
-    const Character& member = character(number);
-    words += fill(tr("%1, Gesundheit %2 von %3."),
-                  {member.name, std::to_string(member.health.current), std::to_string(member.health.maximum)}) +
+    words += fill(tr("%1, %2, %3 %4, %5 %6."), {character(number).name, healthWords(number), handName(1),
+                                                heldWords(number, 1), handName(2), heldWords(number, 2)}) +
              " ";
   }
   uint8_t carried = itemFromPictureName(cursorItem());

@@ -1,5 +1,6 @@
-// spokenparty.h -- the party in words: each character's name and health, and the carried item.
+// spokenparty.h -- the party in words: each character's name, health and hands, and the carried item.
 #pragma once
 
-// F4: "Tisi, Gesundheit 84 von 100. ... Am Mauszeiger: Kurzschwert."
+// F4: "Tisi, Gesundheit 84 von 100, rechte Hand Kurzschwert, linke Hand leer. ... Am Mauszeiger:
+// Kurzschwert."
 void sayTheParty();

@@ -12,8 +12,11 @@ void sayShown(const std::string& text, const std::string& language = {});
 void sayNext(const std::string& text, const std::string& language = {});
 
 // A new line of the message log, as the log shows it: "[Taste]" is said as the words that
-// ask for a key, the blank separator says nothing.
+// ask for a key, the blank separator says nothing. A word the log broke at a line's end with
+// "-" is said whole with the next line.
 void sayLogLine(const std::string& line);
+// The log was emptied: a broken word waiting for its rest is dropped.
+void forgetBrokenWord();
 
 // A dialog as it opens: its title, its texts (a carriage return starts a line), its field
 // with what it holds, its buttons in reading order, and the one Enter takes.

@@ -11,6 +11,7 @@
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/places.h"
+#include "screen/spoken.h"
 #include "shell/autosave.h"
 #include "shell/quicksave.h"
 #include "shell/savedialogs.h"
@@ -24,6 +25,7 @@ void resetStory() {
 void resetGameState() {
   resetStory();
   clearMessageLog();
+  forgetBrokenWord();
   clearParty();
   resetPanelInput();
   resetMiniMap();

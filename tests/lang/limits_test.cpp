@@ -689,8 +689,8 @@ void checkPlaceWords() {
   const std::vector<std::pair<std::string, int>> texts = {
       {trKey("%1, Knopf"), 1},
       {trKey("%1, Porträt"), 1},
-      {trKey("%1, rechte Hand, %2"), 2},
-      {trKey("%1, linke Hand, %2"), 2},
+      {trKey("rechte Hand"), 0},  // the hands' names, in the party's words (F4) too
+      {trKey("linke Hand"), 0},
       {trKey("%1, Name"), 1},
       {trKey("%1, %2, %3, %4"), 4},
       {trKey("%1 %2 von %3"), 3},
@@ -748,7 +748,7 @@ void checkSpokenTexts() {
       {trKey("Geradeaus mindestens %1 Felder frei."), 1},
       {trKey("Geradeaus 1 Feld frei."), 0},
       {trKey("Geradeaus %1 Felder frei."), 1},
-      {trKey("%1, Gesundheit %2 von %3."), 3},
+      {trKey("%1, %2, %3 %4, %5 %6."), 6},
       {trKey("Nichts am Mauszeiger."), 0},
       {trKey("Am Mauszeiger: %1."), 1},
       {trKey("keine"), 0},

@@ -1,8 +1,10 @@
-// messagelog_test.cpp -- scrolling, cutting, the sounds of messages and the key prompt.
+// messagelog_test.cpp -- scrolling, cutting, the sounds of messages, the key prompt and the words said.
 #include "screen/messagelog.h"
 
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
+#include "platform/settings/settings.h"
+#include "screen/spoken.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -164,6 +166,47 @@ TEST_F(MessageLogTest, PromptStaysOnTheScreenAndClicks) {
   });
   EXPECT_TRUE(next.tones.empty());
   EXPECT_EQ(messageLog()[4], "");
+}
+
+// A word the log breaks with "-" at a line's end is said whole with the next line; the log
+// keeps its lines as drawn.
+TEST_F(MessageLogTest, AWordBrokenAtALineEndIsSaidWhole) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {"the rest in small letters joins without the hyphen",
+       {"nehmt ihr ein Eisentor wahr, da\xE1 ver-", "schlossen ist."},
+       {"nehmt ihr ein Eisentor wahr, daß", "verschlossen ist."}},
+      {"a capital after it keeps the hyphen", {"der tarvosk-", "Entwickler"}, {"der", "tarvosk-Entwickler"}},
+      {"an umlaut before the hyphen", {"die St\x84r-", "ke"}, {"die", "Stärke"}},
+      {"a line that is one broken word, twice", {"ab-", "cd-", "ef."}, {"abcdef."}},
+      {"no rest follows: the word as shown, before the prompt",
+       {"und Dunkel-", "[Taste]"},
+       {"und", "Dunkel-", "weiter mit einer Taste"}},
+      {"lines without a broken word stay as they are",
+       {"Ende eines Satzes.", "- ein Rollenspiel -", "------------------------"},
+       {"Ende eines Satzes.", "- ein Rollenspiel -", "------------------------"}},
+  };
+  settings.speech = true;
+  settings.speechChosen = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start({});
+    clearMessageLog();
+    forgetBrokenWord();
+    run([&] {
+      for (const std::string& line : c.lines) appendMessage(line);
+    });
+    std::vector<std::string> said;
+    for (const Utterance& u : harnessUtterances()) said.push_back(u.text);
+    EXPECT_EQ(said, c.said);
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(messageLog()[6 - c.lines.size() + i], c.lines[i]) << "the log as drawn";
+  }
+  settings = Settings{};
 }
 
 }  // namespace

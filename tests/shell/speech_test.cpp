@@ -4,9 +4,13 @@
 
 #include "dialogs/dialogbox.h"
 #include "dialogs/windowframe.h"
+#include "party/catalogue.h"
+#include "party/party.h"
+#include "platform/files/cp437.h"
 #include "platform/headless/harness.h"
 #include "platform/input/keys.h"
 #include "platform/settings/settings.h"
+#include "screen/messagelog.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -91,10 +95,17 @@ TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
   constexpr uint8_t ScanF4 = ScanF1 + 3, ScanF6 = ScanF1 + 5;
   RunResult r = playSpeaking(
       closedSession({walk("FFRFLFB"), {extendedKey(ScanF6, 300), extendedKey(ScanF4, 300), extendedKey(ScanF3, 300)}}));
-  const std::string party =
-      "Tisi, Gesundheit 100 von 100. Malth, Gesundheit 100 von 100. Elster, Gesundheit 100 von 100. Monica, "
-      "Gesundheit 100 von 100. Karoline, Gesundheit 100 von 100. Haasi, Gesundheit 100 von 100. Nichts am "
-      "Mauszeiger.";
+  // The right hands hold the rolled weapons, said by name without their size letter ("Kurzschwert
+  // (K)"), the left hands nothing.
+  const char* const names[] = {"Tisi", "Malth", "Elster", "Monica", "Karoline", "Haasi"};
+  std::string party;
+  for (int number = 1; number <= 6; ++number) {
+    std::string weapon = cp437::toUtf8(itemName(character(number).hands[0]));
+    ASSERT_EQ(weapon.substr(weapon.size() - 4, 2), " (") << weapon;
+    weapon.resize(weapon.size() - 4);
+    party += std::string(names[number - 1]) + ", Gesundheit 100 von 100, rechte Hand " + weapon + ", linke Hand leer. ";
+  }
+  party += "Nichts am Mauszeiger.";
   struct Said {
     const char* situation;
     std::string text;
@@ -106,8 +117,13 @@ TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
       {"a step to a wall", "Norden. vorn Wand, links Wand, rechts frei", true},
       {"a turn", "Osten. vorn frei, links Wand, rechts frei", true},
       {"a step to the gate", "Osten. vorn ein Tor, links Wand, rechts Wand", true},
-      {"the gate's story", "Als ihr müden Schrittes ein paar vage Bewegungen", false},
-      {"its last line", "heit vorherrscht.", false},
+      {"the gate's story, a line without a break said as it is", "Als ihr müden Schrittes ein paar vage Bewegungen",
+       false},
+      {"a line ending in a broken word says the line without it", "vollbringt, nehmt ihr ein Eisentor wahr, daß",
+       false},
+      {"the next line says the word whole", "verschlossen ist. In dieser Einöde ist es das einzige", false},
+      {"the next broken word is held back too", "Zeugnis von Leben, wo sonst nur Stille und", false},
+      {"its last line, with the word broken before it", "Dunkelheit vorherrscht.", false},
       {"the door question and its buttons", "Was tun? Tür öffnen. Knöpfe: Knacken, Gewalt, Schlüssel.", false},
       {"a turn", "Norden. vorn Wand, links frei, rechts ein Tor", true},
       {"a bump ahead", "Wand", true},
@@ -126,6 +142,9 @@ TEST_F(SpeechTest, WhereThePartyIsAndWhatItIs) {
     ++at;
   }
   EXPECT_EQ(at, r.utterances.size()) << "F3 is the last thing said";
+  // Only the words join: the log keeps the word broken as it shows it.
+  EXPECT_EQ(messageLog()[3], "Zeugnis von Leben, wo sonst nur Stille und Dunkel-");
+  EXPECT_EQ(messageLog()[4], "heit vorherrscht.");
 }
 
 TEST_F(SpeechTest, F3SaysAgainWhatWasSaidSinceTheLastKey) {
