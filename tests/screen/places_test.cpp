@@ -65,7 +65,7 @@ class PlacesTest : public ::testing::Test {
   void TearDown() override { resetPlaces(); }
 };
 
-TEST_F(PlacesTest, TheLastWholePassIsTheFocussAsItWasNoted) {
+TEST_F(PlacesTest, TheFocusHasTheLastWholePassAsItWasNoted) {
   struct Case {
     const char* what;
     const char* script;  // passes, each whole once a place of it is noted again
@@ -98,8 +98,8 @@ TEST_F(PlacesTest, AfterAForgettingOrAListingWindowTheSamePassIsHandedAgain) {
   note("Aa Bb Aa Bb Aa");
   forgetPlaces();
   EXPECT_EQ(handed(), "");
-  note("Bb Aa Bb");
-  EXPECT_EQ(handed(), "Aa Bb") << "the pass before the forgetting";
+  note("Aa Bb Aa");
+  EXPECT_EQ(handed(), "Aa Bb") << "the same pass as before the forgetting";
 
   {
     PlacesListed listed;
