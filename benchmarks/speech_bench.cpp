@@ -27,8 +27,29 @@ std::vector<ScriptEvent> session(const std::vector<ScriptEvent>& keys) {
   return script;
 }
 
-// Plays the keys with speech on and reports, for each key after the title's, the CPU time from
-// its arrival in the key buffer to the first words handed over after it.
+// Plays the keys with speech on and gives, for each key after the title's, the CPU time in
+// microseconds from its arrival in the key buffer to the first words handed over after it.
+void playAndTime(const TempGameDir& dir, const std::vector<ScriptEvent>& keys, std::vector<double>& micros,
+                 std::size_t& unanswered) {
+  HarnessSetup setup = dir.setup(session(keys));
+  setup.idleLimit = 1u << 30;
+  harnessStart(setup);
+  runInGameDir(dir, [] { runGame(); });
+  const std::vector<uint64_t>& arrived = harnessKeyCpuTimes();
+  const std::vector<Utterance>& said = harnessUtterances();
+  std::size_t at = 0;
+  for (std::size_t k = 3; k < arrived.size(); ++k) {
+    while (at < said.size() && said[at].hostCpuNs < arrived[k]) ++at;
+    // Words after the next key are that key's, not this one's.
+    if (at == said.size() || (k + 1 < arrived.size() && said[at].hostCpuNs >= arrived[k + 1])) {
+      ++unanswered;
+      continue;
+    }
+    micros.push_back(static_cast<double>(said[at].hostCpuNs - arrived[k]) / 1000.0);
+  }
+}
+
+// Reports the median, the 95th percentile and the largest of those times.
 void timeKeys(benchmark::State& state, const std::vector<ScriptEvent>& keys) {
   TempGameDir dir("speech-bench", /*withGameData=*/true);
   settings = Settings{};
@@ -36,24 +57,7 @@ void timeKeys(benchmark::State& state, const std::vector<ScriptEvent>& keys) {
   settings.speechChosen = true;
   std::vector<double> micros;
   std::size_t unanswered = 0;
-  for (auto _ : state) {
-    HarnessSetup setup = dir.setup(session(keys));
-    setup.idleLimit = 1u << 30;
-    harnessStart(setup);
-    runInGameDir(dir, [] { runGame(); });
-    const std::vector<uint64_t>& arrived = harnessKeyCpuTimes();
-    const std::vector<Utterance>& said = harnessUtterances();
-    std::size_t at = 0;
-    for (std::size_t k = 3; k < arrived.size(); ++k) {
-      while (at < said.size() && said[at].hostCpuNs < arrived[k]) ++at;
-      // Words after the next key are that key's, not this one's.
-      if (at == said.size() || (k + 1 < arrived.size() && said[at].hostCpuNs >= arrived[k + 1])) {
-        ++unanswered;
-        continue;
-      }
-      micros.push_back(static_cast<double>(said[at].hostCpuNs - arrived[k]) / 1000.0);
-    }
-  }
+  while (state.KeepRunning()) playAndTime(dir, keys, micros, unanswered);
   settings = Settings{};
   if (micros.empty()) {
     state.SkipWithError("no key was answered with words");
