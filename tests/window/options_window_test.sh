@@ -28,7 +28,9 @@ fail() {
   exit 1
 }
 
+# Each start is named with its time, so that a test that runs out of time shows how far it came.
 start() {
+  echo "$(date +%T.%N | cut -c1-12) tarvosk${*:+ $*}"
   rm -rf "$work/game/TEMPORY"/*
   (cd "$work/game" && exec ./tarvosk "$@" >/dev/null 2>"$work/stderr") &
   game=$!
@@ -47,10 +49,11 @@ sizeIs() {
   done
   fail "$2: the window is ${w}x${h}, $1 expected"
 }
+# SIGTERM ends the game as closing its window does; one still running after it is a failure of its
+# own, with what its threads wait on, not a wait that runs into the test's time-out.
 stop() {
   kill "$game"
-  wait "$game" 2>/dev/null
-  game=""
+  endsWithin 150 "the game did not end within 15 s of SIGTERM"
 }
 
 # --scale asks for a factor; more than fits is capped to the largest that fits (2x here).
