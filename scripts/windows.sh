@@ -61,10 +61,10 @@ version=$(sed -n -E 's/^project\(tarvosk VERSION ([0-9.]+).*/\1/p' CMakeLists.tx
 zip=$out/tarvosk-$version-windows-x86_64.zip
 rm -f "$zip"
 # Every file with the time of the last commit and no owners: the same sources make the same zip.
-# TEMPORY goes in empty, whatever a game started in the folder left there.
+# No TEMPORY: every run has its own in the player's profile.
 stamp=$(git log -1 --format=%cI 2>/dev/null || date -u +%FT%TZ)
 (cd "$out/game" && find tarvosk -exec touch -d "$stamp" {} + &&
-  find tarvosk -path tarvosk/TEMPORY/'*' -prune -o -print | LC_ALL=C sort | zip -X -q "$zip" -@)
+  find tarvosk -path tarvosk/TEMPORY -prune -o -print | LC_ALL=C sort | zip -X -q "$zip" -@)
 echo "built: $zip ($(du -k "$zip" | cut -f1) KB)"
 
 if [ "${1:-}" = "--test" ]; then

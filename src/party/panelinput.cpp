@@ -7,10 +7,12 @@
 #include "party/panels.h"
 #include "party/placewords.h"
 #include "party/sheets.h"
+#include "platform/input/keyboard.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
 #include "screen/messagelog.h"
 #include "screen/places.h"
+#include "screen/spoken.h"
 
 namespace {
 
@@ -113,8 +115,13 @@ void handlePartyPanel() {
   do {
     panelPass(opened);
     pollMouse();
+    // A key test, though no key means anything here: the focus takes Tab and Enter at every one,
+    // so the keyboard reaches the view's cells; other keys wait for the main loop, as ever.
+    if (viewOpen) keyPressed();
   } while (viewOpen && !viewClosing);
   if (!opened) return;
+  // The log says only that the view opened; a player who cannot see it close hears it.
+  sayShown(tr("Ansicht aller Charaktere geschlossen."));
   // The portraits carry the sheet texts; the labyrinth lies under the overlay.
   for (int n = 1; n <= 6; ++n) drawPortrait(n);
   redrawLabyrinth();

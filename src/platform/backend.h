@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Display: opened by openGraphics once the driver file checked out; closed by closeGraphics,
 // after which a window shows the text screen (displayFrame) until the program ends.
@@ -59,6 +60,14 @@ void backendRestoreSettings(const std::string& hostPath);
 void backendKeepSettings(const std::string& hostPath);
 // Initial current directory, as a host path.
 std::string backendStartDirectory();
+// The folders the start directory shows without holding them: a Windows run's own folder holds
+// only its TEMPORY and shows the game's GRAPH and PIC where they are. None where the start
+// directory holds its folders itself.
+struct ShownFolder {
+  std::string name;        // as the directory shows it ("GRAPH")
+  std::string hostFolder;  // where it is
+};
+std::vector<ShownFolder> backendShownFolders();
 
 // The host's pointer carrying the game's cursor picture over the game's screen. Whether the host
 // can at all; the picture from now on (ARGB row by row, alpha 0 where it is transparent, the hot

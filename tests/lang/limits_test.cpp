@@ -725,6 +725,7 @@ void checkSpokenTexts() {
       {trKey("Bäume"), 0},
       {trKey("Wasser"), 0},
       {trKey("Wand"), 0},
+      {trKey("Ansicht aller Charaktere geschlossen."), 0},
       {trKey("%1. vorn %2, links %3, rechts %4"), 4},
       {trKey("%1. vorn %2, links %3, rechts %4, hinten %5. %6"), 6},
       {trKey("Geradeaus geht es nicht weiter."), 0},

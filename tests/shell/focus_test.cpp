@@ -156,6 +156,27 @@ TEST_F(FocusTest, ADialogsControlsTakeTheFocusAndItsFieldKeepsItsKeys) {
   EXPECT_EQ(placeWords(*focusedPlace()).rfind("Eingabefeld, ", 0), 0u) << placeWords(*focusedPlace());
 }
 
+TEST_F(FocusTest, TabAndEnterReachTheCellsOfTheViewOfAllCharacters) {
+  // Tisi's weapon on the cursor, the view opened: its own loop takes Tab and Enter, and Enter on
+  // the first empty cell of Tisi's backpack puts the weapon down there as a click would.
+  const std::vector<ScriptEvent> viewWithWeapon = join({throughTitle(), click(89, 80), click(39, 64, 1, 300)});
+  play(join({viewWithWeapon, {moveMouse(RestX, RestY, 300)}}));
+  const std::string weapon = cursorItem();
+  ASSERT_NE(weapon, "000");
+  const std::vector<FocusPlace> places = focusPlaces();
+  auto cell = std::find_if(places.begin(), places.end(),
+                           [](const FocusPlace& p) { return placeWords(p) == "Tisi, Rucksack 2, leer"; });
+  ASSERT_NE(cell, places.end()) << "the view's cells are places";
+  const int count = static_cast<int>(cell - places.begin()) + 1;
+  RunResult r = play(join({viewWithWeapon, {moveMouse(RestX, RestY, 300)}, tabs(count), {key(KeyEnter, 100)}}));
+  ASSERT_FALSE(r.ended) << r.console;
+  EXPECT_EQ(cursorItem(), "000");
+  EXPECT_EQ(newestMessage().rfind(" abgelegt.") + 10, newestMessage().size()) << newestMessage();
+  ASSERT_NE(focusedPlace(), nullptr);
+  EXPECT_EQ(placeWords(*focusedPlace()).rfind("Tisi, Rucksack 2, ", 0), 0u) << placeWords(*focusedPlace());
+  EXPECT_NE(placeWords(*focusedPlace()), "Tisi, Rucksack 2, leer");
+}
+
 TEST_F(FocusTest, TheFrameLiesOverTheDisplayAndNeverInThePicture) {
   play(throughTitle());
   const std::vector<uint8_t> before = framebuffer();

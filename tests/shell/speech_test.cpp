@@ -157,8 +157,9 @@ TEST_F(SpeechTest, F3SaysAgainWhatWasSaidSinceTheLastKey) {
   EXPECT_NE(again.text.find("heit vorherrscht."), std::string::npos) << again.text;
 }
 
-// Each kind of dialog as it opens, a refusal, the file selection and the settings' rows as
-// they are chosen and changed: what is said after the title's last utterance.
+// Each kind of dialog as it opens, a refusal, the file selection, the settings' rows as they are
+// chosen and changed, and the view of all characters as it opens and closes: what is said after
+// the title's last utterance.
 TEST_F(SpeechTest, EveryDialogIsSaidAsItOpens) {
   const ScreenRect save =
       layoutMessageDialog("Spiel speichern", "Name des Spielstands:", "", DialogOkCancelInputSearch);
@@ -194,6 +195,9 @@ TEST_F(SpeechTest, EveryDialogIsSaidAsItOpens) {
        {std::string("Einstellungen. Sprache: Deutsch. Anzeige: Fenster. Fenstergröße: 3x. Ton: an. Lautstärke: ") +
             "100 %. Lautsprecher: weich. Sprachausgabe: an. Sprechtempo: 50 %. Gewählt: Sprache.",
         "Anzeige: Fenster", "Fenstergröße: 3x", "Ton: an", "Ton: aus", "Einstelungen verändert"}},
+      {"the view of all characters, which only its opening logs",
+       join({click(39, 64), click(39, 64, 1, 300)}),
+       {"Ansicht aller Charaktere angezeigt.", "Ansicht aller Charaktere geschlossen."}},
   };
   constexpr std::size_t TitleUtterances = 7;
   for (const Case& c : cases) {

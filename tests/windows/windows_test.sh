@@ -18,7 +18,9 @@ failures=0
 export WINEDEBUG=-all
 export WINEPREFIX=$work/wine
 # Wine's server outlives the last program by a few seconds, writing into its prefix.
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+readOnly=""
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; wineserver -k 2>/dev/null
+  [ -n "$readOnly" ] && umount "$readOnly" 2>/dev/null; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The party is rolled from the time of day: both games see the same moment, held still (their
 # waits run on the monotonic clock, which goes on).
@@ -48,10 +50,11 @@ step="unpacking"
 mkdir -p "$work/unpacked"
 unzip -q "$zip" -d "$work/unpacked" || fail "the zip does not unpack"
 windowsGame=$work/unpacked/tarvosk
-for file in tarvosk.exe README.txt LICENSE.txt GRAPH/PALETTE.POF GRAPH/VGAVESA.DRV PIC/001.LAB TEMPORY; do
+for file in tarvosk.exe README.txt LICENSE.txt GRAPH/PALETTE.POF GRAPH/VGAVESA.DRV PIC/001.LAB; do
   [ -e "$windowsGame/$file" ] || fail "the zip holds no tarvosk/$file"
 done
-[ -d "$windowsGame/TEMPORY" ] && [ -z "$(ls -A "$windowsGame/TEMPORY")" ] || fail "TEMPORY in the zip is not an empty folder"
+# Every run has a TEMPORY of its own in the profile: the zip has none.
+[ ! -e "$windowsGame/TEMPORY" ] || fail "the zip holds a TEMPORY"
 # The program stands alone: every library it loads is one of Windows' own.
 if command -v x86_64-w64-mingw32-objdump >/dev/null; then
   foreign=$(x86_64-w64-mingw32-objdump -p "$windowsGame/tarvosk.exe" | awk '/DLL Name:/ { print $3 }' |
@@ -243,6 +246,124 @@ xdotool key Return
 endsWithin 300 "the game did not end when its box was closed"
 [ "$code" -eq 14 ] || fail "exit code $code after the box, 14 expected"
 echo "ok: with --message-box the message shows in a box, and its code follows its close"
+
+# The runs' folders, each game's own in the profile: %LOCALAPPDATA%\tarvosk\run.xxxxxx.
+runs() { dirname "$(windowsSaves)"; }
+runFolders() { find "$(runs)" -mindepth 1 -maxdepth 1 -name 'run.*' 2>/dev/null | LC_ALL=C sort; }
+[ -z "$(runFolders)" ] || fail "run folders were left behind: $(runFolders)"
+echo "ok: every game above removed its run folder at its end"
+
+# The unpacked folder read-only, as it is in Program Files: the system's own refusal where this
+# test may make one (a read-only mount as root, the permissions otherwise), and in any case
+# every file as it was before.
+system=windows
+step="the read-only folder"
+state() { (cd "$windowsGame" && find . -printf '%p %s %T@\n' | LC_ALL=C sort); }
+before=$(state)
+if [ "$(id -u)" -eq 0 ]; then
+  if mount --bind "$windowsGame" "$windowsGame" 2>/dev/null; then
+    readOnly=$windowsGame
+    mount -o remount,ro,bind "$windowsGame" 2>/dev/null || { umount "$windowsGame"; readOnly=""; }
+  fi
+else
+  chmod -R a-w "$windowsGame" && readOnly=permissions
+fi
+if [ -n "$readOnly" ] && (: >"$windowsGame/written") 2>/dev/null; then fail "the folder is not read-only"; fi
+[ -n "$readOnly" ] || echo "note: the folder cannot be made read-only here; it is only checked unchanged"
+
+# Two games at once from that one folder, each in its own run folder, both playing. Their windows
+# are set apart, so that each gets the keys and the pictures are its own.
+step="two games at once"
+declare -a pids windows
+for n in 1 2; do
+  (cd "$windowsGame" && exec wine tarvosk.exe --mute --scale 1 >"$work/stdout.$n" 2>"$work/stderr.$n") &
+  pids[n]=$!
+  game=${pids[n]}
+  window=""
+  for _ in $(seq 1 300); do
+    for candidate in $(xdotool search --onlyvisible --name '^tarvosk$' 2>/dev/null); do
+      [ "$candidate" = "${windows[1]:-}" ] || window=$candidate
+    done
+    [ -n "$window" ] && break
+    running || { cp "$work/stderr.$n" "$work/stderr"; fail "game $n ended before its window appeared"; }
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window of game $n"
+  windows[n]=$window
+  xdotool windowmove "$window" $(((n - 1) * 640)) $(((n - 1) * 512))
+done
+# Wine gives the keys to the window it last saw clicked, whatever X focuses: a click over the
+# view, where it does nothing, makes a game's window the one that takes them.
+activate() {
+  xdotool mousemove --window "$window" 320 200
+  xdotool windowfocus "$window" 2>/dev/null
+  xdotool click 1
+  sleep 0.3
+}
+[ "$(runFolders | wc -l)" -eq 2 ] || fail "not two run folders while two games play: $(runFolders)"
+for n in 1 2; do
+  game=${pids[n]} window=${windows[n]}
+  findWindowSize=$(xwininfo -id "$window")
+  width=$(echo "$findWindowSize" | awk '/Width:/ {print $2}')
+  height=$(echo "$findWindowSize" | awk '/Height:/ {print $2}')
+  factor=$((width / 640 < height / 480 ? width / 640 : height / 480))
+  left=$(((width - 640 * factor) / 2))
+  top=$(((height - 480 * factor) / 2))
+  activate
+  intoMainLoop 0.3
+  walk F
+done
+for folder in $(runFolders); do
+  [ -s "$folder/TEMPORY/001.LAB" ] || fail "no working copy of the first map in $folder/TEMPORY"
+done
+echo "ok: two games from one folder play at once, each with its own TEMPORY in $(basename "$(runFolders | head -n 1)") and $(basename "$(runFolders | tail -n 1)")"
+
+# A start meanwhile leaves the playing games' folders alone, however old: their games hold them.
+step="a start beside two games"
+for folder in $(runFolders); do touch -d '5 minutes ago' "$folder"; done
+playing=$(runFolders)
+wine "$windowsGame/tarvosk.exe" --version >"$work/stdout" 2>"$work/stderr" || fail "--version failed"
+[ "$(runFolders)" = "$playing" ] || fail "the run folders changed from [$playing] to [$(runFolders)]"
+echo "ok: the folders of games still playing stay, however old"
+
+for n in 1 2; do
+  game=${pids[n]} window=${windows[n]}
+  activate
+  endByEnterAndRightClick "game $n did not end by the right button"
+  [ "$code" -eq 0 ] || { cp "$work/stderr.$n" "$work/stderr"; fail "game $n ended with code $code"; }
+done
+[ -z "$(runFolders)" ] || fail "run folders were left behind: $(runFolders)"
+[ "$(state)" = "$before" ] || fail "the unpacked folder changed: $(diff <(echo "$before") <(state))"
+echo "ok: both ended, their run folders are gone and the unpacked folder is as it was${readOnly:+ (read-only)}"
+if [ "$readOnly" = permissions ]; then chmod -R u+w "$windowsGame"; elif [ -n "$readOnly" ]; then umount "$readOnly"; fi
+readOnly=""
+
+# A run folder whose game was killed goes at the next start, once it is over a minute old and
+# its lock is free; a younger one may belong to a game still starting, and stays.
+step="a stale run folder"
+mkdir -p "$(runs)/run.killed/TEMPORY" "$(runs)/run.young1/TEMPORY"
+echo "a map" >"$(runs)/run.killed/TEMPORY/001.LAB"
+touch -d '2 minutes ago' "$(runs)/run.killed"
+wine "$windowsGame/tarvosk.exe" --version >"$work/stdout" 2>"$work/stderr" || fail "--version failed"
+[ "$(runFolders)" = "$(runs)/run.young1" ] || fail "the run folders after a start: [$(runFolders)], only run.young1 expected"
+rm -rf "$(runs)/run.young1"
+echo "ok: a run folder over a minute old that no game holds is removed at a start, a young one stays"
+
+# No data folder to be had: the game's message for a working folder it cannot write to, code 13.
+step="no run folder"
+copyOf
+mv "$(runs)" "$work/kept-runs"
+echo "a file in the data folder's place" >"$(runs)"
+startGame
+endsWithin 300 "the game did not end without its run folder"
+rm -f "$(runs)"
+mv "$work/kept-runs" "$(runs)"
+[ "$code" -eq 13 ] || fail "exit code $code, 13 expected"
+tr -d '\r' <"$work/stdout" | grep -qx 'Im Verzeichnis TEMPORY darf nicht geschrieben werden\.' ||
+  fail "not the game's message for an unwritable working folder"
+tr -d '\r' <"$work/stderr" | grep -q '^tarvosk: cannot create C:/users/.*/AppData/Local/tarvosk: Not a directory$' ||
+  fail "no cause on standard error"
+echo "ok: a run folder that cannot be made ends with code 13 and the game's message"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS"

@@ -58,6 +58,10 @@ TEST(WindowsFolders, SavesAndSettings) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(windowsSaveFolder(c.appData, c.profile), c.saves) << c.what;
+    // The saves are one folder of the game's data folder, where the runs play as well.
+    const std::string saves = c.saves;
+    EXPECT_EQ(windowsDataFolder(c.appData, c.profile), saves.empty() ? "" : saves.substr(0, saves.size() - 6))
+        << c.what;
     EXPECT_EQ(windowsSettingsFile(c.appData, c.profile), c.settings) << c.what;
   }
 }

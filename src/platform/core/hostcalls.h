@@ -62,6 +62,15 @@ bool hostLinkAt(const std::string& path, std::string& target);
 // when it cannot be taken at all. `handle` is -1 while nothing is held.
 int hostLockFolder(const std::string& folder, intptr_t& handle);
 void hostReleaseFolder(intptr_t& handle);
+// Whether some program holds the lock of that folder (a game plays there); false also where the
+// folder is gone or cannot be asked.
+bool hostFolderLockHeld(const std::string& folder);
+// Removes a folder with everything in it; a link inside is removed itself, never what it points
+// to. 0, also when nothing was there, or the error number of the first that stayed.
+int hostRemoveTree(const std::string& path);
+// Whether two host paths name the same place as the host's file names compare (on Windows
+// without regard to case).
+bool hostSamePath(const std::string& a, const std::string& b);
 
 // The drive letters of the DOS view: the host's root folder for a letter ("" where that drive is
 // not there), and the letter and root a host path lies on.

@@ -16,6 +16,7 @@
 #include "platform/core/dosnames.h"
 #include "platform/core/hostcalls.h"
 #include "platform/core/hostfailure.h"
+#include "platform/core/shownfolders.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ const std::string& currentHostDirectory() {
     while (dos.cwd.size() > root.size() && dos.cwd.back() == '/') dos.cwd.pop_back();
     if (dos.cwd.rfind(root, 0) != 0) dos.cwd = root;
     dos.cwdKnown = true;
+    showFolders(dos.cwd, backendShownFolders());
   }
   return dos.cwd;
 }
@@ -177,7 +179,7 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
     std::string wanted = dosUpper(p);
     if (holdsItsOwnName(wanted)) {
       struct stat st;
-      std::string direct = joinHost(host, wanted);
+      std::string direct = shownHost(joinHost(host, wanted));
       if (::stat(direct.c_str(), &st) == 0) {
         if (!last && !S_ISDIR(st.st_mode)) return unresolvable(direct, ENOTDIR, parts, i + 1);
         host = direct;
@@ -197,7 +199,7 @@ std::string resolveDosPath(const std::string& dosPath, bool allowMissingLast) {
       return joinHost(host, dosUpper(p));
     }
     if (!last && !e->directory) return unresolvable(joinHost(host, e->hostName), ENOTDIR, parts, i + 1);
-    host = joinHost(host, e->hostName);
+    host = shownHost(joinHost(host, e->hostName));
   }
   return host;
 }

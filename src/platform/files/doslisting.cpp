@@ -12,6 +12,7 @@
 
 #include "platform/core/dosnames.h"
 #include "platform/core/hostcalls.h"
+#include "platform/core/shownfolders.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ std::vector<DosEntry> dosListing(const std::string& hostDirectory) {
     entries.push_back({"", name, directory == 1, name[0] == '.'});
   }
   ::closedir(d);
+  // A folder shown here is listed as one of its own, unless the directory holds that name itself.
+  for (const std::string& name : foldersShownIn(hostDirectory)) {
+    bool held = false;
+    for (const DosEntry& e : entries) held = held || dosUpper(e.hostName) == dosUpper(name);
+    if (!held) entries.push_back({"", name, true, false});
+  }
 
   // Plain names first, so that an alias never takes a name a valid host name holds; a name
   // that another one differs from only in case keeps it only for the first in sorted order.

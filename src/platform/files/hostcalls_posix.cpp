@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 
 #include "platform/core/hostcalls.h"
 
@@ -104,6 +105,22 @@ void hostReleaseFolder(intptr_t& handle) {
   if (handle >= 0) ::close(static_cast<int>(handle));
   handle = -1;
 }
+
+bool hostFolderLockHeld(const std::string& folder) {
+  intptr_t handle = -1;
+  const bool held = hostLockFolder(folder, handle) == EWOULDBLOCK;
+  hostReleaseFolder(handle);
+  return held;
+}
+
+int hostRemoveTree(const std::string& path) {
+  // The library's removal takes a link for the link, as lstat(2) sees it.
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  return error.value();
+}
+
+bool hostSamePath(const std::string& a, const std::string& b) { return a == b; }
 
 std::string hostRootOfDrive(char letter) { return letter == 'C' || letter == 'c' ? "/" : ""; }
 

@@ -139,9 +139,11 @@ bool hostLinkAt(const std::string&, std::string&) {
   return false;
 }
 
-int hostLockFolder(const std::string& folder, intptr_t& handle) {
-  // Windows locks no folder without also barring its listing; a mutex named after the folder
-  // (the same folder in any spelling of case and slashes) serves instead.
+namespace {
+
+// Windows locks no folder without also barring its listing; a mutex named after the folder
+// (the same folder in any spelling of case and slashes) serves instead.
+std::string lockNameOf(const std::string& folder) {
   uint64_t hash = 14695981039346656037ULL;
   for (char c : folder) {
     char k = c == '\\' ? '/' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -149,7 +151,13 @@ int hostLockFolder(const std::string& folder, intptr_t& handle) {
   }
   char name[64];
   std::snprintf(name, sizeof name, "Local\\tarvosk-%016llx", static_cast<unsigned long long>(hash));
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
+  return name;
+}
+
+}  // namespace
+
+int hostLockFolder(const std::string& folder, intptr_t& handle) {
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, lockNameOf(folder).c_str());
   if (mutex == nullptr) return errnoOf(GetLastError());
   if (GetLastError() == ERROR_ALREADY_EXISTS) {
     CloseHandle(mutex);
@@ -163,6 +171,50 @@ int hostLockFolder(const std::string& folder, intptr_t& handle) {
 void hostReleaseFolder(intptr_t& handle) {
   if (handle != -1) CloseHandle(reinterpret_cast<HANDLE>(handle));
   handle = -1;
+}
+
+bool hostFolderLockHeld(const std::string& folder) {
+  HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, lockNameOf(folder).c_str());
+  if (mutex == nullptr) return false;
+  CloseHandle(mutex);
+  return true;
+}
+
+int hostRemoveTree(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : errnoOf(error);
+  }
+  // A read-only file is not removed until it says otherwise.
+  if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return DeleteFileA(path.c_str()) ? 0 : errnoOf(GetLastError());
+  // A junction or a link to a folder goes as itself: what it points to is somebody else's.
+  int first = 0;
+  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA((path + "/*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..") continue;
+        if (int error = hostRemoveTree(path + "/" + name); error != 0 && first == 0) first = error;
+      } while (FindNextFileA(search, &found));
+      FindClose(search);
+    }
+  }
+  if (!RemoveDirectoryA(path.c_str()) && first == 0) first = errnoOf(GetLastError());
+  return first;
+}
+
+bool hostSamePath(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i] == '\\' ? '/' : static_cast<char>(std::toupper(static_cast<unsigned char>(a[i])));
+    const char y = b[i] == '\\' ? '/' : static_cast<char>(std::toupper(static_cast<unsigned char>(b[i])));
+    if (x != y) return false;
+  }
+  return true;
 }
 
 std::string hostRootOfDrive(char letter) {

@@ -37,8 +37,12 @@ std::string folderFrom(const char* variable, const char* userProfile, const char
 
 }  // namespace
 
+std::string windowsDataFolder(const char* localAppData, const char* userProfile) {
+  return folderFrom(localAppData, userProfile, "AppData/Local");
+}
+
 std::string windowsSaveFolder(const char* localAppData, const char* userProfile) {
-  std::string folder = folderFrom(localAppData, userProfile, "AppData/Local");
+  std::string folder = windowsDataFolder(localAppData, userProfile);
   return folder.empty() ? folder : folder + "/saves";
 }
 

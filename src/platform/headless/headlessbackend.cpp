@@ -179,6 +179,8 @@ void backendKeepSettings(const std::string&) {}
 
 std::string backendStartDirectory() { return headless.setup.gameDirectory; }
 
+std::vector<ShownFolder> backendShownFolders() { return headless.setup.shownFolders; }
+
 // A test's own process is not to be ended by the signals of its game.
 void backendCatchQuitSignals() {}
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+
 // One scripted input, due `after` virtual milliseconds after the previous one was due.
 // Keys go into the keyboard buffer when due; mouse changes are handed out one per mouse
 // poll, so the game sees every position and button state of the script.
@@ -48,10 +50,11 @@ struct FileFault {
 };
 
 struct HarnessSetup {
-  std::string gameDirectory;     // host directory the program starts in
-  uint32_t heapSize = 560000;    // bytes of the simulated heap
-  uint32_t randomSeed = 12345;   // what randomize() seeds with
-  bool displayAvailable = true;  // false: opening graphics fails
+  std::string gameDirectory;              // host directory the program starts in
+  std::vector<ShownFolder> shownFolders;  // folders it shows without holding them (a Windows run's)
+  uint32_t heapSize = 560000;             // bytes of the simulated heap
+  uint32_t randomSeed = 12345;            // what randomize() seeds with
+  bool displayAvailable = true;           // false: opening graphics fails
   std::vector<ScriptEvent> script;
   uint32_t idleLimit = 60000;     // virtual ms past the last event before the run fails
   bool messageBoxOption = false;  // as started with --message-box

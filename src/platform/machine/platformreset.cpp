@@ -16,6 +16,7 @@
 #include "platform/core/machine.h"
 #include "platform/core/mouseinput.h"
 #include "platform/core/pointer.h"
+#include "platform/core/shownfolders.h"
 #include "platform/core/speech.h"
 #include "platform/core/textscreen.h"
 #include "platform/files/filecache.h"
@@ -24,6 +25,7 @@ void platformReset(uint32_t heapSize) {
   graphicsReset();
   dosReset();
   dosListingReset();
+  shownFoldersReset();
   gameLockReset();
   heapReset(heapSize);
   keyInputReset();

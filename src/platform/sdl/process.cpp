@@ -1,9 +1,8 @@
-// process.cpp -- the window backend's start directory and the program's end.
+// process.cpp -- the window backend's end of the program and the player's files it leaves alone.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/backend.h"
 #include "platform/sdl/audio.h"
@@ -24,9 +23,3 @@
 void backendPlayerFileWritten(const std::string&) {}
 void backendRestoreSettings(const std::string&) {}
 void backendKeepSettings(const std::string&) {}
-
-std::string backendStartDirectory() {
-  std::error_code error;
-  std::filesystem::path dir = std::filesystem::current_path(error);
-  return error ? std::string(".") : dir.string();
-}

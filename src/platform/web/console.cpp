@@ -101,3 +101,5 @@ std::string backendStartDirectory() {
   makeReadOnly(dir / "PIC");
   return dir.string();
 }
+
+std::vector<ShownFolder> backendShownFolders() { return {}; }
