@@ -1,6 +1,6 @@
 # game.sh -- what the measuring scripts share on their virtual display: a fresh copy of the game
 # started, its window found, the title's dialogs passed, its end waited for. Sourced by
-# idle-cpu.sh, latency.sh and sleep-costs.sh, which run with set -euo pipefail.
+# idle-cpu.sh, latency.sh, sleep-costs.sh and speech-idle.sh, which run with set -euo pipefail.
 
 # A copy of the game directory given at the path given, with nothing in TEMPORY: the game writes
 # there, and a measurement starts as a player's first game does.

@@ -1,13 +1,14 @@
 // autosave.cpp -- the automatic save: at every end that is not a win, before a restart, after a square opened.
 #include "shell/autosave.h"
 
+#include "dialogs/failurenotice.h"
 #include "dialogs/messagedialog.h"
 #include "events/maprewrite.h"
 #include "lang/translate.h"
+#include "platform/files/hostfailure.h"
 #include "platform/files/playerfiles.h"
 #include "platform/machine/failure.h"
 #include "platform/settings/settings.h"
-#include "shell/savedialogs.h"
 #include "shell/saves.h"
 
 namespace {
@@ -18,6 +19,7 @@ uint32_t rewritesSeen = 0;
 // A failed automatic save was told in a dialog; the next one is told only after a save succeeded.
 bool failureTold = false;
 std::string lastFailure;
+FailureKind lastFailureKind = FailureKind::None;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ bool autosaveGame() {
     failureTold = false;
     return true;
   }
+  lastFailureKind = lastHostFailureKind();
   reportProblem("the game could not be kept in " + AutosaveName + ".SAV: " + lastFailure);
   return false;
 }
@@ -42,14 +45,14 @@ void autosaveAfterMapChange() {
   // Once is enough: a full disk would otherwise stop the party at every gate it opens.
   if (autosaveGame() || failureTold) return;
   failureTold = true;
-  showSaveFailure(tr("Nicht gespeichert"), tr("Das Spiel konnte nicht automatisch gespeichert werden:"), lastFailure);
+  failureNotice(tr("Nicht gespeichert"), tr("Das Spiel konnte nicht automatisch gespeichert werden:"), lastFailureKind);
 }
 
 bool keepGameBeforeRestart() {
   if (autosaveGame()) return true;
   // The player asked for the restart: told every time why it did not come.
   failureTold = true;
-  showSaveFailure(tr("Kein neues Spiel"), tr("Das Spiel konnte nicht gesichert werden:"), lastFailure);
+  failureNotice(tr("Kein neues Spiel"), tr("Das Spiel konnte nicht gesichert werden:"), lastFailureKind);
   return false;
 }
 
@@ -74,10 +77,11 @@ void continueLastGame(void (*newGame)()) {
   std::string cause;
   SaveProblem problem = loadGame(target, cause);
   if (problem == SaveProblem::None) return;
+  const FailureKind kind = cause.empty() ? FailureKind::None : lastHostFailureKind();
   // A refused save touched nothing: the new game comes in its place.
   newGame();
   if (!cause.empty()) reportProblem("the save " + newest + " was not loaded: " + cause);
-  messageDialog(tr("Weiterspielen"), problemText(problem, target.shownName), tr("Ein neues Spiel beginnt."), DialogOk);
+  failureNotice(tr("Weiterspielen"), problemText(problem, target.shownName), kind, tr("Ein neues Spiel beginnt."));
 }
 
 void resetAutosave() {
@@ -85,5 +89,6 @@ void resetAutosave() {
   won = false;
   failureTold = false;
   lastFailure.clear();
+  lastFailureKind = FailureKind::None;
   rewritesSeen = mapRewriteCount();
 }

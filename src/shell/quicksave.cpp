@@ -34,7 +34,7 @@ std::optional<std::string> gameNow() {
 void quickSave() {
   std::string problem;
   if (!writeGame(saveTargetOf(QuickName), problem)) {
-    showSaveFailure(tr("Nicht gespeichert"), tr("Der Spielstand konnte nicht geschrieben werden:"), problem);
+    saveNotWritten(QuickName, problem);
     return;
   }
   quickGame = gameNow();

@@ -1,11 +1,13 @@
 // savedialogs.cpp -- the dialogs of "Speichern" and "Laden".
 #include "shell/savedialogs.h"
 
+#include "dialogs/failurenotice.h"
 #include "dialogs/messagedialog.h"
 #include "lang/translate.h"
-#include "platform/files/cp437.h"
 #include "platform/files/dos.h"
+#include "platform/files/hostfailure.h"
 #include "platform/files/playerfiles.h"
+#include "platform/machine/failure.h"
 #include "screen/messagelog.h"
 #include "shell/savelist.h"
 #include "shell/saves.h"
@@ -15,33 +17,8 @@ namespace {
 // The name last saved or loaded: what "Speichern" offers again.
 std::string lastName;
 
-constexpr std::size_t CauseWidth = 60;
 // The saves "Laden" lists: the dialog stays inside the screen.
 constexpr std::size_t SavesListed = 6;
-
-// The host's words, broken at spaces (or anywhere in a long path) into lines the dialog shows.
-std::string wrapped(const std::string& text) {
-  std::string out, line;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(' ', start);
-    std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    while (word.size() > CauseWidth) {
-      if (!line.empty()) out += line + "\r";
-      line.clear();
-      out += word.substr(0, CauseWidth) + "\r";
-      word.erase(0, CauseWidth);
-    }
-    if (!line.empty() && line.size() + 1 + word.size() > CauseWidth) {
-      out += line + "\r";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return out + line;
-}
 
 // The save folder as the file selection shows it; empty while it does not exist.
 std::string saveFolderDosPath() {
@@ -71,8 +48,10 @@ SaveTarget askForSave(const std::string& title, const std::string& offered, cons
 
 }  // namespace
 
-void showSaveFailure(const std::string& title, const std::string& text, const std::string& cause) {
-  messageDialog(title, text, cause.empty() ? std::string() : wrapped(cp437::fromUtf8(cause)), DialogOk);
+void saveNotWritten(const std::string& shownName, const std::string& problem) {
+  const FailureKind kind = lastHostFailureKind();
+  reportProblem("the game could not be saved as " + shownName + ": " + problem);
+  failureNotice(tr("Nicht gespeichert"), tr("Der Spielstand konnte nicht geschrieben werden:"), kind);
 }
 
 void saveGameDialog() {
@@ -84,7 +63,7 @@ void saveGameDialog() {
     return;
   std::string problem;
   if (!writeGame(target, problem)) {
-    showSaveFailure(tr("Nicht gespeichert"), tr("Der Spielstand konnte nicht geschrieben werden:"), problem);
+    saveNotWritten(target.shownName, problem);
     return;
   }
   lastName = target.shownName;
@@ -95,11 +74,16 @@ bool loadGameOrSayWhy(const SaveTarget& target) {
   std::string cause;
   SaveProblem problem = loadGame(target, cause);
   if (problem == SaveProblem::None) return true;
-  if (cause.empty())
+  // The loader's own refusals say all in their sentence; what the host refused adds its kind.
+  if (cause.empty()) {
     messageDialog(tr("Nicht geladen"), problemText(problem, target.shownName), tr("Das Spiel geht weiter, wie es war."),
                   DialogOk);
-  else
-    showSaveFailure(tr("Nicht geladen"), problemText(problem, target.shownName), cause);
+    return false;
+  }
+  const FailureKind kind = lastHostFailureKind();
+  reportProblem("the save " + target.shownName + " was not loaded: " + cause);
+  failureNotice(tr("Nicht geladen"), problemText(problem, target.shownName), kind,
+                tr("Das Spiel geht weiter, wie es war."));
   return false;
 }
 

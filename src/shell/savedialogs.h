@@ -13,5 +13,6 @@ void loadGameDialog();
 void resetSaveDialogs();
 // Loads the save, or says in a dialog why it was refused and the game goes on; true when loaded.
 bool loadGameOrSayWhy(const SaveTarget& target);
-// A message dialog with the host's cause broken into lines that fit the screen.
-void showSaveFailure(const std::string& title, const std::string& text, const std::string& cause);
+// A save that could not be written: the host's account on standard error, its kind in the
+// player's words in a notice.
+void saveNotWritten(const std::string& shownName, const std::string& problem);

@@ -584,6 +584,22 @@ void checkDialogs() {
     }
     setLanguage(Language::German);
   }
+  // Every cause a refusal may name, under the longest sentence it follows and above the line that
+  // follows it.
+  for (const char* cause :
+       {"Datei nicht gefunden", "Kein Platz mehr auf dem Datenträger", "Keine Berechtigung", "Schreibgeschützt",
+        "Name oder Pfad zu lang", "Datei zu groß", "Datei beschädigt", "Keine gewöhnliche Datei",
+        "Kein Ordner, sondern eine Datei", "Lese- oder Schreibfehler", "Vom System verweigert"}) {
+    covered.insert(cp437::fromUtf8(cause));
+    for (Language which : {Language::German, Language::English}) {
+      setLanguage(which);
+      const std::string sentence = t("Das Spiel konnte nicht automatisch gespeichert werden:");
+      const std::string below = t(cause) + "\r" + t("Das Spiel geht weiter, wie es war.");
+      ScreenRect w = layoutMessageDialog(t("Nicht gespeichert"), sentence, below, DialogOk);
+      EXPECT_TRUE(w.x1 >= 0 && w.x2 <= 639 && imageSize(w.x1, w.y1, w.x2, w.y2) <= 65300) << cause;
+    }
+  }
+  setLanguage(Language::German);
   // A rejected item names itself in the notice: the longest English name still opens it.
   covered.insert(trKey("Oops"));
   covered.insert(trKey("%1 können Sie dort nicht plazieren!"));

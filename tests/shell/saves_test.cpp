@@ -12,6 +12,8 @@
 #include "platform/files/dos.h"
 
 #include "labyrinth/position.h"
+#include "lang/translate.h"
+#include "platform/files/cp437.h"
 #include "platform/files/playerfiles.h"
 #include "platform/input/keys.h"
 #include "platform/settings/settings.h"
@@ -400,4 +402,109 @@ TEST_F(SavesGameTest, LadenWithoutASaveSaysSo) {
   RunResult r = play(session({press(LoadButton), keys("\r"), step(), {moveMouse(RestX, RestY, 300)}}));
   ASSERT_TRUE(r.ended) << r.console;
   EXPECT_EQ(rowColumn(), "10,6");
+}
+
+// Every notice of a refused save shows the game's sentence and the cause in the player's words,
+// in either language; the host's path and its words go to standard error alone.
+TEST_F(SavesGameTest, ARefusedSaveSaysWhyInThePlayersWordsAndNamesTheHostPathOnlyOnStderr) {
+  const ScriptEvent f5 = extendedKey(ScanF5, 300), f9 = extendedKey(ScanF9, 300);
+  struct Shown {
+    std::string title, sentence, cause, after;
+  };
+  struct Case {
+    const char* what;
+    std::vector<ScriptEvent> script;  // after the title and a step
+    FileFault fault;
+    const char* save;       // the save refused
+    const char* hostWords;  // the system's, on stderr
+    Shown german, english;
+  };
+  const Case cases[] = {
+      {"Speichern on a full disk",
+       join({press(SaveButton), keys("spiel1\r")}),
+       {"SPIEL1.SAV", ENOSPC, false, 100},
+       "SPIEL1",
+       "No space left on device",
+       {"Nicht gespeichert", "Der Spielstand konnte nicht geschrieben werden:", "Kein Platz mehr auf dem Datenträger",
+        ""},
+       {"Not saved", "The save could not be written:", "No space left on the disk", ""}},
+      {"F5 where the player may not write",
+       {f5},
+       {"QUICK.SAV", EACCES, true, 0},
+       "QUICK",
+       "Permission denied",
+       {"Nicht gespeichert", "Der Spielstand konnte nicht geschrieben werden:", "Keine Berechtigung", ""},
+       {"Not saved", "The save could not be written:", "Permission denied", ""}},
+      {"S on a read-only disk",
+       {key('S', 300), key(13, 300)},
+       {"AUTOSAVE.SAV", EROFS, true, 0},
+       "AUTOSAVE",
+       "Read-only file system",
+       {"Kein neues Spiel", "Das Spiel konnte nicht gesichert werden:", "Schreibgeschützt", ""},
+       {"No new game", "The game could not be kept:", "Write-protected", ""}},
+      {"Speichern on a failing disk",
+       join({press(SaveButton), keys("spiel1\r")}),
+       {"SPIEL1.SAV", EIO, false, 300},
+       "SPIEL1",
+       "Input/output error",
+       {"Nicht gespeichert", "Der Spielstand konnte nicht geschrieben werden:", "Lese- oder Schreibfehler", ""},
+       {"Not saved", "The save could not be written:", "Read or write error", ""}},
+      {"F9 without a quick save",
+       {f9},
+       {},
+       "QUICK",
+       "No such file or directory",
+       {"Nicht geladen", "Es gibt keinen Spielstand QUICK.", "Datei nicht gefunden",
+        "Das Spiel geht weiter, wie es war."},
+       {"Not loaded", "There is no save QUICK.", "File not found", "The game goes on as it was."}},
+      {"Laden of a folder",
+       join({press(LoadButton), keys("ordner\r")}),
+       {},
+       "ORDNER",
+       "not a regular file",
+       {"Nicht geladen", "ORDNER ist keine Datei.", "Keine gewöhnliche Datei", "Das Spiel geht weiter, wie es war."},
+       {"Not loaded", "ORDNER is not a file.", "Not an ordinary file", "The game goes on as it was."}},
+  };
+  for (const Case& c : cases) {
+    for (Language language : {Language::German, Language::English}) {
+      const bool english = language == Language::English;
+      SCOPED_TRACE(std::string(c.what) + (english ? ", English" : ", German"));
+      fs::remove_all(folder());
+      fs::create_directories(folder() + "/ORDNER.SAV");
+      settings.language = english ? "en" : "de";
+      setLanguage(language);
+      HarnessSetup setup = dir.setup(join({throughTitle(), step(), c.script}));
+      if (!c.fault.name.empty()) setup.faults = {c.fault};
+      setup.idleLimit = 2000;
+      RunResult r = play(setup);
+      settings.language = "de";
+      setLanguage(Language::German);
+      ASSERT_TRUE(r.scriptExhausted) << r.console;
+      const Shown& s = english ? c.english : c.german;
+      const std::string title = cp437::fromUtf8(s.title), sentence = cp437::fromUtf8(s.sentence);
+      const std::string below = cp437::fromUtf8(s.cause) + (s.after.empty() ? "" : "\r" + cp437::fromUtf8(s.after));
+      const ScreenRect w = layoutMessageDialog(title, sentence, below, DialogOk);
+      std::vector<std::string> lines = {sentence, cp437::fromUtf8(s.cause)};
+      if (!s.after.empty()) lines.push_back(cp437::fromUtf8(s.after));
+      std::vector<std::size_t> lengths;
+      for (const std::string& line : lines) lengths.push_back(line.size());
+      ShownDialog shown = shownDialog(w, lengths, title.size());
+      snapshot(std::string("refused-") + (english ? "en-" : "de-") + std::to_string(&c - cases) + ".png");
+      EXPECT_EQ(shown.title, title);
+      EXPECT_EQ(shown.lines, lines);
+      // Nothing of the host in what the dialog said either (its words are said as it opens).
+      for (const Utterance& u : r.utterances) {
+        EXPECT_EQ(u.text.find(dir.path.string()), std::string::npos) << u.text;
+        EXPECT_EQ(u.text.find("cannot"), std::string::npos) << u.text;
+        // The system's English is the player's word for one kind alone.
+        if (!english) {
+          EXPECT_EQ(u.text.find(c.hostWords), std::string::npos) << u.text;
+        }
+      }
+      const std::size_t named = r.problems.find(file(c.save));
+      EXPECT_NE(named, std::string::npos) << r.problems;
+      EXPECT_EQ(named, r.problems.rfind(file(c.save))) << "said once: " << r.problems;
+      EXPECT_NE(r.problems.find(c.hostWords), std::string::npos) << r.problems;
+    }
+  }
 }

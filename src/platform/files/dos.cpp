@@ -243,6 +243,7 @@ std::string dosPathOf(const std::string& hostPath) {
 void noteUnresolved(const char* verb, const std::string& dosPath) {
   if (dos.unresolvedError == ENXIO) {
     noteHostFailure(std::string(verb) + " " + dosPath + ": there is no such drive here, only " + hostDriveLetters());
+    noteFailureKind(FailureKind::NotFound);
     return;
   }
   std::string where = dos.unresolvedWhole == dos.unresolved ? "" : dos.unresolved + ": ";

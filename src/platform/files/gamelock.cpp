@@ -23,5 +23,6 @@ bool lockGameDirectory() {
   if (hostLockFolder(here, lock) != EWOULDBLOCK) return true;
   noteHostFailure("another game holds the lock of its game directory " + here +
                   " (one game per game directory; the installed tarvosk launcher gives every run its own)");
+  noteFailureKind(FailureKind::Other);
   return false;
 }

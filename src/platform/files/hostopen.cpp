@@ -106,10 +106,12 @@ int openHostFile(const std::string& host, int flags) {
   int fd = openRegular(host, flags, kind);
   if (fd < 0) {
     int error = errno;
-    if (kind != 0)
+    if (kind != 0) {
       noteHostFailure(std::string(verb) + " " + host + ": it is " + hostFileKind(kind) + ", not a regular file");
-    else
+      noteFailureKind(FailureKind::NotAFile);
+    } else {
       noteHostFailure(std::string(verb) + " " + host + ": " + hostReason(error));
+    }
     errno = error;
   }
   return fd;

@@ -33,6 +33,7 @@ std::string saveFolderPath() { return hostSaveFolder(); }
 bool playerFilesInProfile() { return hostFoldersInProfile(); }
 
 std::string whySaveFolderUnknown() {
+  noteFailureKind(FailureKind::Other);
   return std::string("no place to keep the save (neither ") + hostSaveFolderVariables() + " is set)";
 }
 
@@ -41,6 +42,7 @@ bool makeFolder(const std::string& hostPath, std::string& problem) {
   if (::stat(hostPath.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return true;
     problem = "cannot use " + hostPath + " as the save folder: it is a file, not a folder";
+    noteFailureKind(FailureKind::NotAFolder);
     return false;
   }
   if (errno != ENOENT) {
@@ -75,6 +77,7 @@ ReadOutcome readWholeFile(const std::string& hostPath, std::size_t limit, std::s
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     problem = "cannot read " + hostPath + ": it is not a regular file";
+    noteFailureKind(FailureKind::NotAFile);
     return ReadOutcome::NotAFile;
   }
   ReadOutcome outcome = ReadOutcome::Read;
@@ -90,6 +93,7 @@ ReadOutcome readWholeFile(const std::string& hostPath, std::size_t limit, std::s
     if (got == 0) break;
     if (content.size() + static_cast<std::size_t>(got) > limit) {
       problem = "cannot read " + hostPath + ": it is larger than " + std::to_string(limit) + " bytes";
+      noteFailureKind(FailureKind::TooLarge);
       outcome = ReadOutcome::TooLarge;
       break;
     }

@@ -113,8 +113,12 @@ std::string writeBeside(const std::string& hostPath, const std::string& content,
   struct stat old {};
   const bool existed = ::stat(hostPath.c_str(), &old) == 0;
   // DOS rewrites no write-protected file, and the rename would not ask.
-  if (existed && writeProtected == WriteProtected::Refuse && ::access(hostPath.c_str(), W_OK) != 0)
-    return "cannot replace " + hostPath + ": " + hostReason(EACCES);
+  if (existed && writeProtected == WriteProtected::Refuse && ::access(hostPath.c_str(), W_OK) != 0) {
+    std::string cause = "cannot replace " + hostPath + ": " + hostReason(EACCES);
+    // Refused by the file's own protection, which no permission of the player's lifts.
+    noteFailureKind(FailureKind::ReadOnly);
+    return cause;
+  }
   if (int fault = hostCreateFault(hostPath); fault != 0)
     return "cannot create a new file beside " + hostPath + ": " + hostReason(fault);
   std::string temporary;

@@ -123,6 +123,7 @@ bool harnessGraphicsOpen() { return graphicsOpen(); }
 const HarnessPointer& harnessPointer() { return headless.pointer; }
 const std::vector<Utterance>& harnessUtterances() { return headless.utterances; }
 int harnessSpeechStops() { return headless.speechStops; }
+const std::vector<uint64_t>& harnessKeyCpuTimes() { return headless.keyCpuTimes; }
 
 std::vector<std::string> harnessTextScreen() {
   std::vector<std::string> rows;

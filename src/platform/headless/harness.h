@@ -63,6 +63,9 @@ const HarnessPointer& harnessPointer();
 // Everything the game said since harnessStart, in order, and how often a key cut it.
 const std::vector<Utterance>& harnessUtterances();
 int harnessSpeechStops();
+// The host thread's CPU time (ns) as each scripted key went into the key buffer since harnessStart,
+// to set against an utterance's hostCpuNs.
+const std::vector<uint64_t>& harnessKeyCpuTimes();
 // The text screen's 25 rows right now, without trailing spaces (code page 437).
 std::vector<std::string> harnessTextScreen();
 // The framebuffer through the DAC as an 8-bit RGB PNG.

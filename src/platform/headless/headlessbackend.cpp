@@ -47,6 +47,8 @@ void deliverInput() {
     if (s[i].done || isMouseEvent(s[i].event)) continue;
     s[i].done = true;
     const ScriptEvent& e = s[i].event;
+    if (e.kind == ScriptEvent::Key || e.kind == ScriptEvent::ExtendedKey)
+      headless.keyCpuTimes.push_back(hostThreadCpuNs());
     if (e.kind == ScriptEvent::Key) keyboardPush(static_cast<uint8_t>(e.a));
     if (e.kind == ScriptEvent::ExtendedKey) keyboardPushExtended(static_cast<uint8_t>(e.a));
     if (e.kind == ScriptEvent::CloseWindow) requestQuit();

@@ -36,7 +36,11 @@ struct HeadlessState {
   std::vector<Utterance> utterances;         // everything the game said since harnessStart
   int speechStops = 0;                       // key presses that cut speech since harnessStart
   int speechChanges = 0;                     // speech switched or its rate changed since harnessStart
+  std::vector<uint64_t> keyCpuTimes;         // the host thread's CPU time as each scripted key came in
 };
+
+// The host thread's CPU time in nanoseconds: what the benchmarks time a key's answer by.
+uint64_t hostThreadCpuNs();
 
 extern HeadlessState headless;
 

@@ -31,12 +31,13 @@ struct Tone {
 
 // What the game said, as the speech service would have been handed it.
 struct Utterance {
-  uint32_t time;         // virtual milliseconds
-  std::string text;      // the words, UTF-8
-  std::string language;  // "de" or "en"
-  bool interrupt;        // it cut what was being said; false: queued after it
-  bool voiced;           // speech was on: the service would have said it (else only a page's live region)
-  bool cut = false;      // a key press stopped the speech after it (while it might still have been said)
+  uint32_t time;           // virtual milliseconds
+  std::string text;        // the words, UTF-8
+  std::string language;    // "de" or "en"
+  bool interrupt;          // it cut what was being said; false: queued after it
+  bool voiced;             // speech was on: the service would have said it (else only a page's live region)
+  bool cut = false;        // a key press stopped the speech after it (while it might still have been said)
+  uint64_t hostCpuNs = 0;  // the host thread's CPU time when it was handed over (for the benchmarks)
 };
 
 // A host file that fails for the test: files whose host name (the last part of the path) is

@@ -4,6 +4,7 @@
 
 void backendSpeak(const SpokenText& text) {
   headless.utterances.push_back({headless.clock, text.utf8, text.language, text.interrupt, text.voiced});
+  headless.utterances.back().hostCpuNs = hostThreadCpuNs();
 }
 
 void backendStopSpeaking() {

@@ -73,6 +73,7 @@ bool readSettingsText(const std::string& path, std::string& text, std::string& p
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
+    noteFailureKind(FailureKind::NotAFile);
     return unreadable(std::string("it is ") + hostFileKind(st.st_mode) + ", not a regular file");
   }
   // Read one byte more than allowed: a file may still grow after its size was taken.
@@ -90,8 +91,10 @@ bool readSettingsText(const std::string& path, std::string& text, std::string& p
     filled += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  if (static_cast<std::size_t>(st.st_size) > MaxSettingsSize || filled > MaxSettingsSize)
+  if (static_cast<std::size_t>(st.st_size) > MaxSettingsSize || filled > MaxSettingsSize) {
+    noteFailureKind(FailureKind::TooLarge);
     return unreadable("it is larger than " + std::to_string(MaxSettingsSize / 1024) + " KB");
+  }
   bytes.resize(filled);
   text = std::move(bytes);
   return true;

@@ -6,6 +6,7 @@
 // one line on stderr. While nothing is said the thread sleeps on its condition: no wake-up.
 // A host without the library (Windows) leaves this file out and links nospeech.cpp.
 #include <libspeechd.h>
+#include <pthread.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -70,6 +71,8 @@ void hand(SPDConnection* connection, const Order& order, std::string& language) 
 }
 
 void serve(int rate) {
+  // Named, so that a look at the process's threads tells the voice's from SDL's.
+  pthread_setname_np(pthread_self(), "speech");
   Service& s = service();
   char* error = nullptr;
   // The address comes from SPEECHD_ADDRESS, else the service's own socket; the library starts the

@@ -144,6 +144,7 @@ bool driverFileValid(const std::string& directory) {
   if (n != static_cast<ssize_t>(head.size()) || head != DriverSignature) {
     noteHostFailure(host + " is not the game's graphics driver (its first bytes are not \"" +
                     std::string(DriverSignature) + "\")");
+    noteFailureKind(FailureKind::BadContents);
     return false;
   }
   return true;
