@@ -46,6 +46,7 @@ void setGameWonHandler(void (*handler)()) { gameWonHandler = handler; }
   consoleLineEnd();
   sayNext(solved);
   sayNext(score);
-  // Started from the desktop, the window is the only place where the player reads this.
-  endProgramAfterKey(0);
+  // Started from the desktop, the window is the only place where the player reads this; one who
+  // only hears it learns that the window waits.
+  endProgramAfterKey(0, tr("weiter mit einer Taste"));
 }

@@ -47,6 +47,12 @@ TEST_F(EventsTest, VictorySquareEndsTheGameWithAnyFacingAndEitherScore) {
       EXPECT_NE(r.console.find(score, solved), std::string::npos) << r.console;
       expectReportOnTextScreen(r.shownTextScreen, score);
       EXPECT_EQ(r.shownTextScreen[0], r.console.substr(0, r.console.find('\n'))) << "the same memory figures";
+      // Said as it is written, and that the window waits for a key.
+      ASSERT_GE(r.utterances.size(), 3u);
+      const std::vector<std::string> said = {r.utterances[r.utterances.size() - 3].text,
+                                             r.utterances[r.utterances.size() - 2].text, r.utterances.back().text};
+      EXPECT_EQ(said, (std::vector<std::string>{"tarvosk wurde gelöst. Ihr findet die ewige Freiheit.",
+                                                cp437::toUtf8(score), "weiter mit einer Taste"}));
     }
   }
 }

@@ -57,8 +57,9 @@ ListeningPlayer walkthrough() {
   // The key opens the lattice gate; the way behind it winds out into freedom.
   p.await("Was tun? Tür öffnen").pressFromTheEnd("Schlüssel").await("entkommen");
   p.listen().follow("Freiheit gefunden");
-  // The victory waits for Enter, the report on the screen for any key.
-  p.keyAfter("weiter mit Enter", KeyEnter).keyAfter("Punkte:", ' ');
+  // The victory waits for Enter; the report after it asks for a key, which the player gives as at
+  // every "weiter mit einer Taste".
+  p.keyAfter("weiter mit Enter", KeyEnter);
   return p;
 }
 
@@ -95,15 +96,17 @@ TEST(SpokenPlaythrough, ByEarAndKeysAloneToFullMarks) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_FALSE(r.scriptExhausted);
   EXPECT_TRUE(std::none_of(player.sent.begin(), player.sent.end(), isMouse));
-  // The ending said with its score, last.
+  // The ending said with its score, and that the report waits for a key.
   std::vector<std::string> said;
   for (const Utterance& u : r.utterances) {
     EXPECT_TRUE(u.voiced) << u.text;
     said.push_back(u.text);
   }
-  ASSERT_GE(said.size(), 2u);
-  EXPECT_EQ(said.back(), "Punkte: 100/100");
-  EXPECT_NE(said[said.size() - 2].find("tarvosk wurde gelöst"), std::string::npos) << said[said.size() - 2];
+  ASSERT_GE(said.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 3, said.end()),
+            (std::vector<std::string>{"tarvosk wurde gelöst. Ihr findet die ewige Freiheit.", "Punkte: 100/100",
+                                      "weiter mit einer Taste"}));
+  EXPECT_EQ(player.sent.back().kind, ScriptEvent::Key) << "the key that closed the report";
   EXPECT_EQ(std::count(said.begin(), said.end(), "Wand"), 0) << "no step ran into a wall";
   EXPECT_EQ(countTones(r, 440, 80), 0) << "nor beeped at one";
 }

@@ -8,6 +8,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 #include "platform/machine/machine.h"
+#include "platform/speech/speech.h"
 #include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "platform/video/textscreen.h"
@@ -119,8 +120,9 @@ DisplayFrame displayFrame() {
   return {text.pixels, text.dac, text.version * 2 + 1, true};
 }
 
-void endProgramAfterKey(int code) {
+void endProgramAfterKey(int code, const std::string& prompt) {
   if (!graphicsOpen() && backendShowsTextScreen()) {
+    if (!prompt.empty()) speakQueued(prompt);
     // The report is written: closing the window now only ends the program.
     setQuitHandler(nullptr);
     keyboardClear();
