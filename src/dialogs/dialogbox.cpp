@@ -20,6 +20,41 @@ namespace {
 
 constexpr std::size_t InputCapacity = 80;
 
+// The default game keeps a text this many pixels further off the frame on either side; the
+// classic text starts 3 pixels inside the frame and its longest line ends at it.
+int textMargin() { return settings.classic ? 0 : 4; }
+// The longest line that still fits the screen with its margins; the default game breaks a longer
+// one, the classic game cuts it at the screen's edge.
+std::size_t widestLine() { return static_cast<std::size_t>((630 - 2 * textMargin()) / 8); }
+
+// A text with every line longer than the screen takes broken at its last space that fits (or
+// within a word that does not), in the default game; the classic text as it is.
+std::string brokenToFit(const std::string& text) {
+  if (settings.classic) return text;
+  const std::size_t room = widestLine();
+  std::string out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = std::min(text.find('\r', start), text.size());
+    std::string line = text.substr(start, end - start);
+    while (line.size() > room) {
+      std::size_t cut = line.rfind(' ', room);
+      if (cut == std::string::npos || cut == 0) {
+        out += line.substr(0, room) + "\r";
+        line.erase(0, room);
+      } else {
+        out += line.substr(0, cut) + "\r";
+        line.erase(0, cut + 1);
+      }
+    }
+    out += line;
+    if (end == text.size()) break;
+    out += "\r";
+    start = end + 1;
+  }
+  return out;
+}
+
 // Everything one open dialog needs; nested dialogs each have their own.
 struct MessageDialog {
   std::string title;
@@ -88,7 +123,7 @@ void drawMessageDialog(MessageDialog& d) {
   drawDialogWindow(w);
 
   setColour(80);
-  int16_t textLeft = at(w.x1 + 5);
+  int16_t textLeft = at(w.x1 + 5 + textMargin());
   moveTo(textLeft, at(w.y1 + 25));
   drawBodyText(textLeft, d.text1);
   moveTo(textLeft, at(textY() + 14));
@@ -247,22 +282,24 @@ std::vector<DialogControl> controlsOf(const MessageDialog& d) {
 
 }  // namespace
 
-ScreenRect layoutMessageDialog(const std::string& title, const std::string& text1, const std::string& text2,
+ScreenRect layoutMessageDialog(const std::string& title, const std::string& shownText1, const std::string& shownText2,
                                DialogKind kind) {
+  const std::string text1 = brokenToFit(shownText1), text2 = brokenToFit(shownText2);
   int w = 8 * static_cast<int>(title.size()) + 48;
+  const int margins = 2 * textMargin();
   int returns = 0;
   for (const std::string* text : {&text1, &text2}) {
     int count = 0;
     for (char c : *text) {
       if (c == '\r') {
-        w = std::max(w, 8 * count);
+        w = std::max(w, 8 * count + margins);
         count = 0;
         ++returns;
       } else {
         ++count;
       }
     }
-    w = std::max(w, 8 * count);
+    w = std::max(w, 8 * count + margins);
   }
   int lines = returns + (text1.empty() ? 0 : 2);
   int h = 14 * lines + (text2.empty() ? 35 : 50);
@@ -286,8 +323,8 @@ DialogAnswer runDialogBox(const std::string& title, const std::string& text1, co
                           const std::string& startText, const std::string& backgroundFile, const SearchAction& search) {
   const ScreenRect area = layoutMessageDialog(title, text1, text2, kind);
   MessageDialog d{title,
-                  text1,
-                  text2,
+                  brokenToFit(text1),
+                  brokenToFit(text2),
                   kind,
                   dialogWindowAt(area, backgroundFile, title, windowTitleBar),
                   {},

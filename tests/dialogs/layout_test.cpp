@@ -3,6 +3,7 @@
 #include "dialogs_fixture.h"
 #include "platform/files/cp437.h"
 #include "platform/input/keys.h"
+#include "platform/settings/settings.h"
 #include "platform/video/font8x8.h"
 
 namespace {
@@ -46,6 +47,8 @@ TEST(DialogLayout, WindowCornersFollowTheTexts) {
        DialogOkCancelInput,
        {112, 193, 528, 287}},
   };
+  // The classic game's corners, to the pixel.
+  settings.classic = true;
   for (const Case& c : cases) {
     ScreenRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
     EXPECT_EQ(w.x1, c.window.x1) << c.what;
@@ -54,9 +57,71 @@ TEST(DialogLayout, WindowCornersFollowTheTexts) {
     EXPECT_EQ(w.y2, c.window.y2) << c.what;
     EXPECT_EQ((w.x2 - w.x1) % 2, 0) << c.what;
   }
+  settings.classic = false;
+}
+
+// The default game keeps every text 4 pixels further off the frame on either side: a window its
+// text makes wide grows by 8 pixels, one its title or the least width makes wide stays. A line
+// wider than the screen is broken at a space.
+TEST(DialogLayout, TheDefaultGameKeepsTheTextsOffTheFrame) {
+  struct Case {
+    const char* what;
+    std::string title, text1, text2;
+    DialogKind kind;
+    ScreenRect window;
+  } cases[] = {
+      {"the exit question: the least width",
+       "end tarvosk",
+       "really exit tarvosk?",
+       "",
+       DialogYesNo,
+       {210, 206, 430, 274}},
+      {"a title of 26 characters", std::string(26, 'T'), "x", "", DialogOk, {188, 206, 452, 274}},
+      {"a line of 60 characters", "T", std::string(60, 'x'), "", DialogOk, {72, 206, 568, 274}},
+      {"a long last line of the second text", "T", "a", "b\r" + std::string(50, 'x'), DialogOk, {112, 192, 528, 288}},
+      {"the widest line that fits", "T", std::string(77, 'x'), "", DialogOk, {4, 206, 636, 274}},
+      {"a line of 100 characters is two",
+       "T",
+       std::string(60, 'x') + " " + std::string(39, 'y'),
+       "",
+       DialogOk,
+       {72, 199, 568, 281}},
+      {"a word wider than the screen is cut", "T", std::string(90, 'x'), "", DialogOk, {4, 199, 636, 281}},
+  };
+  for (const Case& c : cases) {
+    ScreenRect w = layoutMessageDialog(c.title, c.text1, c.text2, c.kind);
+    EXPECT_EQ(w.x1, c.window.x1) << c.what;
+    EXPECT_EQ(w.y1, c.window.y1) << c.what;
+    EXPECT_EQ(w.x2, c.window.x2) << c.what;
+    EXPECT_EQ(w.y2, c.window.y2) << c.what;
+  }
 }
 
 using DialogDrawing = DialogTest;
+
+// In the default game the widest line keeps 7 pixels of the body to the frame on its left and 6
+// on its right; the classic line keeps 3 and 2, which a glyph's blank last column is all of.
+TEST_F(DialogDrawing, TheDefaultGamesTextStandsOffTheFrame) {
+  // Full cells: the block glyph fills all eight columns, so a text that runs to the frame shows.
+  const std::string line(40, static_cast<char>(219));
+  for (bool classic : {true, false}) {
+    SCOPED_TRACE(classic ? "classic" : "default");
+    settings.classic = classic;
+    start({captureNow()});
+    settings.classic = classic;
+    RunResult r = run([&] { messageDialog("T", line, "", DialogOk); });
+    ASSERT_TRUE(r.ended);
+    ASSERT_FALSE(capturedScreen.empty());
+    const ScreenRect w = layoutMessageDialog("T", line, "", DialogOk);
+    const int first = w.x1 + (classic ? 5 : 9), last = first + 8 * 40 - 1;
+    const int y = w.y1 + 28;
+    EXPECT_EQ(at(capturedScreen, first, y), 80);
+    EXPECT_EQ(at(capturedScreen, last, y), 80);
+    for (int x = w.x1 + 2; x < first; ++x) EXPECT_EQ(at(capturedScreen, x, y), 32) << "left " << x;
+    for (int x = last + 1; x <= w.x2 - 2; ++x) EXPECT_EQ(at(capturedScreen, x, y), 32) << "right " << x;
+    EXPECT_EQ(w.x2 - 2 - last, classic ? 2 : 6) << "the body's columns right of the text";
+  }
+}
 
 // The exit question as it stands on the screen: frame, body, title bar, close box, both
 // buttons and the first text line exactly where the layout puts them.

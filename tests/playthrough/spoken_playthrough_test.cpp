@@ -65,8 +65,9 @@ ListeningPlayer walkthrough() {
 
 // The game from the start in a fresh game directory, on a desktop whose screen reader runs: speech
 // starts by itself, and the player is asked once the game has been quiet a while.
-RunResult playByEar(ListeningPlayer& player) {
+RunResult playByEar(ListeningPlayer& player, bool classic) {
   settings = Settings{};
+  settings.classic = classic;
   TempGameDir dir("play", true);
   HarnessSetup setup = dir.setup({});
   setup.screenReader = true;
@@ -83,12 +84,13 @@ bool isMouse(const ScriptEvent& e) {
   return e.kind == ScriptEvent::MouseMove || e.kind == ScriptEvent::MouseButtons || e.kind == ScriptEvent::MouseTap;
 }
 
-TEST(SpokenPlaythrough, ByEarAndKeysAloneToFullMarks) {
+// The walkthrough played by ear to its end, the dialogue kept in the test output as `record`.
+void expectFullMarksByEar(bool classic, const std::string& record) {
   ListeningPlayer player = walkthrough();
-  RunResult r = playByEar(player);
+  RunResult r = playByEar(player, classic);
   {
-    std::ofstream record(testOutputPath("spoken-playthrough.txt"));
-    for (const std::string& line : player.transcript) record << line << "\n";
+    std::ofstream out(testOutputPath(record));
+    for (const std::string& line : player.transcript) out << line << "\n";
   }
   ASSERT_TRUE(player.failure.empty()) << player.failure;
   EXPECT_TRUE(player.finished());
@@ -109,6 +111,13 @@ TEST(SpokenPlaythrough, ByEarAndKeysAloneToFullMarks) {
   EXPECT_EQ(player.sent.back().kind, ScriptEvent::Key) << "the key that closed the report";
   EXPECT_EQ(std::count(said.begin(), said.end(), "Wand"), 0) << "no step ran into a wall";
   EXPECT_EQ(countTones(r, 440, 80), 0) << "nor beeped at one";
+}
+
+TEST(SpokenPlaythrough, ByEarAndKeysAloneToFullMarks) { expectFullMarksByEar(false, "spoken-playthrough.txt"); }
+
+// Speech and the focus are in the classic game too, changing nothing until they are used.
+TEST(SpokenPlaythrough, ByEarAndKeysAloneToFullMarksInTheClassicGame) {
+  expectFullMarksByEar(true, "spoken-playthrough-classic.txt");
 }
 
 }  // namespace

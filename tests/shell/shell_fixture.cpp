@@ -78,10 +78,12 @@ std::string screenText(int x, int y, std::size_t count, uint8_t colour) {
 ShownDialog shownDialog(const ScreenRect& window, const std::vector<std::size_t>& lineLengths,
                         std::size_t titleLength) {
   ShownDialog shown;
-  // The title bar's label starts 4 pixels inside the bar; the texts at (x1 + 5, y1 + 25), 14 apart.
+  // The title bar's label starts 4 pixels inside the bar; the texts at (x1 + 5, y1 + 25), 14 apart,
+  // 4 pixels further in for the default game's margin.
   shown.title = screenText(window.x1 + 6, window.y1 + 4, titleLength, 96);
+  const int textLeft = window.x1 + 5 + (settings.classic ? 0 : 4);
   for (std::size_t k = 0; k < lineLengths.size(); ++k)
-    shown.lines.push_back(screenText(window.x1 + 5, window.y1 + 25 + 14 * static_cast<int>(k), lineLengths[k], 80));
+    shown.lines.push_back(screenText(textLeft, window.y1 + 25 + 14 * static_cast<int>(k), lineLengths[k], 80));
   return shown;
 }
 

@@ -82,9 +82,10 @@ TEST_F(ShellTest, TitleDialogsComeOneAfterTheOtherInTheirWindows) {
       {"the tarvosk aim",
        "to win the game, search the right key to pick",
        "the lock on the western wall. good luck!",
-       {136, 199, 504, 281},
+       // The longest line and the default game's margin of 4 pixels on either side.
+       {132, 199, 508, 281},
        {270, 256, 370, 276}},
-      {"note", "tarvosk does not run with windows 95 and 98!", "", {140, 206, 500, 274}, {270, 249, 370, 269}},
+      {"note", "tarvosk does not run with windows 95 and 98!", "", {136, 206, 504, 274}, {270, 249, 370, 269}},
   };
   const char* const shots[] = {"shell-title.png", "shell-aim.png", "shell-note.png"};
   for (int enters = 0; enters < 3; ++enters) {

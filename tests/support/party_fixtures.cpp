@@ -15,6 +15,7 @@
 #include "party/party.h"
 #include "party/startparty.h"
 #include "platform/machine/machine.h"
+#include "platform/settings/settings.h"
 #include "platform/video/font8x8.h"
 #include "platform/video/graphics.h"
 #include "screen/cursor.h"
@@ -142,7 +143,9 @@ std::string PartyTest::screenText(int x, int y, std::size_t count, uint8_t colou
 std::vector<std::string> PartyTest::shownDialog(const std::string& title, const std::string& text1,
                                                 const std::string& text2, DialogKind kind) {
   ScreenRect w = layoutMessageDialog(title, text1, text2, kind);
-  // The title bar's label starts 4 pixels into the bar; the texts at (x1 + 5, y1 + 25), 14 apart.
+  // The title bar's label starts 4 pixels into the bar; the texts at (x1 + 5, y1 + 25), 14 apart,
+  // 4 pixels further in for the default game's margin.
+  const int textLeft = w.x1 + 5 + (settings.classic ? 0 : 4);
   std::vector<std::string> shown = {screenText(w.x1 + 6, w.y1 + 4, title.size(), 96)};
   int y = w.y1 + 25;
   for (const std::string* text : {&text1, &text2}) {
@@ -150,7 +153,7 @@ std::vector<std::string> PartyTest::shownDialog(const std::string& title, const 
     for (;;) {
       std::size_t end = text->find('\r', start);
       std::size_t length = (end == std::string::npos ? text->size() : end) - start;
-      shown.push_back(screenText(w.x1 + 5, y, length, 80));
+      shown.push_back(screenText(textLeft, y, length, 80));
       y += 14;
       if (end == std::string::npos) break;
       start = end + 1;
