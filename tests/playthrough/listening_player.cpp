@@ -33,10 +33,6 @@ int facingIndex(const std::string& facing) {
   return -1;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 const char* kindName(int kind) {
   static const char* const Names[] = {"answer the dialog",     "listen", "walk until", "forward", "face",
                                       "turn to the open side", "follow", "press",      "await",   "key after"};
@@ -196,7 +192,7 @@ std::vector<ScriptEvent> ListeningPlayer::play(const Leg& l, bool& done) {
       return move(place.left == Free ? ScanLeft : ScanRight);
     case Kind::Press:
       if (awaitingReply) return {};
-      if (keysInLeg > 0 && newest.rfind(l.words, 0) == 0 && endsWith(newest, l.holding)) {
+      if (keysInLeg > 0 && newest.starts_with(l.words) && newest.ends_with(l.holding)) {
         done = true;
         return send(key(KeyEnter, AtOnce), false);
       }

@@ -349,6 +349,19 @@ wine "$windowsGame/tarvosk.exe" --version >"$work/stdout" 2>"$work/stderr" || fa
 rm -rf "$(runs)/run.young1"
 echo "ok: a run folder over a minute old that no game holds is removed at a start, a young one stays"
 
+# The window closed as Windows closes it (Alt+F4): the game ends in order, and its folder goes.
+step="the window closed"
+copyOf
+startGame
+openWindow
+[ "$(runFolders | wc -l)" -eq 1 ] || fail "not one run folder while the game plays: $(runFolders)"
+activate
+xdotool key alt+F4
+endsWithin 300 "the game did not end when its window was closed"
+[ "$code" -eq 0 ] || fail "exit code $code after the window was closed"
+[ -z "$(runFolders)" ] || fail "the run folder was left behind: $(runFolders)"
+echo "ok: the window closed by Alt+F4 ends the game in order and removes its run folder"
+
 # No data folder to be had: the game's message for a working folder it cannot write to, code 13.
 step="no run folder"
 copyOf
