@@ -67,6 +67,15 @@ TEST_F(AutosaveTest, AFailureAfterAnOpenedSquareIsToldOnceUntilASaveSucceeds) {
   for (std::size_t at = 0; (at = r.problems.find("could not be kept in AUTOSAVE.SAV", at)) != std::string::npos; ++at)
     ++lines;
   EXPECT_EQ(lines, 3u) << "every failure on stderr: " << r.problems;
+  // What the notice said: the cause in the player's words, nothing of the host.
+  int told = 0;
+  for (const Utterance& u : r.utterances) {
+    if (u.text.find("Das Spiel konnte nicht automatisch gespeichert werden: Kein Platz mehr auf dem Datenträger") !=
+        std::string::npos)
+      ++told;
+    EXPECT_EQ(u.text.find(dir.string()), std::string::npos) << u.text;
+  }
+  EXPECT_EQ(told, 2);
 }
 
 TEST_F(AutosaveTest, ARestartWaitsForAGameThatCouldBeKept) {
