@@ -13,8 +13,11 @@ game=""
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# The window manager names its check window early in its start, and a window mapped from then
+# until it has taken over the windows already there may never be mapped: the game would wait in
+# its window's opening for good. Its list of clients comes last.
+for _ in $(seq 1 300); do
+  xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" && break
   sleep 0.1
 done
 cp -r "$1" "$work/game"

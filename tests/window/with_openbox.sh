@@ -10,7 +10,9 @@ fi
 . "$(dirname "$0")/background.sh"
 work=$(mktemp -d)
 startServer openbox openbox --config-file /dev/null
-# A managing window manager names its check window on the root window.
-manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-serverReady 100 manages
+# A window manager names its check window on the root window early in its start; a window mapped
+# from then until it has taken over the windows already there may never be mapped, and the game
+# would wait in its window's opening for good. Its list of clients comes last.
+manages() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id"; }
+serverReady 300 manages
 "$@"
