@@ -14,7 +14,7 @@
 namespace {
 
 // The error numbers the rest of the platform explains, for what Windows itself says: the
-// account's words and the kind a player is told of (failurekind_windows.cpp) follow from them.
+// account's words and the kind a player is told of (failurekind.cpp) follow from them.
 int errnoOf(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:

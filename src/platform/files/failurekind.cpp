@@ -1,6 +1,6 @@
-// failurekind_windows.cpp -- the error numbers of the Windows C runtime, sorted into the kinds a player is told of.
-// The system's own codes arrive here as the error numbers the host calls made of them (errnoOf in
-// hostcalls_windows.cpp); the runtime knows neither quotas nor busy program files.
+// failurekind.cpp -- the error numbers of the host, sorted into the kinds a player is told of.
+// On Windows the system's own codes arrive here as the error numbers the host calls made of them
+// (errnoOf in hostcalls_windows.cpp); its runtime knows no quotas.
 #include <cerrno>
 
 #include "platform/files/failurekind.h"
@@ -14,6 +14,9 @@ FailureKind failureKindOf(int error) {
     case ENODEV:
       return FailureKind::NotFound;
     case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
       return FailureKind::NoSpace;
     case EACCES:
     case EPERM:
@@ -23,6 +26,7 @@ FailureKind failureKindOf(int error) {
     case ENAMETOOLONG:
       return FailureKind::NameTooLong;
     case EFBIG:
+    case EOVERFLOW:
       return FailureKind::TooLarge;
     case EILSEQ:
     case ENOEXEC:
