@@ -32,13 +32,6 @@ minimal="$build/tests/window/minimal_window"
 # earlier runs would add milliseconds to its start that no player's start has.
 work=$(mktemp -d "$build/sleep-costs.XXXXXX")
 pid=""
-stop() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  pid=""
-}
 trap 'stop; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 # The game's pointer as it comes (the host's pointer carries the cursor), and drawn by the game.

@@ -23,13 +23,6 @@ watch="$build/tests/window/pixel_watch"
 work=$(mktemp -d "$build/speech-idle.XXXXXX")
 pid=""
 service=""
-stop() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  pid=""
-}
 trap 'stop; [ -n "$service" ] && kill "$service" 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 export SPEECHD_ADDRESS="unix_socket:$work/speech.sock"

@@ -10,6 +10,15 @@ freshCopy() {
   rm -rf "$2/TEMPORY"/*
 }
 
+# Ends the game a measurement started in the background (pid), when one runs, and forgets it.
+stop() {
+  if [ -n "${pid:-}" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  pid=""
+}
+
 # Sets work, a folder removed at the end together with the game still running (game): the game
 # directory given copied to $work/game and the program given (the copy's own ./tarvosk without
 # one) started there, its output to $work/stdout and $work/stderr.
